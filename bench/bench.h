@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+/// Declared at namespace scope, adds a case to the benchmark.
+struct Case {
+    Case(std::string name, void (*run)());
+};
+
+/// Adds a row to the table and a key to the JSON file. A budget of 0 means that there is none.
+void Report(const std::string& key, double value, double budget = 0);
+
+/// The milliseconds of each of `count` runs of `work`, fastest first.
+std::vector<double> TimeRuns(int count, const std::function<void()>& work);
+double Percentile(const std::vector<double>& sorted, double share);
+inline double MedianMs(int count, const std::function<void()>& work) { return Percentile(TimeRuns(count, work), 0.5); }
+
+}  // namespace Bench

@@ -1,0 +1,21 @@
+# Run by CTest: adds every test of a GoogleTest program, labelled by the folder of its source file.
+# tests/engine/... is `engine`; tests/game/<area>/... and tests/play/<area>/... are `<area>`.
+function(discover_tests program)
+  set(listing ${program}.xml)
+  execute_process(COMMAND ${program} --gtest_list_tests --gtest_output=xml:${listing} OUTPUT_QUIET
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(STRINGS ${listing} lines REGEX "<test(suite|case) ")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<testsuite name=\"([^\"]+)\"")
+      set(suite ${CMAKE_MATCH_1})
+    elseif(line MATCHES "<testcase name=\"([^\"]+)\"")
+      set(test ${suite}.${CMAKE_MATCH_1})
+      set(label engine)
+      if(line MATCHES "file=\"[^\"]*tests/(game|play)/([a-z]+)/")
+        set(label ${CMAKE_MATCH_2})
+      endif()
+      add_test(${test} ${program} --gtest_filter=${test})
+      set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 300)
+    endif()
+  endforeach()
+endfunction()

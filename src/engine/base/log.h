@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace Engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+using Sink = std::function<void(Level, std::string_view)>;
+
+/// Sends the lines to `sink` (to standard error when it is empty) and returns the sink it replaces.
+Sink Redirect(Sink sink);
+
+void Write(Level level, std::string_view line);
+void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(Level::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(Level::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(Level::Error, format, fmt::make_format_args(args...));
+}
+
+}  // namespace Engine::Log
