@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game {
+
+/// One of the player's counters: a value within a range, and how far it is from its last save.
+class InfoItem {
+public:
+    static constexpr int UniversalMaxValue = 1'000'000;
+
+    struct Rules {
+        int start = 0;
+        int minValue = 0;
+        int maxValue = UniversalMaxValue;
+        float vipMultipler = 1;  ///< Percent of bonus per VIP level.
+        int changeToSave = 1;    ///< The rise that is worth a save.
+    };
+
+    InfoItem() = default;
+    explicit InfoItem(const Rules& rules) : rules(rules), currentValue(rules.start), lastSavedValue(rules.start) {}
+
+    int Value() const { return currentValue; }
+    void SetValue(int value) { Apply(std::int64_t{value} - currentValue); }
+    /// Adds `amount` with the bonus of `vipLevel`; 0 gives none.
+    void ChangeCurrentValue(int amount, int vipLevel);
+
+    float GetVipMult() const { return rules.vipMultipler; }
+    int GetMaxValue() const { return rules.maxValue; }
+    /// With its bonus, before clamping.
+    int GetLastValueChange() const { return lastValueChange; }
+
+    /// Never after a fall.
+    bool AvaibleToSave() const { return currentValue - lastSavedValue >= rules.changeToSave; }
+    void OnValueSave() { lastSavedValue = currentValue; }
+
+private:
+    void Apply(std::int64_t amount);
+
+    Rules rules;
+    int currentValue = 0;
+    int lastSavedValue = 0;
+    int lastValueChange = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,62 @@
+#include "game/core/world/object_respawner.h"
+
+#include "game/core/pool/pool_manager.h"
+
+namespace Game {
+
+void ObjectRespawner::OnEnable() {
+    const bool isFirstTime = !std::exchange(awaked, true);
+    if (!ObjectPrefab) return;
+    if (isFirstTime) PrepareOnce();
+
+    if (!controlledObject && Time::Now() >= lostControllTime) {
+        if (ObjectType == RespawnedObjectType::CollectionItem && isTaken) return;
+        Spawn();
+    }
+    if (controlledObject) {
+        controlledObject->SetParent(Host().Parent());
+        controlledObject->SetActive(true);
+    }
+    // TODO(missions): report a CollectionItem to CollectionPickUpsManager::OnPickupCreate(this, controlledObject).
+    if (DebugVal) {
+        Log::Info("controlledObject = {}", controlledObject ? controlledObject->Name() : "none");
+        Log::Info("respawner = {}", Host().Name());
+    }
+}
+
+bool ObjectRespawner::WasUsedUp(Object& object) const {
+    // TODO(character): for an Entity, ask EntityManager::EntityWasKilled about its first HitEntity.
+    // TODO(economy): for the other kinds, ask PickUpManager::PickupWasTaked about its PickUp.
+    return false;
+}
+
+void ObjectRespawner::PrepareOnce() {
+    if (Host().ChildCount() > 0) Host().Child(0).Destroy();
+    // TODO(economy): call SetCollectionRespawner when the template carries a collection pickup.
+    if (DebugVal) Log::Info("isTaken = {}", isTaken);
+}
+
+void ObjectRespawner::Spawn() {
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    controlledObject = pools->GetFromPool(ObjectPrefab, Position(), Rotation());
+    // TODO(population): an Entity that is an NPC gets the quiet controller type Simple and the controller Smart when
+    // SpawnGuardNpc, else Simple. A smart humanoid controller starts its back-to-dummy logic unless SpawnGuardNpc, and
+    // IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc.
+    pools->AddBeforeReturnEvent(controlledObject, {this, &ObjectRespawner::OnObjectReturning});
+}
+
+void ObjectRespawner::OnObjectReturning(Object& object) {
+    if (WasUsedUp(object)) lostControllTime = Time::Now() + RespawnTime;
+    controlledObject = nullptr;
+}
+
+void ControlableObjectRespawner::SetNewObject(Template prefab, RespawnedObjectType type, bool returnCurrent) {
+    if (!prefab) return;
+    if (controlledObject && returnCurrent) PoolManager::Instance()->ReturnToPool(controlledObject);
+    ObjectPrefab = prefab;
+    if (type != RespawnedObjectType::None) ObjectType = type;
+    lostControllTime = Time::Now() - 2 * RespawnTime;
+    if (IsLive()) OnEnable();
+}
+
+}  // namespace Game
