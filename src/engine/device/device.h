@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Engine::Device {
+
+std::string_view ApplicationId();
+std::string_view Version();
+/// Whether cheats and debug lines were asked for.
+bool IsDebug();
+
+int MemoryMegabytes();
+/// Where progress and everything else that the game writes goes.
+const std::filesystem::path& DataFolder();
+
+/// Shows a web page in the player's browser. Anything but an http(s) address is refused with a warning.
+bool OpenLink(std::string_view address);
+void Vibrate();
+void KeepScreenAwake(bool awake);
+
+/// Ends the run after this frame.
+void Quit();
+
+}  // namespace Engine::Device
