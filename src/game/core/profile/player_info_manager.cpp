@@ -1,0 +1,144 @@
+#include "game/core/profile/player_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/storage/storage.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/session/constants.h"
+
+namespace Game {
+namespace {
+
+using enum PlayerInfoType;
+
+constexpr auto SavedInfoSubstring = "PlayerInfo";
+constexpr auto kPlainMoneyKey = "Money";
+/// For the counters that rise often and by little.
+constexpr int kCoarseSaveStep = 1000;
+
+/// Counters without a row have the default rules.
+constexpr std::pair<PlayerInfoType, InfoItem::Rules> ItemDefaultValues[] = {
+    {Money,
+     {.maxValue = PlayerInfoManager::MoneyMaxValue,
+      .vipMultipler = PlayerInfoManager::MoneyVipMultipler,
+      .changeToSave = kCoarseSaveStep}},
+    {Experience, {.vipMultipler = PlayerInfoManager::ExpVipMultipler, .changeToSave = kCoarseSaveStep}},
+    {LvL, {.start = 1, .minValue = 1, .maxValue = PlayerInfoManager::LevelMaxValue}},
+    {VipLvL, {.maxValue = PlayerInfoManager::VipLvLmaxValue}},
+    {TotalSpentMoney, {.minValue = -InfoItem::UniversalMaxValue, .vipMultipler = 0, .changeToSave = kCoarseSaveStep}},
+};
+
+constexpr PlayerInfoType NotClearedInfo[] = {AllReceivedGems, TotalReceivedMoney, TotalSpentMoney, TotalTimeInGame};
+
+InfoItem::Rules RulesOf(PlayerInfoType type) {
+    for (const auto& [counter, rules] : ItemDefaultValues) {
+        if (counter == type) return rules;
+    }
+    return {};
+}
+
+std::string KeyOf(PlayerInfoType type) { return EnumName(type) + SavedInfoSubstring; }
+
+bool IsCity(const Scene& scene) { return scene.Name() == EnumName(Constants::Scenes::Environment); }
+bool IsMenuOrCity(const Scene& scene) { return IsCity(scene) || scene.Name() == EnumName(Constants::Scenes::Menu); }
+
+}  // namespace
+
+void PlayerInfoManager::ClearPlayerInfo() {
+    const Ref<PlayerInfoManager> live = Instance();
+    // The reload below must not lose what the totals have not saved yet.
+    if (live) live->SaveAllInfoValues();
+
+    for (const auto& [type, name] : kEnumerators<PlayerInfoType>) {
+        if (!std::ranges::count(NotClearedInfo, type)) BaseProfile::ClearValue(KeyOf(type));
+    }
+    Storage::SetInt(kPlainMoneyKey, 0);
+    BaseProfile::StoreValue(BaseProfile::ResolveValue(KeyOf(AllReceivedGems), 0), KeyOf(PlayerInfoType::Gems));
+    if (live) live->InitInfoDictionary();
+}
+
+void PlayerInfoManager::StorePlainMoney() { Storage::SetInt(kPlainMoneyKey, Money()); }
+
+void PlayerInfoManager::SetInfoValue(PlayerInfoType type, int value) {
+    InfoItems.at(type).SetValue(value);
+    SaveAndAnnounce(type);
+}
+
+void PlayerInfoManager::ChangeInfoValue(PlayerInfoType type, int amount, bool useVip) {
+    InfoItems.at(type).ChangeCurrentValue(amount, useVip ? GetInfoValue(VipLvL) : 0);
+    SaveAndAnnounce(type);
+}
+
+float PlayerInfoManager::GetVipMult(PlayerInfoType type) const {
+    return InfoItems.at(type).GetVipMult() * GetInfoValue(VipLvL);
+}
+
+void PlayerInfoManager::SaveAllInfoValues() {
+    if (!IsInstance()) return;
+    for (const auto& [type, item] : InfoItems) BaseProfile::StoreValue(item.Value(), KeyOf(type));
+}
+
+void PlayerInfoManager::OnCreate() {
+    if (!RegisterForWholeRun()) return;
+    Scenes::Loaded().Add(this, &PlayerInfoManager::OnSceneLoaded);
+    Scenes::Unloaded().Add(this, &PlayerInfoManager::OnSceneUnloaded);
+    InitInfoDictionary();
+}
+
+void PlayerInfoManager::OnApplicationPause(bool paused) {
+    if (paused) SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnApplicationQuit() {
+    // TODO(combat): if there is a PlayerManager, call Deinitialization on its default weapon controller first.
+    SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnSceneLoaded(Scene& scene, LoadMode) {
+    if (!IsMenuOrCity(scene)) return;
+    ListenOnce(PlayerInfoType::Gems, &PlayerInfoManager::SaveRecievedGems);
+    ListenOnce(PlayerInfoType::Money, &PlayerInfoManager::AddReceivedMoney);
+    // TODO(ui): in the city (IsCity), add SaveAllInfoValues to UIGame's OnPausePanelOpen.
+}
+
+void PlayerInfoManager::OnSceneUnloaded(Scene& scene) {
+    if (!IsMenuOrCity(scene)) return;
+    for (auto& [type, listeners] : infoEvents) listeners.Clear();
+    SaveAllInfoValues();
+}
+
+void PlayerInfoManager::InitInfoDictionary() {
+    for (const auto& [type, name] : kEnumerators<PlayerInfoType>) {
+        InfoItem& item = InfoItems[type] = InfoItem(RulesOf(type));
+        item.SetValue(BaseProfile::ResolveValue(KeyOf(type), item.Value()));
+    }
+    // The plain entry follows every change, so after a crash it is the newer of the two.
+    InfoItem& money = InfoItems.at(PlayerInfoType::Money);
+    money.SetValue(Storage::GetInt(kPlainMoneyKey, money.Value()));
+}
+
+void PlayerInfoManager::SaveAndAnnounce(PlayerInfoType type) {
+    InfoItem& item = InfoItems.at(type);
+    if (item.AvaibleToSave()) {
+        BaseProfile::StoreValue(item.Value(), KeyOf(type));
+        item.OnValueSave();
+    }
+    if (type == PlayerInfoType::Money) StorePlainMoney();
+    infoEvents[type](item.Value());
+}
+
+void PlayerInfoManager::ListenOnce(PlayerInfoType type, void (PlayerInfoManager::*listener)(int)) {
+    if (!infoEvents[type].Has(this, listener)) AddOnValueChangedEvent(type, this, listener);
+}
+
+void PlayerInfoManager::SaveRecievedGems(int) {
+    const int change = InfoItems.at(PlayerInfoType::Gems).GetLastValueChange();
+    if (change > 0) ChangeInfoValue(AllReceivedGems, change);
+}
+
+void PlayerInfoManager::AddReceivedMoney(int) {
+    const int change = InfoItems.at(PlayerInfoType::Money).GetLastValueChange();
+    if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change);
+}
+
+}  // namespace Game

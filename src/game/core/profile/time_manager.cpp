@@ -1,0 +1,32 @@
+#include "game/core/profile/time_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/device/calendar.h"
+
+namespace Game::TimeManager {
+namespace {
+
+using namespace Engine;
+
+FileTicks TimeLeft(std::int64_t start, std::int64_t cooldownSeconds) {
+    return FileTicks{start - Calendar::FileTimeNow()} + std::chrono::seconds{cooldownSeconds};
+}
+
+}  // namespace
+
+bool OnCoolDown(std::int64_t start, std::int64_t cooldownSeconds) {
+    return TimeLeft(start, cooldownSeconds) > FileTicks::zero();
+}
+
+int RemainingCooldawn(std::int64_t start, std::int64_t cooldownSeconds) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t seconds = TimeLeft(start, cooldownSeconds) / std::chrono::seconds{1};
+    // A stamp that was never set lies centuries back, further than an int of seconds reaches.
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, Limits::min(), Limits::max()));
+}
+
+bool AnotherDay(std::int64_t stamp) { return Calendar::Today() > Calendar::LocalDate(Calendar::FromFileTime(stamp)); }
+
+}  // namespace Game::TimeManager

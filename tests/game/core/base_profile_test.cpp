@@ -1,0 +1,108 @@
+#include "game/core/profile/base_profile.h"
+
+#include "engine/device/hardware.h"
+#include "engine/storage/storage.h"
+#include "game/core/profile/levels_profile.h"
+#include "game/core/profile/time_manager.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using namespace Game::BaseProfile;
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::Optional;
+
+struct Medal {
+    int Points = 0;
+};
+BOOST_DESCRIBE_STRUCT(Medal, (), (Points))
+const Serial::Stored<Medal> kStoredMedal("Testing.Medal");
+
+using Profile = SceneTest;
+using Cooldowns = SceneTest;
+
+TEST_F(Profile, KeepsTheFormatOfSavedGames) {
+    EXPECT_EQ(ResolveValue("X", 7), 7);
+    SetSoundVolume(0.5f);
+    SetMusicVolume(0.25f);
+    StoreValue(Medal{3}, "Medal");
+    LevelsProfile::SetLevelInfo(3, {.StarsCount = 2, .IsAvailable = true});
+
+    const std::pair<const char*, const char*> entries[] = {
+        {"v1_3_X", R"({"$content":7,"$type":"System.Int32"})"},
+        {"v1_3_SoundVolume", R"({"$content":0.5,"$type":"System.Double"})"},
+        {"v1_3_MusicVolume", R"({"$content":0.25,"$type":"System.Single"})"},
+        {"v1_3_Medal", R"({"Points":3,"$type":"Testing.Medal"})"},
+        {"v1_3_LevelInfo_3_LevelInfo.isAvaiable", R"({"$content":true,"$type":"System.Boolean"})"},
+        {"v1_3_LevelInfo_3_LevelInfo.StarsCount", R"({"$content":2,"$type":"System.Int32"})"},
+    };
+    for (const auto& [key, text] : entries) EXPECT_EQ(Storage::GetText(key), text);
+    EXPECT_EQ(LevelsProfile::GetLevelInfo(3).StarsCount, 2);
+    EXPECT_EQ(GetValue<Medal>("Medal").Points, 3);
+}
+
+TEST_F(Profile, ConvertsBetweenScalarsButNotFromRecords) {
+    StoreValue(5, "Number");
+    StoreValue("12", "Digits");
+    StoreValue("twelve", "Word");
+    StoreValue(Medal{}, "Medal");
+    EXPECT_EQ(ResolveValue("Number", 0.0f), 5);
+    EXPECT_EQ(GetValue<std::int64_t>("Digits"), 12);
+    EXPECT_EQ(ResolveValue("Word", 1), 1);
+    EXPECT_THROW(ResolveValue("Medal", 1), SerialError);
+}
+
+TEST_F(Profile, TreatsUnreadableEntriesAsMissing) {
+    for (const char* text : {"", "{broken", "null", R"({"Command":"x","$type":"Not.Stored"})"}) {
+        Storage::SetText("v1_3_X", text);
+        EXPECT_THROW(GetValue<int>("X"), NullValueStoredExeption) << text;
+        EXPECT_FALSE(ResolveValueWitoutDefault<int>("X")) << text;
+        EXPECT_EQ(ResolveValue("X", 4), 4) << text;
+        EXPECT_EQ(GetValue<int>("X"), 4) << text;
+    }
+    EXPECT_EQ(log.Count("BaseProfile: Error loading value with key = v1_3_X"), 2);
+}
+
+TEST_F(Profile, StoresArraysElementByElement) {
+    StoreArray(std::vector{true, false}, "A");
+    StoreLastElementOfArray(true, "A");
+    EXPECT_THAT(ResolveArray<bool>("A"), Optional(ElementsAre(true, false, true)));
+    EXPECT_EQ(GetValue<int>("ALength"), 3);
+    EXPECT_TRUE(HasKey("A2"));
+
+    ClearArray("A");
+    EXPECT_FALSE(HasKey("A2"));
+    EXPECT_FALSE(ResolveArray<bool>("A"));
+}
+
+TEST_F(Profile, ResetsProgressAndKeepsSettings) {
+    const std::pair<const char*, bool> keys[] = {
+        {"Health", false},      {"PlasmaBlades", false}, {"QwestArrow", false}, {"SkipTraining", false},
+        {"QualityLevel", true}, {"SoundVolume", true},   {"Other", true},
+    };
+    for (const auto& [key, stays] : keys) StoreValue(1, key);
+    ClearBaseProfileWithoutSystemSettings();
+    for (const auto& [key, stays] : keys) EXPECT_EQ(HasKey(key), stays) << key;
+}
+
+TEST_F(Cooldowns, FollowTheWallClockAndThePlayersCalendar) {
+    SimulatedHardware hardware;
+    hardware.Zone = 11h + 59min;
+    const std::int64_t stamp = Calendar::FileTimeNow();
+    EXPECT_TRUE(TimeManager::OnCoolDown(stamp, 60));
+    EXPECT_EQ(TimeManager::RemainingCooldawn(stamp, 60), 60);
+    EXPECT_FALSE(TimeManager::AnotherDay(stamp));
+
+    hardware.RunStart += 61s;
+    EXPECT_FALSE(TimeManager::OnCoolDown(stamp, 60));
+    EXPECT_EQ(TimeManager::RemainingCooldawn(stamp, 60), -1);
+    EXPECT_TRUE(TimeManager::AnotherDay(stamp));
+    EXPECT_TRUE(TimeManager::AnotherDay(0));
+    EXPECT_LT(TimeManager::RemainingCooldawn(0, 60), 0);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,117 @@
+#include "game/core/profile/player_info_manager.h"
+
+#include "engine/storage/storage.h"
+#include "game/core/profile/base_profile.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using enum PlayerInfoType;
+using Info = PlayerInfoManager;
+
+class Counters : public SceneTest {
+protected:
+    Counters() {
+        Scenes::Define("Menu", [](Scene& scene) { scene.Add("Counters").Add<Info>(); });
+        Scenes::Define("Environment", [](Scene&) {});
+        Load("Menu");
+    }
+
+    void Load(std::string_view scene, LoadMode mode = LoadMode::Replace) {
+        Scenes::Load(scene, mode);
+        RunFrames();
+    }
+
+    /// Leaves only what has reached the storage, as a crash would.
+    void CrashAndRelaunch() {
+        Info::Instance()->Host().Destroy();
+        RunFrames();
+        Load("Menu");
+    }
+
+    static int Stored(PlayerInfoType type) { return BaseProfile::GetValue<int>(EnumName(type) + "PlayerInfo"); }
+};
+
+TEST_F(Counters, AddTheVipBonusAndStayInRange) {
+    const struct {
+        PlayerInfoType type;
+        int vipLevel, before, amount, after;
+    } cases[] = {
+        {Money, 0, 0, 123'456'789, 123'456'789},
+        {Money, 3, 0, 500, 650},
+        {Money, 10, 0, 500, 1000},
+        {Experience, 1, 0, 7, 8},
+        {Money, 0, 2'146'900'000, 1'000'000, 2'147'000'000},
+        {Money, 10, 5, 2'000'000'000, 2'147'000'000},
+        {Gems, 0, 5, -9, 0},
+        {LvL, 0, 49, 5, 50},
+        {TotalSpentMoney, 5, 0, -300, -300},
+    };
+    for (const auto& [type, vipLevel, before, amount, after] : cases) {
+        Info::SetVipLevel(vipLevel);
+        Info::Instance()->SetInfoValue(type, before);
+        Info::Instance()->ChangeInfoValue(type, amount, true);
+        EXPECT_EQ(Info::Instance()->GetInfoValue(type), after) << EnumName(type) << " + " << amount;
+    }
+}
+
+TEST_F(Counters, AreSavedAfterARiseOfTheirThresholdOrOnAPause) {
+    const std::pair<int, int> setAndStored[] = {{999, 0}, {1000, 1000}, {10, 1000}};
+    for (const auto& [set, stored] : setAndStored) {
+        Info::SetMoney(set);
+        EXPECT_EQ(Stored(Money), stored);
+    }
+    app->SetPaused(true);
+    EXPECT_EQ(Stored(Money), 10);
+}
+
+TEST_F(Counters, SurviveACrashWithoutRefundsOrLosses) {
+    Info::SetLevel(7);
+    Info::SetMoney(5000);
+    Info::SetMoney(1200);
+    CrashAndRelaunch();
+    EXPECT_EQ(Info::Level(), 7);
+    EXPECT_EQ(Info::Money(), 1200);
+
+    Info::Instance()->SaveAllInfoValues();
+    Storage::Delete("Money");
+    CrashAndRelaunch();
+    EXPECT_EQ(Info::Money(), 1200);
+    EXPECT_EQ(Info::TotalReceivedMoney(), 5000);
+}
+
+TEST_F(Counters, TotalEachGainOnceInTheMenuAndTheCity) {
+    int calls = 0;
+    Info::Instance()->AddOnValueChangedEvent(Gems, nullptr, [&](int) { ++calls; });
+    Info::SetGems(10);
+    Load("Environment");
+    Info::SetGems(15);
+    Load("Menu", LoadMode::Additive);
+    Info::SetGems(20);
+    Info::SetGems(1);
+    EXPECT_EQ(Info::AllRecievedGems(), 20);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Counters, StartAfreshWithEveryGemEverReceived) {
+    Info::SetGems(100);
+    Info::SetGems(40);
+    Info::SetMoney(700);
+    Info::SetLevel(9);
+    Info::Instance()->AddSpendMoney(-50);
+    Info::ClearPlayerInfo();
+
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(Info::Gems(), 100);
+        EXPECT_EQ(Info::Money(), 0);
+        EXPECT_EQ(Info::Level(), 1);
+        EXPECT_EQ(Info::TotalReceivedMoney(), 700);
+        EXPECT_EQ(Info::TotalSpentMoney(), -50);
+        CrashAndRelaunch();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
