@@ -124,6 +124,7 @@ private:
     friend class Lifecycle;
     friend class HookList;
     friend class DelayedCalls;
+    friend class Detail::RoutineRunner;
 
     /// The waiting calls of one member function. Cancelling starts a new round, which outdates them all.
     struct CallGroup {
@@ -137,6 +138,7 @@ private:
         return [self = static_cast<T*>(this), method] { (self->*method)(); };
     }
     void ScheduleCall(float delay, float period, MethodKey method, std::function<void()> action);
+    void Adopt(RoutineHandle routine);
     void Ignore(Hook hook) { ignoredHooks |= 1u << static_cast<int>(hook); }
     bool Wants(Hook hook) const { return !(ignoredHooks >> static_cast<int>(hook) & 1); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ public:
     /// To the object's live components. True when one of them overrides the hook and so takes charge of the motion.
     static bool SendRootMotion(Object& object);
     static void SendInverseKinematics(Object& object);
+    static void SendMessage(Object& object, std::string_view name);
 
     /// To all live components; for the systems that draw them.
     static void RunImmediateInterface();

@@ -178,7 +178,6 @@ private:
     friend class Lifecycle;
     friend class Scene;
     friend class Template;
-    friend class TemplateDefinition;
 
     struct Pose {
         Vec3 Position;
@@ -218,6 +217,7 @@ private:
     void MarkMoved();
 
     void Attach(std::unique_ptr<Component> component);
+    void Rehome(Object* newParent, Scene* newScene, Keep keep);
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     std::vector<std::unique_ptr<Object>>& Siblings() const;
@@ -233,6 +233,7 @@ private:
     bool dormant = true;
     bool dying = false;
     bool keepsLocalPose = false;
+    bool persistent = false;
     Layer layer = Layer::Default;
 
     Object* parent = nullptr;

@@ -50,7 +50,8 @@ public:
 
 private:
     explicit Template(Ref<TemplateDefinition> definition) : definition(definition) {}
-    std::unique_ptr<Object> Build(std::string name) const;
+    Object& BuildCopy() const;
+    static Object& Release(Object& copy);
 
     Ref<TemplateDefinition> definition;
 };

@@ -1,0 +1,27 @@
+#include "engine/math/geometry.h"
+
+namespace Engine {
+
+Plane Plane::Through(Vec3 point, Vec3 normal) {
+    normal = Normalized(normal);
+    return {normal, -Dot(normal, point)};
+}
+
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float approach = Dot(Normal, ray.Direction);
+    if (std::abs(approach) < kShortestVector) return std::nullopt;
+    const float distance = -SignedDistance(ray.Origin) / approach;
+    return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+    return glm::all(glm::lessThanEqual(Min, other.Max)) && glm::all(glm::lessThanEqual(other.Min, Max));
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    if (IsEmpty()) return *this;
+    const Mat3 spread(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
+    return Around(Vec3(matrix * Vec4(Center(), 1)), spread * Size());
+}
+
+}  // namespace Engine
