@@ -11,6 +11,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library for correct code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread)
+  # Zero-initialised GLM vectors do not count as trivial, yet copying them is as cheap as ever.
+  add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
 endif()
 if(HARBORLIGHT_WERROR)
   add_compile_options(-Werror)

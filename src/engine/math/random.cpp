@@ -12,9 +12,10 @@ std::uint64_t Scramble(std::uint64_t x) {
 
 float Slope(int cellX, int cellY, Vec2 offset) {
     constexpr float kDiagonal = 0.70710678f;
-    constexpr Vec2 kGradients[] = {{1, 0}, {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
+    constexpr Vec2 kGradients[] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
                                    {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
-    const std::uint64_t cell = std::uint64_t{static_cast<std::uint32_t>(cellX)} << 32 | static_cast<std::uint32_t>(cellY);
+    const std::uint64_t cell =
+        std::uint64_t{static_cast<std::uint32_t>(cellX)} << 32 | static_cast<std::uint32_t>(cellY);
     return Dot(kGradients[Scramble(cell + 1) % std::size(kGradients)], offset);
 }
 

@@ -118,7 +118,9 @@ std::unique_ptr<Object> Object::Detach() {
 
 std::vector<std::unique_ptr<Object>>& Object::Siblings() const { return parent ? parent->children : scene->roots; }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 std::vector<Ref<Object>> Object::Children() const {
     std::vector<Ref<Object>> copy;
@@ -165,7 +167,9 @@ bool Object::Search(Reach reach, Inactive inactive, void* state, Visitor visit) 
         if (visit(*component, state)) return true;
     }
     // Going by each object's own switch lets a search work in a prototype too.
-    const auto isSearched = [inactive](const Object& object) { return object.activeSelf || inactive == Inactive::Include; };
+    const auto isSearched = [inactive](const Object& object) {
+        return object.activeSelf || inactive == Inactive::Include;
+    };
     if (reach == Reach::Children) {
         for (const auto& child : children) {
             if (isSearched(*child) && child->Search(reach, inactive, state, visit)) return true;

@@ -13,7 +13,8 @@ Vec3 Unscaled(Vec3 v, Vec3 scale) {
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
     if (position == local.Position && rotation == local.Rotation) return;
-    if (!IsFinite(position) || !IsFinite(rotation)) return Log::Error("Refused a pose that is not finite for \"{}\"", Path());
+    if (!IsFinite(position) || !IsFinite(rotation))
+        return Log::Error("Refused a pose that is not finite for \"{}\"", Path());
     local.Position = position;
     if (rotation != local.Rotation) local.Rotation = Normalized(rotation);
     MarkMoved();
@@ -30,7 +31,9 @@ Mat4 Object::LocalToWorld() const { return Compose(Position(), Rotation(), Scale
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->PointToLocal(position) : position); }
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation); }
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
 
 void Object::SetPose(Vec3 position, Quat rotation) {
     if (!parent) return SetLocalPose(position, rotation);

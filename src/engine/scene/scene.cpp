@@ -20,7 +20,8 @@ Ref<Object> Scene::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& root : roots) {
         if (root->Name() != path.substr(0, slash)) continue;
-        if (const Ref<Object> found = slash == path.npos ? Ref<Object>(*root) : root->Find(path.substr(slash + 1))) return found;
+        if (const Ref<Object> found = slash == path.npos ? Ref<Object>(*root) : root->Find(path.substr(slash + 1)))
+            return found;
     }
     return {};
 }

@@ -30,14 +30,17 @@ void VisitActive(const std::function<bool(Object&)>& visit) {
 }  // namespace
 
 void Define(std::string name, std::function<void(Scene&)> builder, int index) {
-    DefineSliced(std::move(name), [builder](Scene& scene) { return InOneSlice(builder, scene); }, index);
+    DefineSliced(
+        std::move(name), [builder](Scene& scene) { return InOneSlice(builder, scene); }, index);
 }
 
 void DefineSliced(std::string name, std::function<Slices(Scene&)> builder, int index) {
     SceneLoader::Current().Definitions[std::move(name)] = {std::move(builder), index};
 }
 
-void Load(std::string_view name, LoadMode mode) { SceneLoader::Current().QueueLoad(name, mode, SceneLoader::Pace::AtOnce); }
+void Load(std::string_view name, LoadMode mode) {
+    SceneLoader::Current().QueueLoad(name, mode, SceneLoader::Pace::AtOnce);
+}
 
 void Load(int index, LoadMode mode) {
     for (const auto& [name, definition] : SceneLoader::Current().Definitions) {

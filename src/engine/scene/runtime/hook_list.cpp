@@ -23,10 +23,8 @@ void HookList::Run() {
         const char* Name;
     };
     static constexpr Entry kEntries[kListedHookCount] = {
-        {&Component::OnPhysicsStep, "OnPhysicsStep"},
-        {&Component::OnFrame, "OnFrame"},
-        {&Component::OnAfterAnimation, "OnAfterAnimation"},
-        {&Component::OnImmediateInterface, "OnImmediateInterface"},
+        {&Component::OnPhysicsStep, "OnPhysicsStep"},       {&Component::OnFrame, "OnFrame"},
+        {&Component::OnAfterAnimation, "OnAfterAnimation"}, {&Component::OnImmediateInterface, "OnImmediateInterface"},
         {&Component::OnDebugDraw, "OnDebugDraw"},
     };
     const Entry& entry = kEntries[static_cast<int>(hook)];

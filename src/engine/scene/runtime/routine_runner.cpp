@@ -39,7 +39,8 @@ void RoutineRunner::ResumeAfterFrameHooks() {
 }
 
 void RoutineRunner::ResumeAfterPhysicsStep() {
-    ResumeWhere([](RoutineRunner& runner) { return runner.wait == Wait::PhysicsStep && runner.waitStep < theClock.Steps; });
+    ResumeWhere(
+        [](RoutineRunner& runner) { return runner.wait == Wait::PhysicsStep && runner.waitStep < theClock.Steps; });
 }
 
 void RoutineRunner::ResumeAtEndOfFrame() {
@@ -60,9 +61,7 @@ bool RoutineRunner::IsDueThisFrame() {
         case Wait::Frame: return true;
         case Wait::Seconds: return theClock.HasReached(wakeTime);
         case Wait::RealSeconds: return theClock.RealTime >= wakeTime;
-        case Wait::Condition:
-            try {
-                return condition();
+        case Wait::Condition: try { return condition();
             } catch (const std::exception& failure) {
                 ReportFailure(owner.Get(), "a routine", failure);
                 Stop();

@@ -18,7 +18,8 @@ SceneLoader::SceneLoader() { Lifecycle::Current().Wake(*LoadedScenes.emplace_bac
 
 std::shared_ptr<SceneRequest> SceneLoader::QueueLoad(std::string_view name, LoadMode mode, Pace pace) {
     const auto definition = Definitions.find(name);
-    if (definition == Definitions.end()) throw std::invalid_argument(fmt::format("There is no scene named \"{}\"", name));
+    if (definition == Definitions.end())
+        throw std::invalid_argument(fmt::format("There is no scene named \"{}\"", name));
     // Whoever held an earlier load back must not block this one for good.
     if (pace == Pace::AtOnce) {
         for (Job& job : jobs) job.Speed = Pace::AtOnce;
