@@ -70,7 +70,8 @@ Outline Inset(const Outline& outline, float distance) {
     const auto leftOf = [](Vec2 from, Vec2 to) { return Normalized(Vec2{from.y - to.y, to.x - from.x}); };
     Outline inset;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 before = leftOf(Around(outline, i, -1), outline[i]), after = leftOf(outline[i], Around(outline, i, 1));
+        const Vec2 before = leftOf(Around(outline, i, -1), outline[i]),
+                   after = leftOf(outline[i], Around(outline, i, 1));
         inset.push_back(outline[i] + (before + after) * (inwards / std::max(1 + Dot(before, after), kSharpestMitre)));
     }
     return inset;
@@ -82,7 +83,8 @@ Outline SmoothLoop(const Outline& points, int steps) {
         const Vec2 a = Around(points, i, -1), b = points[i], c = Around(points, i, 1), d = Around(points, i, 2);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
-            loop.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            loop.push_back(b + 0.5f * t *
+                                   (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     return loop;

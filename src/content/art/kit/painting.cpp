@@ -29,7 +29,8 @@ float LatticeValue(int x, int y, int seed) {
 
 }  // namespace
 
-Painting::Painting(int width, int height, Color ground) : width(width), height(height), bytes(width * height * kChannels) {
+Painting::Painting(int width, int height, Color ground)
+    : width(width), height(height), bytes(width * height * kChannels) {
     Set(0, 0, ground);
     for (std::size_t i = kChannels; i < bytes.size(); ++i) bytes[i] = bytes[i % kChannels];
 }
@@ -106,7 +107,8 @@ Painting& Painting::Write(std::string_view text, Rect area, Color color, float w
     const Lettering lettering = Letter(text);
     const float size = std::min(area.height / (1 + weight), area.width / (lettering.Width + weight));
     const Vec2 origin = area.Center() - Vec2{lettering.Width, 1} * (size / 2);
-    for (const auto& [from, to] : lettering.Strokes) Line(origin + from * size, origin + to * size, size * weight, color);
+    for (const auto& [from, to] : lettering.Strokes)
+        Line(origin + from * size, origin + to * size, size * weight, color);
     return *this;
 }
 
@@ -138,7 +140,9 @@ float TilingNoise(Vec2 at, Int2 period, int seed) {
     const Vec2 wrapped = glm::mod(at, Vec2(period));
     const Int2 cell = Int2(wrapped);
     const Vec2 within = wrapped - Vec2(cell);
-    const auto value = [&](int dx, int dy) { return LatticeValue((cell.x + dx) % period.x, (cell.y + dy) % period.y, seed); };
+    const auto value = [&](int dx, int dy) {
+        return LatticeValue((cell.x + dx) % period.x, (cell.y + dy) % period.y, seed);
+    };
     return SmoothStep(SmoothStep(value(0, 0), value(1, 0), within.x), SmoothStep(value(0, 1), value(1, 1), within.x),
                       within.y);
 }

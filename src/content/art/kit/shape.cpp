@@ -240,7 +240,8 @@ Shape& Shape::BindEach(const std::function<SkinWeights(Vec3)>& weigh) {
 ShapeVertex Shape::MeanOfTriangle(std::size_t firstIndex) const {
     ShapeVertex mean = Vertices[Indices[firstIndex]];
     mean.Position =
-        (mean.Position + Vertices[Indices[firstIndex + 1]].Position + Vertices[Indices[firstIndex + 2]].Position) / 3.0f;
+        (mean.Position + Vertices[Indices[firstIndex + 1]].Position + Vertices[Indices[firstIndex + 2]].Position) /
+        3.0f;
     mean.Normal = Direction(AreaNormal(firstIndex));
     return mean;
 }

@@ -61,12 +61,14 @@ Shape Icosahedron() {
     constexpr float kRingHeight = 0.4472f, kRingRadius = 0.8944f;
     const auto corner = [&](int step) {
         const float angle = kPi * (step % (2 * kSides)) / kSides;
-        return Vec3{std::sin(angle) * kRingRadius, step % 2 ? -kRingHeight : kRingHeight, std::cos(angle) * kRingRadius};
+        return Vec3{std::sin(angle) * kRingRadius, step % 2 ? -kRingHeight : kRingHeight,
+                    std::cos(angle) * kRingRadius};
     };
     Shape shape;
     for (int i = 0; i < 2 * kSides; i += 2) {
         shape.Triangle(kUp, corner(i), corner(i + 2), {}).Triangle(corner(i), corner(i + 1), corner(i + 2), {});
-        shape.Triangle(corner(i + 2), corner(i + 1), corner(i + 3), {}).Triangle(kDown, corner(i + 3), corner(i + 1), {});
+        shape.Triangle(corner(i + 2), corner(i + 1), corner(i + 3), {})
+            .Triangle(kDown, corner(i + 3), corner(i + 1), {});
     }
     return shape;
 }
@@ -74,7 +76,8 @@ Shape Icosahedron() {
 Shape SplitOnSphere(const Shape& coarse) {
     Shape fine;
     for (std::size_t i = 0; i < coarse.Vertices.size(); i += 3) {
-        const Vec3 a = coarse.Vertices[i].Position, b = coarse.Vertices[i + 1].Position, c = coarse.Vertices[i + 2].Position;
+        const Vec3 a = coarse.Vertices[i].Position, b = coarse.Vertices[i + 1].Position,
+                   c = coarse.Vertices[i + 2].Position;
         const Vec3 ab = Normalized(a + b), bc = Normalized(b + c), ca = Normalized(c + a);
         fine.Triangle(a, ab, ca, {}).Triangle(b, bc, ab, {}).Triangle(c, ca, bc, {}).Triangle(ab, bc, ca, {});
     }
@@ -100,7 +103,8 @@ Shape BevelledBox(Vec3 size, float bevel, Color color) {
     const Vec3 half = size / 2.0f;
     const Outline waist = RoundedRect(XZ(size), bevel);
     Outline end;
-    for (const Vec2 corner : Corners(Rect::Between(bevel - XZ(half), XZ(half) - bevel))) end.insert(end.end(), 2, corner);
+    for (const Vec2 corner : Corners(Rect::Between(bevel - XZ(half), XZ(half) - bevel)))
+        end.insert(end.end(), 2, corner);
     return Loft({Ring::AtY(-half.y, end, color), Ring::AtY(bevel - half.y, waist, color),
                  Ring::AtY(half.y - bevel, waist, color), Ring::AtY(half.y, end, color)},
                 0);
@@ -134,8 +138,10 @@ Shape Lathe(const std::vector<Vec2>& profile, Color color, int sides, float crea
         for (int i = 0; i <= sides; ++i) {
             const float angle = kTau * (i % sides + 0.5f) / sides;
             const Vec3 out{std::sin(angle), 0, std::cos(angle)};
-            shape.Vertices.push_back({WithY(out * point.x, point.y), WithY(out * normal.x, normal.y),
-                                      {1 - static_cast<float>(i) / sides, point.y}, color});
+            shape.Vertices.push_back({WithY(out * point.x, point.y),
+                                      WithY(out * normal.x, normal.y),
+                                      {1 - static_cast<float>(i) / sides, point.y},
+                                      color});
         }
     };
     for (std::size_t band = 0; band + 1 < profile.size(); ++band) {
@@ -157,7 +163,8 @@ Shape Cylinder(float radius, float height, Color color, int sides) {
 Shape Ball(float radius, Color color, int sides) {
     const int bands = std::max(3, sides / 2 + 1);
     std::vector<Vec2> profile{{0, -radius}};
-    for (int i = 1; i < bands; ++i) profile.push_back(radius * Vec2{std::sin(kPi * i / bands), -std::cos(kPi * i / bands)});
+    for (int i = 1; i < bands; ++i)
+        profile.push_back(radius * Vec2{std::sin(kPi * i / bands), -std::cos(kPi * i / bands)});
     profile.emplace_back(0, radius);
     return Lathe(profile, color, sides, 89);
 }
@@ -181,8 +188,11 @@ Shape Lump(Vec3 radii, Color color, int seed, int splits, float roughness) {
 Shape Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides) {
     constexpr float kShoulder = 0.707f;
     const float length = Distance(from, to);
-    return AlongAxis(Lathe({{0, -fromRadius}, {fromRadius * kShoulder, -fromRadius * kShoulder}, {fromRadius, 0},
-                            {toRadius, length}, {toRadius * kShoulder, length + toRadius * kShoulder},
+    return AlongAxis(Lathe({{0, -fromRadius},
+                            {fromRadius * kShoulder, -fromRadius * kShoulder},
+                            {fromRadius, 0},
+                            {toRadius, length},
+                            {toRadius * kShoulder, length + toRadius * kShoulder},
                             {0, length + toRadius}},
                            color, sides, 89),
                      from, to);
