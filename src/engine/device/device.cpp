@@ -1,0 +1,38 @@
+#include "engine/device/device.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/log.h"
+#include "engine/device/hardware.h"
+#include "engine/device/screen.h"
+#include "engine/scene/application.h"
+
+namespace Engine {
+namespace {
+
+bool IsWebAddress(std::string_view address) {
+    const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
+    return isWeb && std::ranges::none_of(address, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+}  // namespace
+
+Int2 Screen::Size() { return Hardware::Current().ScreenSize; }
+
+std::string_view Device::ApplicationId() { return "games.harborlight"; }
+std::string_view Device::Version() { return HARBORLIGHT_VERSION; }
+bool Device::IsDebug() { return Hardware::Current().IsDebug; }
+int Device::MemoryMegabytes() { return Hardware::Current().MemoryMegabytes; }
+const std::filesystem::path& Device::DataFolder() { return Hardware::Current().DataFolder; }
+void Device::Vibrate() { Hardware::Current().Vibrate(); }
+void Device::KeepScreenAwake(bool awake) { Hardware::Current().KeepScreenAwake(awake); }
+void Device::Quit() { Application::Current().RequestQuit(); }
+
+bool Device::OpenLink(std::string_view address) {
+    if (IsWebAddress(address)) return Hardware::Current().ShowWebPage(std::string(address));
+    Log::Warning("Not opening \"{}\": it is not an http(s) address", address);
+    return false;
+}
+
+}  // namespace Engine
