@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/log_watch.h"
+#include "support/test_hardware.h"
 
 namespace Testing {
 
@@ -42,13 +43,14 @@ protected:
     }
     void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / Time::kNominalFrame)); }
 
-    /// Quits and starts a new run.
+    /// Quits and starts a new run on the same data folder.
     void Restart() {
         app.reset();
         app.emplace();
     }
 
     LogWatch log;
+    TestHardware hardware;
     std::optional<Application> app{std::in_place};
 
 private:

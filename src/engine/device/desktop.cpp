@@ -27,10 +27,7 @@ SDL_Haptic* OpenRumble() {
 
 }  // namespace
 
-Desktop::Desktop() {
-    DataFolder = DefaultDataFolder();
-    MemoryMegabytes = SDL_GetSystemRAM();
-}
+Desktop::Desktop() { MemoryMegabytes = SDL_GetSystemRAM(); }
 
 Desktop::~Desktop() {
     if (rumble) SDL_HapticClose(rumble);

@@ -77,7 +77,8 @@ void PostKey(const SDL_KeyboardEvent& event) {
 void PostMotion(const SDL_MouseMotionEvent& event, Vec2 pixelsPerPoint) {
     // A locked mouse reports its own counts, which do not depend on the display.
     const Vec2 scale = Mouse::IsLocked() ? Vec2{1, 1} : pixelsPerPoint;
-    PostInput(MouseMoveEvent{FromTopLeft(Vec2(event.x, event.y) * pixelsPerPoint), Vec2(event.xrel, -event.yrel) * scale});
+    PostInput(
+        MouseMoveEvent{FromTopLeft(Vec2(event.x, event.y) * pixelsPerPoint), Vec2(event.xrel, -event.yrel) * scale});
 }
 
 void PostButton(const SDL_MouseButtonEvent& event, Vec2 pixelsPerPoint) {

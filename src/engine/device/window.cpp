@@ -15,7 +15,6 @@
 namespace Engine {
 namespace {
 
-constexpr Int2 kSmallestSize{320, 180};
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 constexpr int kColorBits = 8;
@@ -53,14 +52,15 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
     SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           settings.Size.x, settings.Size.y, flags);
     if (!window) Fail("cannot open a window for OpenGL ES 3.0");
-    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_SetWindowMinimumSize(window, WindowSettings::kSmallestSize.x, WindowSettings::kSmallestSize.y);
     return window;
 }
 
 }  // namespace
 
 Window::Window(const WindowSettings& settings)
-    : window(OpenWindow(settings), SDL_DestroyWindow), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    : window(OpenWindow(settings), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("the graphics driver does not offer OpenGL ES 3.0");
     if (SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(1);
     MeasureScreen();

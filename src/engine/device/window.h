@@ -13,6 +13,8 @@ namespace Engine {
 class Application;
 
 struct WindowSettings {
+    static constexpr Int2 kSmallestSize{320, 180};
+
     std::string Title;
     Int2 Size{1280, 720};  ///< In points, which are larger than pixels on a high-density display.
     bool Fullscreen = false;

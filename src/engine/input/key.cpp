@@ -13,12 +13,32 @@ struct Label {
 };
 
 constexpr Label kLabels[] = {
-    {Key::KeypadPeriod, "Num ."}, {Key::KeypadMinus, "Num -"}, {Key::KeypadPlus, "Num +"}, {Key::Space, "Space"},
-    {Key::Enter, "Enter"}, {Key::Escape, "Esc"}, {Key::Tab, "Tab"}, {Key::Backspace, "Back"}, {Key::Delete, "Del"},
-    {Key::Home, "Home"}, {Key::End, "End"}, {Key::Minus, "-"}, {Key::Equals, "="}, {Key::Left, "←"}, {Key::Right, "→"},
-    {Key::Up, "↑"}, {Key::Down, "↓"}, {Key::LeftShift, "Shift"}, {Key::RightShift, "Shift"}, {Key::LeftControl, "Ctrl"},
-    {Key::RightControl, "Ctrl"}, {Key::LeftAlt, "Alt"}, {Key::RightAlt, "Alt"}, {Key::MouseLeft, "LMB"},
-    {Key::MouseRight, "RMB"}, {Key::MouseMiddle, "MMB"},
+    {Key::KeypadPeriod, "Num ."},
+    {Key::KeypadMinus, "Num -"},
+    {Key::KeypadPlus, "Num +"},
+    {Key::Space, "Space"},
+    {Key::Enter, "Enter"},
+    {Key::Escape, "Esc"},
+    {Key::Tab, "Tab"},
+    {Key::Backspace, "Back"},
+    {Key::Delete, "Del"},
+    {Key::Home, "Home"},
+    {Key::End, "End"},
+    {Key::Minus, "-"},
+    {Key::Equals, "="},
+    {Key::Left, "←"},
+    {Key::Right, "→"},
+    {Key::Up, "↑"},
+    {Key::Down, "↓"},
+    {Key::LeftShift, "Shift"},
+    {Key::RightShift, "Shift"},
+    {Key::LeftControl, "Ctrl"},
+    {Key::RightControl, "Ctrl"},
+    {Key::LeftAlt, "Alt"},
+    {Key::RightAlt, "Alt"},
+    {Key::MouseLeft, "LMB"},
+    {Key::MouseRight, "RMB"},
+    {Key::MouseMiddle, "MMB"},
 };
 
 }  // namespace

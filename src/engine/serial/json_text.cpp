@@ -18,7 +18,8 @@ public:
     bool boolean(bool flag) override { return Put(flag); }
     bool number_integer(std::int64_t number) override { return Put(number); }
     bool number_unsigned(std::uint64_t number) override {
-        return Put(std::in_range<std::int64_t>(number) ? Json(static_cast<std::int64_t>(number)) : Json(static_cast<double>(number)));
+        return Put(std::in_range<std::int64_t>(number) ? Json(static_cast<std::int64_t>(number))
+                                                       : Json(static_cast<double>(number)));
     }
     bool number_float(double number, const std::string&) override { return Put(number); }
     bool string(std::string& text) override { return Put(std::move(text)); }

@@ -77,7 +77,8 @@ private:
     }
 
     void ReadInPlace(const Json& json, Place value) {
-        if (json.Find(kRef)) throw SerialError(fmt::format("A \"$ref\" stands where a whole {} belongs", value.Type->Name()));
+        if (json.Find(kRef))
+            throw SerialError(fmt::format("A \"$ref\" stands where a whole {} belongs", value.Type->Name()));
         if (const Type* recorded = RecordedType(json)) CheckFits(*recorded, *value.Type);
         ReadContent(Content(json), value);
     }
@@ -147,7 +148,8 @@ private:
     void TieReferences() {
         for (const auto& [id, link] : references) {
             const auto found = madeById.find(id);
-            if (found == madeById.end()) throw SerialError(fmt::format("Dangling \"$ref\": no object has the id {}", id));
+            if (found == madeById.end())
+                throw SerialError(fmt::format("Dangling \"$ref\": no object has the id {}", id));
             link.Type->Point(link.Address, made[found->second].Type, made[found->second].Object);
         }
     }

@@ -69,7 +69,9 @@ private:
         PutFirstOnTop(children.size());
     }
 
-    void PutFirstOnTop(std::size_t count) { std::reverse(pending.end() - static_cast<std::ptrdiff_t>(count), pending.end()); }
+    void PutFirstOnTop(std::size_t count) {
+        std::reverse(pending.end() - static_cast<std::ptrdiff_t>(count), pending.end());
+    }
 
     void WriteTarget(Place target, const Type* declared, Json& out) {
         if (!target.Type) return;

@@ -87,7 +87,8 @@ bool KeyValueStore::Commit() {
         changed.clear();
         lastCommitFailed = false;
     } catch (const std::runtime_error& failure) {
-        if (!lastCommitFailed) Log::Error("Could not save progress to {} ({}); will try again", path.string(), failure.what());
+        if (!lastCommitFailed)
+            Log::Error("Could not save progress to {} ({}); will try again", path.string(), failure.what());
         lastCommitFailed = true;
     }
     return !lastCommitFailed;

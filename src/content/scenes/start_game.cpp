@@ -1,0 +1,9 @@
+#include "content/scenes/start_game.h"
+
+namespace Content {
+
+void StartGame() {
+    // TODO(core): load the first scene.
+}
+
+}  // namespace Content

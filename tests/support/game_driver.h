@@ -1,0 +1,102 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <source_location>
+
+#include "content/scenes/start_game.h"
+#include "engine/input/input_event.h"
+#include "engine/scene/application.h"
+#include "support/log_watch.h"
+#include "support/test_hardware.h"
+
+namespace Testing {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+/// Time as the player feels it, whatever the game's time scale: `2s`, `150ms`.
+using Duration = std::chrono::duration<float>;
+
+struct LaunchOptions {
+    std::uint64_t Seed = 1;
+    Int2 ScreenSize{1280, 720};
+    int MemoryMegabytes = 8192;
+    bool Debug = false;
+    /// Runs at every launch. A test's own may write a save first, or begin somewhere else.
+    std::function<void()> Start = Content::StartGame;
+};
+
+/// Plays the real game without a window, as fast as it can, on a temporary data folder. Its input enters where the
+/// window's would; positions are pixels from the bottom left. Any logged error that the test does not take fails it.
+class GameDriver {
+public:
+    /// Launches the game and runs its first frame.
+    explicit GameDriver(LaunchOptions options = {});
+
+    void RunFrames(int count = 1);
+    void Wait(Duration time);
+    /// Whether the condition came true in time; it is tested before every frame.
+    bool Eventually(const std::function<bool()>& condition, Duration limit);
+    /// The same, but running out of time ends the test as failed.
+    void WaitUntil(const std::function<bool()>& condition, Duration limit,
+                   std::source_location caller = std::source_location::current());
+
+    // These take effect in the next frame, and run none themselves.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void TouchDown(int finger, Vec2 position);
+    void TouchMove(int finger, Vec2 position);
+    void TouchUp(int finger, Vec2 position);
+
+    // These run until the game has seen the whole gesture.
+    void Press(Key key) { Hold(key, kPressTime); }
+    void Hold(Key key, Duration time) { Hold({key}, time); }
+    void Hold(std::initializer_list<Key> keys, Duration time);
+    void Type(std::string text);
+    void MoveMouseTo(Vec2 position);
+    /// Moves the mouse evenly by that much, as when looking around with the cursor locked.
+    void MoveMouseBy(Vec2 pixels, Duration time = kPressTime);
+    void ClickAt(Vec2 position, Key button = Key::MouseLeft);
+    void Scroll(float notches);
+    void Tap(Vec2 position) { Swipe(position, position, kPressTime); }
+    void Swipe(Vec2 from, Vec2 to, Duration time);
+
+    void Resize(Int2 size);
+    void SetFocused(bool focused);
+    /// Minimises the window and brings it back that much later.
+    void Minimise(std::chrono::seconds away);
+
+    /// False after `Quit`, or once the game has quit by itself.
+    bool IsRunning() const { return session->Game.has_value(); }
+    /// As closing the window does.
+    void Quit();
+    /// Quits, lets the wall clock run on for `away`, and launches again on the same data folder.
+    void Relaunch(std::chrono::seconds away = {});
+
+    LogWatch& Log() { return session->Log; }
+    SimulatedHardware& Hardware() { return session->Hardware; }
+
+private:
+    /// As long as a quick finger, so that physics steps see the press too.
+    static constexpr Duration kPressTime = 80ms;
+
+    /// On the heap, so that a shortcut can return the driver it has set up.
+    struct Session {
+        LogWatch Log;
+        TestHardware Hardware;
+        std::optional<Application> Game;
+    };
+
+    void Launch();
+    void Post(InputEvent event);
+    Application& RunningGame();
+
+    LaunchOptions options;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    Moment quitAt;
+};
+
+}  // namespace Testing
