@@ -51,7 +51,8 @@ Vec3 NavAgent::SteeringTarget() const { return HasPath() ? path.Corners[nextCorn
 
 float NavAgent::RemainingDistance() const {
     float distance = Length(XZ(SteeringTarget() - Position()));
-    for (std::size_t i = nextCorner + 1; i < path.Corners.size(); ++i) distance += Distance(path.Corners[i - 1], path.Corners[i]);
+    for (std::size_t i = nextCorner + 1; i < path.Corners.size(); ++i)
+        distance += Distance(path.Corners[i - 1], path.Corners[i]);
     return distance;
 }
 

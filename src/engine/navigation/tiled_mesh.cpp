@@ -87,7 +87,8 @@ void TiledMesh::SortIntoTiles() {
                     [&](Int2, TileSource& tile) { tile.Triangles.push_back(&triangle); });
     }
     for (const auto& solid : geometry.Solids) {
-        ForEachTile(BoundsOf(solid.Base).Expanded(kBorder), [&](Int2, TileSource& tile) { tile.Solids.push_back(&solid); });
+        ForEachTile(BoundsOf(solid.Base).Expanded(kBorder),
+                    [&](Int2, TileSource& tile) { tile.Solids.push_back(&solid); });
     }
 }
 
