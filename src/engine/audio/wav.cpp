@@ -35,11 +35,11 @@ std::vector<std::int16_t> ToSixteenBits(std::span<const float> samples) {
     return converted;
 }
 
-void WriteWav(const AudioClip& clip, const std::filesystem::path& file) {
-    const std::vector<std::int16_t> samples = ToSixteenBits(clip.Render());
+void WriteWav(std::span<const float> interleaved, int channels, const std::filesystem::path& file) {
+    const std::vector<std::int16_t> samples = ToSixteenBits(interleaved);
     WavHeader header;
-    header.Channels = clip.Channels();
-    header.BytesPerFrame = clip.Channels() * sizeof(std::int16_t);
+    header.Channels = channels;
+    header.BytesPerFrame = channels * sizeof(std::int16_t);
     header.BytesPerSecond = header.BytesPerFrame * kSampleRate;
     header.DataBytes = std::span(samples).size_bytes();
     header.BytesAfterThis = sizeof header - offsetof(WavHeader, WaveFormat) + header.DataBytes;

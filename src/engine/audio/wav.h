@@ -13,6 +13,6 @@ namespace Engine {
 std::vector<std::int16_t> ToSixteenBits(std::span<const float> samples);
 
 /// Throws when the file cannot be written.
-void WriteWav(const AudioClip& clip, const std::filesystem::path& file);
+void WriteWav(std::span<const float> interleaved, int channels, const std::filesystem::path& file);
 
 }  // namespace Engine
