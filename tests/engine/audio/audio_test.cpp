@@ -71,7 +71,8 @@ TEST_F(Audio, AnotherClipOrSwitchingOffStopsASourceAndOneShotsKeepItBusy) {
 }
 
 TEST_F(Audio, AClipFromCurvesFollowsThem) {
-    const AudioClip clip = AudioClip::FromCurves("Boom", Curve::Linear({{0, 1}, {0.5f, 0}}), Curve::Linear({{0, 0.01f}}));
+    const AudioClip clip =
+        AudioClip::FromCurves("Boom", Curve::Linear({{0, 1}, {0.5f, 0}}), Curve::Linear({{0, 0.01f}}));
     const std::vector<float> samples = clip.Render();
     EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
     EXPECT_NEAR(samples[0.0025 * kSampleRate], 1, 0.02f);

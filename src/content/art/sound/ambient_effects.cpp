@@ -4,14 +4,25 @@ namespace Content::Synth {
 namespace {
 
 Tone GullCries(float at, float hertz, int count, float level) {
-    return {.Shape = Wave::Saw, .Pitch = {1.3f * hertz, 0.8f * hertz, 0.9f}, .Level = level,
-            .Swell = {0.05f, 0.4f, 0.5f, 0.1f}, .Through = {Pass::Band, {2500, 1700, 0.6f}, 2.5f},
-            .Vibrato = {38, 0.02f}, .At = at, .Hold = 0.19f, .Again = {count, 0.33f, 0.82f, 0.975f, 0.2f}};
+    return {.Shape = Wave::Saw,
+            .Pitch = {1.3f * hertz, 0.8f * hertz, 0.9f},
+            .Level = level,
+            .Swell = {0.05f, 0.4f, 0.5f, 0.1f},
+            .Through = {Pass::Band, {2500, 1700, 0.6f}, 2.5f},
+            .Vibrato = {38, 0.02f},
+            .At = at,
+            .Hold = 0.19f,
+            .Again = {count, 0.33f, 0.82f, 0.975f, 0.2f}};
 }
 
 Tone Chirps(float at, Sweep pitch, int count, float every, float level) {
-    return {.Pitch = pitch, .Level = level, .Swell = {0.012f, 0.6f * every}, .Bend = {1, 0.03f},
-            .Vibrato = {55, 0.025f}, .At = at, .Again = {count, every, 0.93f, 0.99f, 0.25f}};
+    return {.Pitch = pitch,
+            .Level = level,
+            .Swell = {0.012f, 0.6f * every},
+            .Bend = {1, 0.03f},
+            .Vibrato = {55, 0.025f},
+            .At = at,
+            .Again = {count, every, 0.93f, 0.99f, 0.25f}};
 }
 
 /// A wave that builds, breaks and runs out; or, lower down, a car that passes a street away.
@@ -20,8 +31,13 @@ Tone Swell(float at, Sweep hertz, float rise, float fall, float level) {
 }
 
 Tone DistantHorn(float at, float hertz, float seconds, float level) {
-    return {.Shape = Wave::Saw, .Pitch = {hertz}, .Level = level, .Swell = {0.15f * seconds, 1, 0.9f, 0.4f * seconds},
-            .Through = {Pass::Low, {3 * hertz}}, .At = at, .Hold = seconds};
+    return {.Shape = Wave::Saw,
+            .Pitch = {hertz},
+            .Level = level,
+            .Swell = {0.15f * seconds, 1, 0.9f, 0.4f * seconds},
+            .Through = {Pass::Low, {3 * hertz}},
+            .At = at,
+            .Hold = seconds};
 }
 
 }  // namespace

@@ -4,7 +4,9 @@ namespace Content::Synth {
 namespace {
 
 /// A bolt, pump or magazine that snaps home.
-Tone Latch(float hertz, float level, float at) { return Repeated(Clang(hertz, 0.035f, level, at), {2, 0.028f, 0.7f, 0.8f}); }
+Tone Latch(float hertz, float level, float at) {
+    return Repeated(Clang(hertz, 0.035f, level, at), {2, 0.028f, 0.7f, 0.8f});
+}
 
 }  // namespace
 

@@ -9,8 +9,11 @@ Tone Bubble(float hertz, float level, float at = 0) {
 }
 
 Tone Spray(float seconds, float level) {
-    return {.Shape = Wave::Noise, .Level = level, .Swell = {0.03f, seconds},
-            .Through = {Pass::Band, {1200, 3800, seconds}}, .Tremolo = {23, 0.35f}};
+    return {.Shape = Wave::Noise,
+            .Level = level,
+            .Swell = {0.03f, seconds},
+            .Through = {Pass::Band, {1200, 3800, seconds}},
+            .Tremolo = {23, 0.35f}};
 }
 
 }  // namespace

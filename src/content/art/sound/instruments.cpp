@@ -21,11 +21,17 @@ Patch Doubled(Tone tone, float detune, Patch with = {}) {
 
 Patch Cymbal(float hertz, float decay) {
     return {{.Shape = Wave::Noise, .Swell = {0.001f, decay}, .Through = {Pass::Band, {1.3f * hertz}, 0.9f}},
-            {.Shape = Wave::Square, .Pitch = {587}, .Level = 0.35f, .Swell = {0.001f, decay},
-             .Through = {Pass::Band, {hertz}, 2}, .Bend = {1.483f, 0.8f}}};
+            {.Shape = Wave::Square,
+             .Pitch = {587},
+             .Level = 0.35f,
+             .Swell = {0.001f, decay},
+             .Through = {Pass::Band, {hertz}, 2},
+             .Bend = {1.483f, 0.8f}}};
 }
 
-Tone Overtone(float multiple, float level, Envelope swell) { return {.Pitch = {multiple}, .Level = level, .Swell = swell}; }
+Tone Overtone(float multiple, float level, Envelope swell) {
+    return {.Pitch = {multiple}, .Level = level, .Swell = swell};
+}
 
 }  // namespace
 

@@ -9,9 +9,14 @@ constexpr float kD3 = 146.8f, kA3 = 220, kBFlat3 = 233.1f, kD4 = 293.7f, kE4 = 3
                 kFSharp6 = 1480, kA6 = 1760;
 
 Tone Horn(float hertz, float at, float hold, float level = 1) {
-    return {.Shape = Wave::Saw, .Pitch = {0.97f * hertz, hertz, 0.06f}, .Level = level,
-            .Swell = {0.02f, 0.6f, 0.6f, 0.25f}, .Through = {Pass::Low, {7 * hertz, 3 * hertz, 0.8f}, 1},
-            .Vibrato = {5.5f, 0.003f}, .At = at, .Hold = hold};
+    return {.Shape = Wave::Saw,
+            .Pitch = {0.97f * hertz, hertz, 0.06f},
+            .Level = level,
+            .Swell = {0.02f, 0.6f, 0.6f, 0.25f},
+            .Through = {Pass::Low, {7 * hertz, 3 * hertz, 0.8f}, 1},
+            .Vibrato = {5.5f, 0.003f},
+            .At = at,
+            .Hold = hold};
 }
 
 Tone Sparkle(float at) { return Repeated(Chime(2 * kA6, 0.2f, 0.15f, at), {8, 0.06f, 0.8f, 1.03f, 1}); }

@@ -48,7 +48,9 @@ int KeyOf(std::string_view name) {
 }
 
 /// The one such key in the octave that starts at `lowestKey`.
-int KeyFrom(int lowestKey, int semitones) { return lowestKey + ((semitones - lowestKey) % kOctave + kOctave) % kOctave; }
+int KeyFrom(int lowestKey, int semitones) {
+    return lowestKey + ((semitones - lowestKey) % kOctave + kOctave) % kOctave;
+}
 
 std::vector<int> KeysOf(char sign, const Chord& chord, int lowestKey) {
     std::vector<int> keys;

@@ -109,7 +109,8 @@ private:
             for (const Note& note : part(section, player.LowestKey)) {
                 Samples& sound = played[{note.Key, note.Steps}];
                 if (sound.empty()) sound = Synthesise(player.Sound, StrokeOf(note), random);
-                MixInto(track, sound, FrameOf(sectionStart + note.Step), note.Force * random.Range(kLeastHumanForce, 1.0f));
+                MixInto(track, sound, FrameOf(sectionStart + note.Step),
+                        note.Force * random.Range(kLeastHumanForce, 1.0f));
             }
             sectionStart += StepsIn(section);
         }

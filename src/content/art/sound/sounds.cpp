@@ -23,7 +23,8 @@ float PitchOfTake(int take) { return 1 + kTakeDetune * ((take + 1) / 2) * (take 
 Samples Record(const Effect& effect, int take) {
     Random random(take);
     const float pitch = PitchOfTake(take);
-    Samples samples = Synthesise(effect.Layers, {.Pitch = pitch, .Colour = pitch, .LoopSeconds = effect.Seconds}, random);
+    Samples samples =
+        Synthesise(effect.Layers, {.Pitch = pitch, .Colour = pitch, .LoopSeconds = effect.Seconds}, random);
     if (effect.Space.Wet > 0) MixInto(samples, Reverberation(samples, effect.Space.Seconds), 0, effect.Space.Wet);
     RemoveRumble(samples);
     if (effect.Loops) {
@@ -40,8 +41,11 @@ Samples Record(const Effect& effect, int take) {
 std::vector<AudioClip> Takes(const Effect& effect) {
     std::vector<AudioClip> takes;
     for (int take = 0; take < effect.Takes; ++take) {
-        const auto make = [effect, take](std::span<float> out) { std::ranges::copy(Record(effect, take), out.begin()); };
-        takes.emplace_back(take == 0 ? effect.Name : fmt::format("{} {}", effect.Name, take + 1), effect.Seconds, 1, make);
+        const auto make = [effect, take](std::span<float> out) {
+            std::ranges::copy(Record(effect, take), out.begin());
+        };
+        takes.emplace_back(take == 0 ? effect.Name : fmt::format("{} {}", effect.Name, take + 1), effect.Seconds, 1,
+                           make);
     }
     return takes;
 }

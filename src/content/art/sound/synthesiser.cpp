@@ -134,8 +134,8 @@ float SwellAt(const Tone& tone, float time) {
         return IsPitched(tone.Shape) ? ramp : std::sqrt(ramp);
     }
     const Envelope& swell = tone.Swell;
-    const float held = time < swell.Attack ? time / swell.Attack
-                                           : Lerp(swell.Sustain, 1, Fallen(time - swell.Attack, swell.Decay));
+    const float held =
+        time < swell.Attack ? time / swell.Attack : Lerp(swell.Sustain, 1, Fallen(time - swell.Attack, swell.Decay));
     return swell.Release > 0 && time > tone.Hold ? held * Fallen(time - tone.Hold, swell.Release) : held;
 }
 

@@ -6,15 +6,22 @@ namespace {
 /// A loop of an engine that fires `hertz` times a second; the controllers bend its pitch with the speed.
 Effect EngineLoop(const char* name, float hertz, float brightness, float roughness) {
     const Wobble unevenFiring{hertz / 4, roughness};
-    return {.Name = name, .Seconds = 2, .Decibels = -21, .Loops = true,
+    return {.Name = name,
+            .Seconds = 2,
+            .Decibels = -21,
+            .Loops = true,
             .Layers = {Hum(hertz, brightness, 1, unevenFiring), Hum(hertz / 2, brightness / 2, 0.6f),
                        Hum(1.5f * hertz, brightness, 0.2f, {3, 0.4f}), Rush(brightness, 0.7f, {hertz, 0.8f}),
                        Rush(3 * brightness, 0.12f, {hertz / 2, 0.6f})}};
 }
 
 Tone Horn(float hertz) {
-    return {.Shape = Wave::Saw, .Pitch = {0.94f * hertz, hertz, 0.04f}, .Swell = {0.012f, 1, 0.9f, 0.05f},
-            .Through = {Pass::Band, {1500}, 1.2f}, .Drive = 2.5f, .Hold = 0.42f};
+    return {.Shape = Wave::Saw,
+            .Pitch = {0.94f * hertz, hertz, 0.04f},
+            .Swell = {0.012f, 1, 0.9f, 0.05f},
+            .Through = {Pass::Band, {1500}, 1.2f},
+            .Drive = 2.5f,
+            .Hold = 0.42f};
 }
 
 Tone Crumple(float seconds, float level) {
