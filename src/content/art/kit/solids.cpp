@@ -27,7 +27,8 @@ Vec3 AreaOf(const std::vector<Vec3>& loop) {
 }
 
 /// Fills a flat loop, concave or not, facing the way its corners turn.
-Shape Lid(const std::vector<Vec3>& loop, Color color) {
+Shape Lid(std::vector<Vec3> loop, Color color) {
+    loop.erase(std::unique(loop.begin(), loop.end()), loop.end());
     const Vec3 area = AreaOf(loop);
     if (SqrLength(area) == 0) return {};
     const Vec3 normal = area / Length(area), across = AnyPerpendicular(normal), along = Cross(normal, across);
