@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace Engine {
+
+/// A small sheet of particles whose first row is pinned to its object: a cape. It moves after the animation, and
+/// switching it off puts it back in its rest shape.
+class Cloth : public Component {
+public:
+    /// `restPoints` are in the object's space, row after row. Throws unless they fill at least two by two.
+    Cloth(int columns, std::vector<Vec3> restPoints);
+
+    std::vector<Ref<CapsuleCollider>> Obstacles;  ///< They need not be enabled.
+    float Thickness = 0.03f;                      ///< Metres kept clear of the obstacles.
+    float AirDrag = 2.5f;                         ///< The share of its speed that a point loses per second.
+    float Flutter = 0.5f;                         ///< How much the airstream ripples it; 0 is not at all.
+
+    /// Raised whenever the points have changed.
+    Event<> Moved;
+
+    int Columns() const { return columns; }
+    int Rows() const { return static_cast<int>(rest.size()) / columns; }
+    /// In the object's space, in the order of the rest points.
+    std::span<const Vec3> Points() const { return points; }
+
+private:
+    struct Thread {
+        int From, To;
+        float Stiffness;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAfterAnimation() override;
+
+    void Weave();
+    void Advance(float seconds, Vec3 shift);
+    void Drift(float seconds, Vec3 wind);
+    void PullThreads();
+    void LimitReach();
+    void AvoidObstacles();
+    Vec3 RestOffset(int point) const;
+
+    int columns;
+    std::vector<Vec3> rest;
+    std::vector<Vec3> points;
+    std::vector<Thread> threads;
+
+    // Along the world's axes but measured from the object, so that its speed cannot tear the sheet.
+    std::vector<Vec3> offsets;
+    std::vector<Vec3> velocities;
+    std::optional<Vec3> lastPosition;
+    float ripple = 0;  ///< Radians.
+};
+
+}  // namespace Engine
