@@ -22,7 +22,7 @@ T Damp(T current, T target, T& velocity, float smoothTime, float delta, float ma
     const T next = current - offset + (offset + drift) * decay;
     velocity = (velocity - drift * frequency) * decay;
 
-    const bool overshot = glm::dot(target - current, next - target) > 0;
+    const bool overshot = current == target || glm::dot(target - current, next - target) > 0;
     if (!overshot) return next;
     velocity = T{};
     return target;

@@ -100,10 +100,13 @@ TEST_F(LifecycleTest, ASceneChangeEndsTheOldSceneBeforeTheNewOneWakes) {
         scene.Add("old").Add<Recorder>();
         scene.Add("kept").Add<Recorder>().Host().MakePersistent();
     });
-    Scenes::Define("Second", [](Scene& scene) {
-        scene.Add("x").Add<Recorder>();
-        scene.Add("y").Add<Recorder>().SetCreationOrder(-1);
-    }, 77);
+    Scenes::Define(
+        "Second",
+        [](Scene& scene) {
+            scene.Add("x").Add<Recorder>();
+            scene.Add("y").Add<Recorder>().SetCreationOrder(-1);
+        },
+        77);
     Scenes::Load("First");
     RunFrames();
     const Ref<Object> old = Scenes::FindObject("old");
@@ -113,8 +116,9 @@ TEST_F(LifecycleTest, ASceneChangeEndsTheOldSceneBeforeTheNewOneWakes) {
 
     Scenes::Load(77);
     RunFrames();
-    EXPECT_EQ(Take(), "old.disable old.destroy unloaded:First y.create y.enable x.create x.enable loaded:Second "
-                      "y.start x.start kept.frame y.frame x.frame ");
+    EXPECT_EQ(Take(),
+              "old.disable old.destroy unloaded:First y.create y.enable x.create x.enable loaded:Second "
+              "y.start x.start kept.frame y.frame x.frame ");
     EXPECT_THROW(old->Name(), DeadReference);
 
     static PerRun<int> visits;
