@@ -92,6 +92,11 @@ TransitionBuilder& TransitionBuilder::Restarting() {
     return *this;
 }
 
+TransitionBuilder& TransitionBuilder::First() {
+    isFirst = true;
+    return *this;
+}
+
 StateBuilder& LayerBuilder::State(std::string stateName, Motion motion) {
     StateBuilder& state = states.emplace_back();
     state.name = std::move(stateName);

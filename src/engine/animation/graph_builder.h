@@ -100,6 +100,8 @@ public:
     TransitionBuilder& InStep();
     /// May lead from the target to itself. Otherwise a source that is the target is skipped.
     TransitionBuilder& Restarting();
+    /// Comes before the ordinary transitions of its sources, though declared later.
+    TransitionBuilder& First();
 
 private:
     friend class GraphCompiler;
@@ -113,6 +115,7 @@ private:
     float offset = 0;
     bool inStep = false;
     bool restarts = false;
+    bool isFirst = false;
 };
 
 /// One state machine. It starts in its first state. Of the transitions that are due, those from any state come

@@ -88,9 +88,12 @@ private:
             for (const int state : StatesCalled(source, group))
                 layer.States[state].GroupBehaviours.push_back(behaviour);
         }
-        for (const bool fromAny : {true, false}) {
+        const auto rankOf = [](const TransitionBuilder& transition) {
+            return transition.sources.empty() ? 0 : transition.isFirst ? 1 : 2;
+        };
+        for (const int rank : {0, 1, 2}) {
             for (const TransitionBuilder& transition : source.transitions) {
-                if (transition.sources.empty() == fromAny) AddTransition(source, transition, layer);
+                if (rankOf(transition) == rank) AddTransition(source, transition, layer);
             }
         }
         return layer;
