@@ -57,6 +57,11 @@ StateBuilder& StateBuilder::Solo() {
     return *this;
 }
 
+StateBuilder& StateBuilder::Uninterruptible() {
+    interruptible = false;
+    return *this;
+}
+
 StateBuilder& StateBuilder::With(BehaviourMaker maker) {
     behaviours.push_back(std::move(maker));
     return *this;

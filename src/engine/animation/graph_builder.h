@@ -63,6 +63,8 @@ public:
     StateBuilder& SpeedFrom(std::string parameter);
     /// Has the body to itself: the layers above go on unseen, and the look-at lets go.
     StateBuilder& Solo();
+    /// Transitions from any state wait until it has been left: for a clip whose events must all be raised.
+    StateBuilder& Uninterruptible();
     StateBuilder& With(BehaviourMaker maker);
     template <class T, class... Args>
     StateBuilder& With(Args... args) {
@@ -79,6 +81,7 @@ private:
     float speed = 1;
     std::string speedParameter;
     bool isSolo = false;
+    bool interruptible = true;
     std::vector<BehaviourMaker> behaviours;
 };
 

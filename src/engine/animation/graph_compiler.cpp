@@ -147,7 +147,8 @@ private:
         for (const Condition& condition : source.conditions) {
             transition.Checks.push_back({Parameter(condition.Parameter), condition.Comparison, condition.Value});
         }
-        std::vector<bool> isSource(layer.States.size(), source.sources.empty());
+        std::vector<bool> isSource;
+        for (const StateBuilder& state : names.states) isSource.push_back(source.sources.empty() && state.interruptible);
         for (const std::string& name : source.sources) {
             for (const int state : StatesCalled(names, name)) isSource[state] = true;
         }

@@ -37,7 +37,8 @@ void AddActions(LayerBuilder& body) {
         {"DoSlap", "SuperSlap", SuperSlapClip()},
     };
     for (const auto& action : actions) {
-        body.State(action.State, action.Motion).In("Committed").Solo();
+        StateBuilder& state = body.State(action.State, action.Motion).In("Committed").Solo();
+        if (!action.Motion->Events.empty()) state.Uninterruptible();
         body.FromAny().To(action.State).When(Is(action.Trigger)).Fade(0.1f).Restarting();
     }
     body.From("Committed").To("Fly").When(Is("IsFlying")).After(0.85f).Fade(0.3f);
