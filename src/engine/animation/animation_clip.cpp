@@ -29,17 +29,19 @@ RootMotion AnimationClip::RootMotionBetween(float fromPhase, float toPhase) cons
     return motion.Then(SampleEvenly(RootPath, Wrap(toPhase)));
 }
 
-void AnimationClip::CollectEvents(float fromPhase, float toPhase, std::vector<std::string>& messages) const {
+void AnimationClip::CollectEvents(double fromPhase, double toPhase, std::vector<std::string>& messages) const {
     if (Events.empty() || fromPhase == toPhase) return;
     const bool forwards = toPhase > fromPhase;
     const int step = forwards ? 1 : -1;
-    // An event on the very end of a loop still belongs to the pass that has just ended.
-    const int firstPass = Loops ? FloorToInt(fromPhase) - (forwards && fromPhase >= 1 ? 1 : 0) : 0;
-    const int lastPass = Loops ? FloorToInt(toPhase) : 0;
+    // One pass ends where the next begins, so on that point the events of both are due; but nothing came before the
+    // first.
+    const bool isStarting = fromPhase == (forwards ? 0 : 1);
+    const int firstPass = Loops && !isStarting ? static_cast<int>(std::floor(fromPhase)) - (forwards ? 1 : 0) : 0;
+    const int lastPass = Loops ? static_cast<int>(std::floor(toPhase)) : 0;
     for (int pass = firstPass; pass != lastPass + step; pass += step) {
         for (std::size_t i = 0; i < Events.size(); ++i) {
             const Marker& event = Events[forwards ? i : Events.size() - 1 - i];
-            const float at = static_cast<float>(pass) + event.Phase;
+            const double at = static_cast<double>(pass) + event.Phase;
             const bool passed = forwards ? fromPhase <= at && at < toPhase : toPhase < at && at <= fromPhase;
             if (passed) messages.push_back(event.Message);
         }

@@ -55,7 +55,7 @@ struct AnimationClip {
     float Wrap(float phase) const;
     RootMotion RootMotionBetween(float fromPhase, float toPhase) const;
     /// Appends the messages passed on the way, once for each pass; backwards too.
-    void CollectEvents(float fromPhase, float toPhase, std::vector<std::string>& messages) const;
+    void CollectEvents(double fromPhase, double toPhase, std::vector<std::string>& messages) const;
     /// Poses `root` and its children without an animator.
     void ApplyTo(Object& root, float phase = 0) const;
 

@@ -20,12 +20,11 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::Animate(float seconds) {
     if (!current) return;
-    const float next = phase + seconds * Speed / current->Length;
+    const double next = phase + seconds * Speed / current->Length;
     std::vector<std::string> events;
     current->CollectEvents(phase, next, events);
-    current->ApplyTo(Host(), next);
-    // Keeping one pass behind us lets an event on the loop's very end still be found.
-    phase = current->Loops && next >= 2 ? 1 + current->Wrap(next) : next;
+    current->ApplyTo(Host(), static_cast<float>(next));
+    phase = next;
     if (!current->Loops && (next > 1 || next < 0)) Stop();
     for (const std::string& message : events) Host().SendMessage(message);
 }

@@ -22,7 +22,7 @@ private:
     void Animate(float seconds) override;
 
     Clip current;
-    float phase = 0;
+    double phase = 0;
 };
 
 }  // namespace Engine

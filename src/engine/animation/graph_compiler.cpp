@@ -148,7 +148,8 @@ private:
             transition.Checks.push_back({Parameter(condition.Parameter), condition.Comparison, condition.Value});
         }
         std::vector<bool> isSource;
-        for (const StateBuilder& state : names.states) isSource.push_back(source.sources.empty() && state.interruptible);
+        for (const StateBuilder& state : names.states)
+            isSource.push_back(source.sources.empty() && state.interruptible);
         for (const std::string& name : source.sources) {
             for (const int state : StatesCalled(names, name)) isSource[state] = true;
         }

@@ -34,7 +34,7 @@ float SpeedOf(const AnimatorGraph::State& state, std::span<const float> values) 
 
 /// The last step's two ends, a loop's shifted near zero where a float is still exact enough.
 std::pair<float, float> LastStep(const Playing& state, const AnimationClip& clip) {
-    const double shift = clip.Loops ? std::max(0.0, std::floor(state.PreviousPhase) - 1) : 0;
+    const double shift = clip.Loops ? std::floor(state.PreviousPhase) : 0;
     return {static_cast<float>(state.PreviousPhase - shift), static_cast<float>(state.Phase - shift)};
 }
 
@@ -98,8 +98,7 @@ void LayerPlayer::Advance(float seconds, std::span<const float> values, std::vec
         state.PreviousPhase = state.Phase;
         state.Phase += passes;
         if (const AnimatorGraph::BoundClip* main = state.MainClip()) {
-            const auto [from, to] = LastStep(state, *main->Source);
-            main->Source->CollectEvents(from, to, events);
+            main->Source->CollectEvents(state.PreviousPhase, state.Phase, events);
         }
     }
 }

@@ -25,7 +25,9 @@ struct Diary : StateBehaviour {
     void OnStateEnter(Animator&, const StateInfo& state, int) override {
         Lines->push_back(fmt::format("enter {} #{}", state.Name, ++Entries));
     }
-    void OnStateExit(Animator&, const StateInfo& state, int) override { Lines->push_back(fmt::format("exit {}", state.Name)); }
+    void OnStateExit(Animator&, const StateInfo& state, int) override {
+        Lines->push_back(fmt::format("exit {}", state.Name));
+    }
     std::vector<std::string>* Lines;
     int Entries = 0;
 };
@@ -95,11 +97,12 @@ TEST_F(AnimatorTest, EventsFireOncePerPass) {
         bool Loops;
         float Length, Speed;
         int Rate, Passes;
-    } cases[] = {{true, 0.5f, 1, 60, 6}, {true, 0.5f, 1, 11, 6}, {true, 0.04f, 1, 10, 75},
+    } cases[] = {{true, 0.5f, 1, 60, 6},  {true, 0.5f, 1, 11, 6},  {true, 0.04f, 1, 10, 75},
                  {true, 0.5f, -1, 60, 6}, {false, 0.5f, 1, 60, 1}, {false, 0.5f, -1, 60, 1}};
     for (const auto& [loops, length, speed, rate, passes] : cases) {
         GraphBuilder single("Single");
-        const Clip clip = ClipBuilder("Clip", length).Loop(loops).Event(0, "start").Event(length / 2, "middle").Event(length, "end");
+        const Clip clip =
+            ClipBuilder("Clip", length).Loop(loops).Event(0, "start").Event(length / 2, "middle").Event(length, "end");
         single.Layer("Base").State("Clip", clip).Speed(speed);
         Animate(single.Build());
         Run(3, rate);
@@ -124,7 +127,8 @@ TEST_F(AnimatorTest, BlendsAndFadesMixPoses) {
         RunFrames();
         return HipsX();
     };
-    for (const auto& [x, expected] : {std::pair{-1.f, 0.f}, {0.25f, 2.5f}, {2, 15}, {9, 20}}) EXPECT_NEAR(at(x, 0), expected, 1e-4);
+    for (const auto& [x, expected] : {std::pair{-1.f, 0.f}, {0.25f, 2.5f}, {2, 15}, {9, 20}})
+        EXPECT_NEAR(at(x, 0), expected, 1e-4);
 
     at(1, 0);
     animator.SetBool("Plane", true);

@@ -18,7 +18,9 @@ protected:
     static void BuildPuppet(Object& root) {
         Object& spine = root.AddChild("rig:Spine", kUp);
         spine.AddChild("rig:Head", kUp * 0.6f);
-        spine.AddChild("rig:LeftArm", kShoulder - kUp).AddChild("rig:LeftForeArm", kDown * 0.3f).AddChild("rig:LeftHand", kDown * 0.3f);
+        spine.AddChild("rig:LeftArm", kShoulder - kUp)
+            .AddChild("rig:LeftForeArm", kDown * 0.3f)
+            .AddChild("rig:LeftHand", kDown * 0.3f);
         ClipBuilder rest("Rest", 1);
         for (const char* bone : {"rig:Spine", "rig:Head", "rig:LeftArm", "rig:LeftForeArm", "rig:LeftHand"}) {
             rest.Rotate(bone, {{0, kZero}});
@@ -36,10 +38,14 @@ TEST_F(HumanoidTest, AHandReachesItsGoalOrPointsAtIt) {
     const struct {
         Vec3 Goal, Reached;
         float Weight = 1;
-    } cases[] = {{{0.1f, 0, 0.4f}, {0.1f, 0, 0.4f}}, {{0, 0.5f, 0}, {0, 0.5f, 0}}, {{0, 0, 9}, {0, 0, 0.6f}},
-                 {kZero, kZero}, {{0, 0, 0.4f}, {0, -0.3f, 0.2f}, 0.5f}};
+    } cases[] = {{{0.1f, 0, 0.4f}, {0.1f, 0, 0.4f}},
+                 {{0, 0.5f, 0}, {0, 0.5f, 0}},
+                 {{0, 0, 9}, {0, 0, 0.6f}},
+                 {kZero, kZero},
+                 {{0, 0, 0.4f}, {0, -0.3f, 0.2f}, 0.5f}};
     for (const auto& [goal, reached, weight] : cases) {
-        request[IkGoal::LeftHand] = {.Position = kShoulder + goal, .Rotation = Yaw(30), .PositionWeight = weight, .RotationWeight = 1};
+        request[IkGoal::LeftHand] = {
+            .Position = kShoulder + goal, .Rotation = Yaw(30), .PositionWeight = weight, .RotationWeight = 1};
         RunFrames();
         EXPECT_THAT(Bone(HumanBone::LeftHand).Position() - kShoulder, IsNear(reached, 0.005f));
         EXPECT_LT(Angle(Bone(HumanBone::LeftHand).Rotation(), Yaw(30)), 0.1f);

@@ -16,7 +16,8 @@ struct ArmPose {
     ArmPose Cocked(Vec3 degrees) const;
 
     Vec3 Wrist;
-    bool IsPinned = false;  ///< `Wrist` is a point of the model, not an offset from the shoulder along the chest's axes.
+    bool IsPinned =
+        false;  ///< `Wrist` is a point of the model, not an offset from the shoulder along the chest's axes.
     float Flare = 0;
     Quat Hand;
     bool IsAimed = false;  ///< `Hand` is in the model's space, not the forearm's.

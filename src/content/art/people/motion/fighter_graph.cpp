@@ -58,7 +58,8 @@ void AddStrikes(LayerBuilder& body, LayerBuilder& arms) {
         };
         begin(arms.From("Ready"));
         begin(arms.From("Striking")).After(kBlowSpent);
-        for (TransitionBuilder* whole : {&begin(body.From("OnFoot")), &begin(body.From("Striking")).After(kBlowSpent)}) {
+        for (TransitionBuilder* whole :
+             {&begin(body.From("OnFoot")), &begin(body.From("Striking")).After(kBlowSpent)}) {
             if (!strike.UsesLegs) whole->When(Not("IsMoving"));
         }
     }
@@ -73,7 +74,8 @@ void AddGun(LayerBuilder& arms, const GunHandling& gun) {
     const auto firstType = static_cast<float>(gun.FirstType);
     const auto lastType = static_cast<float>(gun.LastType);
     const auto armed = [&](const std::string& state) -> TransitionBuilder& {
-        return arms.From("Ready").To(state).When(Above("RangedWeaponType", firstType - 1), Below("RangedWeaponType", lastType + 1));
+        return arms.From("Ready").To(state).When(Above("RangedWeaponType", firstType - 1),
+                                                 Below("RangedWeaponType", lastType + 1));
     };
     arms.State(aim, gun.Aim).In("Ready").In(gun.Name);
     arms.State(shoot, gun.Shoot).In("Shooting").In(gun.Name).SpeedFrom("ShootSpeed");
@@ -105,7 +107,8 @@ void AddSeat(LayerBuilder& body, const SeatEntry& entry) {
     const SeatClips clips = MakeSeatClips(entry.Kind, entry.FromLeft);
     const auto state = [&](const Clip& clip) -> StateBuilder& { return body.State(clip->Name, clip).Solo(); };
     const auto on = [&](const char* trigger, const Clip& clip) -> TransitionBuilder& {
-        TransitionBuilder& transition = body.FromAny().To(clip->Name).When(Is(trigger), Equals("VehicleType", entry.Type));
+        TransitionBuilder& transition =
+            body.FromAny().To(clip->Name).When(Is(trigger), Equals("VehicleType", entry.Type));
         // Only a motorbike can be taken from either side.
         if (entry.Type == kMotorbike) transition.When(Equals("CharacterLeftFromVehicle", entry.FromLeft));
         return transition.Restarting();
@@ -129,8 +132,10 @@ void AddSeat(LayerBuilder& body, const SeatEntry& entry) {
 }
 
 void AddVehicles(LayerBuilder& body) {
-    constexpr SeatEntry kEntries[] = {{kCar, Seat::Car, true}, {kMotorbike, Seat::Motorbike, true},
-                                      {kMotorbike, Seat::Motorbike, false}, {kCopter, Seat::Copter, true}};
+    constexpr SeatEntry kEntries[] = {{kCar, Seat::Car, true},
+                                      {kMotorbike, Seat::Motorbike, true},
+                                      {kMotorbike, Seat::Motorbike, false},
+                                      {kCopter, Seat::Copter, true}};
     // A bicycle animates its rider itself, and tanks and mechs hide theirs: those only wait, and hop off.
     body.State("Aboard", HeldClip("Aboard", HeroStance(), 0.7f).Build()).Solo();
     body.State("HopOff", LandingClip()).In("Alighting").Solo();

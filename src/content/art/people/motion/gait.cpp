@@ -32,7 +32,8 @@ Step ForwardStep(const Gait& gait, float phase) {
     const float sinceLanding = Repeat(phase + gait.Contact / 2, 1);
     if (sinceLanding < gait.Contact) {
         const float t = sinceLanding / gait.Contact;
-        const float pitch = gait.PushOff * Square(InverseLerp(0.45f, 1, t)) - gait.HeelStrike * Square(InverseLerp(0.25f, 0, t));
+        const float pitch =
+            gait.PushOff * Square(InverseLerp(0.45f, 1, t)) - gait.HeelStrike * Square(InverseLerp(0.25f, 0, t));
         return {Lerp(front, back, t), 0, pitch};
     }
 
@@ -56,7 +57,8 @@ FootPose FootAt(const Gait& gait, float phase, float side) {
     const float direction = IsRetreating(gait) ? -1 : 1;
     const Step step = ForwardStep(gait, phase * direction);
     const float facing = LegFacing(gait);
-    const Vec3 place = Yaw(facing) * kRight * (gait.Width * side) + Yaw(gait.Heading) * kForward * (step.Ahead * direction);
+    const Vec3 place =
+        Yaw(facing) * kRight * (gait.Width * side) + Yaw(gait.Heading) * kForward * (step.Ahead * direction);
     return Planted(place.x * side, place.z, kToeOut + facing * side, step.Pitch).Raised(step.Height);
 }
 
@@ -91,7 +93,8 @@ BodyPose Gait::PoseAt(float phase) const {
     const Vec3 sideways = Yaw(facing) * kRight * (-Sway * onLeft) + kRight * (Bank * 0.008f);
     const float hipTurn = facing * 0.75f - Twist * swing;
     return BodyPose()
-        .Hips(sideways + kUp * (HipHeight + Bob * bounce - std::abs(Bank) * 0.002f), {Lean * 0.7f, hipTurn, -2 * onLeft - Bank * 0.6f})
+        .Hips(sideways + kUp * (HipHeight + Bob * bounce - std::abs(Bank) * 0.002f),
+              {Lean * 0.7f, hipTurn, -2 * onLeft - Bank * 0.6f})
         .Chest({Lean * 0.3f - 2 + bounce * std::abs(Bob) * 40, Twist * swing - hipTurn, 2.5f * onLeft - Bank * 0.4f})
         .Head({Lean * 0.2f, Bank, -Bank * 0.3f})
         .Arms(ArmAt(*this, swing), ArmAt(*this, -swing))

@@ -37,8 +37,56 @@ struct Gait {
 };
 
 inline constexpr Gait kWalk{};
-inline constexpr Gait kJog{.Speed = 3.4f, .Cycle = 0.72f, .Contact = 0.34f, .Trail = 0.1f, .Width = 0.08f, .Lift = 0.24f, .KneeDrive = 0.13f, .HeelStrike = 8, .PushOff = 50, .HipHeight = 0.945f, .Bob = -0.032f, .Sway = 0.012f, .Lean = 8, .Twist = 8, .ArmSwing = 30, .ArmCarry = -14, .Elbow = 82};
-inline constexpr Gait kRun{.Speed = 5.6f, .Cycle = 0.64f, .Contact = 0.25f, .Trail = 0.14f, .Width = 0.075f, .Lift = 0.42f, .KneeDrive = 0.26f, .HeelStrike = 4, .PushOff = 55, .HipHeight = 0.935f, .Bob = -0.04f, .Sway = 0.01f, .Lean = 15, .Twist = 11, .ArmSwing = 48, .ArmCarry = -10, .Elbow = 86};
-inline constexpr Gait kSneak{.Speed = 1.8f, .Cycle = 0.86f, .Contact = 0.56f, .Trail = 0.02f, .Width = 0.14f, .Lift = 0.1f, .KneeDrive = 0.07f, .HeelStrike = 12, .PushOff = 45, .HipHeight = 0.66f, .Bob = 0.012f, .Sway = 0.025f, .Lean = 42, .Twist = 8, .ArmSwing = 16, .ArmCarry = 22, .Elbow = 70};
+inline constexpr Gait kJog{.Speed = 3.4f,
+                           .Cycle = 0.72f,
+                           .Contact = 0.34f,
+                           .Trail = 0.1f,
+                           .Width = 0.08f,
+                           .Lift = 0.24f,
+                           .KneeDrive = 0.13f,
+                           .HeelStrike = 8,
+                           .PushOff = 50,
+                           .HipHeight = 0.945f,
+                           .Bob = -0.032f,
+                           .Sway = 0.012f,
+                           .Lean = 8,
+                           .Twist = 8,
+                           .ArmSwing = 30,
+                           .ArmCarry = -14,
+                           .Elbow = 82};
+inline constexpr Gait kRun{.Speed = 5.6f,
+                           .Cycle = 0.64f,
+                           .Contact = 0.25f,
+                           .Trail = 0.14f,
+                           .Width = 0.075f,
+                           .Lift = 0.42f,
+                           .KneeDrive = 0.26f,
+                           .HeelStrike = 4,
+                           .PushOff = 55,
+                           .HipHeight = 0.935f,
+                           .Bob = -0.04f,
+                           .Sway = 0.01f,
+                           .Lean = 15,
+                           .Twist = 11,
+                           .ArmSwing = 48,
+                           .ArmCarry = -10,
+                           .Elbow = 86};
+inline constexpr Gait kSneak{.Speed = 1.8f,
+                             .Cycle = 0.86f,
+                             .Contact = 0.56f,
+                             .Trail = 0.02f,
+                             .Width = 0.14f,
+                             .Lift = 0.1f,
+                             .KneeDrive = 0.07f,
+                             .HeelStrike = 12,
+                             .PushOff = 45,
+                             .HipHeight = 0.66f,
+                             .Bob = 0.012f,
+                             .Sway = 0.025f,
+                             .Lean = 42,
+                             .Twist = 8,
+                             .ArmSwing = 16,
+                             .ArmCarry = 22,
+                             .Elbow = 70};
 
 }  // namespace Content

@@ -6,7 +6,23 @@ namespace Content {
 
 namespace {
 
-constexpr Gait kSprint{.Speed = 9.0f, .Cycle = 0.52f, .Contact = 0.2f, .Trail = 0.17f, .Width = 0.07f, .Lift = 0.54f, .KneeDrive = 0.36f, .HeelStrike = 0, .PushOff = 58, .HipHeight = 0.915f, .Bob = -0.032f, .Sway = 0.006f, .Lean = 27, .Twist = 13, .ArmSwing = 66, .ArmCarry = 2, .Elbow = 84};
+constexpr Gait kSprint{.Speed = 9.0f,
+                       .Cycle = 0.52f,
+                       .Contact = 0.2f,
+                       .Trail = 0.17f,
+                       .Width = 0.07f,
+                       .Lift = 0.54f,
+                       .KneeDrive = 0.36f,
+                       .HeelStrike = 0,
+                       .PushOff = 58,
+                       .HipHeight = 0.915f,
+                       .Bob = -0.032f,
+                       .Sway = 0.006f,
+                       .Lean = 27,
+                       .Twist = 13,
+                       .ArmSwing = 66,
+                       .ArmCarry = 2,
+                       .Elbow = 84};
 /// The hero's controller speeds a sprint up by this much, so the clip itself must travel less.
 constexpr float kSprintBoost = 1.2f;
 /// "Forward" with the stick fully pushed and no sprint.
@@ -46,7 +62,11 @@ Motion Cornering(const std::string& name, const Gait& gait, float bank, float bo
 
 /// Hands on the ground ahead, about to rise.
 BodyPose Squat() {
-    return HeroStance().Hips({0, 0.5f, -0.16f}, {38, 0, 0}).Chest({20, 0, 0}).Head({22, 0, 0}).Arms(Swung(50, 30, 0.1f));
+    return HeroStance()
+        .Hips({0, 0.5f, -0.16f}, {38, 0, 0})
+        .Chest({20, 0, 0})
+        .Head({22, 0, 0})
+        .Arms(Swung(50, 30, 0.1f));
 }
 
 BodyPose OnTheBack() {
@@ -96,7 +116,8 @@ Motion GroundMotion() {
 }
 
 Motion CrouchMotion() {
-    return Blend1D("Forward", {{0, HeldClip("CrouchIdle", CrouchStance()).Build()}, {kFullStick, kSneak.ToClip("Sneak").Build()}});
+    return Blend1D("Forward",
+                   {{0, HeldClip("CrouchIdle", CrouchStance()).Build()}, {kFullStick, kSneak.ToClip("Sneak").Build()}});
 }
 
 Motion StrafeMotion(std::string sideways) {
@@ -125,39 +146,69 @@ Clip HeroLandingClip() {
                               .Feet(Planted(0.26f, 0.18f, 22), Planted(0.15f, -0.44f, 4, 62));
     const BodyPose touching = down.Nudged({0, 0.3f, 0}, {-20, 20, 0}).RightArm(Swung(20, 90, 0.2f));
     const BodyPose lookingUp = down.Nudged({0, 0.02f, 0}).Head({14, 0, 0});
-    const BodyPose rising =
-        HeroStance().Nudged({0, -0.17f, 0}, {22, 0, 0}).Feet(Planted(0.22f, 0.12f, 16), Planted(0.16f, -0.2f, 12, 30).Raised(0.05f));
-    return KeyedClip("HeroLanding", {{0, touching}, {0.08f, down, Easing::Out}, {0.5f, lookingUp},
-                                     {0.78f, rising, Easing::In}, {1.0f, HeroStance(), Easing::Out}});
+    const BodyPose rising = HeroStance()
+                                .Nudged({0, -0.17f, 0}, {22, 0, 0})
+                                .Feet(Planted(0.22f, 0.12f, 16), Planted(0.16f, -0.2f, 12, 30).Raised(0.05f));
+    return KeyedClip("HeroLanding", {{0, touching},
+                                     {0.08f, down, Easing::Out},
+                                     {0.5f, lookingUp},
+                                     {0.78f, rising, Easing::In},
+                                     {1.0f, HeroStance(), Easing::Out}});
 }
 
 Clip DeathClip() {
-    const BodyPose struck = HeroStance().Hips({0, 0.93f, -0.08f}, {-6, 0, 0}).Chest({-18, 10, 0}).Head({-28, 0, 0}).Arms(Swung(35, 50, 0.3f));
-    const BodyPose buckling = HeroStance().Hips({0, 0.52f, -0.36f}, {-8, 0, 0}).Chest({26, 0, 0}).Head({30, 0, 0}).Arms(Swung(40, 30, 0.2f));
-    const BodyPose hitting = buckling.Hips({0, 0.13f, -0.6f}, {-52, 0, 0}).Head({-10, 0, 0}).Feet(Lifted({0.16f, 0.14f, 0.12f}));
+    const BodyPose struck = HeroStance()
+                                .Hips({0, 0.93f, -0.08f}, {-6, 0, 0})
+                                .Chest({-18, 10, 0})
+                                .Head({-28, 0, 0})
+                                .Arms(Swung(35, 50, 0.3f));
+    const BodyPose buckling =
+        HeroStance().Hips({0, 0.52f, -0.36f}, {-8, 0, 0}).Chest({26, 0, 0}).Head({30, 0, 0}).Arms(Swung(40, 30, 0.2f));
+    const BodyPose hitting =
+        buckling.Hips({0, 0.13f, -0.6f}, {-52, 0, 0}).Head({-10, 0, 0}).Feet(Lifted({0.16f, 0.14f, 0.12f}));
     const BodyPose bouncing = OnTheBack().Nudged({0, 0.02f, 0}, {8, 0, 0}).RightFoot(Lifted({0.15f, 0.22f, 0.2f}));
-    return KeyedClip("Death", {{0, HeroStance()}, {0.18f, struck, Easing::Out}, {0.6f, buckling, Easing::In},
-                               {0.8f, hitting, Easing::Linear}, {0.98f, bouncing, Easing::Out}, {1.3f, OnTheBack()}});
+    return KeyedClip("Death", {{0, HeroStance()},
+                               {0.18f, struck, Easing::Out},
+                               {0.6f, buckling, Easing::In},
+                               {0.8f, hitting, Easing::Linear},
+                               {0.98f, bouncing, Easing::Out},
+                               {1.3f, OnTheBack()}});
 }
 
 Clip GetUpFromBackClip() {
     const ArmPose propping = Touching({0.3f, 0.06f, -0.78f}).Cocked({0, -60, 60});
-    const BodyPose sitting = HeroStance().Hips({0, 0.13f, -0.58f}, {-38, 0, 0}).Chest({28, 0, 0}).Head({8, 0, 0}).Arms(propping);
-    const BodyPose pushing =
-        HeroStance().Hips({0.03f, 0.3f, -0.38f}, {4, 18, -12}).Chest({26, 10, 0}).Head({12, 0, 0}).Arms(Swung(70, 25), Touching({0.34f, 0.16f, -0.45f}));
-    return KeyedClip("GetUpFromBack", {{0, OnTheBack()}, {0.25f, OnTheBack()}, {0.75f, sitting}, {1.05f, pushing, Easing::In},
-                                       {1.35f, Squat(), Easing::Out}, {1.8f, HeroStance()}});
+    const BodyPose sitting =
+        HeroStance().Hips({0, 0.13f, -0.58f}, {-38, 0, 0}).Chest({28, 0, 0}).Head({8, 0, 0}).Arms(propping);
+    const BodyPose pushing = HeroStance()
+                                 .Hips({0.03f, 0.3f, -0.38f}, {4, 18, -12})
+                                 .Chest({26, 10, 0})
+                                 .Head({12, 0, 0})
+                                 .Arms(Swung(70, 25), Touching({0.34f, 0.16f, -0.45f}));
+    return KeyedClip("GetUpFromBack", {{0, OnTheBack()},
+                                       {0.25f, OnTheBack()},
+                                       {0.75f, sitting},
+                                       {1.05f, pushing, Easing::In},
+                                       {1.35f, Squat(), Easing::Out},
+                                       {1.8f, HeroStance()}});
 }
 
 Clip GetUpFromChestClip() {
     const ArmPose propping = Touching({0.29f, 0.06f, 0.36f}).Cocked({0, -80, 60});
     const FootPose stretched = Planted(0.13f, -1.0f, 0, 75);
-    const BodyPose lying = BodyPose().Hips({0, 0.13f, -0.02f}, {88, 0, 0}).Head({75, 20, 0}).Arms(propping.Flared(20)).Feet(stretched);
+    const BodyPose lying =
+        BodyPose().Hips({0, 0.13f, -0.02f}, {88, 0, 0}).Head({75, 20, 0}).Arms(propping.Flared(20)).Feet(stretched);
     const BodyPose pressed = lying.Hips({0, 0.38f, -0.1f}, {74, 0, 0}).Head({45, 0, 0}).Arms(propping);
-    const BodyPose lunging = pressed.Hips({0, 0.52f, -0.2f}, {72, 0, 0}).Chest({20, 0, 0}).Feet(Planted(0.16f, 0.04f, 14), Planted(0.14f, -0.8f, 4, 60));
-    const BodyPose gathering = Squat().Nudged({0, 0.14f, 0.06f}).RightFoot(Planted(0.16f, -0.34f, 12, 45).Raised(0.07f));
-    return KeyedClip("GetUpFromChest", {{0, lying}, {0.25f, lying}, {0.7f, pressed}, {1.05f, lunging},
-                                        {1.4f, gathering, Easing::In}, {1.8f, HeroStance(), Easing::Out}});
+    const BodyPose lunging = pressed.Hips({0, 0.52f, -0.2f}, {72, 0, 0})
+                                 .Chest({20, 0, 0})
+                                 .Feet(Planted(0.16f, 0.04f, 14), Planted(0.14f, -0.8f, 4, 60));
+    const BodyPose gathering =
+        Squat().Nudged({0, 0.14f, 0.06f}).RightFoot(Planted(0.16f, -0.34f, 12, 45).Raised(0.07f));
+    return KeyedClip("GetUpFromChest", {{0, lying},
+                                        {0.25f, lying},
+                                        {0.7f, pressed},
+                                        {1.05f, lunging},
+                                        {1.4f, gathering, Easing::In},
+                                        {1.8f, HeroStance(), Easing::Out}});
 }
 
 }  // namespace Content

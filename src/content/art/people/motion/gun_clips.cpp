@@ -32,7 +32,8 @@ constexpr Vec3 kMagazineFromGrip{-0.02f, -0.12f, 0.08f};
 /// `leftFist` is along the gun's axes from the grip.
 BodyPose HoldingGun(const BodyPose& body, Vec3 grip, Vec3 angles, Vec3 leftFist) {
     const Vec3 left = grip + Euler(angles) * leftFist;
-    return body.Arms(Holding({-left.x, left.y, left.z}, {angles.x - 15, -angles.y - 35, -25}), Holding(grip, angles).Flared(10));
+    return body.Arms(Holding({-left.x, left.y, left.z}, {angles.x - 15, -angles.y - 35, -25}),
+                     Holding(grip, angles).Flared(10));
 }
 
 Clip RecoilClip(const std::string& name, const BodyPose& aiming, const BodyPose& kicked) {
@@ -43,29 +44,42 @@ GunHandling MakeHandling(const GunStyle& style) {
     const std::string name = style.Name;
     const BodyPose body = GuardStance().Chest({2, style.Blade - 26, 0}).Head({4, 0, -4});
     const BodyPose aiming = HoldingGun(body, style.Grip, kZero, style.Support);
-    const BodyPose kicked = HoldingGun(body.Nudged(kZero, {-style.Kick * 60, style.Kick * 50, 0}),
-                                       style.Grip + Vec3{0, style.Climb * 0.002f, -style.Kick}, {-style.Climb, 0, 0}, style.Support);
+    const BodyPose kicked =
+        HoldingGun(body.Nudged(kZero, {-style.Kick * 60, style.Kick * 50, 0}),
+                   style.Grip + Vec3{0, style.Climb * 0.002f, -style.Kick}, {-style.Climb, 0, 0}, style.Support);
 
     const Vec3 lowered{0.12f, std::min(style.Grip.y, 1.24f), 0.3f};
-    const auto loading = [&](Vec3 leftFist) { return HoldingGun(body.Head({24, 0, 0}), lowered, {-24, -24, -18}, leftFist); };
+    const auto loading = [&](Vec3 leftFist) {
+        return HoldingGun(body.Head({24, 0, 0}), lowered, {-24, -24, -18}, leftFist);
+    };
     const BodyPose atMagazine = loading(kMagazineFromGrip);
     const Clip recharge = KeyedClip(name + "Recharge", {{0, atMagazine},
                                                         {0.3f, atMagazine.LeftArm(Holding(kBeltPouch, {70, 0, 0}))},
                                                         {0.62f, loading(kMagazineFromGrip + kDown * 0.08f)},
                                                         {0.72f, atMagazine.Nudged(kZero, {-2, 0, 0}), Easing::In},
                                                         {0.9f, loading(style.Support)},
-                                                        {1.1f, atMagazine}}).Loop();
+                                                        {1.1f, atMagazine}})
+                              .Loop();
 
-    const BodyPose carrying = HoldingGun(BodyPose().Chest({4, 14, 0}), style.CarryGrip, style.CarryAngles, style.Support);
+    const BodyPose carrying =
+        HoldingGun(BodyPose().Chest({4, 14, 0}), style.CarryGrip, style.CarryAngles, style.Support);
     const Clip carry = style.CarryGrip == kZero ? nullptr : HeldClip(name + "Carry", carrying).Build();
-    return {name, style.FirstType, style.LastType, carry, HeldClip(name + "Aim", aiming), RecoilClip(name, aiming, kicked), recharge};
+    return {name,
+            style.FirstType,
+            style.LastType,
+            carry,
+            HeldClip(name + "Aim", aiming),
+            RecoilClip(name, aiming, kicked),
+            recharge};
 }
 
 /// No gun: braced, fists drawn back, glaring.
 GunHandling FireEyesHandling() {
     const BodyPose glaring = GuardStance().Chest({4, -24, 0}).Arms(Swung(-30, 70, 0.2f).Flared(20));
     const Clip aim = HeldClip("FireEyesAim", glaring);
-    return {"FireEyes", kFireEyes, kFireEyes, nullptr, aim, RecoilClip("FireEyes", glaring, glaring.Nudged(kZero, {-3, 0, 0})), aim};
+    return {"FireEyes", kFireEyes, kFireEyes,
+            nullptr,    aim,       RecoilClip("FireEyes", glaring, glaring.Nudged(kZero, {-3, 0, 0})),
+            aim};
 }
 
 }  // namespace

@@ -84,9 +84,16 @@ void AddElements(LayerBuilder& body) {
 void AddLandings(LayerBuilder& body) {
     body.State("HeroLanding", HeroLandingClip()).In("Acting").Solo();
     body.State("Landing", LandingClip()).In("OnFoot");
-    body.From("Airborne", "Glide").To("HeroLanding")
-        .When(Is("OnGround"), Is("UseSuperheroLandings"), Below("Jump", kCrashLanding)).Fade(0.05f).First();
-    body.From("Airborne").To("Landing").When(Is("OnGround"), Not("IsMoving"), Below("Jump", kHardLanding)).Fade(0.06f).First();
+    body.From("Airborne", "Glide")
+        .To("HeroLanding")
+        .When(Is("OnGround"), Is("UseSuperheroLandings"), Below("Jump", kCrashLanding))
+        .Fade(0.05f)
+        .First();
+    body.From("Airborne")
+        .To("Landing")
+        .When(Is("OnGround"), Not("IsMoving"), Below("Jump", kHardLanding))
+        .Fade(0.06f)
+        .First();
     body.From("HeroLanding").To("Grounded").When(Is("IsMoving")).After(0.5f).Fade(0.25f);
     body.From("Landing").To("Grounded").When(Is("IsMoving"));
     body.From("Landing").To("Grounded").After(0.55f).Fade(0.2f);

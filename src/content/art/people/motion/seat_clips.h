@@ -6,7 +6,8 @@
 namespace Content {
 
 // A driver's root stays where they stood to get in, beside the vehicle and facing its way; the clips carry the bones
-// into the seat. So a vehicle puts its enter and exit points at its seat minus `SeatFit::Hips`, x mirrored on the right.
+// into the seat. So a vehicle puts its enter and exit points at its seat minus `SeatFit::Hips`, x mirrored on the
+// right.
 
 enum class Seat { Car, Motorbike, Copter };
 

@@ -28,10 +28,18 @@ PoseKeys KeysOf(const Blow& blow, float seconds, float hitTime) {
 
 /// Weight on the front foot, the rear heel turned out, the right shoulder thrown forward.
 BodyPose DrivingRight() {
-    return GuardStance().Hips({-0.02f, 0.89f, 0.11f}, {12, -12, 0}).Chest({8, -26, 0})
-        .LeftArm(Touching({0.2f, 1.3f, 0.26f})).RightFoot(Planted(0.22f, -0.26f, 12, 40));
+    return GuardStance()
+        .Hips({-0.02f, 0.89f, 0.11f}, {12, -12, 0})
+        .Chest({8, -26, 0})
+        .LeftArm(Touching({0.2f, 1.3f, 0.26f}))
+        .RightFoot(Planted(0.22f, -0.26f, 12, 40));
 }
-BodyPose DrivingLeft() { return GuardStance().Hips({0.01f, 0.89f, 0.1f}, {8, 38, 0}).Chest({8, 20, 0}).RightArm(Touching({0.16f, 1.32f, 0.24f})); }
+BodyPose DrivingLeft() {
+    return GuardStance()
+        .Hips({0.01f, 0.89f, 0.1f}, {8, 38, 0})
+        .Chest({8, 20, 0})
+        .RightArm(Touching({0.16f, 1.32f, 0.24f}));
+}
 BodyPose CoiledRight() { return GuardStance().Hips({0.03f, 0.88f, -0.06f}, {4, 40, 0}).Chest({4, 16, 0}); }
 BodyPose CoiledLeft() { return GuardStance().Hips({-0.03f, 0.87f, 0.02f}, {10, 8, 0}).Chest({8, -22, 0}); }
 
@@ -56,21 +64,33 @@ FistPath Straight(float height) {
             Touching({0, height, 0.93f}).Flared(30).Cocked(kKnucklesUp)};
 }
 FistPath Hook() {
-    return {Touching({0.5f, 1.3f, 0.14f}).Flared(45), Touching({0.1f, 1.44f, 0.8f}).Flared(70), Touching({-0.25f, 1.42f, 0.64f}).Flared(70)};
+    return {Touching({0.5f, 1.3f, 0.14f}).Flared(45), Touching({0.1f, 1.44f, 0.8f}).Flared(70),
+            Touching({-0.25f, 1.42f, 0.64f}).Flared(70)};
 }
 FistPath Uppercut() {
-    return {Touching({0.26f, 0.98f, 0.14f}), Touching({0.05f, 1.38f, 0.74f}).Cocked({0, 60, 0}), Touching({0, 1.78f, 0.6f}).Cocked({0, 60, 0}), 0.1f};
+    return {Touching({0.26f, 0.98f, 0.14f}), Touching({0.05f, 1.38f, 0.74f}).Cocked({0, 60, 0}),
+            Touching({0, 1.78f, 0.6f}).Cocked({0, 60, 0}), 0.1f};
 }
-FistPath Thrust() { return {Holding({0.28f, 1.1f, 0.02f}, {55, 0, 0}), Holding({0.05f, 1.24f, 0.92f}, {62, 0, 0}), Holding({0.03f, 1.24f, 0.96f}, {64, 0, 0})}; }
-FistPath Slash() { return {Holding({0.52f, 1.55f, 0.05f}, {-20, 50, -50}), Holding({0.1f, 1.32f, 0.88f}, {15, -50, -70}), Holding({-0.3f, 1.1f, 0.6f}, {30, -110, -70})}; }
-FistPath Chop() { return {Holding({0.28f, 1.82f, 0.02f}, {-70, 0, 0}), Holding({0.06f, 1.4f, 0.88f}, {45, 0, 0}), Holding({0, 1.02f, 0.68f}, {95, -10, 0})}; }
+FistPath Thrust() {
+    return {Holding({0.28f, 1.1f, 0.02f}, {55, 0, 0}), Holding({0.05f, 1.24f, 0.92f}, {62, 0, 0}),
+            Holding({0.03f, 1.24f, 0.96f}, {64, 0, 0})};
+}
+FistPath Slash() {
+    return {Holding({0.52f, 1.55f, 0.05f}, {-20, 50, -50}), Holding({0.1f, 1.32f, 0.88f}, {15, -50, -70}),
+            Holding({-0.3f, 1.1f, 0.6f}, {30, -110, -70})};
+}
+FistPath Chop() {
+    return {Holding({0.28f, 1.82f, 0.02f}, {-70, 0, 0}), Holding({0.06f, 1.4f, 0.88f}, {45, 0, 0}),
+            Holding({0, 1.02f, 0.68f}, {95, -10, 0})};
+}
 
 BodyPose TwoHandedGuard() { return GuardStance().Wielding({0.14f, 1.24f, 0.36f}, {-12, -20, -18}); }
 
 Blow SwingFromRight(float rise) {
     return {CoiledRight().Chest({0, 32, 0}).Wielding({0.36f, 1.36f - rise, -0.02f}, {-15, 45, -55}),
             DrivingRight().Chest({8, 0, 0}).Wielding({0, 1.22f, 0.68f}, {5, -70, -80}),
-            DrivingRight().Chest({4, -42, 0}).Wielding({-0.42f, 1.26f + rise, 0.36f}, {-10, -150, -70}), TwoHandedGuard()};
+            DrivingRight().Chest({4, -42, 0}).Wielding({-0.42f, 1.26f + rise, 0.36f}, {-10, -150, -70}),
+            TwoHandedGuard()};
 }
 Blow SwingFromLeft() {
     return {CoiledLeft().Chest({4, -50, 0}).Wielding({-0.36f, 1.36f, 0.1f}, {-15, -50, 55}),
@@ -86,23 +106,33 @@ Blow Overhead(float sink) {
 
 /// Standing on the left leg with the right knee drawn up.
 BodyPose Chambered() {
-    return GuardStance().Hips({-0.08f, 0.94f, 0.14f}, {-4, 0, 4}).Chest({12, 10, 0})
-        .Arms(Swung(45, 95), Swung(10, 90, 0.14f)).RightFoot(Lifted({0.16f, 0.58f, 0.16f}));
+    return GuardStance()
+        .Hips({-0.08f, 0.94f, 0.14f}, {-4, 0, 4})
+        .Chest({12, 10, 0})
+        .Arms(Swung(45, 95), Swung(10, 90, 0.14f))
+        .RightFoot(Lifted({0.16f, 0.58f, 0.16f}));
 }
 
 /// A round kick with the rear leg.
 Blow RoundKick(float height) {
     const float lean = height * 30;
-    const BodyPose turned = Chambered().Hips({-0.1f, 0.95f, 0.18f}, {-lean, -50, lean * 0.6f}).Chest({lean * 0.7f, 36, 0})
-                                .Arms(Swung(40, 105), Swung(-40, 25, 0.25f)).LeftFoot(Planted(0.1f, 0.24f, 50, 12));
+    const BodyPose turned = Chambered()
+                                .Hips({-0.1f, 0.95f, 0.18f}, {-lean, -50, lean * 0.6f})
+                                .Chest({lean * 0.7f, 36, 0})
+                                .Arms(Swung(40, 105), Swung(-40, 25, 0.25f))
+                                .LeftFoot(Planted(0.1f, 0.24f, 50, 12));
     return {Chambered().RightFoot(Lifted({0.42f, 0.3f + height * 0.35f, 0.02f}, -20)),
             turned.RightFoot(Lifted({0.02f, height, 1.02f}, -60, 55)),
             turned.RightFoot(Lifted({-0.22f, height * 0.95f, 0.92f}, -65, 50))};
 }
 
 Blow FrontKick(float height) {
-    const BodyPose thrusting = Chambered().Hips({-0.08f, 0.93f, 0.26f}, {-30, -14, 0}).Chest({16, 22, 0}).Arms(Swung(50, 85, 0.1f), Swung(-45, 30, 0.25f));
-    return {Chambered().RightFoot(Lifted({0.1f, 0.76f, 0.36f}, 4, 0)), thrusting.RightFoot(Lifted({0.02f, height, 1.12f}, 0, -5)),
+    const BodyPose thrusting = Chambered()
+                                   .Hips({-0.08f, 0.93f, 0.26f}, {-30, -14, 0})
+                                   .Chest({16, 22, 0})
+                                   .Arms(Swung(50, 85, 0.1f), Swung(-45, 30, 0.25f));
+    return {Chambered().RightFoot(Lifted({0.1f, 0.76f, 0.36f}, 4, 0)),
+            thrusting.RightFoot(Lifted({0.02f, height, 1.12f}, 0, -5)),
             thrusting.Nudged({0, 0, 0.03f}).RightFoot(Lifted({0.02f, height + 0.04f, 1.15f}, 0, 10))};
 }
 
@@ -125,7 +155,9 @@ PoseKeys KickKeys(const Blow& blow, float seconds, float hitTime) {
 PoseKeys SpinKickKeys() {
     const Blow kick = RoundKick(1.3f);
     const FootPose tucked = Lifted({0.1f, 0.42f, 0.05f});
-    const auto spun = [](const BodyPose& pose, float turn, float height) { return pose.Tipped({0, -turn, 0}, kUp * height); };
+    const auto spun = [](const BodyPose& pose, float turn, float height) {
+        return pose.Tipped({0, -turn, 0}, kUp * height);
+    };
     return {{0, GuardStance()},
             {0.14f, CoiledRight().Nudged({0, -0.12f, 0}, {10, 10, 0})},
             {0.27f, spun(kick.WindUp.LeftFoot(tucked), -10, 0.16f), Easing::In},
@@ -138,12 +170,23 @@ PoseKeys SpinKickKeys() {
 
 PoseKeys SmashKeys() {
     const BodyPose wide = HeroStance().Feet(Planted(0.24f, 0.1f, 20), Planted(0.24f, -0.1f, 28));
-    const BodyPose raised = wide.Hips({0, 1.0f, 0}, {-8, 0, 0}).Chest({-20, 0, 0}).Head({-12, 0, 0}).Arms(Reaching({-0.1f, 0.48f, 0.06f}))
+    const BodyPose raised = wide.Hips({0, 1.0f, 0}, {-8, 0, 0})
+                                .Chest({-20, 0, 0})
+                                .Head({-12, 0, 0})
+                                .Arms(Reaching({-0.1f, 0.48f, 0.06f}))
                                 .Feet(Planted(0.24f, 0.1f, 20, 25), Planted(0.24f, -0.1f, 28, 25));
-    const BodyPose swinging = wide.Hips({0, 0.8f, -0.04f}, {24, 0, 0}).Chest({10, 0, 0}).Arms(Reaching({-0.12f, 0.24f, 0.48f}));
-    const BodyPose down = wide.Hips({0, 0.48f, -0.12f}, {52, 0, 0}).Chest({30, 0, 0}).Head({45, 0, 0}).Arms(Touching({0.08f, 0.12f, 0.55f}));
-    return {{0, GuardStance()}, {0.32f, raised}, {0.43f, swinging, Easing::In}, {0.5f, down, Easing::Linear},
-            {0.75f, down.Nudged({0, 0.02f, 0}).Head({25, 0, 0})}, {1.2f, GuardStance()}};
+    const BodyPose swinging =
+        wide.Hips({0, 0.8f, -0.04f}, {24, 0, 0}).Chest({10, 0, 0}).Arms(Reaching({-0.12f, 0.24f, 0.48f}));
+    const BodyPose down = wide.Hips({0, 0.48f, -0.12f}, {52, 0, 0})
+                              .Chest({30, 0, 0})
+                              .Head({45, 0, 0})
+                              .Arms(Touching({0.08f, 0.12f, 0.55f}));
+    return {{0, GuardStance()},
+            {0.32f, raised},
+            {0.43f, swinging, Easing::In},
+            {0.5f, down, Easing::Linear},
+            {0.75f, down.Nudged({0, 0.02f, 0}).Head({25, 0, 0})},
+            {1.2f, GuardStance()}};
 }
 
 std::vector<Strike> MakeStrikes() {
@@ -202,7 +245,8 @@ Clip SuperKickClip() {
 }
 
 Clip SuperSlapClip() {
-    const Blow slap = WithRight({Reaching({0.48f, 0.16f, -0.16f}).Flared(10), Touching({0.08f, 1.5f, 0.9f}).Flared(30), Touching({-0.48f, 1.3f, 0.56f}).Flared(50)});
+    const Blow slap = WithRight({Reaching({0.48f, 0.16f, -0.16f}).Flared(10), Touching({0.08f, 1.5f, 0.9f}).Flared(30),
+                                 Touching({-0.48f, 1.3f, 0.56f}).Flared(50)});
     PoseKeys keys = KeysOf(slap, 1.05f, 0.5f);
     keys[1] = {0.36f, slap.WindUp.Nudged({0.02f, 0, -0.04f}, {-12, 22, 0})};
     return KeyedClip("SuperSlap", keys);
@@ -210,7 +254,8 @@ Clip SuperSlapClip() {
 
 Clip ThrowClip() {
     constexpr float kRelease = 0.4f;
-    Blow pitch = WithRight({Reaching({0.24f, 0.26f, -0.12f}), Touching({0.16f, 1.66f, 0.72f}).Cocked(kKnucklesUp), Touching({-0.12f, 1.05f, 0.7f}).Cocked(kKnucklesUp)});
+    Blow pitch = WithRight({Reaching({0.24f, 0.26f, -0.12f}), Touching({0.16f, 1.66f, 0.72f}).Cocked(kKnucklesUp),
+                            Touching({-0.12f, 1.05f, 0.7f}).Cocked(kKnucklesUp)});
     pitch.WindUp = pitch.WindUp.Nudged(kZero, {-14, 14, 0}).LeftArm(Touching({0.05f, 1.48f, 0.55f}));
     return KeyedClip("Throw", KeysOf(pitch, 0.95f, kRelease)).Event(kRelease, "WebSpawn");
 }

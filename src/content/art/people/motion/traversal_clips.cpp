@@ -14,9 +14,14 @@ constexpr float kClimbHold = 0.5f;   ///< The share of the cycle for which a han
 
 Clip TreadWaterClip() {
     return CycleClip("TreadWater", 1.7f, [](float phase) {
-        const auto foot = [](float at) { return Lifted({0.18f, 0.32f + 0.13f * Wave(at), 0.14f * Wave(at + 0.25f)}, 18); };
+        const auto foot = [](float at) {
+            return Lifted({0.18f, 0.32f + 0.13f * Wave(at), 0.14f * Wave(at + 0.25f)}, 18);
+        };
         const ArmPose sculling = Reaching({0.3f + 0.14f * Wave(phase), -0.17f, 0.27f - 0.1f * Wave(phase + 0.1f)});
-        return BodyPose().Chest({6, 0, 0}).Head({-10, 0, 0}).Arms(sculling.Flared(45).Cocked({0, -40, 0}))
+        return BodyPose()
+            .Chest({6, 0, 0})
+            .Head({-10, 0, 0})
+            .Arms(sculling.Flared(45).Cocked({0, -40, 0}))
             .Feet(foot(phase), foot(phase + 0.5f))
             .Tipped({8, 0, 0}, {0, 0.17f + 0.03f * Wave(phase + 0.2f), 0});
     });
@@ -28,11 +33,16 @@ Clip CrawlClip(std::string name, float speed, float seconds) {
         const auto arm = [](float at) {
             const float recovery = std::max(0.0f, -Wave(at));
             const float depth = Wave(at) * (recovery > 0 ? 0.17f : 0.42f);
-            return Reaching({0.08f + 0.3f * recovery, 0.54f * Wave(at + 0.25f), depth + 0.04f}).Flared(30).Cocked({0, -60, 0});
+            return Reaching({0.08f + 0.3f * recovery, 0.54f * Wave(at + 0.25f), depth + 0.04f})
+                .Flared(30)
+                .Cocked({0, -60, 0});
         };
         const auto foot = [](float at) { return Lifted({0.09f, 0.13f, 0.13f * Wave(2 * at) - 0.04f}, 0, 60); };
         const float roll = 24 * Wave(phase);
-        return BodyPose().Hips({0, 0.985f, 0}, {0, -roll * 0.5f, 0}).Chest({-12, -roll * 0.7f, 0}).Head({-52, -roll * 0.4f, 0})
+        return BodyPose()
+            .Hips({0, 0.985f, 0}, {0, -roll * 0.5f, 0})
+            .Chest({-12, -roll * 0.7f, 0})
+            .Head({-52, -roll * 0.4f, 0})
             .Arms(arm(phase + 0.5f), arm(phase))
             .Feet(foot(phase), foot(phase + 0.25f))
             .Tipped({80, 0, 0}, {0, kSwimDepth - 1.1f, -0.1f});
@@ -51,10 +61,14 @@ BodyPose Climbing(Vec2 stride, float phase) {
     };
     const Vec3 hand{0.31f, 1.62f, kClimbWallDistance - 0.04f};
     const Vec3 ankle{0.27f, 0.5f, kClimbWallDistance - 0.17f};
-    const auto arm = [&](float at, float side) { return Touching(hold(hand, at, side)).Flared(30).Cocked({0, -70, 15}); };
+    const auto arm = [&](float at, float side) {
+        return Touching(hold(hand, at, side)).Flared(30).Cocked({0, -70, 15});
+    };
     const auto leg = [&](float at, float side) { return FootPose{hold(ankle, at, side), 10, 42}; };
     const float rock = Wave(phase + 0.25f) * stride.y;
-    return BodyPose().Hips({0.03f * rock, 0.98f, -0.1f}, {10, 0, -6 * rock}).Chest({2, 0, 12 * rock})
+    return BodyPose()
+        .Hips({0.03f * rock, 0.98f, -0.1f}, {10, 0, -6 * rock})
+        .Chest({2, 0, 12 * rock})
         .Head({-8 - 18 * stride.y, 30 * stride.x, 0})
         .Arms(arm(phase + 0.5f, -1), arm(phase, 1))
         .Feet(leg(phase, -1), leg(phase + 0.5f, 1));
@@ -68,7 +82,9 @@ Clip ClingClip() {
 }  // namespace
 
 Motion SwimMotion() {
-    return Blend1D("Forward", {{0, TreadWaterClip()}, {0.8f, CrawlClip("Swim", 2.6f, 1.25f)}, {1, CrawlClip("SwimFast", 4, 0.9f)}});
+    return Blend1D(
+        "Forward",
+        {{0, TreadWaterClip()}, {0.8f, CrawlClip("Swim", 2.6f, 1.25f)}, {1, CrawlClip("SwimFast", 4, 0.9f)}});
 }
 
 Motion WallClimbMotion(std::string sideways) {
@@ -82,23 +98,36 @@ Motion WallClimbMotion(std::string sideways) {
                  {"ClimbRight", {0.8f, 0}, {0.95f, 0}}};
     std::vector<std::pair<Vec2, Motion>> ways{{{0, 0}, ClingClip()}};
     for (const auto& way : kWays) {
-        const Clip clip = CycleClip(way.Name, kClimbCycle, [&](float phase) { return Climbing(way.Stride, phase); })
-                              .Travel(Vec3{way.Stride, 0} / kClimbBoost);
+        const Clip clip = CycleClip(way.Name, kClimbCycle, [&](float phase) {
+                              return Climbing(way.Stride, phase);
+                          }).Travel(Vec3{way.Stride, 0} / kClimbBoost);
         ways.emplace_back(way.Stick, clip);
     }
     return Blend2D(std::move(sideways), "Forward", std::move(ways));
 }
 
 Clip LedgeClimbClip(std::string name, float seconds) {
-    const BodyPose gathering = HeroStance().Hips({0, 0.78f, -0.04f}, {24, 0, 0}).Chest({8, 0, 0}).Arms(Swung(-35, 30, 0.12f));
-    const BodyPose reaching = BodyPose().Hips({0, 0.98f, 0}, {22, 0, 0}).Arms(Swung(85, 30))
+    const BodyPose gathering =
+        HeroStance().Hips({0, 0.78f, -0.04f}, {24, 0, 0}).Chest({8, 0, 0}).Arms(Swung(-35, 30, 0.12f));
+    const BodyPose reaching = BodyPose()
+                                  .Hips({0, 0.98f, 0}, {22, 0, 0})
+                                  .Arms(Swung(85, 30))
                                   .Feet(Lifted({0.1f, 0.18f, -0.3f}, 4, 50), Lifted({0.12f, 0.55f, 0.12f}));
-    const BodyPose vaulting = BodyPose().Hips({0.06f, 0.7f, -0.05f}, {40, 0, 16}).Chest({22, 0, 10}).Head({16, 0, 0})
-                                  .Arms(Touching({0.26f, 0.3f, 0.3f}).Cocked({0, -70, 50}), Reaching({0.42f, -0.1f, -0.1f}))
-                                  .Feet(Lifted({-0.04f, 0.26f, -0.1f}), Lifted({0.3f, 0.3f, 0.1f}, 20));
-    const BodyPose perched = HeroStance().Hips({0, 0.62f, -0.1f}, {32, 0, 0}).Chest({14, 0, 0}).Head({10, 0, 0}).Arms(Swung(30, 45, 0.22f));
-    return KeyedClip(std::move(name), {{0, HeroStance()}, {0.14f * seconds, gathering, Easing::Out}, {0.3f * seconds, reaching},
-                                       {0.52f * seconds, vaulting}, {0.74f * seconds, perched}, {seconds, HeroStance()}})
+    const BodyPose vaulting =
+        BodyPose()
+            .Hips({0.06f, 0.7f, -0.05f}, {40, 0, 16})
+            .Chest({22, 0, 10})
+            .Head({16, 0, 0})
+            .Arms(Touching({0.26f, 0.3f, 0.3f}).Cocked({0, -70, 50}), Reaching({0.42f, -0.1f, -0.1f}))
+            .Feet(Lifted({-0.04f, 0.26f, -0.1f}), Lifted({0.3f, 0.3f, 0.1f}, 20));
+    const BodyPose perched =
+        HeroStance().Hips({0, 0.62f, -0.1f}, {32, 0, 0}).Chest({14, 0, 0}).Head({10, 0, 0}).Arms(Swung(30, 45, 0.22f));
+    return KeyedClip(std::move(name), {{0, HeroStance()},
+                                       {0.14f * seconds, gathering, Easing::Out},
+                                       {0.3f * seconds, reaching},
+                                       {0.52f * seconds, vaulting},
+                                       {0.74f * seconds, perched},
+                                       {seconds, HeroStance()}})
         .Event(0.16f * seconds, "ClimbStart")
         .Event(0.78f * seconds, "ClimbEnd");
 }
@@ -108,10 +137,12 @@ Motion BoardMotion() {
         return CycleClip(name, 1.8f, [side](float phase) {
             const float sway = Wave(phase);
             return BodyPose()
-                .Hips({0.13f * side + 0.015f * sway, 0.86f - 0.08f * std::abs(side) + 0.015f * Wave(2 * phase), 0.02f}, {14 + 12 * side, 62, 0})
+                .Hips({0.13f * side + 0.015f * sway, 0.86f - 0.08f * std::abs(side) + 0.015f * Wave(2 * phase), 0.02f},
+                      {14 + 12 * side, 62, 0})
                 .Chest({4 + 6 * side, -26 + 4 * sway, 0})
                 .Head({4, 18 * side, 0})
-                .Arms(Reaching({0.3f, -0.38f + 0.04f * sway, 0.16f}).Flared(20), Reaching({0.32f, -0.38f - 0.04f * sway, -0.02f}).Flared(20))
+                .Arms(Reaching({0.3f, -0.38f + 0.04f * sway, 0.16f}).Flared(20),
+                      Reaching({0.32f, -0.38f - 0.04f * sway, -0.02f}).Flared(20))
                 .Feet(Planted(0.05f, 0.2f, -55), Planted(-0.06f, -0.24f, 85));
         });
     };
@@ -123,9 +154,13 @@ Clip CyclingClip() {
     constexpr Vec3 kAnkleFromCrank{0.13f, 0.1f, -0.1f};
     return CycleClip("Cycling", 0.8f, [&](float phase) {
         const auto pedal = [&](float at) {
-            return FootPose{kCyclistCrank + kAnkleFromCrank + kCrankLength * Vec3{0, Wave(at + 0.25f), Wave(at)}, 14 - 12 * Wave(at), 4};
+            return FootPose{kCyclistCrank + kAnkleFromCrank + kCrankLength * Vec3{0, Wave(at + 0.25f), Wave(at)},
+                            14 - 12 * Wave(at), 4};
         };
-        return BodyPose().Hips(kCyclistHips, {20, 0, 2 * Wave(phase)}).Chest({14, 3 * Wave(phase), -3 * Wave(phase)}).Head({4, 0, 0})
+        return BodyPose()
+            .Hips(kCyclistHips, {20, 0, 2 * Wave(phase)})
+            .Chest({14, 3 * Wave(phase), -3 * Wave(phase)})
+            .Head({4, 0, 0})
             .Arms(Holding(kCyclistRightGrip, {25, 0, 80}).Flared(20))
             .Feet(pedal(phase + 0.5f), pedal(phase));
     });
