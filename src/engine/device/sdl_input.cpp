@@ -88,9 +88,6 @@ void PostButton(const SDL_MouseButtonEvent& event, Vec2 pixelsPerPoint) {
 }
 
 void PostFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    // A laptop's touch pad is a mouse.
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     PostInput(TouchEvent{event.fingerId, phase, FromTopLeft(Vec2{event.x, event.y} * Vec2(Screen::Size()))});
 }
 

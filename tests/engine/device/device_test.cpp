@@ -1,0 +1,69 @@
+#include "engine/device/device.h"
+
+#include <SDL.h>
+
+#include "engine/device/screen.h"
+#include "engine/device/sdl_input.h"
+#include "engine/input/input.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono;
+using DeviceTest = SceneTest;
+
+TEST_F(DeviceTest, DatesAreLocalAndFileTimesAreNot) {
+    EXPECT_EQ(Calendar::ToFileTime(Moment{}), 116'444'736'000'000'000);
+    EXPECT_EQ(Calendar::LocalDate(Calendar::FromFileTime(0)), January / 1 / 1601);
+
+    hardware.RunStart = sys_days{March / 1 / 2031} + 4h + 59min + 59s;
+    hardware.Zone = -5h;
+    EXPECT_EQ(Calendar::FormatLocal(Calendar::Now(), "%y%m%d-%I%M%S"), "310228-115959");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Calendar::Today(), March / 1 / 2031);
+    EXPECT_EQ(Calendar::LocalMidnight(Calendar::Today()), sys_days{March / 1 / 2031} + 5h);
+}
+
+TEST_F(DeviceTest, ADayBeginsOnThatDayAlsoWhenTheClocksChange) {
+    static constexpr sys_days kDay = October / 5 / 2031;
+    struct ChangingZone : SimulatedHardware {
+        seconds ZoneOffset(Moment moment) const override { return moment < kDay + 3h ? Before : After; }
+        hours Before, After;
+    } zone;
+    const std::array<hours, 3> kCases[] = {{-3h, -2h, 3h}, {-3h, -4h, 4h}, {-1h, 0h, 1h}, {-8h, -7h, 7h}};
+    for (const auto [before, after, midnight] : kCases) {
+        zone.Before = before;
+        zone.After = after;
+        EXPECT_EQ(Calendar::LocalMidnight(kDay), kDay + midnight) << before.count() << " to " << after.count();
+    }
+}
+
+TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
+    for (const char* address : {"file:///etc/passwd", "--help", "", "https://a\nb", "https://example.org/?a=1&b"}) {
+        Device::OpenLink(address);
+    }
+    EXPECT_THAT(hardware.ShownPages, ::testing::ElementsAre("https://example.org/?a=1&b"));
+}
+
+TEST_F(DeviceTest, WindowEventsArriveInPixelsFromTheBottomLeft) {
+    const auto post = [](SDL_Event event) { PostSdlInput(event, {2, 2}); };
+    const std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_Z, Key::Z},
+                                                  {SDL_SCANCODE_0, Key::Digit0},
+                                                  {SDL_SCANCODE_9, Key::Digit9},
+                                                  {SDL_SCANCODE_KP_9, Key::Keypad9},
+                                                  {SDL_SCANCODE_F12, Key::F12}};
+    for (const auto& [code, key] : kKeys) post({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {code}}});
+    post({.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 10, .xrel = 1, .yrel = 3}});
+    post({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
+    RunFrames();
+
+    for (const auto& [code, key] : kKeys) EXPECT_TRUE(Keys::WentDown(key)) << KeyLabel(key);
+    EXPECT_EQ(Mouse::Position(), Vec2(200, Screen::Height() - 20));
+    EXPECT_EQ(Mouse::Delta(), Vec2(2, -6));
+    ASSERT_EQ(Touchscreen::Touches().size(), 1);
+    EXPECT_EQ(Touchscreen::Touches()[0].Position, Vec2(Screen::Size()) * Vec2(0.5f, 0.75f));
+}
+
+}  // namespace
+}  // namespace Testing
