@@ -67,7 +67,7 @@ BodyPose Streaming(float phase) {
     const float flutter = 0.03f * Wave(2 * phase);
     return BodyPose()
         .Chest({-14 + 1.5f * Wave(phase), 0, 0})
-        .Feet(Lifted({0.07f, 0.09f, -0.08f + flutter}, 2, 58), Lifted({0.08f, 0.2f, -0.2f - flutter}, 2, 55));
+        .Feet(Lifted({0.07f, 0.09f, -0.08f + flutter}, 2, 58), Lifted({0.08f, 0.14f, -0.18f - flutter}, 2, 55));
 }
 
 BodyPose Hovering(float phase) {
@@ -102,7 +102,7 @@ BodyPose Casting() {
         .Hips({0, 0.9f, 0.04f}, {4, 34, 0})
         .Chest({0, 16, 0})
         .Head({0, 0, 0})
-        .Arms(Touching({0.08f, 1.48f, 0.72f}).Cocked({0, -80, 0}), Swung(-25, 85, 0.12f));
+        .Arms(Touching({0.08f, 1.46f, 0.84f}).Cocked({0, -80, 0}), Swung(-25, 85, 0.12f));
 }
 
 BodyPose CastWindUp() { return GuardStance().Chest({4, -34, 0}).LeftArm(Touching({0.2f, 1.34f, 0.16f})); }
@@ -164,7 +164,7 @@ Clip RopeShotClip() {
     const BodyPose aiming = RunningLeap()
                                 .Hang.Chest({-4, 34, 0})
                                 .Head({-12, 0, 0})
-                                .Arms(Touching({0.08f, 1.75f, 0.7f}).Cocked({0, -80, 0}), Swung(-40, 60, 0.25f));
+                                .Arms(Touching({0.08f, 1.72f, 0.8f}).Cocked({0, -80, 0}), Swung(-40, 60, 0.25f));
     const BodyPose drawn = RunningLeap().Rise.Chest({0, -16, 0}).LeftArm(Touching({0.2f, 1.45f, 0.25f}));
     return KeyedClip(
         "RopeShot", {{0, drawn}, {0.14f, aiming, Easing::Out}, {0.36f, aiming.Tipped({10, 0, 0})}, {0.55f, Reeled(0)}});
@@ -178,7 +178,7 @@ Clip RopeDragClip() {
     const BodyPose hauling = GuardStance()
                                  .Hips({0, 0.82f, -0.2f}, {-14, 4, 0})
                                  .Chest({-6, -42, 0})
-                                 .Arms(Touching({0.32f, 1.1f, -0.2f}), Touching({-0.14f, 1.1f, -0.02f}))
+                                 .Arms(Touching({0.36f, 1.04f, -0.3f}), Touching({-0.14f, 1.1f, -0.02f}))
                                  .Feet(Planted(0.14f, 0.22f, -10, -18), Planted(0.18f, -0.24f, 38));
     return KeyedClip("RopeDrag", {{0, CastWindUp()},
                                   {0.12f, Casting(), Easing::Out},

@@ -12,12 +12,16 @@ constexpr float kFistWidth = 0.1f;
 constexpr Vec3 kMiddleOfReach{0.35f, -0.3f, 0.9f};
 constexpr float kShrug = 22;            ///< Degrees by which the collarbone rises under a raised arm.
 constexpr float kShoulderReach = 14;    ///< Degrees by which it follows the hand forward and back.
+constexpr float kForeArmTwist = 45;  ///< Degrees, at most.
 constexpr float kToesOffGround = 0.1f;  ///< Metres of lift over which bent toes straighten.
 
 Vec3 Offset(HumanBone from, HumanBone to) { return RestJoint(to) - RestJoint(from); }
 float UpperArmLength() { return Length(Offset(HumanBone::RightArm, HumanBone::RightForeArm)); }
 float ForeArmLength() { return Length(Offset(HumanBone::RightForeArm, HumanBone::RightHand)); }
 Vec3 BallFromAnkle() { return Offset(HumanBone::RightFoot, HumanBone::RightToeBase); }
+
+/// Degrees about a bone's own length.
+float TwistOf(Quat rotation) { return 2 * std::atan2(rotation.y, rotation.w) * kRadToDeg; }
 
 Vec3 MirrorPoint(Vec3 point) { return {-point.x, point.y, point.z}; }
 Vec3 MirrorAngles(Vec3 angles) { return {angles.x, -angles.y, -angles.z}; }
@@ -141,9 +145,8 @@ ArmPose BodyPose::RightArmTowards(const BodyPose& other, float t) const {
     const auto handOf = [aimed](const BodyPose& pose) {
         const ArmPose& arm = pose.arms[kRightSide];
         if (aimed || !arm.IsAimed) return arm.Hand;
-        const Quat local = pose.SolveRightArm().back();
-        // The forearm has taken on as much twist as the hand has kept.
-        return Normalized(Quat{local.w, 0, local.y, 0}) * local;
+        const auto [collarbone, upper, lower, hand] = pose.SolveRightArm();
+        return Yaw(TwistOf(lower)) * hand;
     };
     return {.Wrist = pinned ? LerpUnclamped(from.Wrist, to.Wrist, t)
                             : Slerp(RightWristFromShoulder(), other.RightWristFromShoulder(), t),
@@ -185,10 +188,10 @@ std::array<Quat, 4> BodyPose::SolveRightArm() const {
     const Vec3 bend = AngleAxis(arm.Flare, Normalized(goal)) * natural;
     const auto [upper, lower] = BendLimb(kZero, goal, UpperArmLength(), ForeArmLength(), bend, -1);
 
-    // The forearm takes half of the hand's twist, so that the wrist is not wrung.
+    // The forearm shares the hand's twist, so that the wrist is not wrung. A sine keeps it from flipping at a half turn.
     const Quat hand = arm.IsAimed ? Inverse(ChestFrame().Rotation * lower) * arm.Hand : arm.Hand;
-    const Quat halfTwist = Slerp(kNoRotation, Normalized(Quat{hand.w, 0, hand.y, 0}), 0.5f);
-    return {collarbone, Inverse(collarbone) * upper, Inverse(upper) * lower * halfTwist, Inverse(halfTwist) * hand};
+    const Quat twist = Yaw(kForeArmTwist * std::sin(TwistOf(hand) * kDegToRad));
+    return {collarbone, Inverse(collarbone) * upper, Inverse(upper) * lower * twist, Inverse(twist) * hand};
 }
 
 std::array<Quat, 4> BodyPose::SolveRightLeg() const {

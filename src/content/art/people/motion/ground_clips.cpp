@@ -11,8 +11,8 @@ constexpr Gait kSprint{.Speed = 9.0f,
                        .Contact = 0.2f,
                        .Trail = 0.17f,
                        .Width = 0.07f,
-                       .Lift = 0.54f,
-                       .KneeDrive = 0.36f,
+                       .Lift = 0.47f,
+                       .KneeDrive = 0.32f,
                        .HeelStrike = 0,
                        .PushOff = 58,
                        .HipHeight = 0.915f,
@@ -73,7 +73,7 @@ BodyPose OnTheBack() {
     return BodyPose()
         .Hips({0, 0.12f, -0.6f}, {-88, 0, 0})
         .Head({-84, 14, 0})
-        .Arms(Reaching({0.24f, -0.46f, -0.05f}))
+        .Arms(Reaching({0.26f, -0.49f, -0.02f}).Flared(50))
         .Feet(Lifted({0.17f, 0.08f, 0.29f}, 22), Lifted({0.14f, 0.08f, 0.22f}, 14));
 }
 
@@ -92,7 +92,7 @@ BodyPose GuardStance() {
         .Hips({0, 0.91f, 0}, {6, 26, 0})
         .Chest({6, -6, 0})
         .Head({5, 0, 0})
-        .Arms(Touching({0.13f, 1.35f, 0.4f}).Cocked({0, -30, 0}), Touching({0.15f, 1.33f, 0.2f}).Cocked({0, -20, 0}))
+        .Arms(Touching({0.13f, 1.35f, 0.46f}).Cocked({0, -30, 0}), Touching({0.15f, 1.32f, 0.26f}).Cocked({0, -20, 0}))
         .Feet(Planted(0.14f, 0.22f, -10), Planted(0.18f, -0.24f, 38, 12));
 }
 
@@ -194,11 +194,11 @@ Clip GetUpFromBackClip() {
 
 Clip GetUpFromChestClip() {
     const ArmPose propping = Touching({0.29f, 0.06f, 0.36f}).Cocked({0, -80, 60});
-    const FootPose stretched = Planted(0.13f, -1.0f, 0, 75);
+    const FootPose stretched = Planted(0.13f, -1.1f, 0, 75);
     const BodyPose lying =
         BodyPose().Hips({0, 0.13f, -0.02f}, {88, 0, 0}).Head({75, 20, 0}).Arms(propping.Flared(20)).Feet(stretched);
-    const BodyPose pressed = lying.Hips({0, 0.38f, -0.1f}, {74, 0, 0}).Head({45, 0, 0}).Arms(propping);
-    const BodyPose lunging = pressed.Hips({0, 0.52f, -0.2f}, {72, 0, 0})
+    const BodyPose pressed = lying.Hips({0, 0.48f, -0.18f}, {76, 0, 0}).Head({45, 0, 0}).Arms(propping);
+    const BodyPose lunging = pressed.Hips({0, 0.62f, -0.22f}, {74, 0, 0})
                                  .Chest({20, 0, 0})
                                  .Feet(Planted(0.16f, 0.04f, 14), Planted(0.14f, -0.8f, 4, 60));
     const BodyPose gathering =

@@ -16,7 +16,7 @@ struct SeatStyle {
 };
 
 constexpr SeatStyle kSeatStyles[] = {
-    {"Car", {{1.0f, 0.52f, 0}, {0.17f, 0.32f, 0.44f}, {0.14f, -0.2f, 0.72f}, -14}, {-20, 0, 15}, 1.4f, 1.05f},
+    {"Car", {{1.0f, 0.52f, 0}, {0.17f, 0.34f, 0.46f}, {0.14f, -0.2f, 0.72f}, -14}, {-20, 0, 15}, 1.4f, 1.05f},
     {"Motorbike", {{0.55f, 0.92f, 0}, {0.3f, 0.18f, 0.66f}, {0.23f, -0.52f, 0.04f}, 32}, {20, 0, 80}, 1.1f, 0.6f},
     {"Copter", {{1.1f, 0.95f, 0}, {0.07f, 0.16f, 0.4f}, {0.16f, -0.32f, 0.62f}, -6}, {15, 0, 0}, 2.7f, 2.7f},
 };
@@ -151,7 +151,7 @@ PoseKeys JumpingOut(const SeatStyle& style) {
                                 .Feet(Lifted({0.12f, 0.2f, -0.1f}), Lifted({0.12f, 0.45f, 0}));
     return {{0, seated},
             {0.45f, leaning},
-            {0.75f, diving.Tipped({52, -75, 0}, {0.35f, seat.y - 0.75f, 0}), Easing::In},
+            {0.75f, diving.Tipped({52, -75, 0}, {0.35f, seat.y - 0.6f, 0}), Easing::In},
             {1, diving.Tipped({76, -70, 0}, {-0.25f, -0.2f, 0}), Easing::Linear}};
 }
 

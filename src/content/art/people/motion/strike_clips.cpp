@@ -60,48 +60,48 @@ Blow WithLeft(const FistPath& path) {
 }
 
 FistPath Straight(float height) {
-    return {Touching({0.2f, height - 0.12f, 0.1f}), Touching({0.03f, height, 0.9f}).Flared(30).Cocked(kKnucklesUp),
-            Touching({0, height, 0.93f}).Flared(30).Cocked(kKnucklesUp)};
+    return {Touching({0.2f, height - 0.12f, 0.1f}), Touching({0.03f, height, 1.0f}).Flared(30).Cocked(kKnucklesUp),
+            Touching({0, height, 1.03f}).Flared(30).Cocked(kKnucklesUp)};
 }
 FistPath Hook() {
-    return {Touching({0.5f, 1.3f, 0.14f}).Flared(45), Touching({0.1f, 1.44f, 0.8f}).Flared(70),
-            Touching({-0.25f, 1.42f, 0.64f}).Flared(70)};
+    return {Touching({0.5f, 1.3f, 0.14f}).Flared(45), Touching({0.1f, 1.44f, 0.9f}).Flared(70),
+            Touching({-0.25f, 1.42f, 0.74f}).Flared(70)};
 }
 FistPath Uppercut() {
     return {Touching({0.26f, 0.98f, 0.14f}), Touching({0.05f, 1.38f, 0.74f}).Cocked({0, 60, 0}),
             Touching({0, 1.78f, 0.6f}).Cocked({0, 60, 0}), 0.1f};
 }
 FistPath Thrust() {
-    return {Holding({0.28f, 1.1f, 0.02f}, {55, 0, 0}), Holding({0.05f, 1.24f, 0.92f}, {62, 0, 0}),
-            Holding({0.03f, 1.24f, 0.96f}, {64, 0, 0})};
+    return {Holding({0.28f, 1.1f, 0.02f}, {55, 0, 0}), Holding({0.05f, 1.24f, 1.02f}, {62, 0, 0}),
+            Holding({0.03f, 1.24f, 1.06f}, {64, 0, 0})};
 }
 FistPath Slash() {
-    return {Holding({0.52f, 1.55f, 0.05f}, {-20, 50, -50}), Holding({0.1f, 1.32f, 0.88f}, {15, -50, -70}),
-            Holding({-0.3f, 1.1f, 0.6f}, {30, -110, -70})};
+    return {Holding({0.52f, 1.55f, 0.05f}, {-20, 50, -50}), Holding({0.1f, 1.32f, 0.98f}, {15, -50, -70}),
+            Holding({-0.3f, 1.1f, 0.72f}, {30, -110, -70})};
 }
 FistPath Chop() {
-    return {Holding({0.28f, 1.82f, 0.02f}, {-70, 0, 0}), Holding({0.06f, 1.4f, 0.88f}, {45, 0, 0}),
-            Holding({0, 1.02f, 0.68f}, {95, -10, 0})};
+    return {Holding({0.28f, 1.82f, 0.02f}, {-70, 0, 0}), Holding({0.06f, 1.4f, 0.98f}, {45, 0, 0}),
+            Holding({0, 1.02f, 0.82f}, {95, -10, 0})};
 }
 
-BodyPose TwoHandedGuard() { return GuardStance().Wielding({0.14f, 1.24f, 0.36f}, {-12, -20, -18}); }
+BodyPose TwoHandedGuard() { return GuardStance().Wielding({0.14f, 1.22f, 0.42f}, {-12, -20, -18}); }
 
 Blow SwingFromRight(float rise) {
     return {CoiledRight().Chest({0, 32, 0}).Wielding({0.36f, 1.36f - rise, -0.02f}, {-15, 45, -55}),
-            DrivingRight().Chest({8, 0, 0}).Wielding({0, 1.22f, 0.68f}, {5, -70, -80}),
-            DrivingRight().Chest({4, -42, 0}).Wielding({-0.42f, 1.26f + rise, 0.36f}, {-10, -150, -70}),
+            DrivingRight().Chest({8, 0, 0}).Wielding({0, 1.22f, 0.8f}, {5, -70, -80}),
+            DrivingRight().Chest({4, -42, 0}).Wielding({-0.5f, 1.26f + rise, 0.46f}, {-10, -150, -70}),
             TwoHandedGuard()};
 }
 Blow SwingFromLeft() {
     return {CoiledLeft().Chest({4, -50, 0}).Wielding({-0.36f, 1.36f, 0.1f}, {-15, -50, 55}),
-            DrivingLeft().Chest({8, -24, 0}).Wielding({0.04f, 1.22f, 0.68f}, {5, 70, 80}),
-            DrivingLeft().Wielding({0.46f, 1.24f, 0.28f}, {-10, 150, 70}), TwoHandedGuard()};
+            DrivingLeft().Chest({8, -24, 0}).Wielding({0.04f, 1.22f, 0.8f}, {5, 70, 80}),
+            DrivingLeft().Wielding({0.52f, 1.24f, 0.42f}, {-10, 150, 70}), TwoHandedGuard()};
 }
 Blow Overhead(float sink) {
     const BodyPose bent = DrivingRight().Hips({0, 0.88f - sink, 0.08f}, {20, 4, 0});
     return {CoiledRight().Chest({-18, -22, 0}).Wielding({0.1f, 1.86f, 0.02f}, {-95, 0, 0}),
-            bent.Chest({6, -4, 0}).Wielding({0.02f, 1.34f, 0.74f}, {48, 0, 0}),
-            bent.Chest({24, -4, 0}).Head({24, 0, 0}).Wielding({0, 0.82f - sink, 0.62f}, {105, 0, 0}), TwoHandedGuard()};
+            bent.Chest({6, -4, 0}).Wielding({0.02f, 1.34f, 0.88f}, {48, 0, 0}),
+            bent.Chest({24, -4, 0}).Head({24, 0, 0}).Wielding({0, 0.82f - sink, 0.8f}, {105, 0, 0}), TwoHandedGuard()};
 }
 
 /// Standing on the left leg with the right knee drawn up.
@@ -122,8 +122,8 @@ Blow RoundKick(float height) {
                                 .Arms(Swung(40, 105), Swung(-40, 25, 0.25f))
                                 .LeftFoot(Planted(0.1f, 0.24f, 50, 12));
     return {Chambered().RightFoot(Lifted({0.42f, 0.3f + height * 0.35f, 0.02f}, -20)),
-            turned.RightFoot(Lifted({0.02f, height, 1.02f}, -60, 55)),
-            turned.RightFoot(Lifted({-0.22f, height * 0.95f, 0.92f}, -65, 50))};
+            turned.RightFoot(Lifted({0.02f, height, 1.09f}, -60, 55)),
+            turned.RightFoot(Lifted({-0.22f, height * 0.95f, 1.03f}, -65, 50))};
 }
 
 Blow FrontKick(float height) {
@@ -132,8 +132,8 @@ Blow FrontKick(float height) {
                                    .Chest({16, 22, 0})
                                    .Arms(Swung(50, 85, 0.1f), Swung(-45, 30, 0.25f));
     return {Chambered().RightFoot(Lifted({0.1f, 0.76f, 0.36f}, 4, 0)),
-            thrusting.RightFoot(Lifted({0.02f, height, 1.12f}, 0, -5)),
-            thrusting.Nudged({0, 0, 0.03f}).RightFoot(Lifted({0.02f, height + 0.04f, 1.15f}, 0, 10))};
+            thrusting.RightFoot(Lifted({0.02f, height, 1.15f}, 0, -5)),
+            thrusting.Nudged({0, 0, 0.03f}).RightFoot(Lifted({0.02f, height + 0.04f, 1.19f}, 0, 10))};
 }
 
 /// The same kick off the front leg: the weight rocks back onto the rear foot.
@@ -245,7 +245,7 @@ Clip SuperKickClip() {
 }
 
 Clip SuperSlapClip() {
-    const Blow slap = WithRight({Reaching({0.48f, 0.16f, -0.16f}).Flared(10), Touching({0.08f, 1.5f, 0.9f}).Flared(30),
+    const Blow slap = WithRight({Reaching({0.48f, 0.16f, -0.16f}).Flared(10), Touching({0.08f, 1.5f, 0.98f}).Flared(30),
                                  Touching({-0.48f, 1.3f, 0.56f}).Flared(50)});
     PoseKeys keys = KeysOf(slap, 1.05f, 0.5f);
     keys[1] = {0.36f, slap.WindUp.Nudged({0.02f, 0, -0.04f}, {-12, 22, 0})};
@@ -254,9 +254,9 @@ Clip SuperSlapClip() {
 
 Clip ThrowClip() {
     constexpr float kRelease = 0.4f;
-    Blow pitch = WithRight({Reaching({0.24f, 0.26f, -0.12f}), Touching({0.16f, 1.66f, 0.72f}).Cocked(kKnucklesUp),
-                            Touching({-0.12f, 1.05f, 0.7f}).Cocked(kKnucklesUp)});
-    pitch.WindUp = pitch.WindUp.Nudged(kZero, {-14, 14, 0}).LeftArm(Touching({0.05f, 1.48f, 0.55f}));
+    Blow pitch = WithRight({Reaching({0.24f, 0.26f, -0.12f}), Touching({0.16f, 1.62f, 0.92f}).Cocked(kKnucklesUp),
+                            Touching({-0.12f, 1.1f, 0.88f}).Cocked(kKnucklesUp)});
+    pitch.WindUp = pitch.WindUp.Nudged(kZero, {-14, 14, 0}).LeftArm(Touching({0.05f, 1.48f, 0.72f}));
     return KeyedClip("Throw", KeysOf(pitch, 0.95f, kRelease)).Event(kRelease, "WebSpawn");
 }
 

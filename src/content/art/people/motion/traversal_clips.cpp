@@ -59,15 +59,15 @@ BodyPose Climbing(Vec2 stride, float phase) {
         const Vec2 offset = stride * (kClimbHold * along);
         return home + Vec3{offset.x * side, offset.y, -0.07f * Wave(reach / 2) * Length(stride)};
     };
-    const Vec3 hand{0.31f, 1.62f, kClimbWallDistance - 0.04f};
-    const Vec3 ankle{0.27f, 0.5f, kClimbWallDistance - 0.17f};
+    const Vec3 hand{0.33f, 1.68f, kClimbWallDistance - 0.04f};
+    const Vec3 ankle{0.28f, 0.44f, kClimbWallDistance - 0.17f};
     const auto arm = [&](float at, float side) {
         return Touching(hold(hand, at, side)).Flared(30).Cocked({0, -70, 15});
     };
-    const auto leg = [&](float at, float side) { return FootPose{hold(ankle, at, side), 10, 42}; };
+    const auto leg = [&](float at, float side) { return FootPose{hold(ankle, at, side), 10, 58}; };
     const float rock = Wave(phase + 0.25f) * stride.y;
     return BodyPose()
-        .Hips({0.03f * rock, 0.98f, -0.1f}, {10, 0, -6 * rock})
+        .Hips({0.03f * rock, 1.02f, -0.08f}, {10, 0, -6 * rock})
         .Chest({2, 0, 12 * rock})
         .Head({-8 - 18 * stride.y, 30 * stride.x, 0})
         .Arms(arm(phase + 0.5f, -1), arm(phase, 1))
@@ -92,10 +92,10 @@ Motion WallClimbMotion(std::string sideways) {
         const char* Name;
         Vec2 Stick;
         Vec2 Stride;
-    } kWays[] = {{"ClimbUp", {0, 0.8f}, {0, 1.45f}},
+    } kWays[] = {{"ClimbUp", {0, 0.8f}, {0, 1.35f}},
                  {"ClimbDown", {0, -0.8f}, {0, -1.2f}},
-                 {"ClimbLeft", {-0.8f, 0}, {-0.95f, 0}},
-                 {"ClimbRight", {0.8f, 0}, {0.95f, 0}}};
+                 {"ClimbLeft", {-0.8f, 0}, {-0.85f, 0}},
+                 {"ClimbRight", {0.8f, 0}, {0.85f, 0}}};
     std::vector<std::pair<Vec2, Motion>> ways{{{0, 0}, ClingClip()}};
     for (const auto& way : kWays) {
         const Clip clip = CycleClip(way.Name, kClimbCycle, [&](float phase) {

@@ -21,9 +21,9 @@ Engine::Clip LedgeClimbClip(std::string name, float seconds);
 /// Standing side on, on a deck at the root's height.
 Engine::Motion BoardMotion();
 /// Pedalling a small bicycle whose saddle lies under these hips.
-inline constexpr Engine::Vec3 kCyclistHips{0, 0.92f, -0.22f};
+inline constexpr Engine::Vec3 kCyclistHips{0, 0.98f, -0.22f};
 inline constexpr Engine::Vec3 kCyclistCrank{0, 0.3f, 0};
-inline constexpr Engine::Vec3 kCyclistRightGrip{0.24f, 1.04f, 0.42f};
+inline constexpr Engine::Vec3 kCyclistRightGrip{0.24f, 1.08f, 0.52f};
 Engine::Clip CyclingClip();
 
 }  // namespace Content
