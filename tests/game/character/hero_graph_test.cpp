@@ -81,9 +81,14 @@ TEST_F(HeroGraphTest, EveryWayOfMovingIsEnteredAndLeft) {
 }
 
 TEST_F(HeroGraphTest, EveryVehicleIsLeftAgain) {
-    for (const auto& [type, seated] : {std::pair{0.f, "CarLeftSeated"}, {2, "MotorbikeLeftSeated"}, {3, "Aboard"},
-                                       {4, "Aboard"}, {5, "CopterLeftSeated"}, {8, "Aboard"}}) {
-        Play({{{{"VehicleType", type}, {"GetIn", 1}, {"ForceGet", 1}}, 3.2f, seated}, {{{"GetOut", 1}}, 3, "Grounded"}});
+    for (const auto& [type, seated] : {std::pair{0.f, "CarLeftSeated"},
+                                       {2, "MotorbikeLeftSeated"},
+                                       {3, "Aboard"},
+                                       {4, "Aboard"},
+                                       {5, "CopterLeftSeated"},
+                                       {8, "Aboard"}}) {
+        Play(
+            {{{{"VehicleType", type}, {"GetIn", 1}, {"ForceGet", 1}}, 3.2f, seated}, {{{"GetOut", 1}}, 3, "Grounded"}});
         // After an instant entry the animator was off, so the trigger for getting in is still set.
         Play({{{{"VehicleType", type}, {"GetIn", 1}, {"GetOut", 1}}, 3, "Grounded"}});
     }

@@ -12,7 +12,7 @@ constexpr float kFistWidth = 0.1f;
 constexpr Vec3 kMiddleOfReach{0.35f, -0.3f, 0.9f};
 constexpr float kShrug = 22;            ///< Degrees by which the collarbone rises under a raised arm.
 constexpr float kShoulderReach = 14;    ///< Degrees by which it follows the hand forward and back.
-constexpr float kForeArmTwist = 45;  ///< Degrees, at most.
+constexpr float kForeArmTwist = 45;     ///< Degrees, at most.
 constexpr float kToesOffGround = 0.1f;  ///< Metres of lift over which bent toes straighten.
 
 Vec3 Offset(HumanBone from, HumanBone to) { return RestJoint(to) - RestJoint(from); }
@@ -188,7 +188,8 @@ std::array<Quat, 4> BodyPose::SolveRightArm() const {
     const Vec3 bend = AngleAxis(arm.Flare, Normalized(goal)) * natural;
     const auto [upper, lower] = BendLimb(kZero, goal, UpperArmLength(), ForeArmLength(), bend, -1);
 
-    // The forearm shares the hand's twist, so that the wrist is not wrung. A sine keeps it from flipping at a half turn.
+    // The forearm shares the hand's twist, so that the wrist is not wrung. A sine keeps it from flipping at a half
+    // turn.
     const Quat hand = arm.IsAimed ? Inverse(ChestFrame().Rotation * lower) * arm.Hand : arm.Hand;
     const Quat twist = Yaw(kForeArmTwist * std::sin(TwistOf(hand) * kDegToRad));
     return {collarbone, Inverse(collarbone) * upper, Inverse(upper) * lower * twist, Inverse(twist) * hand};

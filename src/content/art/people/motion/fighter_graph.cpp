@@ -50,7 +50,12 @@ void AddFootwork(LayerBuilder& body) {
 void AddStrikes(LayerBuilder& body, LayerBuilder& arms) {
     for (const Strike& strike : Strikes()) {
         const std::string& name = strike.Clip->Name;
-        arms.State(name, strike.Clip).In("Striking").SpeedFrom("MeleeWeaponAttackSpeed");
+        // Where the legs cannot kick, as in flight, a punch of the same length shows instead.
+        const Clip& ofArms = strike.UsesLegs ? Strikes().front().Clip : strike.Clip;
+        arms.State(name, ofArms)
+            .In("Striking")
+            .Speed(ofArms->Length / strike.Clip->Length)
+            .SpeedFrom("MeleeWeaponAttackSpeed");
         body.State(name, strike.Clip).In("Striking").SpeedFrom("MeleeWeaponAttackSpeed").Solo();
 
         const auto begin = [&](TransitionBuilder& transition) -> TransitionBuilder& {

@@ -59,9 +59,9 @@ Blow WithLeft(const FistPath& path) {
             DrivingLeft().Nudged({0, path.Rise / 2, 0.02f}, {-100 * path.Rise, 8, 0}).LeftArm(path.FollowThrough)};
 }
 
-FistPath Straight(float height) {
-    return {Touching({0.2f, height - 0.12f, 0.1f}), Touching({0.03f, height, 1.0f}).Flared(30).Cocked(kKnucklesUp),
-            Touching({0, height, 1.03f}).Flared(30).Cocked(kKnucklesUp)};
+FistPath Straight(float height, float reach = 1) {
+    return {Touching({0.2f, height - 0.12f, 0.1f}), Touching({0.03f, height, reach}).Flared(30).Cocked(kKnucklesUp),
+            Touching({0, height, reach + 0.03f}).Flared(30).Cocked(kKnucklesUp)};
 }
 FistPath Hook() {
     return {Touching({0.5f, 1.3f, 0.14f}).Flared(45), Touching({0.1f, 1.44f, 0.9f}).Flared(70),
@@ -197,7 +197,7 @@ std::vector<Strike> MakeStrikes() {
     const auto kick = [](int code, const char* name, float seconds, const Blow& poses) {
         return Strike{code, true, KeyedClip(name, KickKeys(poses, seconds, seconds * kHitShare))};
     };
-    return {blow(0, "PunchLeft1", 0.45f, WithLeft(Straight(1.44f))),
+    return {blow(0, "PunchLeft1", 0.5f, WithLeft(Straight(1.44f, 0.93f))),
             blow(1, "PunchLeft2", 0.55f, WithLeft(Hook())),
             blow(2, "PunchLeft3", 0.55f, WithLeft(Uppercut())),
             blow(3, "PunchRight1", 0.5f, WithRight(Straight(1.44f))),
