@@ -60,7 +60,7 @@ Blow WithLeft(const FistPath& path) {
 }
 
 FistPath Straight(float height, float reach = 1) {
-    return {Touching({0.2f, height - 0.12f, 0.1f}), Touching({0.03f, height, reach}).Flared(30).Cocked(kKnucklesUp),
+    return {Touching({0.2f, height - 0.12f, 0.24f}), Touching({0.03f, height, reach}).Flared(30).Cocked(kKnucklesUp),
             Touching({0, height, reach + 0.03f}).Flared(30).Cocked(kKnucklesUp)};
 }
 FistPath Hook() {
