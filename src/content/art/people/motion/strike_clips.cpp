@@ -20,7 +20,7 @@ struct Blow {
 
 PoseKeys KeysOf(const Blow& blow, float seconds, float hitTime) {
     return {{0, blow.Guard},
-            {hitTime * 0.58f, blow.WindUp},
+            {hitTime * 0.48f, blow.WindUp},
             {hitTime, blow.Hit, Easing::In},
             {Lerp(hitTime, seconds, 0.28f), blow.FollowThrough, Easing::Out},
             {seconds, blow.Guard}};
@@ -197,7 +197,7 @@ std::vector<Strike> MakeStrikes() {
     const auto kick = [](int code, const char* name, float seconds, const Blow& poses) {
         return Strike{code, true, KeyedClip(name, KickKeys(poses, seconds, seconds * kHitShare))};
     };
-    return {blow(0, "PunchLeft1", 0.5f, WithLeft(Straight(1.44f, 0.93f))),
+    return {blow(0, "PunchLeft1", 0.5f, WithLeft(Straight(1.44f, 0.89f))),
             blow(1, "PunchLeft2", 0.55f, WithLeft(Hook())),
             blow(2, "PunchLeft3", 0.55f, WithLeft(Uppercut())),
             blow(3, "PunchRight1", 0.5f, WithRight(Straight(1.44f))),
