@@ -31,7 +31,8 @@ std::vector<Effect> HeroEffects() {
         {.Name = "Dive", .Seconds = 1.5f, .Decibels = -17,
          .Layers = {Thump(210, 0.25f), Blast(5000, 700, 0.4f, 0.6f), Spray(1.1f, 1.2f), Debris(3200, 1.1f, 0.9f, 0.25f),
                     Repeated(Bubble(240, 0.3f, 0.12f), {12, 0.07f, 0.88f, 1.09f, 1})}},
-        {.Name = "Flight", .Seconds = 4, .Decibels = -21, .Takes = 2, .Loops = true,
+        // Gusts, played one after another: each swells and dies down.
+        {.Name = "Flight", .Seconds = 6, .Decibels = -21, .Takes = 2,
          .Layers = {Rush(220, 1, {0.5f, 0.25f}), Rush(900, 0.8f, {0.75f, 0.4f}), Rush(3600, 0.25f, {1.25f, 0.4f}),
                     Hum(82, 420, 0.12f, {13, 0.4f}),
                     {.Pitch = {1320}, .Level = 0.02f, .Vibrato = {0.5f, 0.01f}, .Drone = true}}},

@@ -6,13 +6,17 @@ namespace {
 /// A loop of an engine that fires `hertz` times a second; the controllers bend its pitch with the speed.
 Effect EngineLoop(const char* name, float hertz, float brightness, float roughness) {
     const Wobble unevenFiring{hertz / 4, roughness};
+    const Tone exhaust{.Shape = Wave::Noise,
+                       .Level = 1.6f,
+                       .Through = {Pass::Low, {1.5f * brightness}, 1.3f},
+                       .Tremolo = {hertz, 0.9f},
+                       .Drone = true};
     return {.Name = name,
             .Seconds = 2,
             .Decibels = -21,
             .Loops = true,
             .Layers = {Hum(hertz, brightness, 1, unevenFiring), Hum(hertz / 2, brightness / 2, 0.6f),
-                       Hum(1.5f * hertz, brightness, 0.2f, {3, 0.4f}), Rush(brightness, 0.7f, {hertz, 0.8f}),
-                       Rush(3 * brightness, 0.12f, {hertz / 2, 0.6f})}};
+                       Hum(1.5f * hertz, brightness, 0.2f, {3, 0.4f}), exhaust}};
 }
 
 Tone Horn(float hertz) {

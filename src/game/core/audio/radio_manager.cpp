@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/named_input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Game {
 
@@ -42,7 +44,9 @@ void RadioManager::EnableStation() {
 }
 
 void RadioManager::ShowStation() {
-    // TODO(ui): show the station's logo and name, and log its name as MessageType::RadioName.
+    RadioLogoImage->Sprite = Station().LogoSprite;
+    RadioNameText->Value = Station().Name;
+    // TODO(ui): log the station's name as MessageType::RadioName.
 }
 
 void RadioManager::DisableStation() {
@@ -84,7 +88,7 @@ void RadioManager::OnPhysicsStep() {
 
 void RadioManager::OnFrame() {
     if (!isPlay) return;
-    const float input = NamedInput::Axis("Radio");
+    const float input = NamedInput::Axis(kStationAxis);
     if (input == 0 && prevRadioInput > 0) NextStation();
     if (input == 0 && prevRadioInput < 0) PrevStation();
     prevRadioInput = input;

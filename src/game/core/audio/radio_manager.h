@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/ui/sprite.h"
 #include "game/core/singleton.h"
 
 namespace Engine {
 class AudioSource;
+namespace Ui {
+class Image;
+class Text;
+}  // namespace Ui
 }  // namespace Engine
 
 namespace Game {
@@ -14,9 +19,12 @@ class RadioManager : public Component, public Singleton<RadioManager> {
 public:
     /// Seconds; no song is joined closer to its end than this.
     static constexpr float ClipOffset = 1.5f;
+    /// Letting go of it after a push either way changes the station.
+    static constexpr auto kStationAxis = "Radio";
 
     struct RadioStation {
         std::string Name;
+        Ui::Sprite LogoSprite;
         std::vector<AudioClip> AudioClips;
         int CurrentClipIndex = 0;
         bool StationEnabled = false;  ///< Has been tuned before.
@@ -25,6 +33,8 @@ public:
     };
 
     Ref<Object> RadioPanel;
+    Ref<Ui::Image> RadioLogoImage;
+    Ref<Ui::Text> RadioNameText;
     std::vector<RadioStation> Stations;
     Ref<AudioSource> audioSource;
     bool BlockRadio = false;
