@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "gallery/clip_strips.h"
 #include "gallery/sound_files.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,11 @@ int main(int argc, char** argv) try {
     sounds->add_option("folder", folder, "Where they go")->required();
     sounds->add_option("filter", filter, "Only those whose names contain this");
     sounds->callback([&] { Gallery::WriteSounds(folder, filter); });
+
+    CLI::App* clips = options.add_subcommand("clips", "Writes people's animation clips as strips of frames");
+    clips->add_option("folder", folder, "Where they go")->required();
+    clips->add_option("filter", filter, "Only those whose names contain this");
+    clips->callback([&] { Gallery::WriteClipStrips(folder, filter); });
 
     CLI11_PARSE(options, argc, argv);
 } catch (const std::exception& failure) {

@@ -116,6 +116,17 @@ TEST_F(HeroGraphTest, EveryWeaponReachesItsBehaviourOncePerAttack) {
     }
 }
 
+TEST_F(HeroGraphTest, GettingUpStartsAnewAfterASecondFall) {
+    const auto hipsHeight = [&] { return skeleton[HumanBone::Hips].Position().y; };
+    animator->SetGraph(graph = WakeUpGraph());
+    Play({{{{"GetUpFromBack", 1}}, 0.55f, "GetUpFromBack"},
+          {{{"GetUpFromBack", 0}}, kGetUpSeconds - 0.55f, "GetUpFromBackFinish"}});
+    EXPECT_GT(hipsHeight(), 0.9f);
+    animator->SetBool("GetUpFromBack", true);
+    RunFrames();
+    EXPECT_LT(hipsHeight(), 0.2f);
+}
+
 TEST_F(HeroGraphTest, AFootOnTheGroundDoesNotSlide) {
     const struct {
         const char* State;

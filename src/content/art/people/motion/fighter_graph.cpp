@@ -190,8 +190,10 @@ Graph WakeUpGraph() {
             builder.Bools({clip->Name});
             body.State(clip->Name, clip);
             body.FromAny().To(clip->Name).When(Is(clip->Name)).Fade(0);
-            // Knocked down again half way up, a body must be able to start the same clip anew.
-            body.From(clip->Name).To(clip->Name).When(Is(clip->Name)).After(0.6f).Fade(0).Restarting();
+            // The bool drops long before the clip ends. Going on in another state lets it start anew after a second
+            // fall.
+            body.State(clip->Name + "Finish", clip);
+            body.From(clip->Name).To(clip->Name + "Finish").When(Not(clip->Name)).InStep().Fade(0);
         }
         return builder.Build();
     }();
