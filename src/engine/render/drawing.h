@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/math/color.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Pixels read back from a frame.
+struct Picture {
+    /// From the bottom left.
+    Color At(int x, int y) const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    Int2 Size;
+    Texture::Bytes Pixels;
+};
+
+struct FrameStatistics {
+    int Triangles = 0;  ///< As the cameras saw them, without the shadow pass and the interface.
+    int ShadowTriangles = 0;
+    int DrawCalls = 0;
+};
+
+/// Nothing is drawn, and no GL context is needed, until one of these is called.
+namespace Drawing {
+
+/// From now on every frame is drawn into the window whose context is current.
+void ShowInWindow();
+
+/// Draws the world as it stands, off screen and at the screen's size, and waits until that is finished.
+/// Without a window it makes a context of its own, and throws when there is none to be had.
+FrameStatistics DrawOffScreen();
+/// The same, and reads the pixels back.
+Picture Capture();
+
+}  // namespace Drawing
+}  // namespace Engine

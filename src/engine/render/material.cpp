@@ -1,0 +1,35 @@
+#include "engine/render/material.h"
+
+namespace Engine {
+namespace {
+
+template <class Map>
+typename Map::mapped_type Lookup(const Map& values, std::string_view name, typename Map::mapped_type fallback) {
+    const auto found = values.find(name);
+    return found == values.end() ? fallback : found->second;
+}
+
+}  // namespace
+
+Color Material::GetColor(std::string_view name, Color fallback) const { return Lookup(colors, name, fallback); }
+
+float Material::GetFloat(std::string_view name, float fallback) const { return Lookup(floats, name, fallback); }
+
+TexturePtr Material::GetTexture(std::string_view name) const { return Lookup(textures, name, nullptr); }
+
+Material& Material::SetColor(std::string_view name, Color value) {
+    colors[std::string(name)] = value;
+    return *this;
+}
+
+Material& Material::SetFloat(std::string_view name, float value) {
+    floats[std::string(name)] = value;
+    return *this;
+}
+
+Material& Material::SetTexture(std::string_view name, TexturePtr value) {
+    textures[std::string(name)] = std::move(value);
+    return *this;
+}
+
+}  // namespace Engine
