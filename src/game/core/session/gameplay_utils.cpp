@@ -1,0 +1,42 @@
+#include "game/core/session/gameplay_utils.h"
+
+#include "engine/device/calendar.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/profile/player_info_manager.h"
+
+namespace Game::GameplayUtils {
+namespace {
+
+struct PauseMemory {
+    float _currentTimeScale = 1;
+};
+PerRun<PauseMemory> lastPause;
+
+}  // namespace
+
+bool OnPause() { return Time::Scale() == 0; }
+
+void PauseGame() {
+    if (Time::Scale() > 0) lastPause->_currentTimeScale = Time::Scale();
+    Time::SetScale(0);
+    SoundManager::Instance()->SetGameSoundMuted(true);
+    PlayerInfoManager::StorePlainMoney();
+}
+
+void ResumeGame(bool showBanner) {
+    SoundManager::Instance()->SetGameSoundMuted(false);
+    Time::SetScale(lastPause->_currentTimeScale);
+    // TODO(services): with showBanner and no UIMenu, call AdvelaAdsManager's ShowBanner.
+}
+
+void PerformScreenshot(int superSize) {
+    const std::string name = fmt::format("screen-{}x{}-{}.png", Screen::Width(), Screen::Height(),
+                                         Calendar::FormatLocal(Calendar::Now(), "%y%m%d-%I%M%S"));
+    const std::filesystem::path path = Device::DataFolder() / name;
+    // TODO(core): capture.
+    Log::Info("Screenshot saved to location: {}", path.string());
+}
+
+}  // namespace Game::GameplayUtils

@@ -1,0 +1,141 @@
+#include "game/core/world/sector_manager.h"
+
+#include "game/core/pool/pool_manager.h"
+#include "game/core/world/object_respawner.h"
+#include "game/core/world/stash_manager.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class Grid : public SceneTest {
+protected:
+    Grid() {
+        grid.AddOnActivateListener(nullptr, [this](const auto& sectors) { activated = sectors; });
+        grid.AddOnDeactivateListener(nullptr, [this](const auto& sectors) { deactivated = sectors; });
+    }
+
+    void Travel(Vec3 velocity, float seconds) {
+        for (int i = 0; i < RoundToInt(seconds / Time::kPhysicsStep); ++i) {
+            viewer.Move(velocity * Time::kPhysicsStep);
+            RunSteps();
+        }
+    }
+    void JumpTo(Vec3 position) {
+        viewer.SetPosition(position);
+        RunSeconds(2.1f);
+    }
+
+    Object& viewer = Build([](Object& root) { root.SetTag("MainCamera"); }, {90, 0, 50});
+    SectorManager& grid = Spawn<SectorManager>();
+    SectorManager::Sectors activated, deactivated;
+};
+
+TEST_F(Grid, NumbersItsSectorsAndTheirNeighbours) {
+    const std::pair<Vec3, int> cases[] = {{{-500, 0, -500}, 0}, {{499, 9, 499}, 99}, {{500, 0, 0}, -1}, {{501, 0, 0}, -1}};
+    for (const auto& [position, sector] : cases) EXPECT_EQ(grid.GetSector(position), sector);
+    EXPECT_EQ(log.TakeErrors("Out of sector net for Position: "), 1);
+
+    EXPECT_EQ(grid.GetSectorCenter(56), Vec3(150, 0, 50));
+    EXPECT_NEAR(grid.DistanceInSectors(0, 99), 12.73f, 0.01f);
+    EXPECT_THAT(grid.GetAroundSectors(0), ElementsAre(10, 1, 11, 0));
+    EXPECT_THAT(grid.GetAroundSectors(100), IsEmpty());
+    EXPECT_THAT(grid.GetAllActiveSectors(), ElementsAre(44, 54, 64, 45, 65, 46, 56, 66, 55, 55));
+}
+
+TEST_F(Grid, AnnouncesOnlyTheDifferenceAtAWalk) {
+    Travel({4, 0, 0}, 5);
+    EXPECT_THAT(activated, UnorderedElementsAre(47, 57, 67));
+    EXPECT_THAT(deactivated, UnorderedElementsAre(44, 54, 64));
+    EXPECT_TRUE(grid.IsInActiveSector({250, 0, 50}));
+    EXPECT_FALSE(grid.IsInActiveSector({-50, 0, 50}));
+}
+
+TEST_F(Grid, LooksAheadAndLooksOftenAtSpeed) {
+    Travel({0, 0, -20}, 3);
+    EXPECT_THAT(activated, UnorderedElementsAre(34, 35, 36, 24, 25, 26));
+    EXPECT_EQ(grid.DynamicSectorSize(), 200);
+}
+
+TEST_F(Grid, GoesQuietWhenTheViewerLeavesIt) {
+    viewer.SetPosition({600, 0, 0});
+    RunSteps();
+    EXPECT_EQ(deactivated.size(), 9);
+    EXPECT_THAT(grid.GetAllActiveSectors(), ElementsAre(-1));
+    EXPECT_EQ(log.TakeErrors("Out of sector net"), 1);
+}
+
+TEST_F(Grid, SwitchesStashedObjectsWithTheirSectors) {
+    Object& city = Object::Create("City");
+    Object &near = city.AddChild("Near"), &far = city.AddChild("Far", {-400, 0, 0});
+    Object& outside = city.AddChild("Outside", {500, 0, 0});
+    near.Add<ObjectRespawner>();
+    StashManager& stash = Spawn<StashManager>();
+    stash.RootCity = city;
+    stash.ObjectsToManage = {far, nullptr, outside};
+    stash.UpdateObjects();
+    EXPECT_THAT(stash.ObjectsToManage, ElementsAre(&far, &outside, &near));
+
+    RunFrames();
+    EXPECT_TRUE(near.IsActive() && !far.IsActive() && !outside.IsActive());
+    JumpTo(far.Position());
+    EXPECT_TRUE(!near.IsActive() && far.IsActive() && !outside.IsActive());
+}
+
+struct Larder : ControlableObjectRespawner {
+    bool WasUsedUp(Object&) const override { return IsEaten; }
+    bool IsEaten = false;
+};
+
+class SpawnPoints : public SceneTest {
+protected:
+    /// Ends the standing object's use, lets time pass and comes back.
+    bool IsBackAfter(float seconds) {
+        pools.ReturnToPool(larder.GetControlledObject());
+        larder.Host().SetActive(false);
+        RunSeconds(seconds);
+        larder.Host().SetActive(true);
+        return static_cast<bool>(larder.GetControlledObject());
+    }
+
+    PoolManager& pools = Spawn<PoolManager>();
+    Larder& larder = Spawn<Larder>(
+        [](Larder& made) {
+            made.ObjectPrefab = Template::Define("Cake", [](Object&) {});
+            made.ObjectType = RespawnedObjectType::Pickup;
+            made.RespawnTime = 3;
+            made.Host().AddChild("Placeholder");
+        },
+        kRight);
+};
+
+TEST_F(SpawnPoints, WaitOnlyForWhatWasUsedUp) {
+    EXPECT_EQ(larder.GetControlledObject()->Position(), kRight);
+    EXPECT_TRUE(IsBackAfter(0.1f));
+    EXPECT_EQ(larder.Host().ChildCount(), 0);
+
+    larder.IsEaten = true;
+    EXPECT_FALSE(IsBackAfter(2));
+    EXPECT_TRUE(IsBackAfter(1.1f));
+
+    larder.SetCollectionRespawner();
+    larder.SetIsTaken(true);
+    EXPECT_FALSE(IsBackAfter(4));
+}
+
+TEST_F(SpawnPoints, SwapTheirObjectWithoutAWait) {
+    const Template pie = Template::Define("Pie", [](Object&) {});
+    larder.IsEaten = true;
+    larder.SetNewObject(pie, RespawnedObjectType::None, true);
+    EXPECT_EQ(pools.PrefabOf(larder.GetControlledObject()), pie);
+    EXPECT_EQ(pools.ItemInUseCount(), 1);
+    EXPECT_EQ(larder.ObjectType, RespawnedObjectType::Pickup);
+}
+
+}  // namespace
+}  // namespace Testing
