@@ -36,6 +36,10 @@ public:
     /// Launches the game and runs its first frame.
     explicit GameDriver(LaunchOptions options = {});
 
+    /// Skips the splash, the benchmark and the menu: the run begins in the city, with no game mode chosen.
+    /// `beforeLoad` may choose one, or write a save.
+    static GameDriver InCity(LaunchOptions options = {}, std::function<void()> beforeLoad = {});
+
     void RunFrames(int count = 1);
     void Wait(Duration time);
     /// Whether the condition came true in time; it is tested before every frame.

@@ -19,6 +19,7 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 Int2 Screen::Size() { return Hardware::Current().ScreenSize; }
+void Screen::SetVerticalSync(bool wait) { Hardware::Current().VerticalSync = wait; }
 
 std::string_view Device::ApplicationId() { return "games.harborlight"; }
 std::string_view Device::Version() { return HARBORLIGHT_VERSION; }

@@ -31,6 +31,7 @@ public:
     Int2 ScreenSize{1280, 720};
     int MemoryMegabytes = 8192;
     bool IsDebug = false;
+    bool VerticalSync = true;
 
 private:
     Hardware* previous;

@@ -10,4 +10,7 @@ inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 inline float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
 
+/// Whether a finished frame waits for the display. The frame rate is capped either way.
+void SetVerticalSync(bool wait);
+
 }  // namespace Engine::Screen

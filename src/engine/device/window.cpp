@@ -62,7 +62,6 @@ Window::Window(const WindowSettings& settings)
     : window(OpenWindow(settings), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("the graphics driver does not offer OpenGL ES 3.0");
-    if (SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(1);
     MeasureScreen();
 }
 
@@ -74,8 +73,15 @@ void Window::Run(Application& application) {
         if (isMinimised) continue;
         application.Tick(seconds);
         FollowCursorLock();
+        FollowVerticalSync();
         SDL_GL_SwapWindow(window.get());
     }
+}
+
+void Window::FollowVerticalSync() {
+    const bool wanted = Hardware::Current().VerticalSync;
+    if (std::exchange(isSynchronised, wanted) == wanted) return;
+    if (!wanted || SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(wanted ? 1 : 0);
 }
 
 void Window::TakeEvents(Application& application) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -36,12 +37,14 @@ private:
     void SetMinimised(bool minimised, Application& application);
     void MeasureScreen();
     void FollowCursorLock();
+    void FollowVerticalSync();
 
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     Vec2 pixelsPerPoint{1, 1};
     bool isMinimised = false;
     bool isCursorLocked = false;
+    std::optional<bool> isSynchronised;
 };
 
 }  // namespace Engine

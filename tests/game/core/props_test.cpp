@@ -93,13 +93,14 @@ TEST_F(Props, AnArmPutsItsHandOnTheTarget) {
 }
 
 TEST_F(Props, ADoorSwingsAwayFromTheHeroAndShutsBehindHim) {
-    const Ref<ClipPlayer> door = Spawn<OpenDoor>([](OpenDoor& made) {
-        made.Host().Add<BoxCollider>(Vec3(2)).SetTrigger(true);
-        made.door = made.Host().Add<ClipPlayer>();
-        for (const auto* name : {"OpenDoor", "OpenDoorBack", "CloseDoor", "CloseBackDoor"}) {
-            made.door->Clips.push_back(ClipBuilder(name, 5));
-        }
-    }).door;
+    const Ref<ClipPlayer> door =
+        Spawn<OpenDoor>([](OpenDoor& made) {
+            made.Host().Add<BoxCollider>(Vec3(2)).SetTrigger(true);
+            made.door = made.Host().Add<ClipPlayer>();
+            for (const auto* name : {"OpenDoor", "OpenDoorBack", "CloseDoor", "CloseBackDoor"}) {
+                made.door->Clips.push_back(ClipBuilder(name, 5));
+            }
+        }).door;
     Rigidbody& hero = Throw({-2, 0, 0}, {4, 0, 0}, 70);
     hero.Host().SetTag("Player");
     RunSeconds(0.5f);

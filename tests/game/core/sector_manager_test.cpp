@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(Grid, NumbersItsSectorsAndTheirNeighbours) {
-    const std::pair<Vec3, int> cases[] = {{{-500, 0, -500}, 0}, {{499, 9, 499}, 99}, {{500, 0, 0}, -1}, {{501, 0, 0}, -1}};
+    const std::pair<Vec3, int> cases[] = {
+        {{-500, 0, -500}, 0}, {{499, 9, 499}, 99}, {{500, 0, 0}, -1}, {{501, 0, 0}, -1}};
     for (const auto& [position, sector] : cases) EXPECT_EQ(grid.GetSector(position), sector);
     EXPECT_EQ(log.TakeErrors("Out of sector net for Position: "), 1);
 

@@ -100,7 +100,8 @@ void SectorManager::OnDebugDraw() {}
 void SectorManager::SectorStatusUpdate() {
     const Vec3 viewer = DynamicWorldCenter();
     MeasureVelocity(viewer);
-    sectorUpdateProc.SetUpdateTime(SectorUpdateTime / (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
+    sectorUpdateProc.SetUpdateTime(SectorUpdateTime /
+                                   (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
     if (const int centre = GetSector(viewer); centre != viewerSector) MoveBlockTo(centre);
     dynamicWorldCenterOld = DynamicWorldCenter();
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/content.h"
+#include "engine/scene/scene.h"
+
+// The parts of the city scene, each built in the file of its name. A part finds the earlier ones by `Scene::Get`.
+
+namespace Content::Environment {
+
+void AddManagers(Scene& scene);
+void AddCamera(Scene& scene);
+/// Collects the props and spawn points of all parts before it.
+void AddStash(Scene& scene);
+
+}  // namespace Content::Environment

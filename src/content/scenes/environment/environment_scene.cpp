@@ -1,0 +1,17 @@
+#include "content/scenes/environment/areas.h"
+#include "engine/scene/scenes.h"
+
+namespace Content::Environment {
+namespace {
+
+Slices Build(Scene& scene) {
+    AddManagers(scene);
+    AddCamera(scene);
+    AddStash(scene);
+    co_return;
+}
+
+const Registration kScene([] { Scenes::DefineSliced("Environment", Build); });
+
+}  // namespace
+}  // namespace Content::Environment

@@ -1,0 +1,21 @@
+#include "content/scenes/environment/areas.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/session/game_manager.h"
+#include "game/core/world/sector_manager.h"
+
+namespace Content::Environment {
+namespace {
+
+/// Others ask for the grid while they are created.
+constexpr int kBeforeItsUsers = -100;
+
+}  // namespace
+
+void AddManagers(Scene& scene) {
+    scene.Add("PoolManager").Add<PoolManager>();
+    scene.Add("SectorManager").Add<SectorManager>().SetCreationOrder(kBeforeItsUsers);
+    // TODO(ui): give it the line of the map's route.
+    scene.Add("GameManager").Add<GameManager>();
+}
+
+}  // namespace Content::Environment

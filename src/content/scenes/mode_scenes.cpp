@@ -1,0 +1,31 @@
+#include "content/content.h"
+#include "engine/scene/scenes.h"
+
+// The city loads one of these on top of itself: each holds only what its game mode adds.
+
+namespace Content {
+namespace {
+
+void BuildTutorial(Scene& scene) {
+    // TODO(missions): the trainings.
+    scene.Add("Tutorial");
+}
+
+void BuildCareer(Scene& scene) {
+    // TODO(missions): the career's quests.
+    scene.Add("Career");
+}
+
+void BuildOpenWorld(Scene& scene) {
+    // TODO(missions): the free-roaming quests.
+    scene.Add("OpenWorld");
+}
+
+const Registration kModeScenes([] {
+    Scenes::Define("Tutorial", BuildTutorial);
+    Scenes::Define("Career", BuildCareer);
+    Scenes::Define("OpenWorld", BuildOpenWorld);
+});
+
+}  // namespace
+}  // namespace Content

@@ -1,0 +1,19 @@
+#include "game/core/behaviours/motions.h"
+
+#include "engine/scene/scenes.h"
+
+namespace Game {
+
+void RotateObject::OnFrame() {
+    constexpr Vec3 kAxes[] = {kRight, kUp, kForward};
+    Host().RotateLocal(AngleAxis(speed, kAxes[static_cast<int>(rotateAngle)]));
+}
+
+void BillBoard::OnFrame() { Host().SetRotation(Scenes::FindWithTag("MainCamera")->Rotation()); }
+
+void BackToParent::SetParent() {
+    Host().SetParent(parentTran);
+    Host().SetLocalPosition(kZero);
+}
+
+}  // namespace Game

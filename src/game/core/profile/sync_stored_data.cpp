@@ -1,0 +1,62 @@
+#include "game/core/profile/sync_stored_data.h"
+
+#include "engine/storage/storage.h"
+#include "engine/ui/text.h"
+#include "game/combat/weapon_name_list.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/profile/player_info_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kMoneyPerOldWeapon = 3000;
+constexpr float kPanelSeconds = 5;
+
+int Exchanged(std::int64_t amount, float rate) {
+    return static_cast<int>(Clamp(rate * static_cast<float>(amount), 0, PlayerInfoManager::MoneyMaxValue));
+}
+
+}  // namespace
+
+void SyncStoredData::ClearAllPrefs() { BaseProfile::ClearBaseProfileWithoutSystemSettings(); }
+
+void SyncStoredData::OnStart() {
+    if (!work) return;
+    if (UserHaventActualVersionKey()) {
+        if (HaveDataForSave()) {
+            ClearAllPrefs();
+            UpdateData();
+        }
+        // Also for a new player, whose first progress would otherwise pass for an old save.
+        Storage::SetText(VersionKeyHesh, VersionKey);
+    }
+    CallAfter(kPanelSeconds, &SyncStoredData::DisablePanel);
+}
+
+bool SyncStoredData::UserHaventActualVersionKey() {
+    if (!Storage::Has(VersionKeyHesh) || Storage::GetText(VersionKeyHesh) != VersionKey) return true;
+    debug->Value = "User already have version actual key";
+    return false;
+}
+
+bool SyncStoredData::HaveDataForSave() {
+    currentMoney = PlayerInfoManager::Money();
+    currentExp = PlayerInfoManager::Experience();
+    currentSP = PlayerInfoManager::UpgradePoints();
+    for (const auto& [weapon, name] : kEnumerators<WeaponNameList>) {
+        if (BaseProfile::ResolveValue(name, false)) currentMoney += kMoneyPerOldWeapon;
+    }
+    return currentMoney != 0 || currentExp != 0;
+}
+
+void SyncStoredData::UpdateData() {
+    const int newMoney = Exchanged(currentMoney, MoneyExchangeRate);
+    const int newExp = Exchanged(currentExp, ExpExchangeRate);
+    PlayerInfoManager::SetMoney(newMoney);
+    PlayerInfoManager::SetExperience(newExp);
+    PlayerInfoManager::SetUpgradePoints(currentSP);
+    debug->Value = fmt::format("old money {0}, new money {1} \n old exp {2}, new exp {3}", currentMoney, newMoney,
+                               currentExp, newExp);
+}
+
+}  // namespace Game
