@@ -8,8 +8,8 @@ namespace Engine::Ui {
 /// Slides `Content` behind its parent, the viewport, by drag and wheel, and lets it coast.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
-    Ref<Rectangle> Content;
-    Ref<Rectangle> Thumb;  ///< Optional: spans the visible share of its parent, and hides when everything shows.
+    Ref<Rectangle> Content;  ///< Anchored and pivoted where it begins: at the top, or the left.
+    Ref<Rectangle> Thumb;    ///< Optional: spans the visible share of its parent, and hides when everything shows.
     Axis Direction = Vertical;
     float WheelStep = 120;  ///< Units a notch.
 

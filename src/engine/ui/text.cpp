@@ -1,0 +1,35 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/painter.h"
+
+namespace Engine::Ui {
+namespace {
+
+constexpr Vec2 kShadowOffset{0.03f, -0.07f};  // Ems.
+constexpr float kUnbounded = 1e6f;
+
+}  // namespace
+
+const SetText& Text::Cache::Of(const Text& text, Vec2 area) {
+    if (text.Value != Value || text.Style != Style || area != Area) {
+        *this = {text.Value, text.Style, area, Typeset(text.Value, text.Style, area)};
+    }
+    return Result;
+}
+
+const SetText& Text::Setting() const { return placed.Of(*this, Frame().Size()); }
+
+float Text::PreferredLength(Axis axis) const {
+    const Vec2 room{axis == Horizontal ? kUnbounded : Frame().Size().x, kUnbounded};
+    return std::ceil(measured[axis].Of(*this, room).Extent[axis]);
+}
+
+void Text::Paint(Painter& painter, Rect area) const {
+    const SetText& text = Setting();
+    if (Shadow.a > 0) {
+        painter.DrawText(text, area.Min() + kShadowOffset * text.Size, Shadow.WithAlpha(Shadow.a * Color.a), true);
+    }
+    painter.DrawText(text, area.Min(), Color);
+}
+
+}  // namespace Engine::Ui
