@@ -1,6 +1,6 @@
 #include "game/core/behaviours/motions.h"
 
-#include "engine/scene/scenes.h"
+#include "engine/render/camera.h"
 
 namespace Game {
 
@@ -9,7 +9,7 @@ void RotateObject::OnFrame() {
     Host().RotateLocal(AngleAxis(speed, kAxes[static_cast<int>(rotateAngle)]));
 }
 
-void BillBoard::OnFrame() { Host().SetRotation(Scenes::FindWithTag("MainCamera")->Rotation()); }
+void BillBoard::OnFrame() { Host().SetRotation(Camera::Main()->Rotation()); }
 
 void BackToParent::SetParent() {
     Host().SetParent(parentTran);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+
 namespace Game {
 namespace {
 
@@ -76,7 +78,7 @@ void SectorManager::GetAllActiveSectorsNonAlloc(Sectors& sectors) const {
 
 Vec3 SectorManager::DynamicWorldCenter() {
     if (!dynamicWorldCenter) {
-        dynamicWorldCenter = Scenes::FindWithTag("MainCamera");
+        dynamicWorldCenter = Scenes::FindWithTag(Camera::kMainTag);
         dynamicWorldCenterOld = dynamicWorldCenter->Position();
     }
     return dynamicWorldCenter->Position();
