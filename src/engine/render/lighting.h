@@ -36,6 +36,7 @@ struct Lighting {
     Color AmbientSky{0.56f, 0.62f, 0.74f};
     Color AmbientGround{0.46f, 0.44f, 0.42f};
     LightMap Map;
+    float LampStrength = 1;  ///< Scales the colour of the light map.
 
     /// Fog always closes before the far plane. Without it, things still fade over the last few metres.
     bool HasFog = true;

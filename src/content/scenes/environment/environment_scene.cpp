@@ -7,6 +7,8 @@ namespace {
 Slices Build(Scene& scene) {
     AddManagers(scene);
     AddCamera(scene);
+    AddDayAndNight(scene);
+    AddSpawnPoints(scene);
     AddStash(scene);
     co_return;
 }

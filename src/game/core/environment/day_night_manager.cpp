@@ -45,7 +45,8 @@ void DayNightManager::FlipDayStatus() {
 
 void DayNightManager::CheckTimeOfDay() {
     const bool isNight = SunAngle > kLampsOnAngle && SunAngle < kLampsOffAngle;
-    if (m_LightMapsManager) m_LightMapsManager->Switch(static_cast<int>(isNight ? LightingModes::Night : LightingModes::Day));
+    if (m_LightMapsManager)
+        m_LightMapsManager->Switch(static_cast<int>(isNight ? LightingModes::Night : LightingModes::Day));
 }
 
 }  // namespace Game

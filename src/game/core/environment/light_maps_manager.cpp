@@ -3,7 +3,8 @@
 namespace Game {
 
 const std::vector<LightMapInfo::Record>& LightMapInfo::GetLightmapData() {
-    for (std::size_t i = data.size(); i < Light.size(); ++i) data.push_back({Light[i], i < Dir.size() ? Dir[i] : nullptr});
+    for (std::size_t i = data.size(); i < Light.size(); ++i)
+        data.push_back({Light[i], i < Dir.size() ? Dir[i] : nullptr});
     return data;
 }
 

@@ -21,9 +21,9 @@ struct MaterialInfo {
 class MaterialModifier : public Component {
 public:
     std::vector<MaterialInfo> Mats;
-    Color dayColor, nightColor;          ///< The sky's tints.
-    Color dayColorMain, nightColorMain;  ///< The materials' main colours.
-    Color tempSkyColor;                  ///< The sky's tint now.
+    Color dayColor, nightColor;               ///< The sky's tints.
+    Color dayColorMain, nightColorMain;       ///< The materials' main colours.
+    Color tempSkyColor;                       ///< The sky's tint now.
     Color tempEmissionColor = Colors::Black;  ///< The sky's emission now.
 
     void Toggle(DayNightManager::DayStatus state);
