@@ -1,0 +1,79 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/lighting.h"
+
+namespace Engine {
+namespace {
+
+/// Ids, not addresses, so that equal depths resolve the same way in every run.
+auto InstanceKey(const DrawItem& item) { return std::tuple(item.Look->Id(), item.What.Shape->Id(), item.FirstIndex); }
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& toClip) {
+    const Mat4 rows = glm::transpose(toClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[2 * axis] = rows[3] + rows[axis];
+        planes[2 * axis + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& bounds) const {
+    const Vec3 center = bounds.Center(), extents = bounds.Extents();
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0;
+    });
+}
+
+bool DrawItem::IsInstanceOf(const DrawItem& other) const {
+    return What.Bones.empty() && other.What.Bones.empty() && InstanceKey(*this) == InstanceKey(other);
+}
+
+void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, LayerMask layers, Purpose purpose) {
+    Opaque.clear();
+    Blended.clear();
+    const float reach = Quality::Current().DetailReach;
+    for (const auto& [id, renderer] : Renderer::Live()) {
+        if (purpose == Purpose::Shadows && !renderer->CastsShadows) continue;
+        if (!layers.Has(renderer->Host().GetLayer()) || renderer->Materials.empty()) continue;
+        const Bounds extent = renderer->WorldBounds();
+        if (extent.IsEmpty()) continue;
+        const float distance = Distance(extent.ClosestPoint(viewpoint.Position), viewpoint.Position) / reach;
+        if (distance > renderer->MaxDistance || !frustum.Touches(extent)) continue;
+        const Drawable drawable = renderer->Prepare(viewpoint, distance);
+        if (drawable.Shape) Add(*renderer, drawable, extent, distance);
+    }
+    Sort(viewpoint);
+}
+
+void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance) {
+    const MeshData& data = drawable.Shape->Data();
+    std::uint32_t first = 0;
+    for (std::size_t part = 0; part <= data.PartStarts.size(); ++part) {
+        const auto end = static_cast<std::uint32_t>(part < data.PartStarts.size() ? data.PartStarts[part] : data.Indices.size());
+        const Material* const look = renderer.Materials[std::min(part, renderer.Materials.size() - 1)].get();
+        if (look && end > first) {
+            (look->Blends() ? Blended : Opaque)
+                .push_back({drawable, look, first, end - first, renderer.Tint, extent, distance, renderer.SortingOrder});
+        }
+        first = end;
+    }
+}
+
+void DrawList::Sort(const Viewpoint& viewpoint) {
+    std::ranges::stable_sort(Opaque, {}, [](const DrawItem& item) { return std::pair(InstanceKey(item), item.Distance); });
+    for (std::size_t i = 1; i < Opaque.size(); ++i) {
+        if (Opaque[i].IsInstanceOf(Opaque[i - 1])) Opaque[i].Distance = Opaque[i - 1].Distance;
+    }
+    // Water is dear to shade and lies under everything else, so it comes last.
+    std::ranges::stable_sort(Opaque, {}, [](const DrawItem& item) {
+        return std::pair(item.Look->Shading == Shader::Water, item.Distance);
+    });
+    std::ranges::stable_sort(Blended, {}, [&](const DrawItem& item) {
+        return std::tuple(item.SortingOrder, item.Look->Shading != Shader::Water, -Distance(item.Extent.Center(), viewpoint.Position));
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/lighting.h"
+
+namespace Engine::Gl {
+
+/// Draws what a camera sees: shadows, opaque things, the sky, blended things.
+class CameraPass {
+public:
+    CameraPass(Resources& resources, FrameStatistics& statistics) : resources(resources), statistics(statistics) {}
+
+    void Draw(const Camera& camera, GLuint framebuffer);
+
+private:
+    struct Instance {
+        glm::mat3x4 Rows;
+        Color Tint;
+    };
+    using Items = std::span<const DrawItem>;
+
+    /// Removes from `items` the first one and the instances of it that follow.
+    static Items TakeInstances(Items& items);
+
+    void SetUpAtmosphere(const Camera& camera);
+    Ref<const Light> SetUpSun(const Camera& camera);
+    void SetUpPointLights(const Camera& camera, const Frustum& frustum);
+    void UploadView(const Mat4& toClip);
+
+    void DrawShadows(const Camera& camera);
+    void ResizeShadowMap(int size);
+    void Clear(const Camera& camera);
+    void DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky);
+    void DrawSky(const Camera& camera);
+    void DrawSurfaces(Items items);
+    unsigned FeaturesOf(Items instances) const;
+    void ApplyMaterial(Program& program, const Material& material, unsigned features);
+    /// Returns the number of triangles.
+    int DrawInstances(Program& program, Items instances);
+
+    Resources& resources;
+    FrameStatistics& statistics;
+    ViewUniforms view;
+    DrawList list;
+    std::vector<Bounds> pointLightReaches;
+    bool hasShadows = false;
+
+    Buffer viewBuffer, instanceBuffer;
+    VertexArray noVertices;
+    std::vector<Instance> instanceData;
+    std::vector<glm::mat3x4> boneRows;
+    TextureName shadowMap;
+    Framebuffer shadowFrame;
+    int shadowMapSize = 0;
+};
+
+}  // namespace Engine::Gl
