@@ -6,6 +6,7 @@
 #include "content/scenes/start_game.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/desktop.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/application.h"
 #include "engine/storage/storage.h"
 
@@ -22,6 +23,7 @@ void Run(const App::Options& options) {
     Application application(options.Seed);
     Storage::Open();
     Use<AudioSystem>().OpenDevice();
+    Drawing::ShowInWindow();
     Content::StartGame();
     window.Run(application);
 }

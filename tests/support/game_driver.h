@@ -68,6 +68,9 @@ public:
     void Tap(Vec2 position) { Swipe(position, position, kPressTime); }
     void Swipe(Vec2 from, Vec2 to, Duration time);
 
+    /// Draws the frame into `name`.png in the folder that HARBORLIGHT_SHOTS names; nothing when that is unset.
+    void Screenshot(std::string_view name);
+
     void Resize(Int2 size);
     void SetFocused(bool focused);
     /// Minimises the window and brings it back that much later.

@@ -1,0 +1,137 @@
+#include "engine/render/drawing.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+MATCHER_P(Looks, color, "") { return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f; }
+
+/// A camera at the origin that looks along z at blue.
+class DrawingTest : public SceneTest {
+protected:
+    DrawingTest() {
+        camera.Clearing = Camera::Clear::SolidColor;
+        camera.Background = Colors::Blue;
+        Lighting::Current().HasFog = false;
+    }
+
+    /// Faces -z.
+    static MeshPtr Square(float half) {
+        MeshData data;
+        data.AddQuad({{-half, -half, 0}, kBack}, {{-half, half, 0}, kBack}, {{half, half, 0}, kBack}, {{half, -half, 0}, kBack});
+        return std::make_shared<Mesh>(data);
+    }
+    static MaterialPtr Paint(Color color, Shader shader = Shader::Unlit) {
+        auto material = std::make_shared<Material>(shader);
+        material->SetColor(color);
+        return material;
+    }
+    static MeshRenderer& Card(Vec3 position, float half, MaterialPtr material, Quat rotation = kNoRotation) {
+        return Scenes::Current().Add("Card", position, rotation).Add<MeshRenderer>(Square(half), std::move(material));
+    }
+    Color SeenAt(Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return Drawing::Capture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(DrawingTest, XIsToTheRightYIsUpAndBackFacesAreHidden) {
+    Card({3, 2, 10}, 1, Paint(Colors::Red));
+    Card({-3, 0, 10}, 1, Paint(Colors::Red), Yaw(180));
+    EXPECT_THAT(SeenAt({3, 2, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({-3, 0, 10}), Looks(Colors::Blue));
+    const Vec3 viewport = camera.WorldToViewport({3, 2, 10});
+    EXPECT_TRUE(viewport.x > 0.5f && viewport.y > 0.5f);
+    EXPECT_THAT(camera.ViewportToWorld(viewport), IsNear(Vec3(3, 2, 10), 1e-4f));
+}
+
+TEST_F(DrawingTest, FarSurfacesKeepTheirOrderAtATinyNearPlane) {
+    camera.NearClip = 0.01f;
+    Card({0, 0, 400}, 100, Paint(Colors::Red));
+    Card({0, 0, 400.05f}, 100, Paint(Colors::Green));
+    Card({0.01f, 0, 0.05f}, 0.002f, Paint(Colors::Yellow));
+    EXPECT_THAT(SeenAt({0, 0, 400}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({0.01f, 0, 0.05f}), Looks(Colors::Yellow));
+}
+
+TEST_F(DrawingTest, TheSunCastsShadowsOnlyAtLevelsThatHaveThem) {
+    Scenes::Current().Add("Sun", kZero, Euler(90, 0, 0)).Add<Light>();
+    Card({0, -3, 10}, 8, Paint(Colors::Grey, Shader::Lit), Euler(90, 0, 0));
+    Card({0, 20, 10}, 1, Paint(Colors::Grey, Shader::Lit), Euler(90, 0, 0));
+    const auto contrast = [&] { return SeenAt({3, -3, 10}).r - SeenAt({0, -3, 10}).r; };
+    for (const int level : {7, 8, 9}) {
+        Quality::SetLevel(level);
+        EXPECT_GT(contrast(), 0.2f) << level;
+    }
+    Quality::SetLevel(6);
+    EXPECT_EQ(contrast(), 0);
+}
+
+TEST_F(DrawingTest, FogGrowsLinearlyWithDepth) {
+    Lighting::Current() = {.FogColor = Colors::White, .FogStart = 10, .FogEnd = 30};
+    Card({0, 0, 20}, 1, Paint(Colors::Black));
+    EXPECT_THAT(SeenAt({0, 0, 20}), Looks(Colors::Grey));
+}
+
+TEST_F(DrawingTest, BlendedThingsAreDrawnBackToFront) {
+    Card({0, 0, 5}, 1, Paint(Colors::Red.WithAlpha(0.5f)));
+    Card({0, 0, 6}, 1, Paint(Colors::Green.WithAlpha(0.5f)));
+    EXPECT_THAT(SeenAt({0, 0, 5}), Looks(Color{0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBone) {
+    const MeshPtr skin = Square(0.5f);
+    skin->Edit().Skin.assign(4, {.Bones = {1}});
+    Object& body = Scenes::Current().Add("Body", {0, 0, 10});
+    Object& hand = body.AddChild("Hand", kUp);
+    body.Add<SkinnedMeshRenderer>(skin, Paint(Colors::Red)).Bind({body, hand});
+    hand.Move({3, 0, 0});
+    EXPECT_THAT(SeenAt({3, 0, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::Blue));
+}
+
+TEST_F(DrawingTest, ASecondCameraFillsItsRectangleOrATexture) {
+    Camera& inset = Spawn<Camera>();
+    inset.Depth = 1;
+    inset.Viewport = {0, 0.5f, 0.25f, 0.5f};
+    inset.Background = Colors::Green;
+    inset.CullingMask = Layer::MiniMap;
+    MeshRenderer& monitor = Card({0, 0, 10}, 1, Paint(Colors::White));
+    EXPECT_THAT(SeenAt(camera.ViewportToWorld({0.1f, 0.9f, 1})), Looks(Colors::Green));
+    EXPECT_THAT(SeenAt(camera.ViewportToWorld({0.1f, 0.4f, 1})), Looks(Colors::Blue));
+
+    inset.Viewport = {0, 0, 1, 1};
+    inset.Target = std::make_shared<Texture>("Feed", Int2(16), nullptr);
+    monitor.OwnMaterial().SetTexture(inset.Target);
+    EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::Green));
+}
+
+TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {
+    const MeshPtr shape = Square(1);
+    const MaterialPtr paint = Paint(Colors::Red);
+    for (const float z : {-10.0f, 10.0f, 20.0f, 30.0f, 200.0f}) {
+        Scenes::Current().Add("Copy", {0, 0, z}).Add<MeshRenderer>(shape, paint).LowerDetail = {{100, nullptr}};
+    }
+    const FrameStatistics frame = Drawing::DrawOffScreen();
+    EXPECT_EQ(frame.Triangles, 6);
+    EXPECT_EQ(frame.DrawCalls, 1);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsNamedOnce) {
+    Drawing::DrawOffScreen();
+    for (const auto* source : {&Gl::kSurfaceShader, &Gl::kDepthShader, &Gl::kSkyShader, &Gl::kFlatShader, &Gl::kCrosshatchShader}) {
+        for (const unsigned features : {0u, ~0u}) EXPECT_TRUE(Gl::Program(*source, features).Use());
+    }
+    EXPECT_FALSE(Gl::Program({"Smudge", "nonsense", "nonsense"}, 0).Use());
+    EXPECT_EQ(log.TakeErrors("Smudge"), 1);
+}
+
+}  // namespace
+}  // namespace Testing
