@@ -52,27 +52,30 @@ void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& e
     const MeshData& data = drawable.Shape->Data();
     std::uint32_t first = 0;
     for (std::size_t part = 0; part <= data.PartStarts.size(); ++part) {
-        const auto end = static_cast<std::uint32_t>(part < data.PartStarts.size() ? data.PartStarts[part] : data.Indices.size());
+        const auto end =
+            static_cast<std::uint32_t>(part < data.PartStarts.size() ? data.PartStarts[part] : data.Indices.size());
         const Material* const look = renderer.Materials[std::min(part, renderer.Materials.size() - 1)].get();
         if (look && end > first) {
             (look->Blends() ? Blended : Opaque)
-                .push_back({drawable, look, first, end - first, renderer.Tint, extent, distance, renderer.SortingOrder});
+                .push_back(
+                    {drawable, look, first, end - first, renderer.Tint, extent, distance, renderer.SortingOrder});
         }
         first = end;
     }
 }
 
 void DrawList::Sort(const Viewpoint& viewpoint) {
-    std::ranges::stable_sort(Opaque, {}, [](const DrawItem& item) { return std::pair(InstanceKey(item), item.Distance); });
+    std::ranges::stable_sort(Opaque, {},
+                             [](const DrawItem& item) { return std::pair(InstanceKey(item), item.Distance); });
     for (std::size_t i = 1; i < Opaque.size(); ++i) {
         if (Opaque[i].IsInstanceOf(Opaque[i - 1])) Opaque[i].Distance = Opaque[i - 1].Distance;
     }
     // Water is dear to shade and lies under everything else, so it comes last.
-    std::ranges::stable_sort(Opaque, {}, [](const DrawItem& item) {
-        return std::pair(item.Look->Shading == Shader::Water, item.Distance);
-    });
+    std::ranges::stable_sort(
+        Opaque, {}, [](const DrawItem& item) { return std::pair(item.Look->Shading == Shader::Water, item.Distance); });
     std::ranges::stable_sort(Blended, {}, [&](const DrawItem& item) {
-        return std::tuple(item.SortingOrder, item.Look->Shading != Shader::Water, -Distance(item.Extent.Center(), viewpoint.Position));
+        return std::tuple(item.SortingOrder, item.Look->Shading != Shader::Water,
+                          -Distance(item.Extent.Center(), viewpoint.Position));
     });
 }
 

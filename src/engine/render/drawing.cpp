@@ -48,14 +48,14 @@ void Picture::SavePng(const std::filesystem::path& file) const {
 void Drawing::ShowInWindow() { Use<DrawingSystem>().HasWindow = true; }
 
 FrameStatistics Drawing::DrawOffScreen() {
-    const FrameStatistics statistics = Use<DrawingSystem>().Painter().PaintOffScreen();
+    const FrameStatistics statistics = Use<DrawingSystem>().Painter().PaintOffScreen(Screen::Size());
     glFinish();
     return statistics;
 }
 
-Picture Drawing::Capture() {
-    DrawOffScreen();
-    const Int2 size = Screen::Size();
+Picture Drawing::Capture(int magnification) {
+    const Int2 size = Screen::Size() * std::max(magnification, 1);
+    Use<DrawingSystem>().Painter().PaintOffScreen(size);
     Picture picture{size, Texture::Bytes(static_cast<std::size_t>(size.x) * size.y * kChannels)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
     return picture;

@@ -33,8 +33,8 @@ void ShowInWindow();
 /// Draws the world as it stands, off screen and at the screen's size, and waits until that is finished.
 /// Without a window it makes a context of its own, and throws when there is none to be had.
 FrameStatistics DrawOffScreen();
-/// The same, and reads the pixels back.
-Picture Capture();
+/// The same at a multiple of the screen's size, and reads the pixels back.
+Picture Capture(int magnification = 1);
 
 }  // namespace Drawing
 }  // namespace Engine

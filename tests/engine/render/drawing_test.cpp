@@ -9,7 +9,9 @@
 namespace Testing {
 namespace {
 
-MATCHER_P(Looks, color, "") { return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f; }
+MATCHER_P(Looks, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
+}
 
 /// A camera at the origin that looks along z at blue.
 class DrawingTest : public SceneTest {
@@ -23,7 +25,8 @@ protected:
     /// Faces -z.
     static MeshPtr Square(float half) {
         MeshData data;
-        data.AddQuad({{-half, -half, 0}, kBack}, {{-half, half, 0}, kBack}, {{half, half, 0}, kBack}, {{half, -half, 0}, kBack});
+        data.AddQuad({{-half, -half, 0}, kBack}, {{-half, half, 0}, kBack}, {{half, half, 0}, kBack},
+                     {{half, -half, 0}, kBack});
         return std::make_shared<Mesh>(data);
     }
     static MaterialPtr Paint(Color color, Shader shader = Shader::Unlit) {
@@ -126,7 +129,8 @@ TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsNamedOnce) {
     Drawing::DrawOffScreen();
-    for (const auto* source : {&Gl::kSurfaceShader, &Gl::kDepthShader, &Gl::kSkyShader, &Gl::kFlatShader, &Gl::kCrosshatchShader}) {
+    for (const auto* source :
+         {&Gl::kSurfaceShader, &Gl::kDepthShader, &Gl::kSkyShader, &Gl::kFlatShader, &Gl::kCrosshatchShader}) {
         for (const unsigned features : {0u, ~0u}) EXPECT_TRUE(Gl::Program(*source, features).Use());
     }
     EXPECT_FALSE(Gl::Program({"Smudge", "nonsense", "nonsense"}, 0).Use());

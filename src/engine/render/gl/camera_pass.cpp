@@ -23,7 +23,7 @@ bool Glows(const Material& material) {
 
 }  // namespace
 
-void CameraPass::Draw(const Camera& camera, GLuint framebuffer) {
+void CameraPass::Draw(const Camera& camera, GLuint framebuffer, Int2 size) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -36,7 +36,7 @@ void CameraPass::Draw(const Camera& camera, GLuint framebuffer) {
     resources.Bind(kLightMapUnit, Lighting::Current().Map.Picture.get());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Clear(camera);
+    Clear(camera, size);
     if (camera.IsOrthographic || camera.NearClip >= kSafeNearClip || camera.FarClip <= kSplitDistance) {
         DrawRange(camera, camera.NearClip, camera.FarClip, true);
         return;
@@ -61,15 +61,16 @@ void CameraPass::UploadView(const Mat4& toClip) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
 }
 
-void CameraPass::Clear(const Camera& camera) {
-    const Rect pixels = camera.PixelRect();
-    const Int2 corner(pixels.Min()), size(pixels.Size());
+void CameraPass::Clear(const Camera& camera, Int2 targetSize) {
+    const Int2 corner(glm::round(camera.Viewport.Min() * Vec2(targetSize)));
+    const Int2 size = Int2(glm::round(camera.Viewport.Max() * Vec2(targetSize))) - corner;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     Switch(GL_SCISSOR_TEST, camera.Viewport != Rect{0, 0, 1, 1});
     const bool isFilled = camera.Clearing == Camera::Clear::DepthOnly ||
                           (camera.Clearing == Camera::Clear::Sky && Lighting::Current().Sky);
-    glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Target ? camera.Background.a : 1);
+    glClearColor(camera.Background.r, camera.Background.g, camera.Background.b,
+                 camera.Target ? camera.Background.a : 1);
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT | (isFilled ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
@@ -78,7 +79,8 @@ void CameraPass::Clear(const Camera& camera) {
 void CameraPass::DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky) {
     const Mat4 toClip = camera.Projection(nearClip, farClip) * camera.WorldToView();
     UploadView(toClip);
-    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask, DrawList::Purpose::Picture);
+    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
+                 DrawList::Purpose::Picture);
 
     glDisable(GL_BLEND);
     glDepthMask(true);
@@ -130,7 +132,8 @@ unsigned CameraPass::FeaturesOf(Items instances) const {
         return std::ranges::any_of(instances, [&](const DrawItem& item) { return item.Extent.Intersects(space); });
     };
     features |= kLit;
-    if (hasShadows && touches(Bounds::Around(Vec3(view.Eye), Vec3(2.5f * Quality::Current().ShadowDistance)))) features |= kShadowed;
+    if (hasShadows && touches(Bounds::Around(Vec3(view.Eye), Vec3(2.5f * Quality::Current().ShadowDistance))))
+        features |= kShadowed;
     if (material.UsesLightMap && Lighting::Current().Map.Picture) features |= kLightMapped;
     if (material.GetFloat(Property::kGloss) > 0) features |= kGlossy;
     if (std::ranges::any_of(pointLightReaches, touches)) features |= kPointLit;
@@ -169,7 +172,8 @@ int CameraPass::DrawInstances(Program& program, Items instances) {
         glVertexAttribDivisor(kInstanceData + row, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(first.IndexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(first.FirstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances.size()));
+                            reinterpret_cast<void*>(first.FirstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(instances.size()));
     ++statistics.DrawCalls;
     return static_cast<int>(first.IndexCount / 3 * instances.size());
 }

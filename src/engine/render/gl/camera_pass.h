@@ -13,7 +13,7 @@ class CameraPass {
 public:
     CameraPass(Resources& resources, FrameStatistics& statistics) : resources(resources), statistics(statistics) {}
 
-    void Draw(const Camera& camera, GLuint framebuffer);
+    void Draw(const Camera& camera, GLuint framebuffer, Int2 size);
 
 private:
     struct Instance {
@@ -32,7 +32,7 @@ private:
 
     void DrawShadows(const Camera& camera);
     void ResizeShadowMap(int size);
-    void Clear(const Camera& camera);
+    void Clear(const Camera& camera, Int2 targetSize);
     void DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky);
     void DrawSky(const Camera& camera);
     void DrawSurfaces(Items items);

@@ -14,15 +14,17 @@ void CameraPass::SetUpAtmosphere(const Camera& camera) {
     const bool isUnderSky = lighting.Sky && camera.Clearing == Camera::Clear::Sky;
     const float edge = camera.FarClip * kLatestFogEnd;
     const float end = lighting.HasFog ? std::min(lighting.FogEnd, edge) : edge;
-    const float start = lighting.HasFog ? std::min(lighting.FogStart, camera.FarClip * kLatestFogStart) : edge * kEdgeFadeStart;
+    const float start =
+        lighting.HasFog ? std::min(lighting.FogStart, camera.FarClip * kLatestFogStart) : edge * kEdgeFadeStart;
     const Rect& area = lighting.Map.Area;
 
     view = {};
-    view.Eye = Vec4(camera.Position(), 1);
+    view.Eye = Vec4(camera.Position(), lighting.LampStrength);
     view.Forward = Vec4(camera.Forward(), 0);
     view.AmbientSky = lighting.AmbientSky;
     view.AmbientGround = lighting.AmbientGround;
-    view.Fog = isUnderSky ? lighting.Sky->GetColor(Property::kHorizon, lighting.FogColor) * lighting.Sky->GetColor(Property::kTint)
+    view.Fog = isUnderSky ? lighting.Sky->GetColor(Property::kHorizon, lighting.FogColor) *
+                                lighting.Sky->GetColor(Property::kTint)
                           : lighting.FogColor;
     view.FogRamp = {camera.IsOrthographic ? 0 : 1 / std::max(end - start, 0.01f), start, 1 / lighting.Map.Height,
                     Repeat(Time::Now(), kRipplePeriod)};
@@ -53,13 +55,15 @@ void CameraPass::SetUpPointLights(const Camera& camera, const Frustum& frustum) 
         const bool shines = light->Type == Light::Kind::Point && light->Intensity > 0 && light->Range > 0;
         if (shines && frustum.Touches(reachOf(light))) seen.push_back(light);
     }
-    std::ranges::stable_sort(seen, {}, [&](const Light* light) { return Distance(light->Position(), camera.Position()); });
+    std::ranges::stable_sort(seen, {},
+                             [&](const Light* light) { return Distance(light->Position(), camera.Position()); });
     seen.resize(std::min<std::size_t>(seen.size(), Quality::Current().PointLights));
 
     pointLightReaches.clear();
     for (const Light* light : seen) {
         view.PointPlaces[pointLightReaches.size()] = Vec4(light->Position(), 1 / Square(light->Range));
-        view.PointColors[pointLightReaches.size()] = Vec4(light->Tint.r, light->Tint.g, light->Tint.b, 0) * light->Intensity;
+        view.PointColors[pointLightReaches.size()] =
+            Vec4(light->Tint.r, light->Tint.g, light->Tint.b, 0) * light->Intensity;
         pointLightReaches.push_back(reachOf(light));
     }
 }
@@ -75,8 +79,10 @@ void CameraPass::DrawShadows(const Camera& camera) {
 
     // The map moves by whole texels, or its edges would crawl as the camera does.
     const Quat toSunSpace = Inverse(LookRotation(-Vec3(view.ToSun), kRight));
-    const Vec3 center = glm::round(toSunSpace * (camera.Position() + camera.Forward() * radius * 0.65f) / texel) * texel;
-    const Mat4 toClip = glm::ortho(-radius, radius, -radius, radius, -kCasterReach, kCasterReach) * Compose(-center, toSunSpace);
+    const Vec3 center =
+        glm::round(toSunSpace * (camera.Position() + camera.Forward() * radius * 0.65f) / texel) * texel;
+    const Mat4 toClip =
+        glm::ortho(-radius, radius, -radius, radius, -kCasterReach, kCasterReach) * Compose(-center, toSunSpace);
     view.ToShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * toClip;
     UploadView(toClip);
 
@@ -89,7 +95,8 @@ void CameraPass::DrawShadows(const Camera& camera) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
 
-    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask, DrawList::Purpose::Shadows);
+    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
+                 DrawList::Purpose::Shadows);
     for (Items rest = list.Opaque; !rest.empty();) {
         const Items instances = TakeInstances(rest);
         Program& program = resources.ProgramFor(kDepthShader, FeaturesOf(instances) & kSkinned);

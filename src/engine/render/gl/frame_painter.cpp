@@ -25,7 +25,8 @@ std::vector<Camera*> CamerasInOrder() {
     for (const auto& [id, camera] : Camera::Live()) {
         if (!camera->PixelRect().IsEmpty()) cameras.push_back(camera);
     }
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
     return cameras;
 }
 
@@ -35,16 +36,15 @@ bool FillsScreen(const Camera* camera) {
 
 }  // namespace
 
-FrameStatistics FramePainter::PaintOffScreen() {
-    Paint(Sized(offScreen, Screen::Size()).Frame);
+FrameStatistics FramePainter::PaintOffScreen(Int2 size) {
+    Paint(Sized(offScreen, size).Frame, size);
     glBindFramebuffer(GL_FRAMEBUFFER, offScreen->Frame);
     return statistics;
 }
 
-FrameStatistics FramePainter::Paint(GLuint screen) {
+FrameStatistics FramePainter::Paint(GLuint screen, Int2 size) {
     statistics = {};
     resources.DropUnused();
-    const Int2 size = Screen::Size();
     const int samples = Quality::Current().Samples;
     const GLuint canvas = samples > 0 ? Sized(multisampled, size, samples).Frame : screen;
     const std::vector<Camera*> cameras = CamerasInOrder();
@@ -63,17 +63,17 @@ FrameStatistics FramePainter::Paint(GLuint screen) {
     }
     // Samples can only be resolved into their own format, which the window may not have.
     if (canvas != screen) CopyColor(Resolve(canvas, size).Frame, screen, size);
-    PaintFlat(Ui::Paint(), screen, size);
+    PaintFlat(Ui::Paint(), screen, size, Screen::Size());
     return statistics;
 }
 
 void FramePainter::PaintCamera(Camera& camera, GLuint framebuffer, Int2 size) {
-    cameraPass.Draw(camera, framebuffer);
+    cameraPass.Draw(camera, framebuffer, size);
     if (camera.PostEffect) ApplyPostEffect(*camera.PostEffect, framebuffer, size);
-    PaintFlat(Ui::Paint(camera), framebuffer, size);
+    PaintFlat(Ui::Paint(camera), framebuffer, size, camera.Target ? size : Screen::Size());
 }
 
-void FramePainter::PaintFlat(const TriangleList& triangles, GLuint framebuffer, Int2 size) {
+void FramePainter::PaintFlat(const TriangleList& triangles, GLuint framebuffer, Int2 size, Int2 laidOutFor) {
     if (triangles.Batches.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -94,7 +94,7 @@ void FramePainter::PaintFlat(const TriangleList& triangles, GLuint framebuffer, 
         const Material& look = batch.Material ? *batch.Material : plain;
         Program& program = resources.ProgramFor(kFlatShader, look.Shading == Shader::Shine ? kShine : 0u);
         if (!program.Use()) continue;
-        program.Set("targetSize", Vec2(size));
+        program.Set("targetSize", Vec2(laidOutFor));
         program.Set("color", look.GetColor());
         program.Set("shine", Vec2(look.GetFloat("_ShineLocation"), look.GetFloat("_ShineWidth")));
         program.Set("covering", look.Blending == Blend::Additive ? 0.0f : 1.0f);

@@ -29,7 +29,8 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 /// Points an attribute at floats in the bound buffer.
 inline void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(offset));
 }
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -14,7 +14,8 @@ std::string StageText(std::string_view stage, unsigned features, std::string_vie
 }
 
 /// The first line of the compiler's complaint; empty when all went well.
-std::string Complaint(GLuint object, GLenum status, decltype(glGetShaderiv) getValue, decltype(glGetShaderInfoLog) getLog) {
+std::string Complaint(GLuint object, GLenum status, decltype(glGetShaderiv) getValue,
+                      decltype(glGetShaderInfoLog) getLog) {
     GLint succeeded = 0;
     getValue(object, status, &succeeded);
     if (succeeded) return {};
@@ -57,7 +58,8 @@ void Program::AttachStage(GLenum stage, const std::string& text) {
 }
 
 void Program::BindSlots() {
-    if (const GLuint block = glGetUniformBlockIndex(name, "View"); block != GL_INVALID_INDEX) glUniformBlockBinding(name, block, 0);
+    if (const GLuint block = glGetUniformBlockIndex(name, "View"); block != GL_INVALID_INDEX)
+        glUniformBlockBinding(name, block, 0);
     glUniform1i(Location("mainTexture"), kMainUnit);
     glUniform1i(Location("emissionMap"), kEmissionUnit);
     glUniform1i(Location("shadowMap"), kShadowUnit);

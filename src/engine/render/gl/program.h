@@ -24,7 +24,9 @@ public:
     void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Color value) { glUniform4fv(Location(uniform), 1, &value.r); }
-    void Set(std::string_view uniform, const Mat3& value) { glUniformMatrix3fv(Location(uniform), 1, false, &value[0].x); }
+    void Set(std::string_view uniform, const Mat3& value) {
+        glUniformMatrix3fv(Location(uniform), 1, false, &value[0].x);
+    }
     void Set(std::string_view uniform, std::span<const glm::mat3x4> values);
 
 private:

@@ -73,7 +73,8 @@ void main() {
     vGloss = (sunlight.rgb * highlight * 0.8 + ambientSky.rgb * rim * 0.5) * gloss;
 #endif
 }
-)", R"(
+)",
+                                  R"(
 uniform sampler2D mainTexture, emissionMap, lightMap;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission, uvTransform;
@@ -93,7 +94,7 @@ vec3 Illumination() {
     vec3 light = mix(ambientGround.rgb, ambientSky.rgb, vLighting.x) + sunlight.rgb * SunShare();
 #ifdef LIGHT_MAPPED
     vec4 baked = mix(vec4(0, 0, 0, 1), textureLod(lightMap, vLightMap.xy, 0.0), clamp(vLightMap.z, 0.0, 1.0));
-    light = light * baked.a + baked.rgb;
+    light = light * baked.a + baked.rgb * eye.w;
 #endif
 #ifdef POINT_LIT
     for (int i = 0; i < 4; ++i) {
@@ -157,7 +158,8 @@ void main() {
 
 const ShaderSource kDepthShader{"Depth", R"(
 void main() { gl_Position = toClip * vec4(vec4(position, 1) * ToWorld(), 1); }
-)", R"(
+)",
+                                R"(
 void main() {}
 )"};
 
@@ -168,7 +170,8 @@ void main() {
     gl_Position = vec4(ScreenCorner(), 1, 1);
     vWorld = toRay * vec3(ScreenCorner(), 1);
 }
-)", R"(
+)",
+                              R"(
 uniform vec4 zenith, emission;
 uniform vec2 starTurn;
 
@@ -203,7 +206,8 @@ void main() {
     vTint = tint;
     vWorld = normal;
 }
-)", R"(
+)",
+                               R"(
 uniform sampler2D mainTexture;
 uniform vec4 color;
 uniform vec2 shine;  // Location and width.
@@ -221,7 +225,8 @@ void main() {
 
 const ShaderSource kCrosshatchShader{"PostEffect/Drawing_Crosshatch", R"(
 void main() { gl_Position = vec4(ScreenCorner(), 0, 1); }
-)", R"(
+)",
+                                     R"(
 uniform sampler2D mainTexture;
 uniform float strokeWidth, time;
 

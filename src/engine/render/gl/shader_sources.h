@@ -31,8 +31,9 @@ enum Feature : unsigned {
     kWater = 1 << 10,
     kShine = 1 << 11,
 };
-inline constexpr std::string_view kFeatureNames[] = {"SKINNED",  "LIT",          "TEXTURED", "OVERLAY",   "EMISSIVE", "EMISSION_MAP",
-                                                     "SHADOWED", "LIGHT_MAPPED", "GLOSSY",   "POINT_LIT", "WATER",    "SHINE"};
+inline constexpr std::string_view kFeatureNames[] = {"SKINNED",  "LIT",          "TEXTURED", "OVERLAY",
+                                                     "EMISSIVE", "EMISSION_MAP", "SHADOWED", "LIGHT_MAPPED",
+                                                     "GLOSSY",   "POINT_LIT",    "WATER",    "SHINE"};
 
 enum TextureUnit { kMainUnit, kEmissionUnit, kShadowUnit, kLightMapUnit };
 enum Attribute { kPosition, kNormal, kUv, kTint, kBoneIndices, kBoneWeights, kInstanceData };
@@ -43,15 +44,15 @@ inline constexpr int kMostPointLights = 4;
 struct ViewUniforms {
     Mat4 ToClip{1};
     Mat4 ToShadow{1};
-    Vec4 Eye;
+    Vec4 Eye;  ///< w: the strength of the light map's lamps.
     Vec4 Forward;
     Vec4 ToSun;  ///< w: a shadow texel in metres.
     Color Sunlight = Colors::Black;
     Color AmbientSky;
     Color AmbientGround;
     Color Fog;
-    Vec4 FogRamp;      ///< x: 1 / length; y: start; z: 1 / the light map's height; w: time.
-    Vec4 LightMapArea;  ///< xy: corner; zw: 1 / size.
+    Vec4 FogRamp;                        ///< x: 1 / length; y: start; z: 1 / the light map's height; w: time.
+    Vec4 LightMapArea;                   ///< xy: corner; zw: 1 / size.
     Vec4 PointPlaces[kMostPointLights];  ///< w: 1 / range squared.
     Vec4 PointColors[kMostPointLights];
 };
