@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/device/desktop.h"
 #include "engine/render/drawing.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/scene/application.h"
 #include "engine/storage/storage.h"
 
@@ -24,6 +25,7 @@ void Run(const App::Options& options) {
     Storage::Open();
     Use<AudioSystem>().OpenDevice();
     Drawing::ShowInWindow();
+    if (options.Debug) DebugLines::Enable();
     Content::StartGame();
     window.Run(application);
 }

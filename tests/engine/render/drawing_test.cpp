@@ -1,6 +1,9 @@
 #include "engine/render/drawing.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/world_text.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
@@ -125,6 +128,37 @@ TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {
     const FrameStatistics frame = Drawing::DrawOffScreen();
     EXPECT_EQ(frame.Triangles, 6);
     EXPECT_EQ(frame.DrawCalls, 1);
+}
+
+TEST_F(DrawingTest, EffectsFaceTheCamera) {
+    const auto at = [](float x) -> Object& { return Scenes::Current().Add("Effect", {x, 0, 10}, Yaw(90)); };
+    at(-6).Add<ParticleSystem>(ParticleSystem::Style{.Burst = 1, .Size = 1}, Paint(Colors::Red));
+    at(-3).Add<ParticleSystem>(ParticleSystem::Style{.Burst = 1, .Speed = 1, .Size = 1, .Stretch = 1},
+                               Paint(Colors::Red));
+    at(0).Add<WorldText>("I", 3).FacesCamera = true;
+    TrailRenderer& trail = at(3).Add<TrailRenderer>(Paint(Colors::Green), 0.5f);
+    RunFrames();
+    trail.Host().Move({3, 0, 0});
+    RunFrames();
+    EXPECT_THAT(SeenAt({-6, 0, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({-3, 0, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::White));
+    EXPECT_THAT(SeenAt({4.5f, 0, 10}), Looks(Colors::Green));
+    RunSeconds(1);
+    EXPECT_THAT(SeenAt({4.5f, 0, 10}), Looks(Colors::Blue));
+}
+
+TEST_F(DrawingTest, ParticlesOutliveTheirEmitterAndRestWhilePaused) {
+    const ParticleSystem::Style style{.Loops = true, .Rate = 60, .Lifetime = 0.5f};
+    ParticleSystem& smoke = Object::Create("Smoke").Add<ParticleSystem>(style, Paint(Colors::Grey));
+    RunSeconds(2);
+    smoke.Stop();
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_NEAR(smoke.ParticleCount(), 30, 1);
+    EXPECT_TRUE(smoke.IsPlaying());
+    smoke.Advance(0.5f);
+    EXPECT_FALSE(smoke.IsPlaying());
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsNamedOnce) {
