@@ -38,8 +38,9 @@ private:
     void OnAfterAnimation() override;
 
     void Weave();
-    void Advance(float seconds, Vec3 shift);
-    void Drift(float seconds, Vec3 wind);
+    /// `carriage` is the object's velocity.
+    void Advance(float seconds, Vec3 carriage);
+    void Drift(float seconds, Vec3 carriage);
     void PullThreads();
     void LimitReach();
     void AvoidObstacles();
@@ -50,10 +51,9 @@ private:
     std::vector<Vec3> points;
     std::vector<Thread> threads;
 
-    // Along the world's axes but measured from the object, so that its speed cannot tear the sheet.
-    std::vector<Vec3> offsets;
+    std::vector<Vec3> offsets;  ///< From the object, along the world's axes.
     std::vector<Vec3> velocities;
-    std::optional<Vec3> lastPosition;
+    Vec3 lastPosition;
     float ripple = 0;  ///< Radians.
 };
 

@@ -61,6 +61,7 @@ private:
     Ref<Rigidbody> body;
     std::optional<RaycastHit> ground;
     std::optional<float> extension;  ///< Metres; unknown before the first step.
+    bool wasBraked = false;
     float spin = 0;                  ///< Radians per second.
     float spinAngle = 0;             ///< Radians.
     Vec2 slip;
