@@ -62,8 +62,8 @@ private:
     std::optional<RaycastHit> ground;
     std::optional<float> extension;  ///< Metres; unknown before the first step.
     bool wasBraked = false;
-    float spin = 0;                  ///< Radians per second.
-    float spinAngle = 0;             ///< Radians.
+    float spin = 0;       ///< Radians per second.
+    float spinAngle = 0;  ///< Radians.
     Vec2 slip;
 };
 

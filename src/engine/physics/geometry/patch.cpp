@@ -82,9 +82,10 @@ void KeepWidestSpread(Patch& patch, const Points& candidates) {
 
 bool IsBuried(const Patch& patch, const Patch& surface) {
     const float agreement = Dot(patch.Normal, surface.Normal);
-    if (!surface.OnFace || agreement < -kHiddenSide || (patch.OnFace && agreement > kHiddenSide)) return false;
+    if (!surface.OnFace || surface.Points.empty()) return false;
+    if (agreement < -kHiddenSide || (patch.OnFace && agreement > kHiddenSide)) return false;
     return std::ranges::all_of(patch.Points, [&](const Patch::Point& point) {
-        return std::abs(Dot(point.OnObstacle - surface.Points.front().OnObstacle, surface.Normal)) < kSeamHeight;
+        return Dot(point.OnObstacle - surface.Points.front().OnObstacle, surface.Normal) < kSeamHeight;
     });
 }
 
@@ -113,7 +114,9 @@ std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obs
     const auto isDeeperThan = [&](float depth) { return [&, depth](const auto& p) { return patch.GapAt(p) < depth; }; };
     points.erase(std::partition(points.begin(), points.end(), isDeeperThan(reach + Length(motion))), points.end());
     if (std::ranges::none_of(points, isDeeperThan(gap.Distance + kSamePlace))) {
-        points.push_back({gap.Point + gap.Normal * gap.Distance, gap.Point});
+        const Vec3 onCore = gap.Point + gap.Normal * (gap.Distance + mover.Radius());
+        const Vec3 onMover = onCore - patch.Normal * mover.Radius();
+        points.push_back({onMover, patch.OnFace ? ProjectAlong(onMover, patch.Normal, ground) : gap.Point});
     }
     KeepWidestSpread(patch, points);
     for (Patch::Point& point : patch.Points) point.OnMover -= travel;
@@ -122,12 +125,8 @@ std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obs
 
 void SmoothSeams(std::span<Patch* const> patches) {
     for (Patch* patch : patches) {
-        for (const Patch* surface : patches) {
-            if (!IsBuried(*patch, *surface)) continue;
-            patch->Normal = surface->Normal;
-            patch->OnFace = true;
-            break;
-        }
+        const auto buries = [patch](const Patch* surface) { return IsBuried(*patch, *surface); };
+        if (std::ranges::any_of(patches, buries)) patch->Points.clear();
     }
 }
 

@@ -29,7 +29,7 @@ struct Patch {
 std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obstacle, float reach);
 
 /// Where tiles or triangles meet, their edges lie buried in the surface that the mover slides on, and would trip it.
-/// This turns the normals of such patches to that surface's.
+/// This empties the patches on such edges.
 void SmoothSeams(std::span<Patch* const> patches);
 
 }  // namespace Engine::Detail

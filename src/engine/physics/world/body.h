@@ -11,6 +11,7 @@ class Shape;
 
 struct Pose {
     static Pose Of(const Object& object) { return {object.Position(), object.Rotation()}; }
+    Vec3 ToWorld(Vec3 offset) const { return Position + Rotation * offset; }
     bool operator==(const Pose&) const = default;
 
     Vec3 Position;
@@ -44,7 +45,7 @@ public:
     Vec3 InverseInertia() const;
 
     const Pose& Placement() const { return pose; }
-    Vec3 WorldCenter() const { return pose.Position + pose.Rotation * CenterOfMass(); }
+    Vec3 WorldCenter() const { return pose.ToWorld(CenterOfMass()); }
     Vec3 VelocityAt(Vec3 point) const { return Velocity + Cross(Spin, point - WorldCenter()); }
     Vec3 SpinFrom(Vec3 angularImpulse) const;
 
@@ -52,6 +53,7 @@ public:
     void Accelerate();
     /// Moves on by one step at its velocities, plus a correction that leaves them as they are.
     void Advance(Vec3 shift, Quat turn);
+    void Shift(Vec3 offset) { pose.Position += offset; }
 
     /// Starts afresh from wherever the object is.
     void TakePose();

@@ -140,18 +140,17 @@ void Contacts::Examine(const Shape& mover, const Shape& obstacle) {
 }
 
 void Contacts::Conclude() {
-    std::erase_if(pairs, [](auto& entry) {
-        Contact& contact = entry.second;
-        const Shape *mover = contact.Mover.Get(), *obstacle = contact.Obstacle.Get();
-        if (!mover || !obstacle) return true;
-        if (contact.Step != Time::StepCount() && !IsResting(*mover, *obstacle)) contact.Patches.clear();
+    std::erase_if(pairs, [](const auto& entry) { return !entry.second.Mover.Get() || !entry.second.Obstacle.Get(); });
+    for (auto& [key, contact] : pairs) {
+        const bool isCurrent = contact.Step == Time::StepCount();
+        if (!isCurrent && !IsResting(*contact.Mover.Get(), *contact.Obstacle.Get())) contact.Patches.clear();
 
         const bool touches = IsTouching(contact), touched = std::exchange(contact.Touched, touches);
         contact.Due.reset();
         if (touches) contact.Due = touched ? Hook::CollisionStay : Hook::CollisionEnter;
         if (touched && !touches) contact.Due = Hook::CollisionExit;
-        return !contact.Due && contact.Patches.empty();
-    });
+    }
+    std::erase_if(pairs, [](const auto& entry) { return !entry.second.Due && entry.second.Patches.empty(); });
 }
 
 void Contacts::SendHooks() {

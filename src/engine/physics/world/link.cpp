@@ -5,6 +5,7 @@ namespace {
 
 /// The share of an error that one step mends.
 constexpr float kStiffness = 0.4f;
+constexpr float kWidestGap = 0.02f;  ///< Metres.
 constexpr float kHalfTurn = 180;
 /// A cone narrower than this many degrees is a hinge.
 constexpr float kNarrowestCone = 1;
@@ -77,9 +78,13 @@ Link::Rows Link::Demands() {
     return rows;
 }
 
+void Link::CloseGap() const {
+    const Vec3 gap = SecondPivot() - FirstPivot();
+    if (first->IsMoving()) first->Shift(gap - ClampLength(gap, kWidestGap));
+}
+
 void Link::HoldPivot(Rows& rows) const {
-    const Vec3 firstPoint = first->Placement().Position + first->Placement().Rotation * firstPivot;
-    const Vec3 secondPoint = second->Placement().Position + second->Placement().Rotation * secondPivot;
+    const Vec3 firstPoint = FirstPivot(), secondPoint = SecondPivot();
     for (const Vec3 along : {kRight, kUp, kForward}) {
         rows.push_back({along, Cross(firstPoint - first->WorldCenter(), along),
                         Cross(secondPoint - second->WorldCenter(), along),
@@ -90,7 +95,8 @@ void Link::HoldPivot(Rows& rows) const {
 void Link::LimitTwist(Rows& rows, AngleRange range, Vec3 axis, Vec3 restAxis) {
     const float middle = (range.Min + range.Max) / 2;
     const float twist =
-        middle + DeltaAngle(middle, TwistOf(owner, Inverse(second->Placement().Rotation) * first->Placement().Rotation));
+        middle +
+        DeltaAngle(middle, TwistOf(owner, Inverse(second->Placement().Rotation) * first->Placement().Rotation));
     const Vec3 about = Normalized(axis + restAxis);
     if (about == kZero) return;
     rows.push_back(Stop(about, RoomLeft(twist - range.Max, spareAbove)));

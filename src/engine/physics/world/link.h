@@ -30,10 +30,14 @@ public:
     void Wake() const;
 
     Rows Demands();
+    /// A violent step leaves the two pivots apart; this pulls the joint's own body back.
+    void CloseGap() const;
     /// Degrees, given how the joint's object stands in the connected body's space.
     static float TwistOf(const Joint& joint, Quat relative);
 
 private:
+    Vec3 FirstPivot() const { return first->Placement().ToWorld(firstPivot); }
+    Vec3 SecondPivot() const { return second->Placement().ToWorld(secondPivot); }
     void HoldPivot(Rows& rows) const;
     void LimitTwist(Rows& rows, AngleRange range, Vec3 axis, Vec3 restAxis);
     void LimitSwing(Rows& rows, float limit, Vec3 axis, Vec3 restAxis);

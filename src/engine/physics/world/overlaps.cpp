@@ -22,14 +22,14 @@ struct Audience {
 }  // namespace
 
 void Overlaps::Update(ShapeIndex& index) {
-    std::erase_if(pairs, [](auto& entry) {
-        Pair& pair = entry.second;
-        const Shape *first = pair.First.Get(), *second = pair.Second.Get();
-        if (!first || !second || pair.Due == Hook::TriggerExit) return true;
-        pair.Due = Hook::TriggerStay;
-        pair.IsConfirmed = !first->OverlapsAreStale && !second->OverlapsAreStale;
-        return false;
+    std::erase_if(pairs, [](const auto& entry) {
+        const Pair& pair = entry.second;
+        return !pair.First.Get() || !pair.Second.Get() || pair.Due == Hook::TriggerExit;
     });
+    for (auto& [key, pair] : pairs) {
+        pair.Due = Hook::TriggerStay;
+        pair.IsConfirmed = !pair.First.Get()->OverlapsAreStale && !pair.Second.Get()->OverlapsAreStale;
+    }
 
     for (const ShapeRef& entry : index.TakeChanged()) {
         Shape* const shape = entry.Get();

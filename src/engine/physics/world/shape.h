@@ -34,9 +34,9 @@ public:
 
     Collider& Owner;
     const std::uint32_t Serial;
-    std::uint8_t Pending = 0;      ///< Changes that `Refresh` has yet to see.
+    std::uint8_t Pending = 0;       ///< Changes that `Refresh` has yet to see.
     bool OverlapsAreStale = false;  ///< It has changed since the triggers were last looked at.
-    Bounds Reach;                  ///< Wherever it may get to in this step.
+    Bounds Reach;                   ///< Wherever it may get to in this step.
 
     ShapeTree* Tree = nullptr;
     btDbvtNode* Leaf = nullptr;

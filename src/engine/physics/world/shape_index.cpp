@@ -56,7 +56,9 @@ void ShapeIndex::WakeAround(const Bounds& bounds) {
 }
 
 void ShapeIndex::SetLayersCollide(LayerMask first, LayerMask second, bool collide) {
-    const auto set = [collide](LayerMask& row, LayerMask others) { row = collide ? row | others : row.Without(others); };
+    const auto set = [collide](LayerMask& row, LayerMask others) {
+        row = collide ? row | others : row.Without(others);
+    };
     for (int layer = 0; layer < kLayerCount; ++layer) {
         if (first.Has(static_cast<Layer>(layer))) set(partners[layer], second);
         if (second.Has(static_cast<Layer>(layer))) set(partners[layer], first);

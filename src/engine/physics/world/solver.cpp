@@ -28,9 +28,7 @@ constexpr float kDeepestRecovery = 0.3f;
 /// Metres that a body must have closed in one step for that to be an impact.
 constexpr float kImpactGap = 0.004f;
 
-float Forgiven(float gap) {
-    return gap > kAllowedGap ? gap : Clamp(gap + kAllowedDepth, -kDeepestRecovery, 0);
-}
+float Forgiven(float gap) { return gap > kAllowedGap ? gap : Clamp(gap + kAllowedDepth, -kDeepestRecovery, 0); }
 
 class RowsConstraint final : public btTypedConstraint {
 public:
@@ -115,6 +113,7 @@ public:
         Solve();
         const bool hadImpact = StoreImpulses(island, false);
         for (Body* body : island.Bodies) Advance(*body);
+        for (const Link* link : island.Links) link->CloseGap();
         if (!hadImpact) return;
 
         // So far a fast body has only been slowed enough to arrive at the surface. The rest of the blow belongs to
