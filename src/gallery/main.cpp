@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 
 #include "gallery/clip_strips.h"
+#include "gallery/screen_sheet.h"
 #include "gallery/sound_files.h"
+#include "gallery/template_sheet.h"
 
 int main(int argc, char** argv) try {
     CLI::App options("Shows the game's art outside the game.");
@@ -18,6 +20,26 @@ int main(int argc, char** argv) try {
     clips->add_option("folder", folder, "Where they go")->required();
     clips->add_option("filter", filter, "Only those whose names contain this");
     clips->callback([&] { Gallery::WriteClipStrips(folder, filter); });
+
+    std::string file;
+    Gallery::TemplateSheet sheet;
+    CLI::App* templates = options.add_subcommand("templates", "Draws templates onto a contact sheet");
+    templates->add_option("file", file, "The PNG file to write")->required();
+    templates->add_option("filter", sheet.Filter, "Only those whose names contain this");
+    templates->add_option("--headings", sheet.Headings, "Directions to look in, in degrees");
+    templates->add_option("--pitch", sheet.Pitch, "Degrees to look down");
+    templates->add_option("--size", sheet.CellSize, "Pixels a picture")->check(CLI::Range(64, 1920));
+    templates->add_flag("--night", sheet.Night, "By moonlight");
+    templates->callback([&] { sheet.Write(file); });
+
+    std::string scene;
+    std::vector<std::string> panels;
+    CLI::App* screens =
+        options.add_subcommand("screens", "Draws a scene's screens in three shapes onto a contact sheet");
+    screens->add_option("file", file, "The PNG file to write")->required();
+    screens->add_option("scene", scene, "Such as Menu")->required();
+    screens->add_option("panels", panels, "Names of the panels to show in turn");
+    screens->callback([&] { Gallery::WriteScreenSheet(file, scene, panels); });
 
     CLI11_PARSE(options, argc, argv);
 } catch (const std::exception& failure) {
