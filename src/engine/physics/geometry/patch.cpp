@@ -46,6 +46,16 @@ Vec3 ProjectAlong(Vec3 point, Vec3 direction, const Facet& face) {
     return point - direction * (Dot(point - face.Corners.front(), face.Normal) / Dot(direction, face.Normal));
 }
 
+/// A capsule over a box's rounded edge still stands on the face, or two tiles would have a groove between them.
+bool MeetsFace(const Solid& mover, const Gap& gap, const Facet& face) {
+    // Aiming a little short of the capsule's core lets both tiles claim the seam itself.
+    constexpr float kShortOfCore = 0.9f;
+    const float flatness = Dot(face.Normal, gap.Normal);
+    if (flatness > kSameDirection) return true;
+    if (flatness < kNearlyFlat || mover.Type() != Solid::Kind::Capsule) return false;
+    return !ClipToFace({gap.Point + gap.Normal * (gap.Distance + mover.Radius() * kShortOfCore)}, face).empty();
+}
+
 /// Where the two facets lie over each other, if either is flat against the other solid.
 Points SharedArea(const Facet& mover, const Facet& obstacle, Vec3 normal) {
     const float moverFlatness = -Dot(mover.Normal, normal), obstacleFlatness = Dot(obstacle.Normal, normal);
@@ -105,7 +115,7 @@ std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obs
     }
 
     const Facet ground = obstacle.FacetTowards(gap.Normal);
-    Patch patch{.Normal = gap.Normal, .OnFace = Dot(ground.Normal, gap.Normal) > kSameDirection};
+    Patch patch{.Normal = gap.Normal, .OnFace = MeetsFace(mover, gap, ground)};
     if (patch.OnFace) patch.Normal = ground.Normal;
     Facet sole = mover.FacetTowards(-patch.Normal);
     for (Vec3& corner : sole.Corners) corner += travel;

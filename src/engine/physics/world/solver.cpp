@@ -30,6 +30,16 @@ constexpr float kImpactGap = 0.004f;
 
 float Forgiven(float gap) { return gap > kAllowedGap ? gap : Clamp(gap + kAllowedDepth, -kDeepestRecovery, 0); }
 
+/// From the centre of mass to a point of contact. A push that misses the body's upright axis by a mere rounding error
+/// is put through it: otherwise a slippery character would begin to spin along walls.
+Vec3 LeverOn(const Body& body, Vec3 point, Vec3 normal) {
+    constexpr float kRoundingError = 0.002f;
+    const Vec3 lever = point - body.WorldCenter();
+    const Vec3 sideways = Normalized(Cross(body.Placement().Rotation * kUp, normal));
+    const float miss = Dot(lever, sideways);
+    return std::abs(miss) < kRoundingError ? lever - sideways * miss : lever;
+}
+
 class RowsConstraint final : public btTypedConstraint {
 public:
     RowsConstraint(btRigidBody& first, btRigidBody& second, Link::Rows rows)
@@ -166,9 +176,9 @@ private:
         manifold.setNumContacts(static_cast<int>(patch.Points.size()));
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
             const Patch::Point& point = patch.Points[i];
-            const Vec3 moverLever = point.OnMover - contact.MoverBody->WorldCenter();
+            const Vec3 moverLever = LeverOn(*contact.MoverBody, point.OnMover, patch.Normal);
             const Vec3 obstacleLever =
-                contact.ObstacleBody ? point.OnObstacle - contact.ObstacleBody->WorldCenter() : kZero;
+                contact.ObstacleBody ? LeverOn(*contact.ObstacleBody, point.OnObstacle, patch.Normal) : kZero;
             btManifoldPoint& loaded = manifold.getContactPoint(i);
             loaded = {ToBullet(kZero), ToBullet(kZero), ToBullet(patch.Normal), Forgiven(patch.GapAt(point))};
             loaded.m_positionWorldOnA = ToBullet(moverLever);
