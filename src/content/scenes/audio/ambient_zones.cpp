@@ -2,6 +2,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/ambient_sound_point.h"
 
@@ -67,6 +68,7 @@ Object& AddZone(Object& parent, const Zone& zone) {
 }  // namespace
 
 void AddAmbientZones(Scene& scene) {
+    Physics::SetLayersCollide(Layer::AmbiantSound, LayerMask::All().Without(Layer::Character), false);
     Object& root = scene.Add("Ambience");
     root.AddChild(AmbientSoundPoint::PointsParetName);
     Object& city = AddZone(root, kWholeCity);

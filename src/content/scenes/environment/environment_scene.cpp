@@ -1,3 +1,4 @@
+#include "content/scenes/audio/scene_audio.h"
 #include "content/scenes/environment/areas.h"
 #include "engine/scene/scenes.h"
 
@@ -8,6 +9,7 @@ Slices Build(Scene& scene) {
     AddManagers(scene);
     AddCamera(scene);
     AddDayAndNight(scene);
+    AddCityAudio(scene);
     AddSpawnPoints(scene);
     AddStash(scene);
     co_return;

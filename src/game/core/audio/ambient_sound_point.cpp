@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/debug_lines.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/pool/pool_manager.h"
@@ -121,6 +122,15 @@ void AmbientSoundPoint::OnTriggerExit(Collider& other) {
     if (!isPlaying) return;
     isPlaying = false;
     softStop = StartRoutine(SoftStop());
+}
+
+void AmbientSoundPoint::OnDebugDraw() {
+    if (!AllGizmos && !isPlaying) return;
+    if (CurrZoneType == ZoneType::Box) {
+        DebugLines::Box(Position(), BoxRect * Host().Scale(), Rotation(), GizmosColor);
+    } else {
+        DebugLines::Sphere(Position(), SwitchingDistance, GizmosColor);
+    }
 }
 
 Routine AmbientSoundPoint::SoftStop() {

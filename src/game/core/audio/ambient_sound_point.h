@@ -48,6 +48,7 @@ private:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDebugDraw() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
