@@ -10,6 +10,8 @@ namespace Content::Environment {
 void AddManagers(Scene& scene);
 void AddCamera(Scene& scene);
 void AddDayAndNight(Scene& scene);
+void AddClouds(Scene& scene);
+void AddWater(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

@@ -10,6 +10,8 @@ Slices Build(Scene& scene) {
     AddCamera(scene);
     AddDayAndNight(scene);
     AddCityAudio(scene);
+    AddClouds(scene);
+    AddWater(scene);
     AddSpawnPoints(scene);
     AddStash(scene);
     co_return;

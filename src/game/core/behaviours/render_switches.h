@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Light;
+class ParticleSystem;
 }
 
 namespace Game {
@@ -24,6 +25,14 @@ public:
 
     void RemoveCharacterLayer();
     void AddCharacterLayer();
+};
+
+/// Keeps the particles on its object moving while the game is paused.
+class UnscaledTimeParticle : public Component {
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Ref<ParticleSystem> m_ParticleSystem;
 };
 
 }  // namespace Game

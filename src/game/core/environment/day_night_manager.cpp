@@ -1,5 +1,6 @@
 #include "game/core/environment/day_night_manager.h"
 
+#include "engine/render/effects/particle_system.h"
 #include "game/core/environment/light_maps_manager.h"
 #include "game/core/environment/material_modifier.h"
 
@@ -45,8 +46,17 @@ void DayNightManager::FlipDayStatus() {
 
 void DayNightManager::CheckTimeOfDay() {
     const bool isNight = SunAngle > kLampsOnAngle && SunAngle < kLampsOffAngle;
+    if (!isNight) ShowDaySky();
     if (m_LightMapsManager)
         m_LightMapsManager->Switch(static_cast<int>(isNight ? LightingModes::Night : LightingModes::Day));
+}
+
+void DayNightManager::ShowDaySky() {
+    if (Stars && Stars->IsPlaying()) {
+        Stars->Clear();
+        Stars->Stop();
+    }
+    if (clouds && !clouds->IsPlaying()) clouds->Play();
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Light;
+class ParticleSystem;
 }
 
 namespace Game {
@@ -23,6 +24,8 @@ public:
     DayStatus m_Daystatus = DayStatus::Day;
     Ref<Light> DirLight;
     Ref<Object> RefPoint;  ///< What the sun turns around.
+    Ref<ParticleSystem> clouds;  ///< Optional; started while the lamps are off.
+    Ref<ParticleSystem> Stars;   ///< Optional; stopped while the lamps are off.
     Color DayLightColor;
     Color NightLightColor;
 
@@ -36,6 +39,7 @@ private:
     void TurnSun(float degrees);
     void FlipDayStatus();
     void CheckTimeOfDay();
+    void ShowDaySky();
 
     float SunAngle1 = kStartAngle;  ///< Degrees into the half turn.
     Ref<MaterialModifier> m_MaterialModifier;

@@ -3,6 +3,7 @@
 #include "engine/device/calendar.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/render/drawing.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/player_info_manager.h"
 
@@ -35,7 +36,7 @@ void PerformScreenshot(int superSize) {
     const std::string name = fmt::format("screen-{}x{}-{}.png", Screen::Width(), Screen::Height(),
                                          Calendar::FormatLocal(Calendar::Now(), "%y%m%d-%I%M%S"));
     const std::filesystem::path path = Device::DataFolder() / name;
-    // TODO(core): capture.
+    Drawing::Capture(superSize).SavePng(path);
     Log::Info("Screenshot saved to location: {}", path.string());
 }
 

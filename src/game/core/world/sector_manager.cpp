@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
 
 namespace Game {
 namespace {
@@ -97,7 +98,16 @@ void SectorManager::OnPhysicsStep() {
     if (IsInstance()) sectorUpdateProc.ProceedOnFixedUpdate();
 }
 
-void SectorManager::OnDebugDraw() {}
+void SectorManager::OnDebugDraw() {
+    if (!IsDebug) return;
+    const auto outline = [this](int sector, float share, Color color) {
+        DebugLines::Box(GetSectorCenter(sector), Vec3{1, 0, 1} * (SectorSize * share), kNoRotation, color);
+    };
+    for (int sector = 0; sector < SectorCount(); ++sector) outline(sector, 1, Colors::Grey);
+    for (const int sector : activeSectors) outline(sector, 0.9f, Colors::White);
+    for (const int sector : debugActiveSectors) outline(sector, 0.8f, Colors::Green);
+    for (const int sector : debugDeactiveSectors) outline(sector, 0.8f, Colors::Red);
+}
 
 void SectorManager::SectorStatusUpdate() {
     const Vec3 viewer = DynamicWorldCenter();
