@@ -1,3 +1,4 @@
+#include "content/scenes/audio/scene_audio.h"
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
 #include "support/game_driver.h"
@@ -8,6 +9,7 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     options.Start = [beforeLoad] {
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());
+        Content::AddMenuAudio(Scenes::Current());
         Scenes::Load("Environment");
     };
     GameDriver game(std::move(options));
