@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/content.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 
 // The parts of the city scene, each built in the file of its name. A part finds the earlier ones by `Scene::Get`.
@@ -10,6 +11,8 @@ namespace Content::Environment {
 void AddManagers(Scene& scene);
 void AddCamera(Scene& scene);
 void AddDayAndNight(Scene& scene);
+/// After `AddDayAndNight`: the material shines by that map while it is night.
+void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap);
 void AddClouds(Scene& scene);
 void AddWater(Scene& scene);
 void AddSpawnPoints(Scene& scene);

@@ -35,6 +35,11 @@ Shape CloudShape(const CloudStyle& style) {
     return cloud;
 }
 
+/// What the streets below throw up at a cloud by night.
+TexturePtr CityGlow() {
+    return std::make_shared<Texture>("Cloud Glow", Int2{1, 1}, [] { return Texture::Bytes{14, 10, 12, 255}; });
+}
+
 Template CloudTemplate(const CloudStyle& style, const MaterialPtr& vapour) {
     return Template::Define(style.name, [mesh = ToMesh(CloudShape(style)), vapour](Object& root) {
         root.Add<MeshRenderer>(mesh, vapour).CastsShadows = false;
@@ -54,6 +59,7 @@ void AddClouds(Scene& scene) {
 
     const auto vapour = std::make_shared<Material>();
     vapour->UsesLightMap = false;
+    GlowAtNight(scene, vapour, CityGlow());
     for (const CloudStyle& style : kClouds) spawner.Clouds.push_back(CloudTemplate(style, vapour));
 }
 

@@ -1,6 +1,5 @@
 #include "content/art/sky/skies.h"
 #include "content/scenes/environment/areas.h"
-#include "game/core/environment/light_maps_manager.h"
 #include "game/core/environment/material_modifier.h"
 #include "game/core/session/global_contants.h"
 
@@ -21,12 +20,11 @@ void AddCycle(Object& clock, Light& sun, bool night) {
 }
 
 void AddNightGlow(Object& clock, bool night) {
-    const Color glow = night ? Colors::White : Colors::Black;
     MaterialModifier& modifier = clock.Add<MaterialModifier>();
     modifier.dayColor = kDaySkyTint;
     modifier.nightColor = kNightSkyTint;
     modifier.tempSkyColor = night ? kNightSkyTint : kDaySkyTint;
-    modifier.tempEmissionColor = glow;
+    modifier.tempEmissionColor = night ? Colors::White : Colors::Black;
 }
 
 }  // namespace
@@ -39,6 +37,13 @@ void AddDayAndNight(Scene& scene) {
     Object& clock = scene.Add("Day And Night");
     AddCycle(clock, AddSun(scene, night), night);
     AddNightGlow(clock, night);
+    // TODO(core): GlowAtNight for the city's windows, and a LightMapsManager on the clock with its day and night maps.
+    // A night begins before the lamps' hour, so for one both sets are the night map.
+}
+
+void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap) {
+    MaterialModifier& modifier = *scene.Get<MaterialModifier>();
+    modifier.Mats.push_back({.mat = material, .tex = emissionMap, .tempColor = modifier.tempEmissionColor});
 }
 
 }  // namespace Content::Environment
