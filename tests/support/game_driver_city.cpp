@@ -1,4 +1,3 @@
-#include "content/scenes/audio/scene_audio.h"
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
 #include "support/game_driver.h"
@@ -9,7 +8,6 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     options.Start = [beforeLoad] {
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());
-        Content::AddMenuAudio(Scenes::Current());
         Scenes::Load("Environment");
     };
     GameDriver game(std::move(options));

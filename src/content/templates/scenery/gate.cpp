@@ -41,7 +41,8 @@ Shape Leaf() {
     for (int i = 0; i < kBars; ++i) {
         const float along = (i + 0.5f) / kBars;
         const Vec3 foot{0, 0.1f, along * kWidth};
-        leaf.Add(Rod(foot, WithY(foot, kHeight * (0.8f + 0.2f * std::sin(along * kPi))), 0.025f, 0.015f, Palette::Pine, 5));
+        leaf.Add(
+            Rod(foot, WithY(foot, kHeight * (0.8f + 0.2f * std::sin(along * kPi))), 0.025f, 0.015f, Palette::Pine, 5));
     }
     return leaf;
 }

@@ -5,7 +5,7 @@
 namespace Engine {
 class Light;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Game {
 

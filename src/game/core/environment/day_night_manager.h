@@ -5,7 +5,7 @@
 namespace Engine {
 class Light;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -23,7 +23,7 @@ public:
     float secondsInDay = 60;  ///< For a whole turn.
     DayStatus m_Daystatus = DayStatus::Day;
     Ref<Light> DirLight;
-    Ref<Object> RefPoint;  ///< What the sun turns around.
+    Ref<Object> RefPoint;        ///< What the sun turns around.
     Ref<ParticleSystem> clouds;  ///< Optional; started while the lamps are off.
     Ref<ParticleSystem> Stars;   ///< Optional; stopped while the lamps are off.
     Color DayLightColor;

@@ -35,4 +35,7 @@ public:
     void Click();
 };
 
+// TODO(character): TestsHelper, which damages a hit entity or turns it into a ragdoll.
+// TODO(economy): TestItemSystem, which lists and empties the item registry.
+
 }  // namespace Game
