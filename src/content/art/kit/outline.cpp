@@ -90,6 +90,20 @@ Outline SmoothLoop(const Outline& points, int steps) {
     return loop;
 }
 
+Outline WithHole(const Outline& outer, const Outline& hole) {
+    Outline joined = Anticlockwise(outer), inner = Anticlockwise(hole);
+    std::ranges::reverse(inner);
+    const auto nearestTo = [](Outline& loop, Vec2 point) {
+        return std::ranges::min_element(loop, {}, [&](Vec2 corner) { return SqrLength(corner - point); });
+    };
+    std::ranges::rotate(joined, nearestTo(joined, inner.front()));
+    std::ranges::rotate(inner, nearestTo(inner, joined.front()));
+    joined.push_back(joined.front());
+    joined.insert(joined.end(), inner.begin(), inner.end());
+    joined.push_back(inner.front());
+    return joined;
+}
+
 float SignedArea(const Outline& outline) {
     float twice = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) twice += Turning(outline[0], outline[i - 1], outline[i]);

@@ -29,6 +29,9 @@ Outline Inset(const Outline& outline, float distance);
 /// A smooth closed curve through the points, with `steps` edges from each to the next.
 Outline SmoothLoop(const Outline& points, int steps);
 
+/// Joins a hole to the loop round it by a slit of no width, so that `Triangulate` leaves the hole open.
+Outline WithHole(const Outline& outer, const Outline& hole);
+
 /// Positive when it runs anticlockwise.
 float SignedArea(const Outline& outline);
 Outline Anticlockwise(Outline outline);

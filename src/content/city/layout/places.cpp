@@ -28,6 +28,7 @@ constexpr Place kPlaces[] = {
     {"Park", Spot, Land(-77, 98), kNorth},
     {"Ball Court", Spot, Land(258, 102), kSouth},
     {"Scrapyard", Spot, Land(188, -272), kSouth},
+    {"Kiln", Spot, Land(326, 166), kSouth},
     {"Military Gate", Spot, Land(222, 232), kSouth},
     {"Suburb", Spot, Land(-188, 231.8f), kEast},
     {"Beach", Spot, Land(-376, -40), kWest},
@@ -62,7 +63,7 @@ constexpr Place kPlaces[] = {
     {"Park Ramp", Ramp, Land(-77, 120), kNorth},
     {"Port Ramp", Ramp, Land(312, -90), kSouth},
     {"Headland Ramp", Ramp, Land(270, -292), kEast},
-    {"Cliff Ramp", Ramp, Land(-292, 322), kNorth + 45},
+    {"Cliff Ramp", Ramp, Land(-305, 322), kNorth + 45},
 
     {"Park Booster", Booster, Land(-77, 106), kNorth},
     {"Port Booster", Booster, Land(312, -60), kSouth},

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include "content/art/kit/shape.h"
+#include "content/city/model/surface.h"
+
+namespace Content {
+
+/// A tile is drawn at one of these, by its distance.
+enum class Detail { Near, Middle, Far };
+inline constexpr int kDetailCount = 3;
+
+/// The levels of detail that show a shape, one bit for each.
+enum class Seen { Near = 1, Middle = 2, Nearby = 3, Far = 4, Distant = 6, Always = 7 };
+constexpr bool IsSeenAt(Seen seen, Detail detail) { return static_cast<int>(seen) >> static_cast<int>(detail) & 1; }
+
+enum class PropKind { StreetLamp, Lantern, Bench, Bin, Hydrant, Postbox, Cone, Barrel, Crate, Parasol, CafeTable, TrafficLight };
+
+struct PlacedProp {
+    PropKind Kind;
+    Vec3 Position;
+    float Heading = 0;
+};
+
+/// Light that falls on the ground at night.
+struct LightPool {
+    Vec2 Centre;
+    float Radius = 0;
+    Color Tint;
+};
+
+/// Something that turns for ever about its own pivot.
+struct Spinner {
+    Shape Looks;  ///< For `Surface::Glow`.
+    Vec3 Position;
+    float Heading = 0;
+    Vec3 DegreesPerSecond;
+};
+
+/// About one block's worth of city, in the world's space.
+struct CityTile {
+    /// Everything of one surface that shows at that level.
+    Shape Looks(Detail detail, Surface surface) const;
+
+    std::map<std::pair<Surface, Seen>, Shape> Shapes;
+    std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
+    Shape Solids;               ///< Roofs, rocks and whatever else is not square.
+    Shape Ground;
+};
+
+/// The city as plain data, before any scene object exists.
+struct CityModel {
+    /// By column and row.
+    std::map<std::pair<int, int>, CityTile> Tiles;
+    CityTile Surroundings;  ///< Shore and sea: too wide for any tile.
+    std::vector<PlacedProp> Props;
+    std::vector<LightPool> Lights;
+    std::vector<Spinner> Spinners;
+};
+
+/// Made on first use.
+const CityModel& WholeCity();
+
+}  // namespace Content

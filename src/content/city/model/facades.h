@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/city/model/surface.h"
+
+namespace Content {
+
+Painting PaintFacade(Surface facade);
+/// Black but for the panes of rooms in which the light is on.
+Painting PaintLitWindows(Surface facade);
+
+}  // namespace Content

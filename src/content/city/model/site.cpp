@@ -1,0 +1,93 @@
+#include "content/city/model/site.h"
+
+#include "content/city/layout/city_layout.h"
+
+namespace Content {
+namespace {
+
+/// Courses run level on walls and roofs, and along the world's axes on the ground.
+Vec2 WorldUv(const ShapeVertex& vertex) {
+    constexpr float kNearlyLevel = 0.96f;
+    if (std::abs(vertex.Normal.y) > kNearlyLevel) return XZ(vertex.Position);
+    const Vec3 along = Normalized(Cross(vertex.Normal, kUp));
+    return {Dot(vertex.Position, along), Dot(vertex.Position, Cross(along, vertex.Normal))};
+}
+
+}  // namespace
+
+Shape CityTile::Looks(Detail detail, Surface surface) const {
+    Shape looks;
+    for (const auto& [key, shape] : Shapes) {
+        if (key.first == surface && IsSeenAt(key.second, detail)) looks.Add(shape);
+    }
+    return looks;
+}
+
+Site Site::At(Vec3 offset, float turn) const {
+    Site site = *this;
+    site.origin = ToWorld(offset);
+    site.heading = heading + turn;
+    const Int2 cell = CellAt(XZ(site.origin));
+    site.tile = &model->Tiles[{cell.x, cell.y}];
+    return site;
+}
+
+Site Site::Lifted(float height) const {
+    Site site = *this;
+    site.origin.y += height;
+    return site;
+}
+
+Site Site::Everywhere() const {
+    Site site = *this;
+    site.tile = &model->Surroundings;
+    return site;
+}
+
+Random Site::Chance() const {
+    const Int2 spot = glm::round((XZ(origin) + kCityExtent) * 4.0f);
+    return Random(static_cast<std::uint64_t>(spot.x) << 32 | spot.y << 10 | RoundToInt(std::abs(origin.y)));
+}
+
+void Site::Add(const Shape& shape, Seen seen, Surface surface) const {
+    Shape& batch = tile->Shapes[{surface, seen}];
+    const std::size_t first = batch.Vertices.size();
+    batch.Add(shape, origin, Yaw(heading));
+    if (const float repeat = MetresPerRepeat(surface); repeat > 0) {
+        for (ShapeVertex& vertex : std::span(batch.Vertices).subspan(first)) vertex.Uv = WorldUv(vertex) / repeat;
+    }
+}
+
+void Site::AddSolid(const Shape& shape, Seen seen, Surface surface) const {
+    Add(shape, seen, surface);
+    Block(shape);
+}
+
+void Site::AddGlow(const Shape& shape, Neon light, Seen seen) const { Add(Glowing(shape, light), seen, Surface::Glow); }
+
+void Site::Block(Rect plan, float bottom, float top) const {
+    const Vec3 min = FromXZ(plan.Min(), bottom), max = FromXZ(plan.Max(), top);
+    constexpr float kSquareWithin = 0.01f;
+    if (std::abs(std::remainder(heading, 90.0f)) > kSquareWithin) return Block(BoxBetween(min, max, {}));
+    Bounds& box = tile->Boxes.emplace_back();
+    box.Include(ToWorld(min));
+    box.Include(ToWorld(max));
+}
+
+void Site::Block(const Shape& solid) const { tile->Solids.Add(solid, origin, Yaw(heading)); }
+
+void Site::Ground(const Shape& shape) const { tile->Ground.Add(shape, origin, Yaw(heading)); }
+
+void Site::Prop(PropKind kind, Vec3 position, float turn) const {
+    model->Props.push_back({kind, ToWorld(position), heading + turn});
+}
+
+void Site::Light(Vec3 position, float radius, Color color) const {
+    model->Lights.push_back({XZ(ToWorld(position)), radius, color});
+}
+
+void Site::Spin(Shape looks, Vec3 pivot, Vec3 degreesPerSecond) const {
+    model->Spinners.push_back({std::move(looks), ToWorld(pivot), heading, degreesPerSecond});
+}
+
+}  // namespace Content
