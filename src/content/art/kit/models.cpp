@@ -1,13 +1,59 @@
 #include "content/art/kit/models.h"
 
+#include <stdexcept>
+
 namespace Content {
 
-MeshPtr ToMesh(const Shape& shape) {
-    MeshData data{.Indices = shape.Indices};
-    for (const ShapeVertex& vertex : shape.Vertices) {
-        data.Vertices.push_back({vertex.Position, vertex.Normal, vertex.Uv, vertex.Tint});
+MeshData ToMeshData(std::span<const Shape> parts) {
+    MeshData data;
+    for (const Shape& part : parts) {
+        if (&part != parts.data()) data.PartStarts.push_back(static_cast<std::uint32_t>(data.Indices.size()));
+        const auto first = static_cast<std::uint32_t>(data.Vertices.size());
+        for (const ShapeVertex& v : part.Vertices) data.Vertices.push_back({v.Position, v.Normal, v.Uv, v.Tint});
+        for (const std::uint32_t index : part.Indices) data.Indices.push_back(first + index);
     }
+    return data;
+}
+
+MeshPtr ToMesh(const Shape& shape) { return std::make_shared<Mesh>(ToMeshData({&shape, 1})); }
+
+MeshPtr ToSkinnedMesh(const Shape& shape) {
+    MeshData data = ToMeshData({&shape, 1});
+    for (const ShapeVertex& vertex : shape.Vertices) data.Skin.push_back({vertex.Skin.Bones, vertex.Skin.Weights});
     return std::make_shared<Mesh>(std::move(data));
+}
+
+CollisionMesh ToCollisionMesh(const Shape& shape) {
+    std::vector<Vec3> corners;
+    for (const ShapeVertex& vertex : shape.Vertices) corners.push_back(vertex.Position);
+    return {std::move(corners), shape.Indices};
+}
+
+TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> paint) {
+    return std::make_shared<Texture>(name, size, [=] {
+        const Painting painting = paint();
+        if (Int2{painting.Width(), painting.Height()} != size) throw std::logic_error(name + " was painted at another size");
+        return painting.Bytes();
+    });
+}
+
+MaterialPtr MatteMaterial() {
+    static const auto material = std::make_shared<Material>();
+    return material;
+}
+
+MaterialPtr GlossyMaterial() {
+    static const MaterialPtr material = [] {
+        auto glossy = std::make_shared<Material>();
+        glossy->SetFloat(Property::kGloss, 0.7f);
+        return glossy;
+    }();
+    return material;
+}
+
+MaterialPtr LuminousMaterial() {
+    static const auto material = std::make_shared<Material>(Shader::Unlit);
+    return material;
 }
 
 }  // namespace Content

@@ -1,11 +1,31 @@
 #pragma once
 
+#include "content/art/kit/painting.h"
 #include "content/art/kit/shape.h"
-#include "engine/render/mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/renderer.h"
 
 namespace Content {
 
-/// A rigid mesh of the shape.
+// From the workbench into the game. Make each mesh and texture once (in a static) and share it.
+
+/// Each shape is drawn with the material of its own number.
+MeshData ToMeshData(std::span<const Shape> parts);
 MeshPtr ToMesh(const Shape& shape);
+/// With the shape's bone weights, for a `SkinnedMeshRenderer`.
+MeshPtr ToSkinnedMesh(const Shape& shape);
+CollisionMesh ToCollisionMesh(const Shape& shape);
+
+/// `paint` runs when the texture is first drawn, and must return a picture of that size.
+TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> paint);
+
+/// Shared materials that show vertex colours: for cloth, skin and wood; for paint, glass and metal; for lamps.
+MaterialPtr MatteMaterial();
+MaterialPtr GlossyMaterial();
+MaterialPtr LuminousMaterial();
+
+inline MeshRenderer& AddModel(Object& object, MeshPtr mesh, MaterialPtr material = MatteMaterial()) {
+    return object.Add<MeshRenderer>(std::move(mesh), std::move(material));
+}
 
 }  // namespace Content

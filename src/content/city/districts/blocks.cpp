@@ -17,31 +17,6 @@ constexpr std::pair<std::string_view, BlockBuilder> kLandmarkBlocks[] = {
     {"Kiln", AddFactory}, {"Park", AddPark}, {"Military Yard", AddMilitaryYard},
 };
 
-/// Four terraces chase each other round a courtyard, each beginning with a corner house.
-void AddCourtyardBlock(const Site& block, Vec2 size, District district) {
-    const float depth = TownHouseSize(district).y;
-    const bool isRough = district == District::Brickyards || district == District::Rustside;
-    block.Ground(Patch(Centred(size.x, size.y), {}, 0));
-    ForEachWall(block, Corners(Centred(size.x, size.y)), [&](const Site& side, float length) {
-        constexpr float kAlley = 5;
-        const float gap = depth + (isRough ? kAlley : 0);
-        AddTerrace(side.At(-gap / 2, 0), length - gap, district, true);
-        if (!isRough) return;
-        const Site alley = side.At(length / 2 - depth - kAlley / 2, depth / 2);
-        alley.Add(Patch(Centred(kAlley, depth), Concrete.Shaded(0.75f), 0), Seen::Always, Surface::Grain);
-        AddDumpster(alley.At(1.6f, 0, 90));
-        alley.Prop(PropKind::Crate, {1.6f, 0, -3});
-    });
-    const Vec2 yard = size - 2 * depth;
-    block.Add(Patch(Centred(yard.x, yard.y), isRough ? Concrete.Shaded(0.75f) : Grass, 0), Seen::Always, Surface::Grain);
-    if (isRough) {
-        AddContainer(block.At(4, 3), Rust);
-        return AddBrazier(block.At(-3, -2));
-    }
-    AddTree(block.At(-yard.x / 5, yard.y / 5), Tree::Round, 1.3f);
-    AddTree(block.At(yard.x / 5, -yard.y / 5), block.Chance().Pick(std::array{Tree::Blossom, Tree::Golden}), 1.1f);
-}
-
 /// Towers on two opposite quarters, so that each has air round it for the rope, and lower offices on the others.
 void AddTowerBlock(const Site& block, Vec2 size) {
     constexpr float kLane = 4;
@@ -156,6 +131,30 @@ void AddTerrace(const Site& front, float length, District district, bool startsA
                      i == 1 && startsAtCorner ? Plot::Corner : Plot::Between);
         left = right;
     }
+}
+
+void AddCourtyardBlock(const Site& block, Vec2 size, District district) {
+    const float depth = TownHouseSize(district).y;
+    const bool isRough = district == District::Brickyards || district == District::Rustside;
+    block.Ground(Patch(Centred(size.x, size.y), {}, 0));
+    ForEachWall(block, Corners(Centred(size.x, size.y)), [&](const Site& side, float length) {
+        constexpr float kAlley = 5;
+        const float gap = depth + (isRough ? kAlley : 0);
+        AddTerrace(side.At(-gap / 2, 0), length - gap, district, true);
+        if (!isRough) return;
+        const Site alley = side.At(length / 2 - depth - kAlley / 2, depth / 2);
+        alley.Add(Patch(Centred(kAlley, depth), Concrete.Shaded(0.75f), 0), Seen::Always, Surface::Grain);
+        AddDumpster(alley.At(1.6f, 0, 90));
+        alley.Prop(PropKind::Crate, {1.6f, 0, -3});
+    });
+    const Vec2 yard = size - 2 * depth;
+    block.Add(Patch(Centred(yard.x, yard.y), isRough ? Concrete.Shaded(0.75f) : Grass, 0), Seen::Always, Surface::Grain);
+    if (isRough) {
+        AddContainer(block.At(4, 3), Rust);
+        return AddBrazier(block.At(-3, -2));
+    }
+    AddTree(block.At(-yard.x / 5, yard.y / 5), Tree::Round, 1.3f);
+    AddTree(block.At(yard.x / 5, -yard.y / 5), block.Chance().Pick(std::array{Tree::Blossom, Tree::Golden}), 1.1f);
 }
 
 void AddBlock(const Site& world, const CityBlock& block) {

@@ -21,6 +21,8 @@ void AddBlock(const Site& world, const CityBlock& block);
 void AddLand(const Site& site, Vec2 size, Color color, Surface surface);
 /// Houses side by side, facing -z; the site is the middle of their fronts.
 void AddTerrace(const Site& front, float length, District district, bool startsAtCorner = false);
+/// Four terraces chase each other round a courtyard, each beginning with a corner house.
+void AddCourtyardBlock(const Site& block, Vec2 size, District district);
 
 void AddPlaza(const Site& block, Vec2 size);
 void AddTownSquare(const Site& block, Vec2 size);

@@ -21,7 +21,7 @@ void AddPond(const Site& site, const Outline& pond) {
     site.Ground(basin);
     Shape water = Floor(WithHole(waterline, bed), surface, {}).Add(Floor(bed, surface, {}));
     water.PaintVertices([&](const ShapeVertex& v) { return DistanceToEdge(pond, XZ(v.Position)) < 3 ? Shallows : Sea; });
-    site.Add(water.TwoSided(), Seen::Always, Surface::Water);
+    site.Add(water, Seen::Always, Surface::Water);
     for (std::size_t i = 0; i < pond.size(); i += 3) {
         if (i % 2) AddRock(site.At(FromXZ(pond[i])), 1.1f);
         site.At(FromXZ(Lerp(waterline[i], bed[i], 0.6f), surface)).Add(Floor(Ellipse({0.8f, 0.7f}, 6), kProud, Leaf).Add(Lump(Vec3{0.2f}, Blossom, 1)), Seen::Near);

@@ -8,12 +8,12 @@
 namespace Content {
 
 /// A tile is drawn at one of these, by its distance.
-enum class Detail { Near, Middle, Far };
+enum class TileDetail { Near, Middle, Far };
 inline constexpr int kDetailCount = 3;
 
 /// The levels of detail that show a shape, one bit for each.
 enum class Seen { Near = 1, Middle = 2, Nearby = 3, Far = 4, Distant = 6, Always = 7 };
-constexpr bool IsSeenAt(Seen seen, Detail detail) { return static_cast<int>(seen) >> static_cast<int>(detail) & 1; }
+constexpr bool IsSeenAt(Seen seen, TileDetail detail) { return static_cast<int>(seen) >> static_cast<int>(detail) & 1; }
 
 enum class PropKind { StreetLamp, Lantern, Bench, Bin, Hydrant, Postbox, Cone, Barrel, Crate, Parasol, CafeTable, TrafficLight };
 
@@ -41,7 +41,7 @@ struct Spinner {
 /// About one block's worth of city, in the world's space.
 struct CityTile {
     /// Everything of one surface that shows at that level.
-    Shape Looks(Detail detail, Surface surface) const;
+    Shape Looks(TileDetail detail, Surface surface) const;
 
     std::map<std::pair<Surface, Seen>, Shape> Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
@@ -53,12 +53,15 @@ struct CityTile {
 struct CityModel {
     /// By column and row.
     std::map<std::pair<int, int>, CityTile> Tiles;
-    CityTile Surroundings;  ///< Shore and sea: too wide for any tile.
+    CityTile Surroundings;  ///< Meadows and shores: too wide for any tile.
+    CityTile Sea;
     std::vector<PlacedProp> Props;
     std::vector<LightPool> Lights;
     std::vector<Spinner> Spinners;
 };
 
+/// Makes a little more of the city, for a loading screen. Returns the share that is done.
+float GrowWholeCity();
 /// Made on first use.
 const CityModel& WholeCity();
 

@@ -6,8 +6,8 @@
 namespace Content {
 namespace {
 
-/// Pixels along one bay and one floor. The numbers below are pixels of such a cell.
-constexpr int kCell = 128;
+/// The numbers below are pixels of one cell.
+constexpr int kCell = kFacadeCellPixels;
 constexpr Rect kWholeCell{0, 0, kCell, kCell};
 
 constexpr Color Shadow(float alpha) { return Colors::Black.WithAlpha(alpha); }

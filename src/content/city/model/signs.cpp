@@ -10,7 +10,7 @@ using namespace Palette;
 
 /// The numbers below are pixels of one picture, which is about 8 x 4 m.
 constexpr Int2 kPicture{384, 192};
-constexpr Int2 kSheet{4, 8};
+constexpr Int2 kSheet{kSignSheetSize.x / kPicture.x, kSignSheetSize.y / kPicture.y};
 constexpr Rect kWhole{0, 0, kPicture.x, kPicture.y};
 
 enum class Wares { Shelves, Rounds, Clothes, Tables };

@@ -15,14 +15,6 @@ Vec2 WorldUv(const ShapeVertex& vertex) {
 
 }  // namespace
 
-Shape CityTile::Looks(Detail detail, Surface surface) const {
-    Shape looks;
-    for (const auto& [key, shape] : Shapes) {
-        if (key.first == surface && IsSeenAt(key.second, detail)) looks.Add(shape);
-    }
-    return looks;
-}
-
 Site Site::At(Vec3 offset, float turn) const {
     Site site = *this;
     site.origin = ToWorld(offset);
@@ -41,6 +33,12 @@ Site Site::Lifted(float height) const {
 Site Site::Everywhere() const {
     Site site = *this;
     site.tile = &model->Surroundings;
+    return site;
+}
+
+Site Site::AtSea() const {
+    Site site = *this;
+    site.tile = &model->Sea;
     return site;
 }
 

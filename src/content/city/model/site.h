@@ -23,6 +23,8 @@ public:
     Site Lifted(float height) const;
     /// The same spot, for something wider than a tile; it must be `Seen::Always`.
     Site Everywhere() const;
+    /// The same spot, for the open water.
+    Site AtSea() const;
     /// The same spot, square to the world.
     Site Upright() const { return At(kZero, -heading); }
     Vec3 ToWorld(Vec3 local) const { return origin + Yaw(heading) * local; }

@@ -64,10 +64,16 @@ float MetresPerRepeat(Surface surface) {
     }
 }
 
+Int2 SizeOfPainting(Surface surface) {
+    if (surface == Surface::Glow) return {kNeonSlots, 1};
+    if (surface == Surface::Signs) return kSignSheetSize;
+    return Int2{IsFacade(surface) ? kFacadeCellPixels * kFacadeCells : kTileSize};
+}
+
 Painting PaintSurface(Surface surface) {
     switch (surface) {
         case Surface::Plain:
-        case Surface::Glow: return {1, 1};
+        case Surface::Glow: return {SizeOfPainting(surface).x, SizeOfPainting(surface).y};
         case Surface::Signs: return PaintSigns();
         case Surface::Water: return Toned(Ripples);
         case Surface::Grain:
@@ -84,7 +90,6 @@ Painting PaintSurface(Surface surface) {
 }
 
 Painting PaintNightGlow(Surface surface) {
-    if (surface == Surface::Signs) return PaintSigns();
     if (IsFacade(surface)) return PaintLitWindows(surface);
     Painting swatches(kNeonSlots, 1, Colors::Black);
     for (int i = 0; i < std::ssize(kNeonColors); ++i) swatches.Set(i, 0, kNeonColors[i]);

@@ -41,9 +41,10 @@ constexpr bool ShinesAtNight(Surface surface) {
 /// 0 for a surface whose shapes bring their own texture coordinates.
 float MetresPerRepeat(Surface surface);
 
+Int2 SizeOfPainting(Surface surface);
 /// Clear wherever the vertex colour is to show.
 Painting PaintSurface(Surface surface);
-/// The light that a surface gives at night.
+/// The light that lamps and windows give at night.
 Painting PaintNightGlow(Surface surface);
 
 enum class Neon { Off, Warm, Cool, Red, Amber, Green, Teal, Blue, Pink };

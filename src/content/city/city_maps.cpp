@@ -1,0 +1,130 @@
+#include "content/city/city_maps.h"
+
+#include "content/art/kit/models.h"
+#include "content/city/props.h"
+
+namespace Content {
+namespace {
+
+constexpr int kLightMapPixels = 1024;
+constexpr int kMapPixels = 1024;
+
+/// What a bird sees: the height and colour of the topmost face at each pixel.
+class Overview {
+public:
+    Overview(const CityModel& model, Rect area, int pixels)
+        : Picture(pixels, pixels), area(area), pixels(pixels), heights(pixels * pixels, kSeabedLevel) {
+        Draw(model.Surroundings);
+        Draw(model.Sea);
+        for (const auto& [cell, tile] : model.Tiles) Draw(tile);
+    }
+
+    Vec2 ToPixel(Vec2 point) const { return (point - area.Min()) / area.Size() * static_cast<float>(pixels); }
+    float PixelsPerMetre() const { return pixels / area.width; }
+    float HeightAt(Int2 pixel) const { return heights[Clamp(pixel.y, 0, pixels - 1) * pixels + Clamp(pixel.x, 0, pixels - 1)]; }
+
+    Painting Picture;
+
+private:
+    void Draw(const CityTile& tile) {
+        for (const auto& [key, shape] : tile.Shapes) {
+            if (!IsSeenAt(key.second, TileDetail::Middle)) continue;
+            for (std::size_t i = 0; i < shape.Indices.size(); i += 3) {
+                Draw(shape.Vertices[shape.Indices[i]], shape.Vertices[shape.Indices[i + 1]], shape.Vertices[shape.Indices[i + 2]]);
+            }
+        }
+    }
+
+    void Draw(const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c) {
+        const Vec2 pa = ToPixel(XZ(a.Position)), pb = ToPixel(XZ(b.Position)), pc = ToPixel(XZ(c.Position));
+        const auto span = [](Vec2 from, Vec2 to, Vec2 at) { return (to.y - from.y) * (at.x - from.x) - (to.x - from.x) * (at.y - from.y); };
+        const float whole = span(pa, pb, pc);
+        if (whole <= 0) return;
+        const Int2 min = glm::max(Int2(glm::min(pa, glm::min(pb, pc))), Int2{0});
+        const Int2 max = glm::min(Int2(glm::max(pa, glm::max(pb, pc))), Int2{pixels - 1});
+        const float relief = 1 + 0.16f * (a.Normal.z - a.Normal.x);
+        for (int y = min.y; y <= max.y; ++y) {
+            for (int x = min.x; x <= max.x; ++x) {
+                const Vec2 at{x + 0.5f, y + 0.5f};
+                const Vec3 share{span(pb, pc, at), span(pc, pa, at), span(pa, pb, at)};
+                if (share.x < 0 || share.y < 0 || share.z < 0) continue;
+                const float height = Dot(share, {a.Position.y, b.Position.y, c.Position.y}) / whole;
+                if (height <= heights[y * pixels + x]) continue;
+                heights[y * pixels + x] = height;
+                Picture.Set(x, y, (a.Tint * share.x + b.Tint * share.y + c.Tint * share.z).Shaded(relief / whole).WithAlpha(1));
+            }
+        }
+    }
+
+    Rect area;
+    int pixels;
+    std::vector<float> heights;
+};
+
+/// From 0 in the open to 1 with something tall all round.
+float Enclosure(const Overview& overview, Int2 pixel) {
+    constexpr float kTall = 3;
+    constexpr Vec2 kProbes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1.6f, 1.6f}, {-1.6f, 1.6f}, {1.6f, -1.6f}, {-1.6f, -1.6f}};
+    float sum = 0;
+    for (const Vec2 probe : kProbes) {
+        sum += InverseLerp(2 * kGroundLevel, kTall, overview.HeightAt(pixel + Int2(glm::round(probe * overview.PixelsPerMetre()))));
+    }
+    return sum / std::size(kProbes);
+}
+
+void AddLamp(Painting& map, const Overview& overview, const LightPool& pool) {
+    constexpr float kBrightness = 0.8f;
+    const Vec2 centre = overview.ToPixel(pool.Centre);
+    const float radius = pool.Radius * overview.PixelsPerMetre();
+    map.Shade(Rect::Between(centre - radius, centre + radius), [&](Vec2 at, Color lit) {
+        const Color added = pool.Tint * SmoothStep(kBrightness, 0, Distance(at, centre) / radius);
+        // Overlapping pools approach white without clipping.
+        return (lit + added + lit * added * -1).WithAlpha(lit.a);
+    });
+}
+
+Painting PaintLightMap(const CityModel& model, Rect area, int pixels, bool night) {
+    constexpr float kDeepestShade = 0.72f;
+    const Overview overview(model, area, pixels);
+    Painting map(pixels, pixels);
+    map.Shade(map.Whole(), [&](Vec2 at, Color) { return Colors::Black.WithAlpha(Lerp(1, kDeepestShade, 1.5f * Enclosure(overview, at))); });
+    if (!night) return map;
+    for (const LightPool& pool : model.Lights) AddLamp(map, overview, pool);
+    for (const PlacedProp& prop : model.Props) AddLamp(map, overview, LightOf(prop));
+    return map;
+}
+
+Painting PaintMapPicture() {
+    constexpr float kStep = 2, kEdgeShade = 0.72f;
+    Overview overview(WholeCity(), kMappedArea, kMapPixels);
+    // A dark line where anything stands above its neighbour keeps houses apart at any zoom.
+    overview.Picture.Shade(overview.Picture.Whole(), [&](Vec2 at, Color color) {
+        const Int2 pixel = at;
+        const float above = std::max(overview.HeightAt(pixel + Int2{-1, 1}), overview.HeightAt(pixel + Int2{-2, 2}));
+        return above > overview.HeightAt(pixel) + kStep ? color.Shaded(kEdgeShade) : color;
+    });
+    return overview.Picture;
+}
+
+}  // namespace
+
+LightMap LightMapOf(const CityModel& model, Rect area, int pixels, bool night) {
+    constexpr float kFadeHeight = 9;
+    TexturePtr picture = ToTexture(night ? "Night light map" : "Day light map", Int2{pixels},
+                                   [=, &model] { return PaintLightMap(model, area, pixels, night); });
+    picture->HasMipmaps = false;
+    return {picture, area, kFadeHeight};
+}
+
+LightMap CityLightMap(bool night) {
+    static const LightMap maps[] = {LightMapOf(WholeCity(), kMappedArea, kLightMapPixels, false),
+                                    LightMapOf(WholeCity(), kMappedArea, kLightMapPixels, true)};
+    return maps[night];
+}
+
+TexturePtr CityMapPicture() {
+    static const TexturePtr picture = ToTexture("City map", Int2{kMapPixels}, PaintMapPicture);
+    return picture;
+}
+
+}  // namespace Content

@@ -1,0 +1,70 @@
+#include "content/city/city_objects.h"
+
+#include "content/art/kit/models.h"
+#include "content/city/city_materials.h"
+#include "content/city/props.h"
+#include "game/core/behaviours/motions.h"
+
+namespace Content {
+namespace {
+
+/// Metres from a tile's bounds at High quality.
+constexpr float kMiddleDetailFrom = 42, kFarDetailFrom = 150;
+
+void AddMeshCollider(Object& parent, std::string name, const Shape& shape, Layer layer) {
+    if (shape.IsEmpty()) return;
+    Object& object = parent.AddChild(std::move(name));
+    object.SetLayer(layer);
+    object.Add<MeshCollider>(ToCollisionMesh(shape));
+}
+
+}  // namespace
+
+Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
+    Bounds extent;
+    std::vector<Surface> surfaces;
+    for (const auto& [key, shape] : tile.Shapes) {
+        extent.Include(shape.Extent());
+        if (surfaces.empty() || surfaces.back() != key.first) surfaces.push_back(key.first);
+    }
+    if (surfaces.empty()) return {};
+    const auto meshAt = [&](TileDetail detail) {
+        return std::make_shared<Mesh>(extent, [&tile, surfaces, detail] {
+            std::vector<Shape> parts;
+            for (const Surface surface : surfaces) parts.push_back(tile.Looks(detail, surface));
+            return ToMeshData(parts);
+        });
+    };
+    MeshRenderer& renderer = parent.Add<MeshRenderer>();
+    renderer.Shape = meshAt(TileDetail::Near);
+    renderer.LowerDetail = {{kMiddleDetailFrom, meshAt(TileDetail::Middle)}, {kFarDetailFrom, meshAt(TileDetail::Far)}};
+    for (const Surface surface : surfaces) renderer.Materials.push_back(MaterialOf(surface));
+    return renderer;
+}
+
+void AddColliders(Object& parent, const CityTile& tile) {
+    AddMeshCollider(parent, "Ground", tile.Ground, Layer::Terrain);
+    AddMeshCollider(parent, "Solids", tile.Solids, Layer::ComplexStaticObject);
+    Object& walls = parent.AddChild("Walls");
+    walls.SetLayer(Layer::SimpleStaticObject);
+    for (const Bounds& box : tile.Boxes) walls.Add<BoxCollider>(box.Size(), box.Center());
+}
+
+void AddProps(Object& parent, std::span<const PlacedProp> props) {
+    for (const PlacedProp& prop : props) {
+        const Template kind = PropTemplate(prop.Kind);
+        kind.BuildInto(parent.AddChild(kind.Name(), prop.Position, Yaw(prop.Heading)));
+    }
+}
+
+void AddSpinners(Object& parent, std::span<const Spinner> spinners) {
+    for (const Spinner& spinner : spinners) {
+        // The rotator turns about its own y axis, so the pivot is tilted and the looks are tilted back.
+        const Quat tilt = FromToRotation(kUp, spinner.DegreesPerSecond);
+        Object& pivot = parent.AddChild("Spinner", spinner.Position, Yaw(spinner.Heading) * tilt);
+        pivot.Add<RotateGO>().speed = -Length(spinner.DegreesPerSecond);
+        AddModel(pivot.AddChild("Looks", kZero, Inverse(tilt)), ToMesh(spinner.Looks), MaterialOf(Surface::Glow));
+    }
+}
+
+}  // namespace Content

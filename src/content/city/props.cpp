@@ -1,0 +1,159 @@
+#include "content/city/props.h"
+
+#include "content/art/kit/models.h"
+#include "content/city/city_materials.h"
+#include "content/city/pieces/walls.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+
+namespace Content {
+namespace {
+
+using namespace Palette;
+
+constexpr Vec3 kSignalHead{-3.6f, 5.3f, 0};
+constexpr float kSignalPitch = 0.44f;
+constexpr std::pair<const char*, Color> kSignals[] = {{"Red", Red}, {"Yellow", Amber}, {"Green", Color::Hex(0x3CF08C)}};
+
+Shape Unlit(Shape shape) { return Glowing(std::move(shape), Neon::Off); }
+
+Shape StreetLamp() {
+    Shape post = Lathe({{0.17f, 0}, {0.15f, 0.9f}, {0.09f, 1.1f}, {0.07f, 6.2f}}, Slate, 5);
+    post.Add(Strut({0, 6.1f, 0}, {0, 6.9f, -0.6f}, 0.13f, Slate)).Add(Strut({0, 6.88f, -0.55f}, {0, 7, -1.6f}, 0.12f, Slate));
+    post.Add(TaperedBox({0.42f, 1}, {0.22f, 0.7f}, 0.16f, Slate).Move({0, 6.93f, -1.9f}));
+    return Unlit(post).Add(Glowing(TaperedBox({0.24f, 0.6f}, {0.36f, 0.85f}, 0.14f, Cream).Move({0, 6.79f, -1.9f}), Neon::Warm));
+}
+
+Shape Lantern() {
+    const Color iron = Pine.Shaded(0.6f);
+    Shape post = Lathe({{0.18f, 0}, {0.13f, 0.8f}, {0.07f, 1}, {0.05f, 3.5f}}, iron, 5);
+    post.Add(Lathe({{0, 4.05f}, {0.42f, 4.05f}, {0, 4.45f}}, iron, 4).Flat());
+    return Unlit(post).Add(Glowing(Lathe({{0.16f, 3.45f}, {0.32f, 4.05f}}, Cream, 4).Flat(), Neon::Warm));
+}
+
+Shape Bench() {
+    Shape bench = Box({1.9f, 0.07f, 0.5f}, Wood).Move({0, 0.46f, -0.03f});
+    for (const float y : {0.66f, 0.86f}) bench.Add(Box({1.9f, 0.15f, 0.05f}, Wood).Move({0, y, 0.14f + y * 0.14f}));
+    return Unlit(bench.AddPair(SideExtrusion({{-0.28f, 0}, {-0.24f, 0.43f}, {0.24f, 0.43f}, {0.29f, 0.92f}, {0.34f, 0}}, 0.07f, Gunmetal).Move({0.78f, 0, 0})));
+}
+
+Shape Bin() { return Unlit(Lathe({{0.24f, 0}, {0.31f, 0.78f}}, Teal.Shaded(0.85f), 7).Add(Lathe({{0.34f, 0.76f}, {0.26f, 0.98f}, {0, 1.02f}}, Gunmetal, 7))); }
+
+Shape Hydrant() {
+    return Unlit(Lathe({{0.2f, 0}, {0.13f, 0.1f}, {0.13f, 0.58f}, {0.19f, 0.62f}, {0, 0.82f}}, Red, 6).Add(Rod({-0.24f, 0.44f, 0}, {0.24f, 0.44f, 0}, 0.07f, 0.07f, Chrome, 5)));
+}
+
+Shape Postbox() {
+    Shape box = Extrusion(Symmetric({{0.28f, 0.5f}, {0.28f, 1.1f}, {0.15f, 1.28f}}), 0.45f, Amber).Add(Sides(Corners(Centred(0.16f, 0.16f)), 0, 0.5f, Gunmetal));
+    return Unlit(box.Add(Panel({-0.18f, 1, 0.36f, 0.07f}, Charcoal).Move({0, 0, -0.19f})));
+}
+
+Shape Cone() {
+    Shape cone = Slab(Centred(0.46f, 0.46f), 0, 0.05f, Orange).Add(Lathe({{0.18f, 0}, {0.12f, 0.3f}}, Orange, 6));
+    return Unlit(cone.Add(Lathe({{0.12f, 0.3f}, {0.08f, 0.46f}}, White, 6)).Add(Lathe({{0.08f, 0.46f}, {0, 0.76f}}, Orange, 6)));
+}
+
+Shape Barrel() { return Unlit(Cylinder(0.34f, 1, Blue, 8).Move({0, 0.5f, 0}).Add(Lathe({{0.355f, 0.38f}, {0.355f, 0.62f}}, White, 8))); }
+
+Shape Crate() {
+    Shape crate = Box(kOne, Wood).Move({0, 0.5f, 0});
+    for (const float y : {0.0f, 0.86f}) crate.Add(Sides(Corners(Centred(1.05f, 1.05f)), y, y + 0.14f, Bark));
+    for (int i = 0; i < 4; ++i) crate.Add(Strut({-0.45f, 0.1f, -0.5f}, {0.45f, 0.9f, -0.5f}, 0.1f, Bark), kZero, Yaw(i * 90.0f));
+    return Unlit(crate);
+}
+
+Shape Umbrella(Color color) {
+    Shape cloth = Lathe({{1.45f, 2.1f}, {0, 2.7f}}, color, 8).Flat();
+    cloth.PaintFaces([&](const ShapeVertex& face) { return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White; });
+    return Unlit(cloth.TwoSided().Add(Strut(kZero, {0, 2.65f, 0}, 0.07f, White)));
+}
+
+Shape CafeTable() {
+    const Shape stool = Lathe({{0.16f, 0}, {0.05f, 0.4f}, {0.22f, 0.46f}, {0, 0.48f}}, Wood, 5).Move({0.85f, 0, 0});
+    return Unlit(Umbrella(Teal).Add(Cylinder(0.52f, 0.05f, White, 8).Move({0, 0.75f, 0})).AddPair(stool));
+}
+
+Shape SignalLens(int index, float z, Color color) {
+    return Floor(Ellipse({0.17f, 0.17f}, 8), 0, color).Turn(-90, 0, 0).Move(kSignalHead + Vec3{0, (1 - index) * kSignalPitch, z});
+}
+
+Shape TrafficLight() {
+    Shape light = Lathe({{0.16f, 0}, {0.1f, 5.9f}, {0, 6}}, Gunmetal, 5).Add(Strut({0, 5.3f, 0}, {kSignalHead.x, 5.7f, 0.1f}, 0.14f, Gunmetal));
+    light.Add(Extrusion(RoundedRect({0.56f, 1.5f}, 0.12f), 0.34f, Amber.Shaded(0.9f)).Move(kSignalHead));
+    for (int i = 0; i < std::ssize(kSignals); ++i) light.Add(SignalLens(i, -0.18f, Charcoal));
+    return Unlit(light);
+}
+
+struct PropStyle {
+    const char* Name;
+    Shape (*Looks)();
+    Vec3 Size;          ///< Of its collider.
+    int Mass = 0;       ///< Kilograms; 0 for one that stands firm.
+    float Reach = 55;   ///< Metres from which it is seen.
+    LightPool Lamp;     ///< In its own space.
+};
+
+/// In the order of `PropKind`.
+constexpr PropStyle kProps[] = {
+    {"Street Lamp", StreetLamp, {0.3f, 6.8f, 0.3f}, 100, 110, {{0, -2.5f}, 12, LampLight}},
+    {"Lantern", Lantern, {0.3f, 4.3f, 0.3f}, 70, 100, {{0, -0.5f}, 10, Color::Hex(0xFFC880)}},
+    {"Bench", Bench, {1.9f, 0.9f, 0.6f}, 60},
+    {"Bin", Bin, {0.55f, 1, 0.55f}, 25},
+    {"Hydrant", Hydrant, {0.4f, 0.8f, 0.4f}, 80},
+    {"Postbox", Postbox, {0.55f, 1.28f, 0.45f}, 50},
+    {"Traffic Cone", Cone, {0.4f, 0.72f, 0.4f}, 6},
+    {"Barrel", Barrel, {0.62f, 1, 0.62f}, 40},
+    {"Crate", Crate, kOne, 35},
+    {"Parasol", [] { return Umbrella(Coral); }, {0.25f, 2.6f, 0.25f}, 12, 110},
+    {"Cafe Table", CafeTable, {1, 0.8f, 1}, 25, 80},
+    {"Traffic Light", TrafficLight, {0.3f, 6, 0.3f}, 0, 100},
+};
+
+void AddSignalLamps(Object& root, float reach) {
+    static const auto lenses = [] {
+        std::vector<MeshPtr> meshes;
+        for (int i = 0; i < std::ssize(kSignals); ++i) meshes.push_back(ToMesh(SignalLens(i, -0.2f, kSignals[i].second)));
+        return meshes;
+    }();
+    // TODO(population): let a TrafficLight switch these, with a stop line across the lanes.
+    const bool facesEastOrWest = std::abs(root.Forward().x) > 0.5f;
+    for (int i = 0; i < std::ssize(kSignals); ++i) {
+        Object& lamp = root.AddChild(kSignals[i].first);
+        AddModel(lamp, lenses[i], LuminousMaterial()).MaxDistance = reach;
+        lamp.SetActive(i == (facesEastOrWest ? 0 : 2));
+    }
+}
+
+void BuildProp(Object& root, PropKind kind) {
+    /// Metres a second of a hit that topples a prop.
+    constexpr float kTopplingSpeed = 10;
+    static std::array<MeshPtr, std::size(kProps)> meshes;
+    const PropStyle& style = kProps[static_cast<int>(kind)];
+    MeshPtr& mesh = meshes[static_cast<int>(kind)];
+    if (!mesh) mesh = ToMesh(style.Looks());
+
+    root.SetLayer(style.Mass > 0 ? Layer::SmallDynamic : Layer::ComplexStaticObject);
+    AddModel(root, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
+    root.Add<BoxCollider>(style.Size, Vec3{0, style.Size.y / 2, 0});
+    if (kind == PropKind::TrafficLight) return AddSignalLamps(root, style.Reach);
+    PseudoDynamicObject& prop = root.Add<PseudoDynamicObject>();
+    prop.BodyMass = style.Mass;
+    prop.StayImpulse = style.Mass * kTopplingSpeed;
+}
+
+const Registration kTemplates([] {
+    for (int kind = 0; kind < std::ssize(kProps); ++kind) PropTemplate(static_cast<PropKind>(kind));
+});
+
+}  // namespace
+
+Template PropTemplate(PropKind kind) {
+    return Template::Define(kProps[static_cast<int>(kind)].Name, [kind](Object& root) { BuildProp(root, kind); });
+}
+
+LightPool LightOf(const PlacedProp& prop) {
+    LightPool pool = kProps[static_cast<int>(prop.Kind)].Lamp;
+    pool.Centre = XZ(prop.Position + Yaw(prop.Heading) * FromXZ(pool.Centre));
+    return pool;
+}
+
+}  // namespace Content
