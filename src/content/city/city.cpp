@@ -24,8 +24,10 @@ void AddWater(Object& city, const CityTile& sea) {
     AddLooks(water, sea)->CastsShadows = false;
     water.Add<WaterAnimator>().scrollSpeed = kDrift;
     const float edge = kCityExtent / 2, band = edge - kInland;
-    for (const Rect area : {Rect{-edge, -edge, kCityExtent, band}, {-edge, kInland, kCityExtent, band},
-                            {-edge, -kInland, band, 2 * kInland}, {kInland, -kInland, band, 2 * kInland}}) {
+    for (const Rect area : {Rect{-edge, -edge, kCityExtent, band},
+                            {-edge, kInland, kCityExtent, band},
+                            {-edge, -kInland, band, 2 * kInland},
+                            {kInland, -kInland, band, 2 * kInland}}) {
         AddWaterVolume(water, "Deep Water", area, kSeaLevel, kSeaLevel - kSeabedLevel);
     }
     AddWaterVolume(city, "Pond", BoundsOf(PondOutline()), kPondLevel, kPondDepth);
@@ -38,7 +40,8 @@ void AddLimits(Object& city) {
     limits.SetLayer(Layer::IgnoreRaycast);
     for (int side = 0; side < 4; ++side) {
         Object& wall = limits.AddChild("Limit", kZero, Yaw(side * 90.0f));
-        wall.Add<BoxCollider>(Vec3{kCityExtent, kHeight, kThickness}, Vec3{0, kHeight / 2 + kSeabedLevel, kReach + kThickness / 2});
+        wall.Add<BoxCollider>(Vec3{kCityExtent, kHeight, kThickness},
+                              Vec3{0, kHeight / 2 + kSeabedLevel, kReach + kThickness / 2});
     }
 }
 
@@ -57,7 +60,8 @@ void AddToNavigation(NavGeometry& geometry, const Shape& shape, NavArea area) {
     for (std::size_t i = 0; i < shape.Indices.size(); i += 3) {
         const auto corner = [&](int n) { return shape.Vertices[shape.Indices[i + n]].Position; };
         const float top = std::max({corner(0).y, corner(1).y, corner(2).y});
-        const bool isUnderWater = top <= kSeaLevel || (top <= kPondLevel && DistrictAt(XZ(corner(0))) == District::Park);
+        const bool isUnderWater =
+            top <= kSeaLevel || (top <= kPondLevel && DistrictAt(XZ(corner(0))) == District::Park);
         geometry.AddTriangle(corner(0), corner(1), corner(2), isUnderWater ? NavArea::Water : area);
     }
 }
@@ -80,7 +84,7 @@ Slices BuildCity(Scene& scene) {
     constexpr float kModelShare = 0.8f;
     for (float done = 0; done < 1;) {
         done = GrowWholeCity();
-        co_yield done * kModelShare;
+        co_yield done* kModelShare;
     }
     const CityModel& model = WholeCity();
     Object& city = scene.Add("City");

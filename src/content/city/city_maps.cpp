@@ -21,7 +21,9 @@ public:
 
     Vec2 ToPixel(Vec2 point) const { return (point - area.Min()) / area.Size() * static_cast<float>(pixels); }
     float PixelsPerMetre() const { return pixels / area.width; }
-    float HeightAt(Int2 pixel) const { return heights[Clamp(pixel.y, 0, pixels - 1) * pixels + Clamp(pixel.x, 0, pixels - 1)]; }
+    float HeightAt(Int2 pixel) const {
+        return heights[Clamp(pixel.y, 0, pixels - 1) * pixels + Clamp(pixel.x, 0, pixels - 1)];
+    }
 
     Painting Picture;
 
@@ -30,14 +32,17 @@ private:
         for (const auto& [key, shape] : tile.Shapes) {
             if (!IsSeenAt(key.second, TileDetail::Middle)) continue;
             for (std::size_t i = 0; i < shape.Indices.size(); i += 3) {
-                Draw(shape.Vertices[shape.Indices[i]], shape.Vertices[shape.Indices[i + 1]], shape.Vertices[shape.Indices[i + 2]]);
+                Draw(shape.Vertices[shape.Indices[i]], shape.Vertices[shape.Indices[i + 1]],
+                     shape.Vertices[shape.Indices[i + 2]]);
             }
         }
     }
 
     void Draw(const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c) {
         const Vec2 pa = ToPixel(XZ(a.Position)), pb = ToPixel(XZ(b.Position)), pc = ToPixel(XZ(c.Position));
-        const auto span = [](Vec2 from, Vec2 to, Vec2 at) { return (to.y - from.y) * (at.x - from.x) - (to.x - from.x) * (at.y - from.y); };
+        const auto span = [](Vec2 from, Vec2 to, Vec2 at) {
+            return (to.y - from.y) * (at.x - from.x) - (to.x - from.x) * (at.y - from.y);
+        };
         const float whole = span(pa, pb, pc);
         if (whole <= 0) return;
         const Int2 min = glm::max(Int2(glm::min(pa, glm::min(pb, pc))), Int2{0});
@@ -51,7 +56,8 @@ private:
                 const float height = Dot(share, {a.Position.y, b.Position.y, c.Position.y}) / whole;
                 if (height <= heights[y * pixels + x]) continue;
                 heights[y * pixels + x] = height;
-                Picture.Set(x, y, (a.Tint * share.x + b.Tint * share.y + c.Tint * share.z).Shaded(relief / whole).WithAlpha(1));
+                Picture.Set(
+                    x, y, (a.Tint * share.x + b.Tint * share.y + c.Tint * share.z).Shaded(relief / whole).WithAlpha(1));
             }
         }
     }
@@ -64,10 +70,12 @@ private:
 /// From 0 in the open to 1 with something tall all round.
 float Enclosure(const Overview& overview, Int2 pixel) {
     constexpr float kTall = 3;
-    constexpr Vec2 kProbes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1.6f, 1.6f}, {-1.6f, 1.6f}, {1.6f, -1.6f}, {-1.6f, -1.6f}};
+    constexpr Vec2 kProbes[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                {1.6f, 1.6f}, {-1.6f, 1.6f}, {1.6f, -1.6f}, {-1.6f, -1.6f}};
     float sum = 0;
     for (const Vec2 probe : kProbes) {
-        sum += InverseLerp(2 * kGroundLevel, kTall, overview.HeightAt(pixel + Int2(glm::round(probe * overview.PixelsPerMetre()))));
+        sum += InverseLerp(2 * kGroundLevel, kTall,
+                           overview.HeightAt(pixel + Int2(glm::round(probe * overview.PixelsPerMetre()))));
     }
     return sum / std::size(kProbes);
 }
@@ -87,7 +95,9 @@ Painting PaintLightMap(const CityModel& model, Rect area, int pixels, bool night
     constexpr float kDeepestShade = 0.72f;
     const Overview overview(model, area, pixels);
     Painting map(pixels, pixels);
-    map.Shade(map.Whole(), [&](Vec2 at, Color) { return Colors::Black.WithAlpha(Lerp(1, kDeepestShade, 1.5f * Enclosure(overview, at))); });
+    map.Shade(map.Whole(), [&](Vec2 at, Color) {
+        return Colors::Black.WithAlpha(Lerp(1, kDeepestShade, 1.5f * Enclosure(overview, at)));
+    });
     if (!night) return map;
     for (const LightPool& pool : model.Lights) AddLamp(map, overview, pool);
     for (const PlacedProp& prop : model.Props) AddLamp(map, overview, LightOf(prop));

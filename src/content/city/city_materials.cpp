@@ -28,7 +28,8 @@ MaterialPtr MakeMaterial(Surface surface) {
     if (surface == Surface::CurtainWall) material->SetFloat(Property::kGloss, 0.5f);
     if (ShinesAtNight(surface)) {
         // Signs shine with their own colours.
-        material->SetTexture(Property::kEmissionMap, surface == Surface::Signs ? material->GetTexture() : MakeTexture(surface, PaintNightGlow));
+        material->SetTexture(Property::kEmissionMap,
+                             surface == Surface::Signs ? material->GetTexture() : MakeTexture(surface, PaintNightGlow));
     }
     return material;
 }
@@ -52,7 +53,8 @@ std::vector<MaterialPtr> CityNightMaterials() {
 }
 
 void SetCityLightsOn(bool on) {
-    for (const MaterialPtr& material : CityNightMaterials()) material->SetColor(Property::kEmissionColor, on ? Colors::White : Colors::Black);
+    for (const MaterialPtr& material : CityNightMaterials())
+        material->SetColor(Property::kEmissionColor, on ? Colors::White : Colors::Black);
 }
 
 }  // namespace Content

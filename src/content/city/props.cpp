@@ -18,9 +18,11 @@ Shape Unlit(Shape shape) { return Glowing(std::move(shape), Neon::Off); }
 
 Shape StreetLamp() {
     Shape post = Lathe({{0.17f, 0}, {0.15f, 0.9f}, {0.09f, 1.1f}, {0.07f, 6.2f}}, Slate, 5);
-    post.Add(Strut({0, 6.1f, 0}, {0, 6.9f, -0.6f}, 0.13f, Slate)).Add(Strut({0, 6.88f, -0.55f}, {0, 7, -1.6f}, 0.12f, Slate));
+    post.Add(Strut({0, 6.1f, 0}, {0, 6.9f, -0.6f}, 0.13f, Slate))
+        .Add(Strut({0, 6.88f, -0.55f}, {0, 7, -1.6f}, 0.12f, Slate));
     post.Add(TaperedBox({0.42f, 1}, {0.22f, 0.7f}, 0.16f, Slate).Move({0, 6.93f, -1.9f}));
-    return Unlit(post).Add(Glowing(TaperedBox({0.24f, 0.6f}, {0.36f, 0.85f}, 0.14f, Cream).Move({0, 6.79f, -1.9f}), Neon::Warm));
+    return Unlit(post).Add(
+        Glowing(TaperedBox({0.24f, 0.6f}, {0.36f, 0.85f}, 0.14f, Cream).Move({0, 6.79f, -1.9f}), Neon::Warm));
 }
 
 Shape Lantern() {
@@ -33,37 +35,50 @@ Shape Lantern() {
 Shape Bench() {
     Shape bench = Box({1.9f, 0.07f, 0.5f}, Wood).Move({0, 0.46f, -0.03f});
     for (const float y : {0.66f, 0.86f}) bench.Add(Box({1.9f, 0.15f, 0.05f}, Wood).Move({0, y, 0.14f + y * 0.14f}));
-    return Unlit(bench.AddPair(SideExtrusion({{-0.28f, 0}, {-0.24f, 0.43f}, {0.24f, 0.43f}, {0.29f, 0.92f}, {0.34f, 0}}, 0.07f, Gunmetal).Move({0.78f, 0, 0})));
+    return Unlit(bench.AddPair(
+        SideExtrusion({{-0.28f, 0}, {-0.24f, 0.43f}, {0.24f, 0.43f}, {0.29f, 0.92f}, {0.34f, 0}}, 0.07f, Gunmetal)
+            .Move({0.78f, 0, 0})));
 }
 
-Shape Bin() { return Unlit(Lathe({{0.24f, 0}, {0.31f, 0.78f}}, Teal.Shaded(0.85f), 7).Add(Lathe({{0.34f, 0.76f}, {0.26f, 0.98f}, {0, 1.02f}}, Gunmetal, 7))); }
+Shape Bin() {
+    return Unlit(Lathe({{0.24f, 0}, {0.31f, 0.78f}}, Teal.Shaded(0.85f), 7)
+                     .Add(Lathe({{0.34f, 0.76f}, {0.26f, 0.98f}, {0, 1.02f}}, Gunmetal, 7)));
+}
 
 Shape Hydrant() {
-    return Unlit(Lathe({{0.2f, 0}, {0.13f, 0.1f}, {0.13f, 0.58f}, {0.19f, 0.62f}, {0, 0.82f}}, Red, 6).Add(Rod({-0.24f, 0.44f, 0}, {0.24f, 0.44f, 0}, 0.07f, 0.07f, Chrome, 5)));
+    return Unlit(Lathe({{0.2f, 0}, {0.13f, 0.1f}, {0.13f, 0.58f}, {0.19f, 0.62f}, {0, 0.82f}}, Red, 6)
+                     .Add(Rod({-0.24f, 0.44f, 0}, {0.24f, 0.44f, 0}, 0.07f, 0.07f, Chrome, 5)));
 }
 
 Shape Postbox() {
-    Shape box = Extrusion(Symmetric({{0.28f, 0.5f}, {0.28f, 1.1f}, {0.15f, 1.28f}}), 0.45f, Amber).Add(Sides(Corners(Centred(0.16f, 0.16f)), 0, 0.5f, Gunmetal));
+    Shape box = Extrusion(Symmetric({{0.28f, 0.5f}, {0.28f, 1.1f}, {0.15f, 1.28f}}), 0.45f, Amber)
+                    .Add(Sides(Corners(Centred(0.16f, 0.16f)), 0, 0.5f, Gunmetal));
     return Unlit(box.Add(Panel({-0.18f, 1, 0.36f, 0.07f}, Charcoal).Move({0, 0, -0.19f})));
 }
 
 Shape Cone() {
     Shape cone = Slab(Centred(0.46f, 0.46f), 0, 0.05f, Orange).Add(Lathe({{0.18f, 0}, {0.12f, 0.3f}}, Orange, 6));
-    return Unlit(cone.Add(Lathe({{0.12f, 0.3f}, {0.08f, 0.46f}}, White, 6)).Add(Lathe({{0.08f, 0.46f}, {0, 0.76f}}, Orange, 6)));
+    return Unlit(
+        cone.Add(Lathe({{0.12f, 0.3f}, {0.08f, 0.46f}}, White, 6)).Add(Lathe({{0.08f, 0.46f}, {0, 0.76f}}, Orange, 6)));
 }
 
-Shape Barrel() { return Unlit(Cylinder(0.34f, 1, Blue, 8).Move({0, 0.5f, 0}).Add(Lathe({{0.355f, 0.38f}, {0.355f, 0.62f}}, White, 8))); }
+Shape Barrel() {
+    return Unlit(
+        Cylinder(0.34f, 1, Blue, 8).Move({0, 0.5f, 0}).Add(Lathe({{0.355f, 0.38f}, {0.355f, 0.62f}}, White, 8)));
+}
 
 Shape Crate() {
     Shape crate = Box(kOne, Wood).Move({0, 0.5f, 0});
     for (const float y : {0.0f, 0.86f}) crate.Add(Sides(Corners(Centred(1.05f, 1.05f)), y, y + 0.14f, Bark));
-    for (int i = 0; i < 4; ++i) crate.Add(Strut({-0.45f, 0.1f, -0.5f}, {0.45f, 0.9f, -0.5f}, 0.1f, Bark), kZero, Yaw(i * 90.0f));
+    for (int i = 0; i < 4; ++i)
+        crate.Add(Strut({-0.45f, 0.1f, -0.5f}, {0.45f, 0.9f, -0.5f}, 0.1f, Bark), kZero, Yaw(i * 90.0f));
     return Unlit(crate);
 }
 
 Shape Umbrella(Color color) {
     Shape cloth = Lathe({{1.45f, 2.1f}, {0, 2.7f}}, color, 8).Flat();
-    cloth.PaintFaces([&](const ShapeVertex& face) { return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White; });
+    cloth.PaintFaces(
+        [&](const ShapeVertex& face) { return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White; });
     return Unlit(cloth.TwoSided().Add(Strut(kZero, {0, 2.65f, 0}, 0.07f, White)));
 }
 
@@ -73,11 +88,14 @@ Shape CafeTable() {
 }
 
 Shape SignalLens(int index, float z, Color color) {
-    return Floor(Ellipse({0.17f, 0.17f}, 8), 0, color).Turn(-90, 0, 0).Move(kSignalHead + Vec3{0, (1 - index) * kSignalPitch, z});
+    return Floor(Ellipse({0.17f, 0.17f}, 8), 0, color)
+        .Turn(-90, 0, 0)
+        .Move(kSignalHead + Vec3{0, (1 - index) * kSignalPitch, z});
 }
 
 Shape TrafficLight() {
-    Shape light = Lathe({{0.16f, 0}, {0.1f, 5.9f}, {0, 6}}, Gunmetal, 5).Add(Strut({0, 5.3f, 0}, {kSignalHead.x, 5.7f, 0.1f}, 0.14f, Gunmetal));
+    Shape light = Lathe({{0.16f, 0}, {0.1f, 5.9f}, {0, 6}}, Gunmetal, 5)
+                      .Add(Strut({0, 5.3f, 0}, {kSignalHead.x, 5.7f, 0.1f}, 0.14f, Gunmetal));
     light.Add(Extrusion(RoundedRect({0.56f, 1.5f}, 0.12f), 0.34f, Amber.Shaded(0.9f)).Move(kSignalHead));
     for (int i = 0; i < std::ssize(kSignals); ++i) light.Add(SignalLens(i, -0.18f, Charcoal));
     return Unlit(light);
@@ -86,10 +104,10 @@ Shape TrafficLight() {
 struct PropStyle {
     const char* Name;
     Shape (*Looks)();
-    Vec3 Size;          ///< Of its collider.
-    int Mass = 0;       ///< Kilograms; 0 for one that stands firm.
-    float Reach = 55;   ///< Metres from which it is seen.
-    LightPool Lamp;     ///< In its own space.
+    Vec3 Size;         ///< Of its collider.
+    int Mass = 0;      ///< Kilograms; 0 for one that stands firm.
+    float Reach = 55;  ///< Metres from which it is seen.
+    LightPool Lamp;    ///< In its own space.
 };
 
 /// In the order of `PropKind`.
@@ -111,7 +129,8 @@ constexpr PropStyle kProps[] = {
 void AddSignalLamps(Object& root, float reach) {
     static const auto lenses = [] {
         std::vector<MeshPtr> meshes;
-        for (int i = 0; i < std::ssize(kSignals); ++i) meshes.push_back(ToMesh(SignalLens(i, -0.2f, kSignals[i].second)));
+        for (int i = 0; i < std::ssize(kSignals); ++i)
+            meshes.push_back(ToMesh(SignalLens(i, -0.2f, kSignals[i].second)));
         return meshes;
     }();
     // TODO(population): let a TrafficLight switch these, with a stop line across the lanes.

@@ -1,10 +1,10 @@
+#include "content/art/kit/models.h"
 #include "content/city/city.h"
 #include "content/city/city_objects.h"
 #include "content/city/districts/districts.h"
 #include "content/city/pieces/buildings.h"
 #include "content/city/pieces/fixtures.h"
 #include "content/city/pieces/plants.h"
-#include "content/art/kit/models.h"
 
 namespace Content {
 namespace {
@@ -36,7 +36,8 @@ CityModel MakeStreetCorner() {
     world.At(2, -13).Add(CarShape(Palette::Coral));
     world.At(19, 4.4f, -90).Add(CarShape(Palette::Teal));
     world.Prop(PropKind::TrafficLight, {kHalfStreet + 1, kGroundLevel, -kHalfStreet - kStopLine});
-    for (const auto& [x, z, kind] : {std::tuple{85, 80, Tower::Stepped}, {40, 105, Tower::Round}, {110, 35, Tower::Blade}}) {
+    for (const auto& [x, z, kind] :
+         {std::tuple{85, 80, Tower::Stepped}, {40, 105, Tower::Round}, {110, 35, Tower::Blade}}) {
         AddTower(world.At(x, z), 22, 18, kind);
     }
     return model;

@@ -32,7 +32,8 @@ CollisionMesh ToCollisionMesh(const Shape& shape) {
 TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> paint) {
     return std::make_shared<Texture>(name, size, [=] {
         const Painting painting = paint();
-        if (Int2{painting.Width(), painting.Height()} != size) throw std::logic_error(name + " was painted at another size");
+        if (Int2{painting.Width(), painting.Height()} != size)
+            throw std::logic_error(name + " was painted at another size");
         return painting.Bytes();
     });
 }

@@ -23,7 +23,10 @@ void AddBeachHut(const Site& site, Color color) {
 void AddLifeguardTower(const Site& site) {
     constexpr float kDeck = 2.6f;
     site.Lifted(-0.5f).Add(Lattice(3.2f, 2.4f, kDeck + 0.5f, 0.2f, White), Seen::Nearby);
-    site.Add(Box({3.6f, 0.2f, 3.6f}, White).Move({0, kDeck, 0}).Add(TaperedBox({2.2f, 2.2f}, {2.6f, 2.6f}, 2.1f, Red).Move({0, kDeck, 0})), Seen::Nearby);
+    site.Add(Box({3.6f, 0.2f, 3.6f}, White)
+                 .Move({0, kDeck, 0})
+                 .Add(TaperedBox({2.2f, 2.2f}, {2.6f, 2.6f}, 2.1f, Red).Move({0, kDeck, 0})),
+             Seen::Nearby);
     site.Add(Sides(Corners(Centred(2.58f, 2.58f)), kDeck + 1.1f, kDeck + 1.8f, DarkGlass), Seen::Near);
     site.Add(TaperedBox({3.4f, 3.4f}, {0.4f, 0.4f}, 0.7f, Amber).Move({0, kDeck + 2.1f, 0}), Seen::Nearby);
     site.Block(Centred(2.6f, 2.6f), -0.5f, kDeck + 2.4f);
@@ -33,19 +36,24 @@ void AddLifeguardTower(const Site& site) {
 void AddBigWheel(const Site& site) {
     constexpr float kRadius = 17, kHub = 21;
     constexpr int kSpokes = 12;
-    const auto onRim = [](float step, float radius, float z) { return Vec3{std::sin(kTau * step / kSpokes) * radius, std::cos(kTau * step / kSpokes) * radius, z}; };
+    const auto onRim = [](float step, float radius, float z) {
+        return Vec3{std::sin(kTau * step / kSpokes) * radius, std::cos(kTau * step / kSpokes) * radius, z};
+    };
     Shape wheel = Glowing(Rod({0, 0, -2.6f}, {0, 0, 2.6f}, 1.3f, 1.3f, Amber), Neon::Amber);
     for (int i = 0; i < kSpokes; ++i) {
         for (const float z : {-1.3f, 1.3f}) {
             wheel.Add(Glowing(Strut({0, 0, z}, onRim(i, kRadius, z), 0.26f, White), Neon::Teal));
             wheel.Add(Glowing(Strut(onRim(i, kRadius, z), onRim(i + 1, kRadius, z), 0.36f, White), Neon::Pink));
         }
-        wheel.Add(Glowing(Strut(onRim(i, kRadius * 0.6f, 0), onRim(i + 1, kRadius * 0.6f, 0), 0.3f, Coral), Neon::Amber));
-        const Shape cabin = Lathe({{0, -1.2f}, {1.7f, -1}, {1.7f, 1}, {0, 1.2f}}, kStripes[i % std::size(kStripes)], 8).Turn(90, 0, 0);
+        wheel.Add(
+            Glowing(Strut(onRim(i, kRadius * 0.6f, 0), onRim(i + 1, kRadius * 0.6f, 0), 0.3f, Coral), Neon::Amber));
+        const Shape cabin =
+            Lathe({{0, -1.2f}, {1.7f, -1}, {1.7f, 1}, {0, 1.2f}}, kStripes[i % std::size(kStripes)], 8).Turn(90, 0, 0);
         wheel.Add(Glowing(cabin, Neon::Off), onRim(i, kRadius, 0));
     }
     site.Spin(wheel, {0, kHub, 0}, {0, 0, 5});
-    for (const Vec2 foot : Corners(Centred(16, 9))) site.AddSolid(Beam(FromXZ(foot), {0, kHub, Sign(foot.y) * 2.4f}, {0.8f, 0.8f}, White));
+    for (const Vec2 foot : Corners(Centred(16, 9)))
+        site.AddSolid(Beam(FromXZ(foot), {0, kHub, Sign(foot.y) * 2.4f}, {0.8f, 0.8f}, White));
     site.Light(kZero, 26, Pink.Shaded(0.7f));
 }
 
@@ -53,11 +61,15 @@ void AddCarousel(const Site& site) {
     constexpr int kSides = 12;
     site.AddSolid(Prism(Ellipse({5, 5}, kSides), 0, 0.4f, Cream).Add(Prism(Ellipse({1, 1}, 6), 0.4f, 4, Teal)));
     Shape top = Lathe({{0, 3.8f}, {5.6f, 3.7f}, {5.6f, 4.2f}, {1.8f, 5.6f}, {0, 7.4f}}, White, kSides).Flat();
-    top = Glowing(top.PaintFaces([](const ShapeVertex& face) { return RoundToInt(Heading(face.Position) / 30) % 2 ? Red : White; }), Neon::Off);
+    top = Glowing(top.PaintFaces([](const ShapeVertex& face) {
+        return RoundToInt(Heading(face.Position) / 30) % 2 ? Red : White;
+    }),
+                  Neon::Off);
     int seat = 0;
     for (const Vec2 pole : Ellipse({3.9f, 3.9f}, 6)) {
         top.Add(Glowing(Strut(FromXZ(pole, 0.4f), FromXZ(pole, 3.8f), 0.14f, Amber), Neon::Warm));
-        top.Add(Glowing(Hull({1.9f * 0.5f, 0.5f, 1.9f}, kStripes[seat++], White, Cream), Neon::Off), FromXZ(pole, 1), Yaw(Heading(FromXZ(pole)) + 90));
+        top.Add(Glowing(Hull({1.9f * 0.5f, 0.5f, 1.9f}, kStripes[seat++], White, Cream), Neon::Off), FromXZ(pole, 1),
+                Yaw(Heading(FromXZ(pole)) + 90));
     }
     site.Spin(top, kZero, {0, 20, 0});
     site.Light(kZero, 14, LampLight);
@@ -69,7 +81,8 @@ void AddPleasurePier(const Site& gate) {
     const Site head = gate.At(0, kWalk.y);
     AddPier(head, kHead);
     for (const float side : {-1, 1}) {
-        gate.At(side * (kWalk.x / 2 + 0.5f), 2).AddSolid(Lathe({{0.8f, 0}, {0.6f, 7}, {1.1f, 7.2f}, {0, 9.4f}}, Coral, 8).Flat());
+        gate.At(side * (kWalk.x / 2 + 0.5f), 2)
+            .AddSolid(Lathe({{0.8f, 0}, {0.6f, 7}, {1.1f, 7.2f}, {0, 9.4f}}, Coral, 8).Flat());
         AddRailing(gate.At(side * (kWalk.x / 2 - 0.2f), kWalk.y / 2 + 3, 90), kWalk.y - 6, White);
         AddRailing(head.At(side * (kHead.x / 2 - 0.2f), kHead.y / 2, 90), kHead.y, White);
         AddRailing(head.At(side * (kHead.x + kWalk.x) / 4, 0.2f), (kHead.x - kWalk.x) / 2, White);
@@ -99,7 +112,8 @@ void AddBeach(const Site& world) {
         Random random = onSand(0, 0).Chance();
         if (i % 4 == 0) AddLifeguardTower(onSand(30, 0.5f));
         if (i % 2 == 1) {
-            for (int hut = 0; hut < 4; ++hut) AddBeachHut(onSand(6, 0.4f).At(hut * 3.4f - 5, 0), kStripes[(i + hut) % std::size(kStripes)]);
+            for (int hut = 0; hut < 4; ++hut)
+                AddBeachHut(onSand(6, 0.4f).At(hut * 3.4f - 5, 0), kStripes[(i + hut) % std::size(kStripes)]);
         } else {
             for (const float along : {0.2f, 0.7f}) AddTree(onSand(random.Range(3.0f, 8.0f), along), Tree::Palm, 1.15f);
         }
@@ -108,7 +122,9 @@ void AddBeach(const Site& world) {
             spot.Prop(PropKind::Parasol, kZero);
             for (const float x : {-1.3f, 1.3f}) AddLounger(spot.At(x, -0.5f), random.Pick(kStripes));
         }
-        if (random.Chance(0.3f)) AddBoat(world.At(FromXZ(point.Out(point.ShoreWidth() + 34), kSeaLevel), random.Range(0.0f, 360.0f)), Boat::Yacht);
+        if (random.Chance(0.3f))
+            AddBoat(world.At(FromXZ(point.Out(point.ShoreWidth() + 34), kSeaLevel), random.Range(0.0f, 360.0f)),
+                    Boat::Yacht);
     }
 }
 

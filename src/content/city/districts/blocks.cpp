@@ -12,9 +12,17 @@ using BlockBuilder = void (*)(const Site& block, Vec2 size);
 
 /// A block that holds one of these places is built round it.
 constexpr std::pair<std::string_view, BlockBuilder> kLandmarkBlocks[] = {
-    {"Plaza", AddPlaza}, {"Town Hall", AddTownSquare}, {"Hospital", AddHospital}, {"Police Station", AddPoliceStation},
-    {"Garage", AddGarage}, {"Shop", AddShop}, {"Ball Court", AddBallCourt}, {"Scrapyard", AddScrapyard},
-    {"Kiln", AddFactory}, {"Park", AddPark}, {"Military Yard", AddMilitaryYard},
+    {"Plaza", AddPlaza},
+    {"Town Hall", AddTownSquare},
+    {"Hospital", AddHospital},
+    {"Police Station", AddPoliceStation},
+    {"Garage", AddGarage},
+    {"Shop", AddShop},
+    {"Ball Court", AddBallCourt},
+    {"Scrapyard", AddScrapyard},
+    {"Kiln", AddFactory},
+    {"Park", AddPark},
+    {"Military Yard", AddMilitaryYard},
 };
 
 /// Towers on two opposite quarters, so that each has air round it for the rope, and lower offices on the others.
@@ -60,7 +68,9 @@ void AddGarden(const Site& front, Vec2 size) {
     }
     AddHedge(front, {-half + 0.1f, 1.2f, 0.7f, size.y - 1.4f}, 1.3f);
     const float side = random.Chance(0.5f) ? 1 : -1;
-    if (random.Chance(0.6f)) AddTree(front.At(side * (half - 2.4f), 3.2f), random.Pick(std::array{Tree::Round, Tree::Blossom, Tree::Golden}), 0.85f);
+    if (random.Chance(0.6f))
+        AddTree(front.At(side * (half - 2.4f), 3.2f), random.Pick(std::array{Tree::Round, Tree::Blossom, Tree::Golden}),
+                0.85f);
     if (random.Chance(0.35f)) return AddPool(front.At(0, size.y - 4.2f), {7, 3.6f});
     AddTree(front.At(-side * (half - 3.5f), size.y - 3.5f), random.Pick(std::array{Tree::Round, Tree::Pine}), 1.1f);
 }
@@ -71,7 +81,8 @@ void AddGardenBlock(const Site& block, Vec2 size) {
     const int turns = block.Chance().Range(0, 2);
     const Vec2 garden{size[turns] / kAbreast, size[1 - turns] / 2};
     for (int i = 0; i < 2 * kAbreast; ++i) {
-        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y), garden);
+        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y),
+                  garden);
     }
 }
 
@@ -148,7 +159,8 @@ void AddCourtyardBlock(const Site& block, Vec2 size, District district) {
         alley.Prop(PropKind::Crate, {1.6f, 0, -3});
     });
     const Vec2 yard = size - 2 * depth;
-    block.Add(Patch(Centred(yard.x, yard.y), isRough ? Concrete.Shaded(0.75f) : Grass, 0), Seen::Always, Surface::Grain);
+    block.Add(Patch(Centred(yard.x, yard.y), isRough ? Concrete.Shaded(0.75f) : Grass, 0), Seen::Always,
+              Surface::Grain);
     if (isRough) {
         AddContainer(block.At(4, 3), Rust);
         return AddBrazier(block.At(-3, -2));

@@ -17,7 +17,8 @@ void AddContainerStacks(const Site& site, int abreast, int highest) {
     Random random = site.Chance();
     for (int i = 0; i < abreast; ++i) {
         for (int level = random.Range(0, highest); level >= 0; --level) {
-            AddContainer(site.At({(i - (abreast - 1) / 2.0f) * (kContainerSize.x + 0.2f), level * kContainerSize.y, 0}), random.Pick(kContainerColors));
+            AddContainer(site.At({(i - (abreast - 1) / 2.0f) * (kContainerSize.x + 0.2f), level * kContainerSize.y, 0}),
+                         random.Pick(kContainerColors));
         }
     }
 }
@@ -38,11 +39,16 @@ void AddCrane(const Site& site, Color color) {
         half.Add(BoxBetween({0, kGirder - 1.4f, z - 0.7f}, {kLeg.x + 0.7f, kGirder, z + 0.7f}, color));
         half.Add(Strut({kLeg.x, kGirder, z}, {0, kPeak, -4}, 0.75f, color));
     }
-    for (const float z : {kReach + 2, kReach / 2, kTail - 1}) half.Add(Strut({0, kPeak, -4}, {1.3f, kGirder + 1.5f, z}, 0.22f, White));
-    half.Add(Strut({1.2f, kGirder, -22}, {1.8f, 17, -22}, 0.14f, Charcoal)).Add(BoxBetween({0, 16.4f, -23}, {4, 17, -21}, Amber));
+    for (const float z : {kReach + 2, kReach / 2, kTail - 1})
+        half.Add(Strut({0, kPeak, -4}, {1.3f, kGirder + 1.5f, z}, 0.22f, White));
+    half.Add(Strut({1.2f, kGirder, -22}, {1.8f, 17, -22}, 0.14f, Charcoal))
+        .Add(BoxBetween({0, 16.4f, -23}, {4, 17, -21}, Amber));
     site.Add(Shape().AddPair(half));
-    for (const auto& [plan, top, paint] : {std::tuple{Rect{-1.6f, kReach, 3.2f, kTail - kReach}, 1.6f, color}, {{-3, 7, 6, 8}, 5.0f, White}}) {
-        site.Add(BoxBetween(FromXZ(plan.Min(), kGirder + (top > 2 ? 1.6f : 0)), FromXZ(plan.Max(), kGirder + top), paint), Seen::Always, Surface::Corrugated);
+    for (const auto& [plan, top, paint] :
+         {std::tuple{Rect{-1.6f, kReach, 3.2f, kTail - kReach}, 1.6f, color}, {{-3, 7, 6, 8}, 5.0f, White}}) {
+        site.Add(
+            BoxBetween(FromXZ(plan.Min(), kGirder + (top > 2 ? 1.6f : 0)), FromXZ(plan.Max(), kGirder + top), paint),
+            Seen::Always, Surface::Corrugated);
         site.Block(plan, kGirder, kGirder + top);
     }
     site.AddGlow(TaperedBox({1.8f, 2}, {2.4f, 3}, 2.4f, TealGlass).Move({0, kGirder - 2.4f, -13}), Neon::Warm);
@@ -54,11 +60,13 @@ void AddFreighter(const Site& site) {
     constexpr float kDeck = 6;
     site.AddSolid(Hull({20, kDeck, 104}, Navy, Red, Lerp(Rust, Steel, 0.5f)));
     const Site deck = site.Lifted(kDeck);
-    const Site bridge = AddWing(AddWing(deck.At(0, -38), Corners(Centred(14, 12)), 3, Surface::Sashes, White, White).At(0, 2),
-                                Corners(Centred(18, 7)), 1, Surface::Ribbons, White, Red);
+    const Site bridge =
+        AddWing(AddWing(deck.At(0, -38), Corners(Centred(14, 12)), 3, Surface::Sashes, White, White).At(0, 2),
+                Corners(Centred(18, 7)), 1, Surface::Ribbons, White, Red);
     AddMast(bridge, 7);
-    deck.At(0, -46.5f).AddSolid(Loft({Ring::AtY(0, Ellipse({2.6f, 2}, 8), Amber), Ring::AtY(14, Ellipse({2.2f, 1.7f}, 8), Navy),
-                                      Ring::AtY(16.5f, Ellipse({2.1f, 1.6f}, 8), Charcoal)}));
+    deck.At(0, -46.5f).AddSolid(
+        Loft({Ring::AtY(0, Ellipse({2.6f, 2}, 8), Amber), Ring::AtY(14, Ellipse({2.2f, 1.7f}, 8), Navy),
+              Ring::AtY(16.5f, Ellipse({2.1f, 1.6f}, 8), Charcoal)}));
     for (int bay = 0; bay < 5; ++bay) AddContainerStacks(deck.At(0, bay * 10.5f - 23), 6, 3);
     AddMast(deck.At(0, 42), 8);
 }
@@ -69,7 +77,9 @@ void AddBollards(const Site& edge, float length) {
     }
 }
 
-void Pave(const Site& world, Rect area, Color color) { world.Lifted(kGroundLevel).Add(Patch(area, color), Seen::Always, Surface::Paving); }
+void Pave(const Site& world, Rect area, Color color) {
+    world.Lifted(kGroundLevel).Add(Patch(area, color), Seen::Always, Surface::Paving);
+}
 
 }  // namespace
 
@@ -94,7 +104,8 @@ void AddCargoPort(const Site& world) {
     const Site edge = ground.At(wall, kCargoApron.Center().y, -90);
     AddBollards(edge, kCargoApron.height);
     ground.Add(Patch({wall - 2, kCargoApron.y, 0.4f, kCargoApron.height}, Amber, 2));
-    for (const auto& [z, color] : {std::pair{-60.0f, Coral}, {-98.0f, Coral}, {-185.0f, Amber}}) AddCrane(ground.At(wall - 11, z, -90), color);
+    for (const auto& [z, color] : {std::pair{-60.0f, Coral}, {-98.0f, Coral}, {-185.0f, Amber}})
+        AddCrane(ground.At(wall - 11, z, -90), color);
     AddFreighter(ground.At({wall + 12.5f, kAfloat, -85}));
     for (float z = -218; z < -20; z += 24) {
         for (const float x : {335, 357}) AddContainerStacks(ground.At(x, z), x < 340 ? 4 : 3, 3);
@@ -124,12 +135,14 @@ void AddMarina(const Site& world) {
         for (int berth = 0; berth < 6; ++berth) {
             if (random.Chance(0.3f)) continue;
             const float side = berth % 2 ? 1 : -1;
-            AddBoat(pier.At({side * 7.5f, kAfloat, 11 + berth / 2 * 12.0f}, side * 90 + random.Range(-5.0f, 5.0f)), random.Chance(0.65f) ? Boat::Yacht : Boat::Launch);
+            AddBoat(pier.At({side * 7.5f, kAfloat, 11 + berth / 2 * 12.0f}, side * 90 + random.Range(-5.0f, 5.0f)),
+                    random.Chance(0.65f) ? Boat::Yacht : Boat::Launch);
         }
         if (i == 2) continue;
         const Site between = edge.At(i * 38.0f + 19, 0);
         between.Prop(PropKind::Bench, {0, 0, 3});
-        for (const float x : {-9, 9}) between.Prop(PropKind::Lantern, {x, 0, 2.5f}), AddTree(between.At(x * 1.3f, 14), Tree::Palm);
+        for (const float x : {-9, 9})
+            between.Prop(PropKind::Lantern, {x, 0, 2.5f}), AddTree(between.At(x * 1.3f, 14), Tree::Palm);
         AddStall(between.At(0, 13), i % 2 ? Blue : Coral);
     }
 }

@@ -82,7 +82,8 @@ void AddMilitaryYard(const Site& block, Vec2 size) {
         AddContainer(block.At(-52 + i * 3, 4), i == 1 ? kKhaki : Olive);
         AddSandbags(block.At(15, -18 - i * 7, 90));
     }
-    for (int i = 0; i < 6; ++i) block.Prop(i % 3 ? PropKind::Crate : PropKind::Barrel, {12 + i * 1.6f, 0, 20.0f + i % 2});
+    for (int i = 0; i < 6; ++i)
+        block.Prop(i % 3 ? PropKind::Crate : PropKind::Barrel, {12 + i * 1.6f, 0, 20.0f + i % 2});
     for (const float x : {-20, 24}) AddFloodlight(block.At(x, -11), 11);
 }
 

@@ -29,13 +29,15 @@ void AddEmblem(const Site& wall, const Outline& emblem, Color disc, Neon light) 
 
 Outline Star(int points, float outer, float inner) {
     Outline star;
-    for (int i = 0; i < 2 * points; ++i) star.push_back(Vec2{std::sin(kPi * i / points), std::cos(kPi * i / points)} * (i % 2 ? inner : outer));
+    for (int i = 0; i < 2 * points; ++i)
+        star.push_back(Vec2{std::sin(kPi * i / points), std::cos(kPi * i / points)} * (i % 2 ? inner : outer));
     return star;
 }
 
 void AddLawn(const Site& site, Vec2 size, Tree tree) {
     site.Add(Floor(RoundedRect(size, 1.5f), kProud, Grass), Seen::Always, Surface::Grain);
-    for (const float along : {-0.3f, 0.3f}) AddTree(site.At(FromXZ(along * (size.x > size.y ? Vec2{size.x, 0} : Vec2{0, size.y}))), tree);
+    for (const float along : {-0.3f, 0.3f})
+        AddTree(site.At(FromXZ(along * (size.x > size.y ? Vec2{size.x, 0} : Vec2{0, size.y}))), tree);
 }
 
 }  // namespace
@@ -48,9 +50,12 @@ void AddHospital(const Site& block, Vec2 size) {
     const Site roof = AddFrontedWing(ward, {24, 32}, floors, Surface::Ribbons, White, SignKind::Lobby);
     AddHelipad(roof, 9);
     AddCanopy(ward.At(0, -16), {16, 6}, Teal, "HOSPITAL", Neon::Cool);
-    AddEmblem(roof.At({0, -4.5f, -16}), Symmetric({{0.6f, -1.9f}, {0.6f, -0.6f}, {1.9f, -0.6f}, {1.9f, 0.6f}, {0.6f, 0.6f}, {0.6f, 1.9f}}), Green, Neon::Green);
+    AddEmblem(roof.At({0, -4.5f, -16}),
+              Symmetric({{0.6f, -1.9f}, {0.6f, -0.6f}, {1.9f, -0.6f}, {1.9f, 0.6f}, {0.6f, 0.6f}, {0.6f, 1.9f}}), Green,
+              Neon::Green);
     for (const float side : {-1, 1}) {
-        AddRoofGear(AddWing(ward.At(side * 19, 4), Corners(Centred(14, 30)), 4, Surface::Sashes, Mint, White), {14, 30});
+        AddRoofGear(AddWing(ward.At(side * 19, 4), Corners(Centred(14, 30)), 4, Surface::Sashes, Mint, White),
+                    {14, 30});
     }
     AddParkingBays(block.Behind(PlaceNamed("Hospital Parking")), 5);
     AddLawn(ward.At(18, -24), {14, 12}, Tree::Blossom);
@@ -66,7 +71,9 @@ void AddPoliceStation(const Site& block, Vec2 size) {
     AddEmblem(roof.At({0, -3.8f, -9}), Star(7, 2.2f, 1.1f), Navy, Neon::Amber);
     for (const float side : {-1, 1}) {
         const Site wing = house.At(side * 17.5f, 1);
-        AddRoofGear(AddFrontedWing(wing, {15, 14}, 2, Surface::Sashes, White, side < 0 ? SignKind::Shutter : SignKind::Entrance), {15, 14});
+        AddRoofGear(AddFrontedWing(wing, {15, 14}, 2, Surface::Sashes, White,
+                                   side < 0 ? SignKind::Shutter : SignKind::Entrance),
+                    {15, 14});
         AddFlag(house.At(side * 8.5f, -13), Blue);
     }
     AddParkingBays(block.Behind(PlaceNamed("Police Parking")), 5);
@@ -80,15 +87,18 @@ void AddGarage(const Site& block, Vec2 size) {
     const Site roof = AddFrontedWing(workshop, {32, 16}, 1, Surface::Ribbons, Amber, SignKind::Shutter, 2);
     AddRoofGear(roof, {32, 16});
     AddNameBoard(roof.At({0, 0.3f, -7.5f}), "GARAGE", 3, Charcoal, Neon::Amber);
-    roof.At({10.5f, 2.4f, -7}).Add(Torus(1.5f, 1.2f, Charcoal).Add(Cylinder(1.05f, 0.7f, Chrome, 8)).Turn(90, 0, 0), Seen::Nearby);
+    roof.At({10.5f, 2.4f, -7})
+        .Add(Torus(1.5f, 1.2f, Charcoal).Add(Cylinder(1.05f, 0.7f, Chrome, 8)).Turn(90, 0, 0), Seen::Nearby);
     for (const std::string_view bay : {"Garage Bay", "Garage Forecourt"}) {
         const Site site = block.Behind(PlaceNamed(bay));
-        site.AddGlow(Floor(WithHole(Corners(Centred(5.4f, 8.4f)), Corners(Centred(5, 8))), kProud, Amber), Neon::Amber, Seen::Nearby);
+        site.AddGlow(Floor(WithHole(Corners(Centred(5.4f, 8.4f)), Corners(Centred(5, 8))), kProud, Amber), Neon::Amber,
+                     Seen::Nearby);
     }
     for (const float side : {-1, 1}) {
         AddFloodlight(workshop.At(side * 18, -18), 7);
         AddLawn(workshop.At(side * 22.5f, -2), {6, 18}, Tree::Round);
-        for (int i = 0; i < 3; ++i) workshop.Prop(side < 0 ? PropKind::Barrel : PropKind::Cone, {side * 17.5f, 0, -10.0f - i * 1.3f});
+        for (int i = 0; i < 3; ++i)
+            workshop.Prop(side < 0 ? PropKind::Barrel : PropKind::Cone, {side * 17.5f, 0, -10.0f - i * 1.3f});
     }
     AddTerrace(block.At(0, size.y / 2, 180), size.x, District::Midtown, true);
 }
@@ -118,14 +128,17 @@ void AddFactory(const Site& block, Vec2 size) {
     for (int i = 0; i < kTeeth; ++i) {
         const float pitch = kHall.x / kTeeth;
         Shape tooth = TaperedBox({pitch, kHall.y - 3}, {0, kHall.y - 3}, 3.6f, Slate, {pitch / 2, 0});
-        tooth.PaintFaces([](const ShapeVertex& face) { return face.Normal.x > 0.9f ? TealGlass : face.Normal.y > 0.5f ? Slate : Brick; });
+        tooth.PaintFaces([](const ShapeVertex& face) {
+            return face.Normal.x > 0.9f ? TealGlass : face.Normal.y > 0.5f ? Slate : Brick;
+        });
         roof.At((i + 0.5f) * pitch - kHall.x / 2, 0).AddSolid(tooth, Seen::Always, Surface::Corrugated);
     }
     AddNameBoard(roof.At({0, 0.3f, 0.4f - kHall.y / 2}), "OLD KILN", 2.6f, Charcoal, Neon::Red);
     for (const auto& [x, height] : {std::pair{-14.0f, 42.0f}, {-5.0f, 34.0f}}) {
         const Site stack = hall.At(x, 21);
         stack.AddSolid(Lathe({{2.8f, 0}, {1.7f, height}, {0, height}}, Brick, 8).Flat(), Seen::Always, Surface::Bricks);
-        for (const float drop : {1, 5}) stack.Add(Lathe({{2, height - drop - 1.4f}, {1.95f, height - drop}}, Cream, 8).Flat());
+        for (const float drop : {1, 5})
+            stack.Add(Lathe({{2, height - drop - 1.4f}, {1.95f, height - drop}}, Cream, 8).Flat());
     }
     AddStorageTank(hall.At(12, 21), 5, 9, Stone);
 }

@@ -21,7 +21,8 @@ Shape Sweep(const std::function<Section(const CoastPoint&)>& sectionAt) {
     const std::vector<CoastPoint>& coast = Coast();
     Shape shape;
     for (const CoastPoint& point : coast) {
-        for (const auto& [out, y, tint] : sectionAt(point)) shape.Vertices.push_back({FromXZ(point.Out(out), y), kUp, {}, tint});
+        for (const auto& [out, y, tint] : sectionAt(point))
+            shape.Vertices.push_back({FromXZ(point.Out(out), y), kUp, {}, tint});
     }
     const auto count = static_cast<std::uint32_t>(shape.Vertices.size());
     const auto stride = static_cast<std::uint32_t>(count / coast.size());
@@ -35,40 +36,55 @@ Shape Sweep(const std::function<Section(const CoastPoint&)>& sectionAt) {
 
 Section ShoreSection(const CoastPoint& point) {
     const float width = point.ShoreWidth(), sandy = Clamp01(point.Beach * 2);
-    const Color dry = point.Quay > 0 ? Stone : Lerp(Rock, Beach, sandy), wet = Lerp(dry.Shaded(0.6f), Sand.Shaded(0.92f), sandy);
+    const Color dry = point.Quay > 0 ? Stone : Lerp(Rock, Beach, sandy),
+                wet = Lerp(dry.Shaded(0.6f), Sand.Shaded(0.92f), sandy);
     const float shelf = Lerp(4, 22, point.Beach) * (1 - point.Quay);
-    return {{0, kGroundLevel, point.Quay > 0 ? Stone : Grass}, {std::min(width * 0.2f, 2.0f), kGroundLevel - 0.03f, dry},
-            {width * 0.82f, kSeaLevel * 0.55f, dry}, {width, kSeaLevel, wet}, {width + shelf, kSeabedLevel * 0.6f, wet},
-            {width + shelf * 2, kSeabedLevel, Sand}};
+    return {
+        {0, kGroundLevel, point.Quay > 0 ? Stone : Grass}, {std::min(width * 0.2f, 2.0f), kGroundLevel - 0.03f, dry},
+        {width * 0.82f, kSeaLevel * 0.55f, dry},           {width, kSeaLevel, wet},
+        {width + shelf, kSeabedLevel * 0.6f, wet},         {width + shelf * 2, kSeabedLevel, Sand}};
 }
 
 Section SeaSection(const CoastPoint& point) {
     constexpr float kHorizon = 3000;
     const float width = point.ShoreWidth(), shelf = Lerp(12, 34, point.Beach);
     const float foam = 0.4f + 2.4f * Noise(point.Edge.x * 0.05f, point.Edge.y * 0.05f) * (1 - point.Quay);
-    return {{width - 1, kSeaLevel, White}, {width + foam, kSeaLevel, Lerp(White, Shallows, 0.3f)},
-            {width + foam + 0.8f, kSeaLevel, Lerp(Shallows, Sea, point.Quay * 0.6f)}, {width + shelf, kSeaLevel, Sea},
-            {width + 260, kSeaLevel, Lerp(Sea, Blue, 0.3f)}, {kHorizon, kSeaLevel, Lerp(Sea, Blue, 0.4f)}};
+    return {{width - 1, kSeaLevel, White},
+            {width + foam, kSeaLevel, Lerp(White, Shallows, 0.3f)},
+            {width + foam + 0.8f, kSeaLevel, Lerp(Shallows, Sea, point.Quay * 0.6f)},
+            {width + shelf, kSeaLevel, Sea},
+            {width + 260, kSeaLevel, Lerp(Sea, Blue, 0.3f)},
+            {kHorizon, kSeaLevel, Lerp(Sea, Blue, 0.4f)}};
 }
 
 bool IsOpenCountry(Vec2 spot, float room) {
     const auto needsRoom = [&](const Place& place) {
         const Vec2 at = XZ(place.Position), along = XZ(place.Rotation() * kForward);
-        if (place.Kind == PlaceKind::Ramp) return DistanceToSegment(spot, at - along * 70.0f, at + along * 90.0f) < room + 6;
+        if (place.Kind == PlaceKind::Ramp)
+            return DistanceToSegment(spot, at - along * 70.0f, at + along * 90.0f) < room + 6;
         return Distance(spot, at) < room + (place.Name == "Lighthouse" ? 34 : 8);
     };
-    return DistrictAt(spot) == District::Shore && Encloses(LandOutline(), spot) && DistanceToEdge(LandOutline(), spot) > room &&
-           !Encloses(Layout().OuterKerb, spot) && DistanceToEdge(Layout().OuterKerb, spot) > room + kSidewalkWidth &&
+    return DistrictAt(spot) == District::Shore && Encloses(LandOutline(), spot) &&
+           DistanceToEdge(LandOutline(), spot) > room && !Encloses(Layout().OuterKerb, spot) &&
+           DistanceToEdge(Layout().OuterKerb, spot) > room + kSidewalkWidth &&
            !kCargoApron.Expanded(room).Contains(spot) && !kMarinaQuay.Expanded(room).Contains(spot) &&
            std::ranges::none_of(Places(), needsRoom);
 }
 
 /// A faceted knoll. Returns the site of its top.
 Site AddHill(const Site& site, float radius, float height) {
-    Shape hill = Lathe({{radius, -0.3f}, {radius * 0.72f, height * 0.35f}, {radius * 0.42f, height * 0.85f}, {radius * 0.2f, height}, {0, height}}, Grass, 9);
+    Shape hill = Lathe({{radius, -0.3f},
+                        {radius * 0.72f, height * 0.35f},
+                        {radius * 0.42f, height * 0.85f},
+                        {radius * 0.2f, height},
+                        {0, height}},
+                       Grass, 9);
     const Vec3 origin = site.ToWorld(kZero);
-    hill.Deform([&](Vec3 at) { return WithY(at * (0.75f + 0.4f * Noise((origin.x + at.x) * 0.13f, (origin.z + at.z) * 0.13f)), at.y); });
-    hill.Flat().PaintFaces([](const ShapeVertex& face) { return face.Normal.y < 0.72f ? Rock : Lerp(Leaf, Grass, face.Normal.y); });
+    hill.Deform([&](Vec3 at) {
+        return WithY(at * (0.75f + 0.4f * Noise((origin.x + at.x) * 0.13f, (origin.z + at.z) * 0.13f)), at.y);
+    });
+    hill.Flat().PaintFaces(
+        [](const ShapeVertex& face) { return face.Normal.y < 0.72f ? Rock : Lerp(Leaf, Grass, face.Normal.y); });
     site.Add(hill, Seen::Always, Surface::Grain);
     site.Ground(hill);
     return site.Lifted(height);
@@ -79,7 +95,9 @@ void AddWindTurbine(const Site& site) {
     site.AddSolid(Lathe({{1.2f, 0}, {0.6f, kHub}}, White, 8));
     site.Add(Ellipsoid({1.1f, 1.1f, 2.4f}, White, 6).Move({0, kHub, 0}));
     Shape rotor;
-    for (int i = 0; i < 3; ++i) rotor.Add(Extrusion({{-0.3f, 0}, {0.3f, 0}, {1.1f, 3}, {0, 14}, {-0.3f, 14}}, 0.25f, White), kZero, Euler(0, 0, i * 120.0f));
+    for (int i = 0; i < 3; ++i)
+        rotor.Add(Extrusion({{-0.3f, 0}, {0.3f, 0}, {1.1f, 3}, {0, 14}, {-0.3f, 14}}, 0.25f, White), kZero,
+                  Euler(0, 0, i * 120.0f));
     site.Spin(Glowing(rotor, Neon::Off), {0, kHub, -2.3f}, {0, 0, 40});
 }
 
@@ -91,12 +109,13 @@ struct Hill {
 
 constexpr Hill kHills[] = {
     {{-398, 196}, 20, 9, true}, {{-160, 398}, 23, 11, true}, {{-215, 396}, 19, 7, true}, {{112, 403}, 25, 13},
-    {{268, 392}, 17, 8},  {{329, 268}, 23, 12},       {{388, 120}, 16, 6},         {{170, -330}, 23, 10},      {{225, -326}, 17, 6},
-    {{-324, 252}, 18, 9},
+    {{268, 392}, 17, 8},        {{329, 268}, 23, 12},        {{388, 120}, 16, 6},        {{170, -330}, 23, 10},
+    {{225, -326}, 17, 6},       {{-324, 252}, 18, 9},
 };
 
 /// Offshore, for a horizon that is not bare.
-constexpr Hill kIslets[] = {{{455, -440}, 17, 13}, {{-440, 380}, 26, 18}, {{200, -445}, 15, 9}, {{440, 360}, 24, 20}, {{-400, -390}, 14, 8}};
+constexpr Hill kIslets[] = {
+    {{455, -440}, 17, 13}, {{-440, 380}, 26, 18}, {{200, -445}, 15, 9}, {{440, 360}, 24, 20}, {{-400, -390}, 14, 8}};
 
 void AddRocksAlongCoast(const Site& world) {
     constexpr int kPerStretch = 3;
@@ -116,7 +135,8 @@ void AddRocksAlongCoast(const Site& world) {
 }  // namespace
 
 void AddCoast(const Site& world) {
-    const Shape meadows = Floor(WithHole(LandOutline(), Inset(Layout().OuterKerb, -kSidewalkWidth)), kGroundLevel, Grass);
+    const Shape meadows =
+        Floor(WithHole(LandOutline(), Inset(Layout().OuterKerb, -kSidewalkWidth)), kGroundLevel, Grass);
     const Shape shore = Sweep(ShoreSection).Smooth(30);
     const Shape seabed = Patch(Centred(kCityExtent, kCityExtent), Sand, 0).Move({0, kSeabedLevel, 0});
     for (const Shape* ground : {&meadows, &shore}) {
@@ -129,7 +149,8 @@ void AddCoast(const Site& world) {
     for (const Hill& islet : kIslets) {
         const Site foot = world.At(FromXZ(islet.At, kSeaLevel - 1));
         AddTree(AddHill(foot, islet.Radius, islet.Height), Tree::Palm);
-        for (const Vec2 rock : Ellipse(Vec2{islet.Radius * 0.85f}, 7)) AddRock(foot.At(FromXZ(rock)), islet.Radius * 0.25f);
+        for (const Vec2 rock : Ellipse(Vec2{islet.Radius * 0.85f}, 7))
+            AddRock(foot.At(FromXZ(rock)), islet.Radius * 0.25f);
     }
 }
 
@@ -149,7 +170,11 @@ void AddCountryside(const Site& world) {
             const Site site = ground.At(FromXZ(spot));
             const bool isByTheBeach = x < kMarinaQuay.x && z < 90;
             if (Noise(x * 0.02f, z * 0.02f) + random.Range(-0.15f, 0.15f) > 0.42f) {
-                AddTree(site, isByTheBeach ? Tree::Palm : random.Pick(std::array{Tree::Pine, Tree::Pine, Tree::Round, Tree::Round, Tree::Golden}), isByTheBeach ? 1.1f : 1.3f);
+                AddTree(site,
+                        isByTheBeach
+                            ? Tree::Palm
+                            : random.Pick(std::array{Tree::Pine, Tree::Pine, Tree::Round, Tree::Round, Tree::Golden}),
+                        isByTheBeach ? 1.1f : 1.3f);
             } else {
                 random.Chance(0.75f) ? AddBush(site, 1.4f) : AddRock(site, 1.2f);
             }
@@ -167,17 +192,21 @@ void AddLighthouse(const Site& world) {
     for (int band = 0; band < kBands; ++band) {
         tower.AddSolid(Lathe({radiusAt(band), radiusAt(band + 1)}, band % 2 ? Red : White, kSides));
         const Vec2 middle = (radiusAt(band) + radiusAt(band + 1)) / 2.0f;
-        tower.AddGlow(Box({0.9f, 1.5f, 0.4f}, DarkGlass).Move({0, middle.y, 0.1f - middle.x}), Neon::Warm, Seen::Nearby);
+        tower.AddGlow(Box({0.9f, 1.5f, 0.4f}, DarkGlass).Move({0, middle.y, 0.1f - middle.x}), Neon::Warm,
+                      Seen::Nearby);
     }
     const Site gallery = tower.Lifted(kGallery);
-    gallery.Add(Lathe({{3.1f, -1.3f}, {4.4f, -0.2f}, {4.4f, 0}, {0, 0}}, Navy, kSides).Add(Torus(4.2f, 0.14f, Navy, kSides, 3).Move({0, 1, 0})));
+    gallery.Add(Lathe({{3.1f, -1.3f}, {4.4f, -0.2f}, {4.4f, 0}, {0, 0}}, Navy, kSides)
+                    .Add(Torus(4.2f, 0.14f, Navy, kSides, 3).Move({0, 1, 0})));
     gallery.Block(Lathe({{3.1f, 0}, {0, 0}}, {}, kSides));
-    for (const Vec2 post : Ellipse({4.2f, 4.2f}, kSides)) gallery.Add(Strut(FromXZ(post), FromXZ(post, 1), 0.12f, Navy), Seen::Nearby);
+    for (const Vec2 post : Ellipse({4.2f, 4.2f}, kSides))
+        gallery.Add(Strut(FromXZ(post), FromXZ(post, 1), 0.12f, Navy), Seen::Nearby);
     gallery.AddGlow(Lathe({{2, 0}, {2, 3.4f}}, Amber, 8).Flat(), Neon::Warm);
     gallery.Block(Centred(3.4f, 3.4f), 0, 4);
     gallery.Add(Lathe({{0, 3.4f}, {2.7f, 3.4f}, {1.7f, 4.8f}, {0.25f, 5.6f}, {0, 7.2f}}, Red, kSides));
     AddCottage(tower.At(22, 4));
-    for (const float x : {-9, 9}) forecourt.Prop(PropKind::Lantern, {x, 0, 1}), forecourt.Prop(PropKind::Bench, {x * 1.3f, 0, 6}, x * 10);
+    for (const float x : {-9, 9})
+        forecourt.Prop(PropKind::Lantern, {x, 0, 1}), forecourt.Prop(PropKind::Bench, {x * 1.3f, 0, 6}, x * 10);
     AddFlag(tower.At(-12, 6), Amber);
     tower.Light(kZero, 30, LampLight.Shaded(0.7f));
 }

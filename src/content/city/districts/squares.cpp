@@ -12,7 +12,10 @@ using namespace Palette;
 void AddPlanter(const Site& site, Tree tree) {
     constexpr float kHeight = 0.7f;
     const Outline plan = RoundedRect({4.4f, 4.4f}, 1);
-    site.Add(Sides(plan, 0, kHeight, Cream).Add(Floor(plan, kHeight, Cream)).Add(Floor(Inset(plan, 0.35f), kHeight + kProud, Grass)), Seen::Nearby);
+    site.Add(Sides(plan, 0, kHeight, Cream)
+                 .Add(Floor(plan, kHeight, Cream))
+                 .Add(Floor(Inset(plan, 0.35f), kHeight + kProud, Grass)),
+             Seen::Nearby);
     site.Block(Centred(4.2f, 4.2f), 0, kHeight);
     AddTree(site.Lifted(kHeight), tree);
 }
@@ -21,10 +24,13 @@ void AddCafe(const Site& site, Color color) {
     const Outline plan = Ellipse({2.4f, 2.4f}, 8);
     site.AddSolid(Prism(plan, 0, 3, color));
     site.AddGlow(Sides(Inset(plan, -kProud), 1.2f, 2.3f, Ochre), Neon::Warm, Seen::Nearby);
-    site.Add(Lathe({{0, 2.7f}, {3.4f, 2.7f}, {1.2f, 3.8f}, {0, 5}}, White, 8).Flat().PaintFaces([&](const ShapeVertex& face) {
-        return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White;
-    }));
-    for (const Vec2 spot : {Vec2{-5, -2}, Vec2{0, -5.5f}, Vec2{5, -2}}) site.Prop(PropKind::CafeTable, FromXZ(spot), spot.x * 9);
+    site.Add(Lathe({{0, 2.7f}, {3.4f, 2.7f}, {1.2f, 3.8f}, {0, 5}}, White, 8)
+                 .Flat()
+                 .PaintFaces([&](const ShapeVertex& face) {
+                     return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White;
+                 }));
+    for (const Vec2 spot : {Vec2{-5, -2}, Vec2{0, -5.5f}, Vec2{5, -2}})
+        site.Prop(PropKind::CafeTable, FromXZ(spot), spot.x * 9);
     site.Light(kZero, 10, LampLight.Shaded(0.7f));
 }
 
@@ -33,7 +39,8 @@ void AddSailMonument(const Site& site) {
     site.AddSolid(TaperedBox({4, 4}, {3.2f, 3.2f}, 1.3f, Stone));
     for (int i = 0; i < 3; ++i) {
         const Outline sail{{0.3f, 0}, {3.4f, 0.6f}, {2.9f, 3.5f}, {1.8f, 6.2f}, {0.3f, 8.4f}};
-        site.At({0, 1.6f, 0}, i * 120.0f).Add(Extrusion(sail, 0.25f, std::array{Teal, Amber, Coral}[i]).Scale(1 - i * 0.14f));
+        site.At({0, 1.6f, 0}, i * 120.0f)
+            .Add(Extrusion(sail, 0.25f, std::array{Teal, Amber, Coral}[i]).Scale(1 - i * 0.14f));
     }
     site.Add(Lathe({{0.3f, 1.3f}, {0.1f, 11}}, White, 6));
     site.AddGlow(Ball(0.45f, White, 6).Move({0, 11, 0}), Neon::Warm);
@@ -48,7 +55,8 @@ void AddClockTower(const Site& site) {
     ForEachWall(room.Lifted(kClockRoom / 2), Corners(plan.Expanded(-0.3f)), [](const Site& face, float) {
         face.Add(Extrusion(Ellipse({2.5f, 2.5f}, 12), 0.2f, Navy), Seen::Nearby);
         face.AddGlow(Extrusion(Ellipse({2.15f, 2.15f}, 12), 0.3f, White), Neon::Warm);
-        for (const Vec3 tip : {Vec3{-1, 0.7f, -0.25f}, Vec3{1.2f, 1.4f, -0.25f}}) face.Add(Strut({0, 0, tip.z}, tip, 0.25f, Navy), Seen::Nearby);
+        for (const Vec3 tip : {Vec3{-1, 0.7f, -0.25f}, Vec3{1.2f, 1.4f, -0.25f}})
+            face.Add(Strut({0, 0, tip.z}, tip, 0.25f, Navy), Seen::Nearby);
     });
     AddHipRoof(room.Lifted(kClockRoom), plan.Size(), 8.5f, kSide, Lerp(Teal, Mint, 0.35f));
     AddFlag(room.Lifted(kClockRoom + 3.5f), Teal);
@@ -59,8 +67,10 @@ void AddClockTower(const Site& site) {
 
 void AddPlaza(const Site& block, Vec2 size) {
     AddLand(block, size, Lerp(Paving, Cream, 0.5f), Surface::Paving);
-    for (const auto& [outer, inner, color] : {std::tuple{16.0f, 14.0f, Terracotta}, {11.0f, 10.2f, Teal}, {8.0f, 5.0f, Peach}}) {
-        block.Add(Lathe({{outer, kProud}, {inner, kProud}}, Lerp(color, Paving, 0.3f), 24), Seen::Nearby, Surface::Paving);
+    for (const auto& [outer, inner, color] :
+         {std::tuple{16.0f, 14.0f, Terracotta}, {11.0f, 10.2f, Teal}, {8.0f, 5.0f, Peach}}) {
+        block.Add(Lathe({{outer, kProud}, {inner, kProud}}, Lerp(color, Paving, 0.3f), 24), Seen::Nearby,
+                  Surface::Paving);
     }
     AddFountain(block, 5.5f);
     for (int i = 0; i < 8; ++i) {
@@ -92,7 +102,8 @@ void AddTownSquare(const Site& block, Vec2 size) {
         AddFlowerBed(hall.At(side * 13, -10), 1.8f, Red);
     }
     AddFountain(block.At(0, -12), 3.2f);
-    for (int i = 0; i < 6; ++i) AddStall(block.At(12 + i % 2 * 9, -19 + i / 2 * 6, i % 2 ? 90 : -90), std::array{Red, Teal, Amber}[i % 3]);
+    for (int i = 0; i < 6; ++i)
+        AddStall(block.At(12 + i % 2 * 9, -19 + i / 2 * 6, i % 2 ? 90 : -90), std::array{Red, Teal, Amber}[i % 3]);
     for (const float x : {-8, 7}) block.Prop(PropKind::Lantern, {x, 0, -12});
     for (const float z : {-5, -9}) block.Prop(PropKind::CafeTable, {-16 + z, 0, z + 2});
 }
@@ -107,8 +118,12 @@ void AddBallCourt(const Site& block, Vec2 size) {
     for (const float turn : {90, -90}) {
         const Site end = court.At(kZero, turn).At(0, 14);
         end.Add(Patch({-2.4f, -5.8f, 4.8f, 5.8f}, Terracotta, 2), Seen::Nearby);
-        end.Add(Tube({{{0, 0, 0.8f}, 0.1f}, {{0, 2.8f, 0.8f}, 0.1f}, {{0, 3.4f, -0.6f}, 0.08f}}, Charcoal, 5), Seen::Nearby);
-        end.Add(Box({1.8f, 1.1f, 0.08f}, White).Move({0, 3.5f, -0.65f}).Add(Torus(0.26f, 0.06f, Orange, 8, 3).Move({0, 3.1f, -0.95f})), Seen::Nearby);
+        end.Add(Tube({{{0, 0, 0.8f}, 0.1f}, {{0, 2.8f, 0.8f}, 0.1f}, {{0, 3.4f, -0.6f}, 0.08f}}, Charcoal, 5),
+                Seen::Nearby);
+        end.Add(Box({1.8f, 1.1f, 0.08f}, White)
+                    .Move({0, 3.5f, -0.65f})
+                    .Add(Torus(0.26f, 0.06f, Orange, 8, 3).Move({0, 3.1f, -0.95f})),
+                Seen::Nearby);
         AddWireFence(end.At(0, 3), 22, 3.6f);
         AddFloodlight(end.At(turn / 8, 4), 8);
     }
@@ -137,17 +152,21 @@ void AddScrapyard(const Site& block, Vec2 size) {
         const int count = random.Range(1, 4);
         for (int i = 0; i < count; ++i) {
             const Color paint = Lerp(random.Pick(std::array{Red, Sky, Amber, Mint}), Rust, 0.4f);
-            block.At({spot.x, i * 0.95f - 0.15f, spot.y}, random.Range(-25.0f, 25.0f)).Add(CarShape(paint).Scale({1, 0.75f, 1}), Seen::Near);
+            block.At({spot.x, i * 0.95f - 0.15f, spot.y}, random.Range(-25.0f, 25.0f))
+                .Add(CarShape(paint).Scale({1, 0.75f, 1}), Seen::Near);
         }
         block.At(FromXZ(spot)).Add(Slab(Centred(1.8f, 4), 0, count * 0.9f, Rust), Seen::Middle);
         block.At(FromXZ(spot)).Block(Centred(2.2f, 4), 0, count * 0.95f);
     }
     AddWarehouse(block.At(-15, 14), {16, 14}, Olive);
     AddContainer(block.At(21, 14), Rust);
-    block.At(8, 4).AddSolid(Lump({5, 3, 4}, Rust, 3, 1, 0.2f).PaintFaces([&](const ShapeVertex&) { return random.Pick(std::array{Rust, Slate, Rock, Bark}); }));
+    block.At(8, 4).AddSolid(Lump({5, 3, 4}, Rust, 3, 1, 0.2f).PaintFaces([&](const ShapeVertex&) {
+        return random.Pick(std::array{Rust, Slate, Rock, Bark});
+    }));
     AddBrazier(block.At(-5, -8));
     AddFloodlight(block.At(-4, 6), 9);
-    for (int i = 0; i < 5; ++i) block.Prop(i % 2 ? PropKind::Crate : PropKind::Barrel, {5 + i * 1.4f, 0, -19.0f + i % 2});
+    for (int i = 0; i < 5; ++i)
+        block.Prop(i % 2 ? PropKind::Crate : PropKind::Barrel, {5 + i * 1.4f, 0, -19.0f + i % 2});
 }
 
 }  // namespace Content

@@ -23,12 +23,15 @@ SidewalkStyle StyleOf(District district) {
     switch (district) {
         case District::Downtown: return {.Slabs = Lerp(Paving, Chrome, 0.5f), .Trees{Tree::Round}};
         case District::Midtown: return {.Trees{Tree::Round, Tree::Round, Tree::Golden, Tree::Blossom}};
-        case District::OldTown: return {.Slabs = Lerp(Paving, Peach, 0.4f), .Lamp = PropKind::Lantern, .Trees{Tree::Cypress}};
+        case District::OldTown:
+            return {.Slabs = Lerp(Paving, Peach, 0.4f), .Lamp = PropKind::Lantern, .Trees{Tree::Cypress}};
         case District::Suburb: return {.Lamp = PropKind::Lantern, .Clutter{PropKind::Hydrant, PropKind::Postbox}};
         case District::Park: return {.Lamp = PropKind::Lantern};
         case District::Beachfront: return {.Slabs = Lerp(Paving, Cream, 0.6f), .Trees{Tree::Palm}};
         case District::Shore: return {.Clutter{PropKind::Bench}};
-        default: return {.Slabs = Lerp(Paving, Concrete, 0.75f), .Clutter{PropKind::Hydrant, PropKind::Barrel, PropKind::Bin, PropKind::Cone}};
+        default:
+            return {.Slabs = Lerp(Paving, Concrete, 0.75f),
+                    .Clutter{PropKind::Hydrant, PropKind::Barrel, PropKind::Bin, PropKind::Cone}};
     }
 }
 
@@ -77,7 +80,9 @@ void AddCrossing(const Site& end, float halfWidth) {
     const int stripes = FloorToInt(2 * halfWidth / kPitch);
     Shape paint;
     for (int i = 0; i < stripes; ++i) {
-        paint.Add(Patch({(i - (stripes - 1) / 2.0f) * kPitch - kStripe / 2, -kWalkingLine - kLength / 2, kStripe, kLength}, kRoadPaint));
+        paint.Add(
+            Patch({(i - (stripes - 1) / 2.0f) * kPitch - kStripe / 2, -kWalkingLine - kLength / 2, kStripe, kLength},
+                  kRoadPaint));
     }
     end.Add(paint.Add(Patch({0, -kStopLine, halfWidth - 0.6f, 0.4f}, kRoadPaint)), Seen::Nearby);
 }
@@ -86,7 +91,9 @@ Shape Dashes(float x, float length, Color color) {
     constexpr float kPitch = 7;
     const int count = RoundToInt(length / kPitch);
     Shape dashes;
-    for (int i = 0; i < count; ++i) dashes.Add(Patch({x - kLineWidth / 2, length * ((i + 0.25f) / count - 0.5f), kLineWidth, length / count / 2}, color));
+    for (int i = 0; i < count; ++i)
+        dashes.Add(
+            Patch({x - kLineWidth / 2, length * ((i + 0.25f) / count - 0.5f), kLineWidth, length / count / 2}, color));
     return dashes;
 }
 
@@ -103,7 +110,9 @@ void AddJunction(const Site& site, const Junction& junction) {
     if (!junction.HasLights) return;
     for (int arm = 0; arm < 4; ++arm) {
         // On the right of the cars that arrive along that arm, facing them.
-        site.At(kZero, arm * 90.0f).Prop(PropKind::TrafficLight, {half[arm % 2] + kFurnitureLine, kGroundLevel, -half[1 - arm % 2] - kStopLine});
+        site.At(kZero, arm * 90.0f)
+            .Prop(PropKind::TrafficLight,
+                  {half[arm % 2] + kFurnitureLine, kGroundLevel, -half[1 - arm % 2] - kStopLine});
     }
 }
 
@@ -112,7 +121,9 @@ void AddJunction(const Site& site, const Junction& junction) {
 void AddRoadway(const Site& middle, const Street& street, float length, bool crossingBehind, bool crossingAhead) {
     const float half = street.HalfWidth(), marked = length - 2 * kStopLine;
     middle.Add(Patch(Centred(2 * half, length), Asphalt, 0), Seen::Always, Surface::Grain);
-    const auto line = [&](float x, Color color) { return Patch({x - kLineWidth / 2, -marked / 2, kLineWidth, marked}, color); };
+    const auto line = [&](float x, Color color) {
+        return Patch({x - kLineWidth / 2, -marked / 2, kLineWidth, marked}, color);
+    };
     if (street.Lanes == 1) {
         middle.Add(Dashes(0, marked, Lerp(Amber, White, 0.25f)), Seen::Nearby);
     } else {
@@ -156,11 +167,13 @@ void AddOuterSidewalk(const Site& world) {
     const SidewalkStyle style = StyleOf(District::Shore);
     const Outline& square = Layout().OuterKerb;
     const Outline kerb = Rounded(square, kKerbRadius, 3);
-    const Shape slabs = Floor(WithHole(Inset(square, -kSidewalkWidth), Inset(kerb, -kKerbstone)), kGroundLevel, style.Slabs);
+    const Shape slabs =
+        Floor(WithHole(Inset(square, -kSidewalkWidth), Inset(kerb, -kKerbstone)), kGroundLevel, style.Slabs);
     AddKerb(world.Lifted(kGroundLevel), kerb, -1);
     world.Add(slabs, Seen::Always, Surface::Paving);
     world.Ground(slabs);
-    ForEachWall(world.Lifted(kGroundLevel), square, [&](const Site& side, float length) { Furnish(side.At(kZero, 180), length, style); });
+    ForEachWall(world.Lifted(kGroundLevel), square,
+                [&](const Site& side, float length) { Furnish(side.At(kZero, 180), length, style); });
 }
 
 }  // namespace Content

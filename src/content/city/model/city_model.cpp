@@ -5,8 +5,9 @@
 namespace Content {
 namespace {
 
-constexpr void (*kIslandParts[])(const Site& world) = {AddStreets, AddOuterSidewalk, AddCoast, AddCountryside, AddCargoPort,
-                                                       AddMarina,  AddBeach,         AddLighthouse, AddWaysideStructures};
+constexpr void (*kIslandParts[])(const Site& world) = {AddStreets,     AddOuterSidewalk, AddCoast,
+                                                       AddCountryside, AddCargoPort,     AddMarina,
+                                                       AddBeach,       AddLighthouse,    AddWaysideStructures};
 
 /// It never changes once it is whole, so every run of the process shares it.
 CityModel city;

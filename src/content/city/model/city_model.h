@@ -15,7 +15,20 @@ inline constexpr int kDetailCount = 3;
 enum class Seen { Near = 1, Middle = 2, Nearby = 3, Far = 4, Distant = 6, Always = 7 };
 constexpr bool IsSeenAt(Seen seen, TileDetail detail) { return static_cast<int>(seen) >> static_cast<int>(detail) & 1; }
 
-enum class PropKind { StreetLamp, Lantern, Bench, Bin, Hydrant, Postbox, Cone, Barrel, Crate, Parasol, CafeTable, TrafficLight };
+enum class PropKind {
+    StreetLamp,
+    Lantern,
+    Bench,
+    Bin,
+    Hydrant,
+    Postbox,
+    Cone,
+    Barrel,
+    Crate,
+    Parasol,
+    CafeTable,
+    TrafficLight
+};
 
 struct PlacedProp {
     PropKind Kind;

@@ -46,9 +46,11 @@ void Shutters(Painting& cell, Rect window, Random& random) {
 
 void FlowerBox(Painting& cell, Rect window, Random& random) {
     if (random.Chance(0.55f)) return;
-    for (float x = window.x; x <= window.Max().x; x += 7) cell.Disc({x, window.y + random.Range(2.0f, 6.0f)}, 6, Palette::Leaf);
+    for (float x = window.x; x <= window.Max().x; x += 7)
+        cell.Disc({x, window.y + random.Range(2.0f, 6.0f)}, 6, Palette::Leaf);
     const Color bloom = random.Pick(std::array{Palette::Red, Palette::Pink, Palette::Yellow});
-    for (float x = window.x; x <= window.Max().x; x += 8) cell.Disc({x, window.y + random.Range(3.0f, 10.0f)}, 2.6f, bloom);
+    for (float x = window.x; x <= window.Max().x; x += 8)
+        cell.Disc({x, window.y + random.Range(3.0f, 10.0f)}, 2.6f, bloom);
     cell.Fill({window.x - 5, window.y - 9, window.width + 10, 9}, Palette::Bark);
 }
 
@@ -59,7 +61,8 @@ void Brickwork(Painting& cell, Rect window, Random& random) {
             cell.Fill({x + 1.0f, row * 8 + 1.0f, 15, 7}, Shadow(random.Range(0.0f, 0.16f)));
         }
     }
-    for (const float y : {window.y - 9, window.Max().y + 3}) cell.Fill({window.x - 6, y, window.width + 12, 7}, Palette::Stone);
+    for (const float y : {window.y - 9, window.Max().y + 3})
+        cell.Fill({window.x - 6, y, window.width + 12, 7}, Palette::Stone);
 }
 
 void BoardsOrCooler(Painting& cell, Rect window, Random& random) {
@@ -68,12 +71,14 @@ void BoardsOrCooler(Painting& cell, Rect window, Random& random) {
             cell.Line({window.x - 3, y + random.Range(-7.0f, 7.0f)}, {window.Max().x + 3, y}, 11, Palette::Wood);
         }
     } else if (random.Chance(0.2f)) {
-        cell.Fill({window.x + 4, window.y, 26, 17}, Palette::Chrome).Disc({window.x + 14, window.y + 8}, 6, Palette::Slate);
+        cell.Fill({window.x + 4, window.y, 26, 17}, Palette::Chrome)
+            .Disc({window.x + 14, window.y + 8}, 6, Palette::Slate);
     }
 }
 
 void Boards(Painting& cell, Rect window, Random& random) {
-    for (float y = 0; y < kCell; y += kCell / 10.0f) cell.Gradient({0, y, kCell, kCell / 10.0f}, Shadow(0), Shadow(0.11f));
+    for (float y = 0; y < kCell; y += kCell / 10.0f)
+        cell.Gradient({0, y, kCell, kCell / 10.0f}, Shadow(0), Shadow(0.11f));
     Sill(cell, window, random);
 }
 
@@ -95,15 +100,39 @@ const FacadeStyle& StyleOf(Surface facade) {
     static constexpr FacadeStyle kStyles[] = {
         {.Window{44, 34, 40, 66}, .Panes{2, 3}, .Glass = kDeepGlass, .Behind = Shutters, .Before = FlowerBox},
         {.Window{34, 32, 60, 70}, .Behind = SillAndLintel},
-        {.Window{38, 28, 52, 80}, .Arched = true, .Glass = kDeepGlass, .Frame = Palette::Cream, .FrameWidth = 6, .Behind = Sill},
-        {.Window{36, 32, 56, 66}, .Glass = kDeepGlass, .Frame = Palette::Charcoal, .FrameWidth = 3, .LitShare = 0.35f,
-         .Behind = Brickwork, .Before = BoardsOrCooler},
+        {.Window{38, 28, 52, 80},
+         .Arched = true,
+         .Glass = kDeepGlass,
+         .Frame = Palette::Cream,
+         .FrameWidth = 6,
+         .Behind = Sill},
+        {.Window{36, 32, 56, 66},
+         .Glass = kDeepGlass,
+         .Frame = Palette::Charcoal,
+         .FrameWidth = 3,
+         .LitShare = 0.35f,
+         .Behind = Brickwork,
+         .Before = BoardsOrCooler},
         {.Window{38, 42, 52, 54}, .FrameWidth = 6, .LitShare = 0.55f, .Behind = Boards, .Before = FlowerBox},
         {.Window{18, 12, 92, 92}, .Panes{3, 1}, .Glass = Palette::TealGlass, .FrameWidth = 3, .Before = Railing},
-        {.Window{2, 44, 124, 62}, .Panes{2, 1}, .Glass = Palette::TealGlass.Shaded(0.85f), .Frame = Palette::Slate, .FrameWidth = 2},
-        {.Window{28, 32, 72, 88}, .Panes{2, 1}, .Frame = Palette::Gunmetal, .FrameWidth = 2, .LitShare = 0.4f, .Behind = Pilasters},
-        {.Window{2, 30, 124, 96}, .Panes{2, 1}, .Glass = Colors::Clear, .Frame = Highlight(0.4f), .FrameWidth = 2,
-         .LitShare = 0.35f, .Behind = Spandrel},
+        {.Window{2, 44, 124, 62},
+         .Panes{2, 1},
+         .Glass = Palette::TealGlass.Shaded(0.85f),
+         .Frame = Palette::Slate,
+         .FrameWidth = 2},
+        {.Window{28, 32, 72, 88},
+         .Panes{2, 1},
+         .Frame = Palette::Gunmetal,
+         .FrameWidth = 2,
+         .LitShare = 0.4f,
+         .Behind = Pilasters},
+        {.Window{2, 30, 124, 96},
+         .Panes{2, 1},
+         .Glass = Colors::Clear,
+         .Frame = Highlight(0.4f),
+         .FrameWidth = 2,
+         .LitShare = 0.35f,
+         .Behind = Spandrel},
     };
     return kStyles[static_cast<int>(facade) - static_cast<int>(Surface::Shutters)];
 }
@@ -120,8 +149,10 @@ void GlazingBars(Painting& cell, const FacadeStyle& style, Color color) {
     constexpr float kBar = 3;
     const Rect window = style.Window;
     const Vec2 pane = window.Size() / Vec2(style.Panes);
-    for (int i = 1; i < style.Panes.x; ++i) cell.Fill({window.x + pane.x * i - kBar / 2, window.y, kBar, window.height}, color);
-    for (int i = 1; i < style.Panes.y; ++i) cell.Fill({window.x, window.y + pane.y * i - kBar / 2, window.width, kBar}, color);
+    for (int i = 1; i < style.Panes.x; ++i)
+        cell.Fill({window.x + pane.x * i - kBar / 2, window.y, kBar, window.height}, color);
+    for (int i = 1; i < style.Panes.y; ++i)
+        cell.Fill({window.x, window.y + pane.y * i - kBar / 2, window.width, kBar}, color);
 }
 
 void Glaze(Painting& cell, const FacadeStyle& style, Random& random) {

@@ -22,14 +22,14 @@ struct ShopStyle {
 };
 
 constexpr ShopStyle kShops[] = {
-    {"GULL CAFE", Teal, Cream, Wares::Tables},     {"BAKERY", Terracotta, Cream, Wares::Rounds},
-    {"BOOKS", Navy, Amber, Wares::Shelves},        {"PIZZA", Red, White, Wares::Tables},
-    {"FLOWERS", Pine, Blossom, Wares::Rounds},     {"THREADS", Charcoal, Pink, Wares::Clothes},
-    {"NOODLE BAR", Amber, Brick, Wares::Tables},   {"MARKET", Green, White, Wares::Rounds},
-    {"RECORDS", Violet, Yellow, Wares::Shelves},   {"SURF + SAIL", Sky, White, Wares::Clothes},
-    {"GELATO", Pink, White, Wares::Rounds},        {"FISH BAR", Blue, White, Wares::Tables},
+    {"GULL CAFE", Teal, Cream, Wares::Tables},      {"BAKERY", Terracotta, Cream, Wares::Rounds},
+    {"BOOKS", Navy, Amber, Wares::Shelves},         {"PIZZA", Red, White, Wares::Tables},
+    {"FLOWERS", Pine, Blossom, Wares::Rounds},      {"THREADS", Charcoal, Pink, Wares::Clothes},
+    {"NOODLE BAR", Amber, Brick, Wares::Tables},    {"MARKET", Green, White, Wares::Rounds},
+    {"RECORDS", Violet, Yellow, Wares::Shelves},    {"SURF + SAIL", Sky, White, Wares::Clothes},
+    {"GELATO", Pink, White, Wares::Rounds},         {"FISH BAR", Blue, White, Wares::Tables},
     {"HARDWARE", Orange, Charcoal, Wares::Shelves}, {"TAILOR", Bark, Sand, Wares::Clothes},
-    {"PHARMACY", Mint, Pine, Wares::Shelves},      {"DINER 24", Coral, Cream, Wares::Tables},
+    {"PHARMACY", Mint, Pine, Wares::Shelves},       {"DINER 24", Coral, Cream, Wares::Tables},
 };
 
 struct PosterStyle {
@@ -53,12 +53,18 @@ void ShowWares(Painting& picture, Rect window, Wares wares, Random& random) {
     if (wares == Wares::Clothes) {
         for (float x = left + 8; x < right; x += 38) {
             picture.Line({x, window.y + 2}, {x, window.y + 70}, 3, Charcoal).Disc({x, window.y + 76}, 7, Cream);
-            picture.Polygon({{x - 14, window.y + 22}, {x + 14, window.y + 22}, {x + 7, window.y + 48}, {x + 14, window.y + 66},
-                             {x - 14, window.y + 66}, {x - 7, window.y + 48}}, random.Pick(kBrights));
+            picture.Polygon({{x - 14, window.y + 22},
+                             {x + 14, window.y + 22},
+                             {x + 7, window.y + 48},
+                             {x + 14, window.y + 66},
+                             {x - 14, window.y + 66},
+                             {x - 7, window.y + 48}},
+                            random.Pick(kBrights));
         }
     } else if (wares == Wares::Tables) {
         for (float x = left + 16; x < right; x += 56) {
-            picture.Line({x, window.Max().y - 1}, {x, window.y + 76}, 1.5f, Charcoal).Glow({x, window.y + 68}, 22, White);
+            picture.Line({x, window.Max().y - 1}, {x, window.y + 76}, 1.5f, Charcoal)
+                .Glow({x, window.y + 68}, 22, White);
             picture.Polygon({{x - 10, window.y + 68}, {x + 10, window.y + 68}, {x, window.y + 80}}, Brick);
             picture.Fill({x - 17, window.y + 24, 34, 5}, Bark).Fill({x - 2, window.y, 4, 24}, Bark);
             picture.Fill({x - 9, window.y + 29, 6, 7}, White).Fill({x + 4, window.y + 29, 4, 13}, Pine);
@@ -80,8 +86,10 @@ void Pane(Painting& picture, Rect pane, Color frame, Color bottom, Color top) {
 }
 
 void Glint(Painting& picture, Rect pane) {
-    const float x = pane.x + pane.width * 0.15f, lean = pane.width * 0.3f, width = pane.width * 0.2f, top = pane.Max().y;
-    picture.Polygon({{x, pane.y}, {x + width, pane.y}, {x + width + lean, top}, {x + lean, top}}, CoolLight.WithAlpha(0.2f));
+    const float x = pane.x + pane.width * 0.15f, lean = pane.width * 0.3f, width = pane.width * 0.2f,
+                top = pane.Max().y;
+    picture.Polygon({{x, pane.y}, {x + width, pane.y}, {x + width + lean, top}, {x + lean, top}},
+                    CoolLight.WithAlpha(0.2f));
 }
 
 void PaintShopfront(Painting& picture, int index, Random& random) {
@@ -105,9 +113,16 @@ void PaintEntrance(Painting& picture, int index, Random&) {
         Pane(picture, {x, 52, 64, 88}, trim, SlateGlass.Shaded(0.8f), DarkGlass);
         picture.Fill({x + 31, 52, 3, 88}, trim).Fill({x, 106, 64, 3}, trim).Fill({x - 9, 43, 82, 6}, trim);
     }
-    picture.Disc({192, 116}, 42, trim).Disc({192, 116}, 33, LampLight).Fill({150, 0, 84, 116}, trim).Fill({159, 0, 66, 110}, door);
-    for (const float x : {164.0f, 196.0f}) picture.Fill({x, 10, 24, 36}, door.Shaded(0.75f)).Fill({x, 56, 24, 46}, door.Shaded(0.75f));
-    picture.Disc({188, 52}, 2.5f, Amber).Disc({196, 52}, 2.5f, Amber).Glow({252, 108}, 14, LampLight).Disc({252, 108}, 5, White);
+    picture.Disc({192, 116}, 42, trim)
+        .Disc({192, 116}, 33, LampLight)
+        .Fill({150, 0, 84, 116}, trim)
+        .Fill({159, 0, 66, 110}, door);
+    for (const float x : {164.0f, 196.0f})
+        picture.Fill({x, 10, 24, 36}, door.Shaded(0.75f)).Fill({x, 56, 24, 46}, door.Shaded(0.75f));
+    picture.Disc({188, 52}, 2.5f, Amber)
+        .Disc({196, 52}, 2.5f, Amber)
+        .Glow({252, 108}, 14, LampLight)
+        .Disc({252, 108}, 5, White);
 }
 
 void PaintLobby(Painting& picture, int, Random&) {
@@ -137,7 +152,8 @@ void PaintPoster(Painting& picture, int index, Random&) {
 }
 
 void PaintGraffiti(Painting& picture, int index, Random& random) {
-    for (float x = 60; x < 340; x += 44) picture.Disc({x, random.Range(80.0f, 104.0f)}, random.Range(36.0f, 52.0f), Navy.Shaded(0.7f));
+    for (float x = 60; x < 340; x += 44)
+        picture.Disc({x, random.Range(80.0f, 104.0f)}, random.Range(36.0f, 52.0f), Navy.Shaded(0.7f));
     picture.Write(kTags[index], {26, 50, 332, 84}, Charcoal, 0.42f);
     picture.Write(kTags[index], {32, 56, 320, 76}, std::array{Orange, Lime, Pink}[index].Shaded(0.85f), 0.22f);
 }
@@ -148,9 +164,9 @@ struct SignGroup {
 };
 
 /// In the order of `SignKind`.
-constexpr SignGroup kGroups[] = {{std::size(kShops), PaintShopfront}, {std::size(kDoorColors), PaintEntrance},
-                                 {1, PaintLobby}, {1, PaintShutter}, {std::size(kPosters), PaintPoster},
-                                 {std::size(kTags), PaintGraffiti}};
+constexpr SignGroup kGroups[] = {
+    {std::size(kShops), PaintShopfront}, {std::size(kDoorColors), PaintEntrance}, {1, PaintLobby}, {1, PaintShutter},
+    {std::size(kPosters), PaintPoster},  {std::size(kTags), PaintGraffiti}};
 
 Int2 SlotOf(SignKind kind, int index) {
     for (const SignGroup& group : std::span(kGroups).first(static_cast<int>(kind))) index += group.Count;

@@ -22,7 +22,9 @@ Painting Toned(const std::function<float(Vec2)>& toneAt) {
     return tile;
 }
 
-float Blotches(Vec2 at, int across) { return TilingNoise(at * static_cast<float>(across), Int2{across}, across) - 0.5f; }
+float Blotches(Vec2 at, int across) {
+    return TilingNoise(at * static_cast<float>(across), Int2{across}, across) - 0.5f;
+}
 
 /// Rows of stones, every other one shifted by half a stone.
 Painting Courses(Int2 count, float joint, float jointTone, float variety, float lap = 0) {

@@ -20,17 +20,28 @@ struct TerraceStyle {
 };
 
 constexpr Color kTiles[] = {Terracotta, Terracotta, Brick, Lerp(Terracotta, Ochre, 0.4f), Slate};
-constexpr Color kDecks[] = {Steel, Concrete, Stone.Shaded(0.9f), Lerp(Terracotta, Stone, 0.55f), Lerp(Slate, Mint, 0.45f)};
+constexpr Color kDecks[] = {Steel, Concrete, Stone.Shaded(0.9f), Lerp(Terracotta, Stone, 0.55f),
+                            Lerp(Slate, Mint, 0.45f)};
 
 const TerraceStyle& StyleOf(District district) {
-    static const TerraceStyle kOldTown{{9, 12}, {1, 3}, 0.5f, {Shutters, Shutters, Arches},
+    static const TerraceStyle kOldTown{{9, 12},
+                                       {1, 3},
+                                       0.5f,
+                                       {Shutters, Shutters, Arches},
                                        {Cream, Ochre, Peach, Rose, Mint, Powder, Coral, Sand},
                                        {Roof::Gable, Roof::StreetGable, Roof::StreetGable, Roof::Hip}};
-    static const TerraceStyle kMidtown{{16, 16}, {3, 7}, 0.85f, {Sashes, Sashes, Arches, Shutters, Piers},
+    static const TerraceStyle kMidtown{{16, 16},
+                                       {3, 7},
+                                       0.85f,
+                                       {Sashes, Sashes, Arches, Shutters, Piers},
                                        {Cream, Sand, Peach, Terracotta, Ochre, Stone, Powder, Rose},
                                        {Roof::Flat, Roof::Flat, Roof::Flat, Roof::Mansard}};
-    static const TerraceStyle kRough{{15, 14}, {2, 5}, 0.25f, {Tenement},
-                                     {Brick, Rust, Brick.Shaded(0.85f), Earth, Terracotta.Shaded(0.9f), Rock}, {Roof::Flat}};
+    static const TerraceStyle kRough{{15, 14},
+                                     {2, 5},
+                                     0.25f,
+                                     {Tenement},
+                                     {Brick, Rust, Brick.Shaded(0.85f), Earth, Terracotta.Shaded(0.9f), Rock},
+                                     {Roof::Flat}};
     if (district == District::OldTown) return kOldTown;
     return district == District::Brickyards || district == District::Rustside ? kRough : kMidtown;
 }
@@ -45,14 +56,16 @@ void AddGroundFloor(const Site& site, Vec2 size, Color color, SignKind frontage,
     site.Add(Sides(plan, 0, kGroundFloorHeight, color));
     site.Add(Ledge(plan, kGroundFloorHeight - 0.25f, kGroundFloorHeight + 0.15f, 0.2f, Cream), Seen::Near);
     site.Block(Centred(size.x, size.y), 0, kGroundFloorHeight);
-    ForEachStreetWall(site, size, streetWalls, [&](const Site& wall, float length) { AddFrontage(wall, length, frontage, color); });
+    ForEachStreetWall(site, size, streetWalls,
+                      [&](const Site& wall, float length) { AddFrontage(wall, length, frontage, color); });
 }
 
 void AddDormers(const Site& eave, float length, Color wall) {
     const int bays = BaysIn(length);
     for (int i = 1; i < bays; i += 2) {
         const Site dormer = eave.At({(i + 0.5f * (bays % 2)) * length / bays - length / 2, 0.5f, 0.1f});
-        dormer.Add(Extrusion(Symmetric({{0.8f, 0}, {0.8f, 1.5f}, {0, 2.1f}}), 1.6f, wall).Move({0, 0, 0.8f}), Seen::Near);
+        dormer.Add(Extrusion(Symmetric({{0.8f, 0}, {0.8f, 1.5f}, {0, 2.1f}}), 1.6f, wall).Move({0, 0, 0.8f}),
+                   Seen::Near);
         dormer.Add(Panel({-0.45f, 0.3f, 0.9f, 1.1f}, DarkGlass), Seen::Near);
     }
 }
@@ -95,8 +108,11 @@ void AddTownHouse(const Site& site, Vec2 size, District district, Plot plot) {
     const Surface facade = random.Pick(style.Facades);
     const int floors = random.Range(style.Floors.x, style.Floors.y + 1), streetWalls = plot == Plot::Corner ? 2 : 1;
     const bool isRough = facade == Tenement, hasShops = random.Chance(style.ShopShare);
-    const SignKind home = isRough && random.Chance(0.5f) ? random.Pick(std::array{SignKind::Graffiti, SignKind::Shutter}) : SignKind::Entrance;
-    AddGroundFloor(site, size, Lerp(wall, isRough ? Rock : Cream, 0.4f).Shaded(0.92f), hasShops ? SignKind::Shopfront : home, streetWalls);
+    const SignKind home = isRough && random.Chance(0.5f)
+                              ? random.Pick(std::array{SignKind::Graffiti, SignKind::Shutter})
+                              : SignKind::Entrance;
+    AddGroundFloor(site, size, Lerp(wall, isRough ? Rock : Cream, 0.4f).Shaded(0.92f),
+                   hasShops ? SignKind::Shopfront : home, streetWalls);
 
     const Rect plan = Centred(size.x, size.y);
     const float top = AddStoreys(site, Corners(plan), kGroundFloorHeight, floors, facade, wall);
@@ -106,7 +122,8 @@ void AddTownHouse(const Site& site, Vec2 size, District district, Plot plot) {
 
     const Site front = site.At(0, plan.y);
     if (isRough) AddFireEscape(front, kGroundFloorHeight, floors);
-    if ((facade == Sashes || facade == Arches) && random.Chance(0.45f)) AddBalconies(front, size.x, kGroundFloorHeight, floors, Gunmetal);
+    if ((facade == Sashes || facade == Arches) && random.Chance(0.45f))
+        AddBalconies(front, size.x, kGroundFloorHeight, floors, Gunmetal);
 }
 
 Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, Color color, Color trim) {
@@ -121,7 +138,8 @@ Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, 
     return roof;
 }
 
-Site AddFrontedWing(const Site& site, Vec2 size, int floors, Surface facade, Color color, SignKind frontage, int streetWalls) {
+Site AddFrontedWing(const Site& site, Vec2 size, int floors, Surface facade, Color color, SignKind frontage,
+                    int streetWalls) {
     AddGroundFloor(site, size, color.Shaded(0.9f), frontage, streetWalls);
     return AddWing(site.At({0, kGroundFloorHeight, 0}), Corners(Centred(size.x, size.y)), floors, facade, color);
 }
@@ -142,11 +160,12 @@ void AddHotel(const Site& site, Vec2 size) {
     Site level = site.At({0, kGroundFloorHeight, 0});
     level.Add(Patch(Centred(size.x, size.y), Cream, 0));
     for (int tier = 0; tier < 3 && size.x > 2 * kSetback; ++tier, size.x -= kSetback) {
-        level = AddWing(level.At(tier > 0 ? kSetback / 2 : 0, 0), RoundedRect(size, 4.5f), tier == 0 ? random.Range(2, 5) : random.Range(1, 3),
-                        Balconies, wall, accent);
+        level = AddWing(level.At(tier > 0 ? kSetback / 2 : 0, 0), RoundedRect(size, 4.5f),
+                        tier == 0 ? random.Range(2, 5) : random.Range(1, 3), Balconies, wall, accent);
     }
     const Site sign = level.At({0, 0.3f, 1 - size.y / 2});
-    AddNameBoard(sign, random.Pick(kNames), 2.6f, accent.Shaded(0.75f), random.Pick(std::array{Neon::Pink, Neon::Teal, Neon::Amber}));
+    AddNameBoard(sign, random.Pick(kNames), 2.6f, accent.Shaded(0.75f),
+                 random.Pick(std::array{Neon::Pink, Neon::Teal, Neon::Amber}));
     AddRoofGear(level.At(0, 2), size - 5.0f);
 }
 
@@ -163,7 +182,8 @@ void AddCottage(const Site& site) {
     const Site roof = site.At({0, top, 0});
     const Roof kind = random.Pick(std::array{Roof::Gable, Roof::StreetGable, Roof::Hip});
     if (kind == Roof::Hip) AddHipRoof(roof, size, 2.8f, size.x, tiles);
-    if (kind == Roof::Gable) AddGableRoof(roof, size, 3.3f, wall, tiles), AddDormers(roof.At(0, plan.y + 0.5f), size.x, wall);
+    if (kind == Roof::Gable)
+        AddGableRoof(roof, size, 3.3f, wall, tiles), AddDormers(roof.At(0, plan.y + 0.5f), size.x, wall);
     if (kind == Roof::StreetGable) AddGableRoof(roof.At(kZero, 90), {size.y, size.x}, 3.4f, wall, tiles);
     AddChimney(roof.At(2.6f, 1.2f), 3.8f);
     AddPorch(site.At(0, plan.y - 0.08f), random.Pick(std::array{Red, Teal, Navy, Amber}), tiles);
@@ -180,7 +200,8 @@ void AddWarehouse(const Site& site, Vec2 size, Color color) {
     AddVaultedRoof(site.At({0, kEavesHeight, 0}), size, size.x * 0.16f, color, Lerp(color, Chrome, 0.7f));
     ForEachWall(site, Corners(plan), [&](const Site& wall, float length) {
         AddPicture(wall, {-5, 0, 10, 5}, SignKind::Shutter, 0, color);
-        for (float x = 2 - length / 2; x < length / 2 - 4; x += 4.5f) wall.AddGlow(Panel({x, 5.6f, 3, 1}, SlateGlass), Neon::Cool, Seen::Nearby);
+        for (float x = 2 - length / 2; x < length / 2 - 4; x += 4.5f)
+            wall.AddGlow(Panel({x, 5.6f, 3, 1}, SlateGlass), Neon::Cool, Seen::Nearby);
         wall.Light({0, 0, -2}, 9, CoolLight.Shaded(0.5f));
     });
 }

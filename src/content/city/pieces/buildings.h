@@ -25,8 +25,10 @@ void AddHotel(const Site& site, Vec2 size);
 void AddCottage(const Site& site);
 void AddWarehouse(const Site& site, Vec2 size, Color color);
 /// Plain solid floors of windows under a flat roof. Returns the site of the roof.
-Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, Color color, Color trim = Palette::Cream);
+Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, Color color,
+             Color trim = Palette::Cream);
 /// The same over a ground floor with `frontage` on its first `streetWalls` walls, counted from the front to the left.
-Site AddFrontedWing(const Site& site, Vec2 size, int floors, Surface facade, Color color, SignKind frontage, int streetWalls = 1);
+Site AddFrontedWing(const Site& site, Vec2 size, int floors, Surface facade, Color color, SignKind frontage,
+                    int streetWalls = 1);
 
 }  // namespace Content

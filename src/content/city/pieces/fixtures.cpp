@@ -18,7 +18,8 @@ void Along(float length, float spacing, const std::function<void(float x)>& plac
 void AddContainer(const Site& site, Color color) {
     const Rect plan = Centred(kContainerSize.x, kContainerSize.z);
     site.Add(Slab(plan, 0, kContainerSize.y, color).ShadeFoot(0.86f), Seen::Always, Surface::Corrugated);
-    for (const float y : {0.0f, kContainerSize.y - 0.2f}) site.Add(Sides(Corners(plan.Expanded(kProud)), y, y + 0.2f, color.Shaded(0.7f)), Seen::Near);
+    for (const float y : {0.0f, kContainerSize.y - 0.2f})
+        site.Add(Sides(Corners(plan.Expanded(kProud)), y, y + 0.2f, color.Shaded(0.7f)), Seen::Near);
     site.At(0, plan.y).Add(Shape().AddPair(Panel({0.3f, 0.1f, 0.08f, 2.4f}, Chrome)), Seen::Near);
     site.Block(plan, 0, kContainerSize.y);
 }
@@ -49,7 +50,8 @@ void AddPicketFence(const Site& site, float length) {
 void AddWireFence(const Site& site, float length, float height) {
     constexpr float kPlinth = 0.5f;
     Shape frame = Slab(Centred(length, 0.3f), 0, kPlinth, Concrete), bars;
-    for (const float y : {height * 0.55f, height}) frame.Add(Strut({-length / 2, y, 0}, {length / 2, y, 0}, 0.1f, Steel));
+    for (const float y : {height * 0.55f, height})
+        frame.Add(Strut({-length / 2, y, 0}, {length / 2, y, 0}, 0.1f, Steel));
     Along(length, 4, [&](float x) { frame.Add(Strut({x, 0, 0}, {x, height + 0.3f, 0}, 0.18f, Slate)); });
     Along(length, 0.6f, [&](float x) { bars.Add(Panel({x - 0.03f, kPlinth, 0.06f, height - kPlinth}, Steel)); });
     site.Add(frame, Seen::Nearby);
@@ -59,7 +61,8 @@ void AddWireFence(const Site& site, float length, float height) {
 
 void AddRailing(const Site& site, float length, Color color) {
     constexpr float kHeight = 0.95f;
-    for (const float y : {kHeight / 2, kHeight}) site.Add(Strut({-length / 2, y, 0}, {length / 2, y, 0}, 0.1f, color), Seen::Nearby);
+    for (const float y : {kHeight / 2, kHeight})
+        site.Add(Strut({-length / 2, y, 0}, {length / 2, y, 0}, 0.1f, color), Seen::Nearby);
     Along(length, 2.5f, [&](float x) { site.Add(Strut({x, 0, 0}, {x, kHeight + 0.1f, 0}, 0.15f, color), Seen::Near); });
     site.Block(Centred(length, 0.3f), 0, kHeight);
 }
@@ -67,28 +70,41 @@ void AddRailing(const Site& site, float length, Color color) {
 void AddPool(const Site& site, Vec2 size) {
     const Outline water = RoundedRect(size, size.y * 0.3f, 2);
     site.Add(Loft({Ring::AtY(0, Inset(water, -0.7f), White), Ring::AtY(0.16f, Inset(water, -0.5f), White),
-                   Ring::AtY(0.16f, water, Sky), Ring::AtY(0, water, Sky)}, 0, Ends::Open), Seen::Nearby);
+                   Ring::AtY(0.16f, water, Sky), Ring::AtY(0, water, Sky)},
+                  0, Ends::Open),
+             Seen::Nearby);
     site.Add(Floor(water, 0.06f, Lerp(Sea, Shallows, 0.55f)), Seen::Always, Surface::Water);
     site.Light(kZero, size.x * 0.7f, Shallows.Shaded(0.8f));
 }
 
 void AddLounger(const Site& site, Color color) {
     site.Add(SideExtrusion({{-1, 0}, {-1, 0.32f}, {0.4f, 0.32f}, {0.95f, 0.8f}, {1, 0.7f}, {0.6f, 0}}, 0.7f, White)
-                 .PaintFaces([&](const ShapeVertex& face) { return face.Normal.y > 0.6f ? color : White; }), Seen::Near);
+                 .PaintFaces([&](const ShapeVertex& face) { return face.Normal.y > 0.6f ? color : White; }),
+             Seen::Near);
 }
 
 void AddFountain(const Site& site, float radius) {
     constexpr int kSides = 12, kJets = 6;
     const float scale = radius / 5;
-    const Shape basin = Lathe({{radius + 0.15f, 0}, {radius, 0.6f}, {radius - 0.5f, 0.6f}, {radius - 0.5f, 0.3f}}, Cream, kSides).Flat();
+    const Shape basin =
+        Lathe({{radius + 0.15f, 0}, {radius, 0.6f}, {radius - 0.5f, 0.6f}, {radius - 0.5f, 0.3f}}, Cream, kSides)
+            .Flat();
     site.Add(basin);
     site.Block(Prism(Ellipse(Vec2{radius}, kSides), 0, 0.55f, {}));
-    site.Add(Lathe({{radius - 0.4f, 0.42f}, {0, 0.42f}}, Lerp(Sea, Shallows, 0.5f), kSides), Seen::Always, Surface::Water);
-    site.Add(Lathe({{1.1f, 0}, {0.5f, 1.6f}, {2.3f, 2.3f}, {0.45f, 2.25f}, {0.3f, 3.4f}, {1.2f, 3.9f}, {0, 3.85f}}, Cream, 10).Flat().Scale(scale), Seen::Nearby);
+    site.Add(Lathe({{radius - 0.4f, 0.42f}, {0, 0.42f}}, Lerp(Sea, Shallows, 0.5f), kSides), Seen::Always,
+             Surface::Water);
+    site.Add(Lathe({{1.1f, 0}, {0.5f, 1.6f}, {2.3f, 2.3f}, {0.45f, 2.25f}, {0.3f, 3.4f}, {1.2f, 3.9f}, {0, 3.85f}},
+                   Cream, 10)
+                 .Flat()
+                 .Scale(scale),
+             Seen::Nearby);
     site.Upright().Block(Centred(scale * 1.6f, scale * 1.6f), 0, 3.8f * scale);
     Shape spray = Lathe({{0.1f, 3.8f}, {0.3f, 5}, {0, 5.5f}}, CoolLight, 5);
     for (int i = 0; i < kJets; ++i) {
-        spray.Add(Tube({{{0, 2.3f, 2}, 0.06f}, {{0, 2.5f, 2.6f}, 0.1f}, {{0, 1.8f, 3.2f}, 0.11f}, {{0, 0.3f, 3.5f}, 0.15f}}, CoolLight, 3), kZero, Yaw(360.0f * i / kJets));
+        spray.Add(
+            Tube({{{0, 2.3f, 2}, 0.06f}, {{0, 2.5f, 2.6f}, 0.1f}, {{0, 1.8f, 3.2f}, 0.11f}, {{0, 0.3f, 3.5f}, 0.15f}},
+                 CoolLight, 3),
+            kZero, Yaw(360.0f * i / kJets));
     }
     site.AddGlow(spray.Scale(scale), Neon::Teal, Seen::Nearby);
     site.Light(kZero, radius * 2.2f, Shallows.Shaded(0.7f));
@@ -98,7 +114,8 @@ void AddFlag(const Site& site, Color color) {
     constexpr float kHeight = 8, kRipple[] = {0, 0.2f, -0.15f, 0.15f};
     Shape flag;
     for (int i = 0; i < 3; ++i) {
-        const Vec3 from{i * 0.75f, kHeight - 1.5f - i * 0.08f, kRipple[i]}, to{from.x + 0.75f, from.y - 0.08f, kRipple[i + 1]}, up{0, 1.3f, 0};
+        const Vec3 from{i * 0.75f, kHeight - 1.5f - i * 0.08f, kRipple[i]},
+            to{from.x + 0.75f, from.y - 0.08f, kRipple[i + 1]}, up{0, 1.3f, 0};
         flag.Quad(from, from + up, to + up, to, i == 1 ? White : color);
     }
     site.Add(flag.TwoSided().Add(Strut(kZero, {0, kHeight, 0}, 0.14f, White)), Seen::Nearby);
@@ -108,17 +125,23 @@ void AddStall(const Site& site, Color color) {
     const Rect counter = Centred(3, 1.4f);
     site.Add(Slab(counter, 0, 0.9f, Wood), Seen::Nearby, Surface::Planks);
     site.Block(counter, 0, 0.9f);
-    for (const Vec2 corner : Corners(counter)) site.Add(Strut(FromXZ(corner), FromXZ(corner, 2.4f), 0.1f, Bark), Seen::Near);
+    for (const Vec2 corner : Corners(counter))
+        site.Add(Strut(FromXZ(corner), FromXZ(corner, 2.4f), 0.1f, Bark), Seen::Near);
     for (int i = 0; i < 5; ++i) {
-        site.Add(TaperedBox({0.7f, 2.3f}, {0.7f, 0}, 0.65f, i % 2 ? White : color).Move({i * 0.7f - 1.4f, 2.35f, 0}), Seen::Nearby);
+        site.Add(TaperedBox({0.7f, 2.3f}, {0.7f, 0}, 0.65f, i % 2 ? White : color).Move({i * 0.7f - 1.4f, 2.35f, 0}),
+                 Seen::Nearby);
     }
-    for (int i = 0; i < 3; ++i) site.Add(Lump({0.42f, 0.24f, 0.5f}, std::array{Orange, Lime, Red}[i], i).Move({i - 1.0f, 0.95f, 0}), Seen::Near);
+    for (int i = 0; i < 3; ++i)
+        site.Add(Lump({0.42f, 0.24f, 0.5f}, std::array{Orange, Lime, Red}[i], i).Move({i - 1.0f, 0.95f, 0}),
+                 Seen::Near);
     site.Light(kZero, 5, LampLight.Shaded(0.6f));
 }
 
 void AddParkingBays(const Site& site, int count) {
     constexpr float kBay = 3.2f;
-    Along(count * kBay, kBay, [&](float x) { site.Add(Patch({x - 0.07f, -2.6f, 0.14f, 5.2f}, White, 2), Seen::Nearby); });
+    Along(count * kBay, kBay, [&](float x) {
+        site.Add(Patch({x - 0.07f, -2.6f, 0.14f, 5.2f}, White, 2), Seen::Nearby);
+    });
 }
 
 void AddFloodlight(const Site& site, float height) {
@@ -130,7 +153,10 @@ void AddFloodlight(const Site& site, float height) {
 
 void AddStorageTank(const Site& site, float radius, float height, Color color) {
     constexpr int kSides = 12;
-    site.AddSolid(Lathe({{radius, 0}, {radius, height}, {radius * 0.5f, height + radius * 0.18f}, {0, height + radius * 0.22f}}, color, kSides).ShadeFoot(0.8f));
+    site.AddSolid(
+        Lathe({{radius, 0}, {radius, height}, {radius * 0.5f, height + radius * 0.18f}, {0, height + radius * 0.22f}},
+              color, kSides)
+            .ShadeFoot(0.8f));
     site.Add(Lathe({{radius + kProud, height * 0.68f}, {radius + kProud, height * 0.8f}}, Coral, kSides), Seen::Nearby);
     site.Add(Beam({0, 0, -radius}, {0, height + 0.8f, -radius}, {0.7f, 0.25f}, Slate), Seen::Nearby);
 }
@@ -142,7 +168,8 @@ Shape Lattice(float footSide, float topSide, float height, float thickness, Colo
         return Vec3{side * half, t * height, -half};
     };
     Shape face = Strut(corner(1, 0), corner(1, bays), thickness, color), lattice;
-    for (int bay = 0; bay < bays; ++bay) face.Add(Strut(corner(bay % 2 ? 1 : -1, bay), corner(bay % 2 ? -1 : 1, bay + 1), thickness * 0.6f, color));
+    for (int bay = 0; bay < bays; ++bay)
+        face.Add(Strut(corner(bay % 2 ? 1 : -1, bay), corner(bay % 2 ? -1 : 1, bay + 1), thickness * 0.6f, color));
     for (int i = 0; i < 4; ++i) lattice.Add(face, kZero, Yaw(i * 90.0f));
     return lattice;
 }
@@ -151,17 +178,23 @@ Shape CarShape(Color paint) {
     const auto section = [&](float z, float half, float bottom, float top) {
         return Ring::AtZ(z, Rounded(Corners({-half, bottom, 2 * half, top - bottom}), 0.14f), paint);
     };
-    Shape car = Loft({section(-2, 0.74f, 0.42f, 0.84f), section(-1.8f, 0.88f, 0.26f, 0.96f), section(0.9f, 0.88f, 0.26f, 0.94f),
-                      section(1.8f, 0.85f, 0.26f, 0.82f), section(2.05f, 0.7f, 0.38f, 0.7f)}, 40);
+    Shape car =
+        Loft({section(-2, 0.74f, 0.42f, 0.84f), section(-1.8f, 0.88f, 0.26f, 0.96f), section(0.9f, 0.88f, 0.26f, 0.94f),
+              section(1.8f, 0.85f, 0.26f, 0.82f), section(2.05f, 0.7f, 0.38f, 0.7f)},
+             40);
     const auto deck = [&](float y, float half, float back, float front, Color color) {
         return Ring::AtY(y, Rounded(Corners({-half, back, 2 * half, front - back}), 0.18f), color);
     };
-    car.Add(Loft({deck(0.9f, 0.8f, -1.75f, 0.95f, DarkGlass.Shaded(1.4f)), deck(1.4f, 0.67f, -1.3f, 0.3f, paint), deck(1.48f, 0.56f, -1.15f, 0.15f, paint)}, 30));
+    car.Add(Loft({deck(0.9f, 0.8f, -1.75f, 0.95f, DarkGlass.Shaded(1.4f)), deck(1.4f, 0.67f, -1.3f, 0.3f, paint),
+                  deck(1.48f, 0.56f, -1.15f, 0.15f, paint)},
+                 30));
     Shape side = Beam({0.8f, 0.9f, -0.45f}, {0.67f, 1.42f, -0.5f}, {0.12f, 0.05f}, paint);
     for (const float z : {-1.2f, 1.25f}) {
-        side.Add(Rod({0.62f, 0.34f, z}, {0.91f, 0.34f, z}, 0.34f, 0.34f, Charcoal, 10)).Add(Rod({0.9f, 0.34f, z}, {0.93f, 0.34f, z}, 0.2f, 0.17f, Chrome));
+        side.Add(Rod({0.62f, 0.34f, z}, {0.91f, 0.34f, z}, 0.34f, 0.34f, Charcoal, 10))
+            .Add(Rod({0.9f, 0.34f, z}, {0.93f, 0.34f, z}, 0.2f, 0.17f, Chrome));
     }
-    side.Add(Box({0.3f, 0.13f, 0.08f}, LampLight).Move({0.46f, 0.6f, 2.04f})).Add(Box({0.3f, 0.13f, 0.08f}, Red).Move({0.5f, 0.72f, -1.99f}));
+    side.Add(Box({0.3f, 0.13f, 0.08f}, LampLight).Move({0.46f, 0.6f, 2.04f}))
+        .Add(Box({0.3f, 0.13f, 0.08f}, Red).Move({0.5f, 0.72f, -1.99f}));
     for (const float z : {-1.98f, 2.0f}) car.Add(Box({1.55f, 0.15f, 0.2f}, Gunmetal).Move({0, 0.38f, z}));
     return car.AddPair(side);
 }

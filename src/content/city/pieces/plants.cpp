@@ -23,7 +23,8 @@ Shape Trunk(float height, int sides) { return Lathe({{0.26f, 0}, {0.15f, height}
 
 Levels Broadleaf(Color color) {
     Shape crown = Lump({2.1f, 1.8f, 2.1f}, color, 1).Move({0, 5.1f, 0});
-    crown.Add(Lump({1.6f, 1.3f, 1.6f}, color, 2).Move({1.2f, 4, 0.5f})).Add(Lump({1.6f, 1.3f, 1.6f}, color, 3).Move({-1, 4.2f, -0.8f}));
+    crown.Add(Lump({1.6f, 1.3f, 1.6f}, color, 2).Move({1.2f, 4, 0.5f}))
+        .Add(Lump({1.6f, 1.3f, 1.6f}, color, 3).Move({-1, 4.2f, -0.8f}));
     crown.Add(Lump({1.3f, 1.1f, 1.3f}, color, 4).Move({-0.5f, 3.9f, 1.3f}));
     return {Sunlit(crown, color).Add(Trunk(3.8f, 5)).Add(Strut({0, 2.2f, 0}, {1, 3.6f, 0.4f}, 0.18f, Bark)),
             Sunlit(Lump({2.6f, 2.2f, 2.6f}, color, 1).Move({0, 4.7f, 0}), color).Add(Trunk(3.2f, 3)),
@@ -35,15 +36,19 @@ Levels Conifer() {
         Shape crown;
         for (int i = 0; i < count; ++i) {
             const float share = static_cast<float>(i) / count, y = 1.6f + share * 6;
-            crown.Add(Lathe({{0, y + 0.3f}, {2.3f * (1 - share * 0.7f), y}, {0, y + 3 + 3.0f / count}}, Pine, sides).Turn(0, i * 25.0f, 0));
+            crown.Add(Lathe({{0, y + 0.3f}, {2.3f * (1 - share * 0.7f), y}, {0, y + 3 + 3.0f / count}}, Pine, sides)
+                          .Turn(0, i * 25.0f, 0));
         }
         return Sunlit(crown.Flat(), Pine.Shaded(1.1f));
     };
-    return {tiers(4, 7).Add(Trunk(2, 5)), tiers(2, 5).Add(Trunk(2, 3)), Sunlit(Lathe({{2.3f, 0.8f}, {0, 9.4f}}, Pine, 5), Pine)};
+    return {tiers(4, 7).Add(Trunk(2, 5)), tiers(2, 5).Add(Trunk(2, 3)),
+            Sunlit(Lathe({{2.3f, 0.8f}, {0, 9.4f}}, Pine, 5), Pine)};
 }
 
 Levels Cypress() {
-    const auto flame = [](std::vector<Vec2> profile, int sides) { return Sunlit(Lathe(profile, Pine, sides).Flat(), Lerp(Pine, Leaf, 0.4f)); };
+    const auto flame = [](std::vector<Vec2> profile, int sides) {
+        return Sunlit(Lathe(profile, Pine, sides).Flat(), Lerp(Pine, Leaf, 0.4f));
+    };
     return {flame({{0, 0.6f}, {0.9f, 1.5f}, {1.05f, 3}, {0.65f, 5.2f}, {0, 7.2f}}, 6).Add(Trunk(1, 4)),
             flame({{0, 0}, {1.1f, 2.4f}, {0, 7.2f}}, 5), flame({{1.1f, 0.3f}, {0, 7.2f}}, 4)};
 }
@@ -70,16 +75,19 @@ Levels Palm() {
         for (int i = 0; i < fronds; ++i) shape.Add(Frond(steps, i % 2 ? 3.6f : 2.3f), kTop, Yaw(360.0f * i / fronds));
         return Sunlit(shape, Leaf);
     };
-    const Shape stem = Tube({{kZero, 0.3f}, {{0.15f, 2.6f, 0}, 0.2f}, {{0.5f, 5.4f, 0}, 0.17f}, {kTop, 0.15f}}, Wood, 5);
+    const Shape stem =
+        Tube({{kZero, 0.3f}, {{0.15f, 2.6f, 0}, 0.2f}, {{0.5f, 5.4f, 0}, 0.17f}, {kTop, 0.15f}}, Wood, 5);
     const Shape stick = Strut(kZero, kTop, 0.4f, Wood);
-    return {crown(8, 3).Add(stem), crown(6, 2).Add(stick), Sunlit(Lathe({{2.6f, -0.6f}, {0, 0.7f}}, Leaf, 5).Move(kTop), Leaf).Add(stick)};
+    return {crown(8, 3).Add(stem), crown(6, 2).Add(stick),
+            Sunlit(Lathe({{2.6f, -0.6f}, {0, 0.7f}}, Leaf, 5).Move(kTop), Leaf).Add(stick)};
 }
 
 }  // namespace
 
 void AddTree(const Site& site, Tree kind, float scale) {
-    static const Levels kTrees[] = {Broadleaf(Leaf), Broadleaf(Palette::Blossom), Broadleaf(Lerp(Amber, Lime, 0.35f)),
-                                    Conifer(), Cypress(), Palm()};
+    static const Levels kTrees[] = {
+        Broadleaf(Leaf), Broadleaf(Palette::Blossom), Broadleaf(Lerp(Amber, Lime, 0.35f)), Conifer(), Cypress(),
+        Palm()};
     constexpr Seen kSeen[] = {Seen::Near, Seen::Middle, Seen::Far};
     Random random = site.Chance();
     scale *= random.Range(0.85f, 1.15f);
@@ -87,15 +95,17 @@ void AddTree(const Site& site, Tree kind, float scale) {
     const float shade = random.Range(0.9f, 1.08f);
     for (int level = 0; level < kDetailCount; ++level) {
         Shape tree = kTrees[static_cast<int>(kind)][level];
-        turned.Add(tree.Scale(scale).PaintVertices([&](const ShapeVertex& v) { return v.Tint.Shaded(shade); }), kSeen[level]);
+        turned.Add(tree.Scale(scale).PaintVertices([&](const ShapeVertex& v) { return v.Tint.Shaded(shade); }),
+                   kSeen[level]);
     }
     site.Upright().Block(Centred(0.45f * scale, 0.45f * scale), 0, 3.5f * scale);
 }
 
 void AddBush(const Site& site, float radius) {
-    static const Shape bush = Sunlit(Lump({1, 0.8f, 1}, Leaf, 5).Move({0, 0.45f, 0}), Leaf).Cut([](const ShapeVertex& face) {
-        return face.Position.y < 0;
-    });
+    static const Shape bush =
+        Sunlit(Lump({1, 0.8f, 1}, Leaf, 5).Move({0, 0.45f, 0}), Leaf).Cut([](const ShapeVertex& face) {
+            return face.Position.y < 0;
+        });
     site.Add(Shape(bush).Scale(radius).Turn(Yaw(site.Chance().Range(0.0f, 360.0f))), Seen::Near);
 }
 
@@ -108,8 +118,10 @@ void AddRock(const Site& site, float radius) {
 }
 
 void AddHedge(const Site& site, Rect plan, float height) {
-    Shape hedge = Loft({Ring::AtY(0, Corners(plan), Leaf), Ring::AtY(height * 0.8f, Corners(plan.Expanded(0.05f)), Leaf),
-                        Ring::AtY(height, Corners(plan.Expanded(-0.15f)), Leaf)}, 0);
+    Shape hedge =
+        Loft({Ring::AtY(0, Corners(plan), Leaf), Ring::AtY(height * 0.8f, Corners(plan.Expanded(0.05f)), Leaf),
+              Ring::AtY(height, Corners(plan.Expanded(-0.15f)), Leaf)},
+             0);
     site.Add(hedge.ShadeFoot(0.6f), Seen::Near, Surface::Grain);
     site.Add(Slab(plan, 0, height, Leaf).ShadeFoot(0.6f), Seen::Middle);
     site.Block(plan, 0, height);
@@ -119,7 +131,8 @@ void AddFlowerBed(const Site& site, float radius, Color bloom) {
     site.Add(Lathe({{radius, 0}, {radius, 0.18f}, {radius - 0.25f, 0.18f}}, Cream, 8).Flat(), Seen::Near);
     site.Add(Lathe({{radius - 0.2f, 0.1f}, {0, 0.4f}}, Leaf.Shaded(0.85f), 8), Seen::Nearby);
     Random random = site.Chance();
-    const Shape flower = TaperedBox({0.34f, 0.34f}, {}, 0.2f, bloom).Cut([](const ShapeVertex& v) { return v.Normal.y < 0; });
+    const Shape flower =
+        TaperedBox({0.34f, 0.34f}, {}, 0.2f, bloom).Cut([](const ShapeVertex& v) { return v.Normal.y < 0; });
     Shape flowers;
     for (int i = 0; i < radius * 9; ++i) {
         flowers.Add(flower, FromXZ(random.InsideUnitCircle() * (radius - 0.45f), 0.34f), Yaw(i * 31.0f));

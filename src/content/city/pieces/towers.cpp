@@ -5,7 +5,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kGlass[] = {TealGlass, SlateGlass.Shaded(1.25f), Lerp(TealGlass, Mint, 0.45f), Lerp(SlateGlass, Sky, 0.55f)};
+constexpr Color kGlass[] = {TealGlass, SlateGlass.Shaded(1.25f), Lerp(TealGlass, Mint, 0.45f),
+                            Lerp(SlateGlass, Sky, 0.55f)};
 constexpr Color kStone[] = {Cream, Sand, Peach, White, Terracotta};
 
 Outline SquarePlan(float side) { return Corners(Centred(side, side)); }
@@ -24,7 +25,8 @@ void AddStepped(Site level, float side, int floors, Random& random) {
         side *= 0.76f;
     }
     AddCrownLight(level, SquarePlan(side / 0.76f), Neon::Amber);
-    AddHipRoof(level.At({0, 0.3f, 0}), Vec2{side * 0.8f}, side * 0.75f, side * 0.36f, random.Chance(0.5f) ? Lerp(Teal, Mint, 0.4f) : Ochre);
+    AddHipRoof(level.At({0, 0.3f, 0}), Vec2{side * 0.8f}, side * 0.75f, side * 0.36f,
+               random.Chance(0.5f) ? Lerp(Teal, Mint, 0.4f) : Ochre);
     AddMast(level.At({0, side * 0.75f, 0}), 9);
 }
 
@@ -32,7 +34,8 @@ void AddRound(Site level, float side, int floors, Random& random) {
     constexpr int kSides = 12, kSections = 3;
     const Color glass = random.Pick(kGlass);
     const Outline plan = Ellipse(Vec2{side * 0.53f}, kSides);
-    for (int i = 0; i < kSections; ++i) level = AddWing(level, plan, (floors + i - 1) / kSections, Surface::CurtainWall, glass, White);
+    for (int i = 0; i < kSections; ++i)
+        level = AddWing(level, plan, (floors + i - 1) / kSections, Surface::CurtainWall, glass, White);
     AddCrownLight(level, plan, Neon::Teal);
     level = AddWing(level, Ellipse(Vec2{side * 0.3f}, kSides), 1, Surface::Ribbons, White, White);
     level.AddSolid(Lathe({{side * 0.24f, 0}, {side * 0.17f, 2.4f}, {0, 3.5f}}, Chrome, kSides));
@@ -46,7 +49,8 @@ void AddBlade(const Site& site, float side, int floors, Random& random) {
     const Site roof = AddWing(site, plan, floors - 1, Surface::CurtainWall, glass, White);
     // The slanted crown covers the back half, which leaves a terrace to land on.
     const Site crown = roof.At(0, side * 0.18f);
-    Shape wedge = TaperedBox({side - 5, side * 0.42f}, {side - 5, 0.8f}, kSlope, glass.Shaded(1.1f), {0, side * 0.21f - 0.4f});
+    Shape wedge =
+        TaperedBox({side - 5, side * 0.42f}, {side - 5, 0.8f}, kSlope, glass.Shaded(1.1f), {0, side * 0.21f - 0.4f});
     crown.AddSolid(wedge, Seen::Always, Surface::Paving);
     for (const float x : {2.4f - side / 2, side / 2 - 2.4f}) {
         crown.AddGlow(Beam({x, 0, -side * 0.21f}, {x, kSlope + 1.5f, side * 0.24f}, {0.6f, 0.7f}, White), Neon::Blue);
@@ -74,7 +78,8 @@ void AddStacked(Site level, float side, int floors, Random& random) {
         // Each box stands within the one below, so that no overhang stops a climber.
         const float shift = 1.2f;
         level = AddWing(level.At(shift * (i % 2 ? 1 : -1) * (i > 0), shift * (i > 0)), SquarePlan(side - 2 * shift * i),
-                        (floors + kBoxes - 1 - i) / kBoxes, i % 2 ? Surface::Sashes : Surface::CurtainWall, i % 2 ? stone : glass, White);
+                        (floors + kBoxes - 1 - i) / kBoxes, i % 2 ? Surface::Sashes : Surface::CurtainWall,
+                        i % 2 ? stone : glass, White);
     }
     AddHelipad(level, side / 2 - 4.6f);
 }

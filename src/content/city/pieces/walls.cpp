@@ -71,7 +71,9 @@ Shape Letters(std::string_view text, float height, Color color) {
 }
 
 Shape Strut(Vec3 from, Vec3 to, float thickness, Color color) {
-    return Sides(Ellipse(Vec2{thickness * 0.6f}, 3), 0, Distance(from, to), color).Turn(FromToRotation(kUp, to - from)).Move(from);
+    return Sides(Ellipse(Vec2{thickness * 0.6f}, 3), 0, Distance(from, to), color)
+        .Turn(FromToRotation(kUp, to - from))
+        .Move(from);
 }
 
 int BaysIn(float length) { return std::max(1, RoundToInt(length / kBayWidth)); }
@@ -120,7 +122,8 @@ void AddAwning(const Site& wall, float width, Color color) {
     const auto cloth = [&](float left, float right, Color dye) {
         Shape strip;
         strip.Quad({left, kEdge, kReach}, {left, kTop, 0}, {right, kTop, 0}, {right, kEdge, kReach}, dye);
-        return strip.Quad({left, kHem, kReach}, {left, kEdge, kReach}, {right, kEdge, kReach}, {right, kHem, kReach}, dye);
+        return strip.Quad({left, kHem, kReach}, {left, kEdge, kReach}, {right, kEdge, kReach}, {right, kHem, kReach},
+                          dye);
     };
     constexpr int kStripes = 7;
     for (int i = 0; i < kStripes; ++i) {
@@ -134,9 +137,11 @@ void AddAwning(const Site& wall, float width, Color color) {
 void AddNameBoard(const Site& wall, std::string_view text, float height, Color board, Neon light) {
     constexpr float kThickness = 0.3f;
     const float letterHeight = height * 0.58f, width = Letter(text).Width * letterHeight + height;
-    wall.Add(Extrusion(RoundedRect({width, height}, height * 0.2f), kThickness, board).Move({0, height / 2, -kThickness / 2}));
+    wall.Add(Extrusion(RoundedRect({width, height}, height * 0.2f), kThickness, board)
+                 .Move({0, height / 2, -kThickness / 2}));
     const Color ink = Lerp(ColorOf(light), Palette::White, 0.6f);
-    wall.AddGlow(Letters(text, letterHeight, ink).Move({0, (height - letterHeight) / 2, -kThickness}), light, Seen::Nearby);
+    wall.AddGlow(Letters(text, letterHeight, ink).Move({0, (height - letterHeight) / 2, -kThickness}), light,
+                 Seen::Nearby);
 }
 
 void AddBalconies(const Site& wall, float length, float bottom, int floors, Color color) {
@@ -145,11 +150,13 @@ void AddBalconies(const Site& wall, float length, float bottom, int floors, Colo
     Shape balcony = BoxBetween({-half, 0.55f, -0.8f}, {half, 0.72f, 0}, Palette::Cream);
     for (const float y : {1.0f, 1.4f}) {
         const Outline rail{{-half, 0}, {-half, -0.78f}, {half, -0.78f}, {half, 0}};
-        balcony.Add(Sides(rail, y - 0.28f, y, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided());
+        balcony.Add(
+            Sides(rail, y - 0.28f, y, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided());
     }
     for (int floor = 0; floor < std::min(floors, 3); ++floor) {
         for (int i = (bays + 1) % 2 * floor % 2 + bays % 2; i < bays; i += 2) {
-            wall.Add(Shape(balcony).Move({(i + 0.5f) * bay - length / 2, bottom + floor * kFloorHeight, 0}), Seen::Near);
+            wall.Add(Shape(balcony).Move({(i + 0.5f) * bay - length / 2, bottom + floor * kFloorHeight, 0}),
+                     Seen::Near);
         }
     }
 }

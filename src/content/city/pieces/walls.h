@@ -29,7 +29,8 @@ Shape Letters(std::string_view text, float height, Color color);
 Shape Strut(Vec3 from, Vec3 to, float thickness, Color color);
 
 int BaysIn(float length);
-void ForEachWall(const Site& site, const Outline& plan, const std::function<void(const Site& wall, float length)>& build);
+void ForEachWall(const Site& site, const Outline& plan,
+                 const std::function<void(const Site& wall, float length)>& build);
 
 /// Floors of windows. Returns the height of their top.
 float AddStoreys(const Site& site, const Outline& plan, float bottom, int floors, Surface facade, Color color);

@@ -1,5 +1,7 @@
 #include "content/art/sky/skies.h"
+#include "content/city/city.h"
 #include "content/scenes/environment/areas.h"
+#include "game/core/environment/light_maps_manager.h"
 #include "game/core/environment/material_modifier.h"
 #include "game/core/session/global_contants.h"
 
@@ -37,8 +39,11 @@ void AddDayAndNight(Scene& scene) {
     Object& clock = scene.Add("Day And Night");
     AddCycle(clock, AddSun(scene, night), night);
     AddNightGlow(clock, night);
-    // TODO(core): GlowAtNight for the city's windows, and a LightMapsManager on the clock with its day and night maps.
+    for (const MaterialPtr& material : CityNightMaterials()) {
+        GlowAtNight(scene, material, material->GetTexture(Property::kEmissionMap));
+    }
     // A night begins before the lamps' hour, so for one both sets are the night map.
+    clock.Add<LightMapsManager>().Infos = {LightMapInfo({CityLightMap(night)}), LightMapInfo({CityLightMap(true)})};
 }
 
 void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap) {

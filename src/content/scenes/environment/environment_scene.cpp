@@ -1,3 +1,4 @@
+#include "content/city/city.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/scenes/environment/areas.h"
 #include "engine/scene/scenes.h"
@@ -6,6 +7,7 @@ namespace Content::Environment {
 namespace {
 
 Slices Build(Scene& scene) {
+    for (Slices city = BuildCity(scene); city.Advance();) co_yield city.Done();
     AddManagers(scene);
     AddCamera(scene);
     AddDayAndNight(scene);
@@ -14,7 +16,6 @@ Slices Build(Scene& scene) {
     AddWater(scene);
     AddSpawnPoints(scene);
     AddStash(scene);
-    co_return;
 }
 
 const Registration kScene([] { Scenes::DefineSliced("Environment", Build); });

@@ -8,7 +8,6 @@ void AddWater(Scene& scene) {
     UnderwaterEffect& underwater = scene.Add("UnderwaterEffect").Add<UnderwaterEffect>();
     underwater.FogColor = Palette::Sea.Shaded(0.6f);
     underwater.FogStartDistance = 30;
-    // TODO(core): a WaterAnimator on the sea.
 }
 
 }  // namespace Content::Environment
