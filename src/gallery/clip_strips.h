@@ -1,12 +1,20 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace Gallery {
 
-/// Writes a PNG of every clip for people whose name contains `filter` into `folder`: a row of frames from the side
-/// above a row from the front. The figure is drawn from the bare skeleton, so only the motion is judged.
-void WriteClipStrips(const std::filesystem::path& folder, std::string_view filter);
+struct ClipStrips {
+    std::string Filter;
+    std::vector<float> Headings{270, 200, 20};  ///< Degrees; one row for each direction to look in.
+    int Frames = 8;
+    int CellSize = 240;
+    bool Wings = false;
+
+    /// Writes a PNG of each clip for people into `folder`, played by the hero.
+    void Write(const std::filesystem::path& folder) const;
+};
 
 }  // namespace Gallery

@@ -16,10 +16,15 @@ int main(int argc, char** argv) try {
     sounds->add_option("filter", filter, "Only those whose names contain this");
     sounds->callback([&] { Gallery::WriteSounds(folder, filter); });
 
+    Gallery::ClipStrips strips;
     CLI::App* clips = options.add_subcommand("clips", "Writes people's animation clips as strips of frames");
     clips->add_option("folder", folder, "Where they go")->required();
-    clips->add_option("filter", filter, "Only those whose names contain this");
-    clips->callback([&] { Gallery::WriteClipStrips(folder, filter); });
+    clips->add_option("filter", strips.Filter, "Only those whose names contain this");
+    clips->add_option("--headings", strips.Headings, "Directions to look in, in degrees");
+    clips->add_option("--frames", strips.Frames, "Pictures a row")->check(CLI::Range(1, 60));
+    clips->add_option("--size", strips.CellSize, "Pixels a picture")->check(CLI::Range(64, 1920));
+    clips->add_flag("--wings", strips.Wings, "With spread wings");
+    clips->callback([&] { strips.Write(folder); });
 
     std::string file;
     Gallery::TemplateSheet sheet;

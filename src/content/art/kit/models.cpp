@@ -17,9 +17,11 @@ MeshData ToMeshData(std::span<const Shape> parts) {
 
 MeshPtr ToMesh(const Shape& shape) { return std::make_shared<Mesh>(ToMeshData({&shape, 1})); }
 
-MeshPtr ToSkinnedMesh(const Shape& shape) {
-    MeshData data = ToMeshData({&shape, 1});
-    for (const ShapeVertex& vertex : shape.Vertices) data.Skin.push_back({vertex.Skin.Bones, vertex.Skin.Weights});
+MeshPtr ToSkinnedMesh(std::span<const Shape> parts) {
+    MeshData data = ToMeshData(parts);
+    for (const Shape& part : parts) {
+        for (const ShapeVertex& vertex : part.Vertices) data.Skin.push_back({vertex.Skin.Bones, vertex.Skin.Weights});
+    }
     return std::make_shared<Mesh>(std::move(data));
 }
 

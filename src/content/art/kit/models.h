@@ -13,7 +13,8 @@ namespace Content {
 MeshData ToMeshData(std::span<const Shape> parts);
 MeshPtr ToMesh(const Shape& shape);
 /// With the shape's bone weights, for a `SkinnedMeshRenderer`.
-MeshPtr ToSkinnedMesh(const Shape& shape);
+MeshPtr ToSkinnedMesh(std::span<const Shape> parts);
+inline MeshPtr ToSkinnedMesh(const Shape& shape) { return ToSkinnedMesh({&shape, 1}); }
 CollisionMesh ToCollisionMesh(const Shape& shape);
 
 /// `paint` runs when the texture is first drawn, and must return a picture of that size.
