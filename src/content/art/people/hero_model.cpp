@@ -2,6 +2,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/people/anatomy.h"
+#include "content/art/people/hero_materials.h"
 #include "content/art/people/jet_wings.h"
 
 namespace Content {
@@ -9,9 +10,10 @@ namespace {
 
 using enum HumanBone;
 
-constexpr Color kSuit = Palette::Teal, kUnder = Palette::Navy, kTrim = Palette::Amber, kShell = Palette::White;
+constexpr Color kSuit = Palette::Teal, kUnder = Palette::Navy.Shaded(1.1f), kTrim = Palette::Amber,
+                kShell = Palette::White;
 constexpr Color kMetal = Palette::Gunmetal, kGlow = Palette::Shallows.Shaded(1.12f);
-constexpr Color kSkin = Palette::Skins[1], kHair = Palette::Hairs[1].Shaded(0.8f);
+constexpr Color kSkin = Palette::Skins[1], kHair = Palette::Hairs[1];
 
 /// One shape for each material.
 struct Layers {
@@ -64,22 +66,22 @@ constexpr Section kShoulderPad[] = {
     {1.562f, {},               0, kShell},
 };
 constexpr Section kLeg[] = {
-    {0.36f,  {0.058f, 0.064f}, -0.012f, kUnder},
-    {0.45f,  {0.057f, 0.061f}, -0.004f, kUnder},
-    {0.51f,  {0.057f, 0.061f}, 0.004f,  kUnder},
-    {0.575f, {0.063f, 0.068f}, 0.004f,  kSuit, kUnder, {0.02f, 0}},
-    {0.72f,  {0.081f, 0.091f}, 0.006f,  kSuit, kUnder},
-    {0.86f,  {0.088f, 0.099f}, 0,       kUnder, {}, {-0.01f, 0}},
-    {0.95f,  {0.082f, 0.098f}, -0.008f, kUnder},
-    {1.02f,  {0.052f, 0.07f},  -0.004f, kUnder},
+    {0.36f,  {0.06f,  0.066f}, -0.012f, kUnder},
+    {0.45f,  {0.059f, 0.063f}, -0.004f, kUnder},
+    {0.51f,  {0.06f,  0.064f}, 0.004f,  kUnder},
+    {0.575f, {0.066f, 0.072f}, 0.004f,  kUnder, kSuit},
+    {0.72f,  {0.085f, 0.096f}, 0.006f,  kUnder, kSuit},
+    {0.86f,  {0.091f, 0.102f}, 0,       kUnder, kSuit},
+    {0.95f,  {0.084f, 0.098f}, -0.008f, kUnder, kSuit},
+    {1.03f,  {0.058f, 0.07f},  -0.004f, kUnder},
 };
 constexpr Section kBoot[] = {
-    {0.08f,  {0.046f, 0.056f}, -0.004f, kTrim},
-    {0.16f,  {0.045f, 0.051f}, -0.004f, kTrim},
-    {0.3f,   {0.063f, 0.07f},  -0.012f, kTrim},
-    {0.36f,  {0.068f, 0.076f}, -0.012f, kShell, {}, {-0.05f, 0.015f}},
-    {0.39f,  {0.07f,  0.078f}, -0.01f,  kUnder, {}, {-0.05f, 0.015f}},
-    {0.39f,  {0.05f,  0.055f}, -0.01f,  kUnder, {}, {-0.04f, 0.015f}},
+    {0.08f,  {0.052f, 0.06f},  -0.004f, kSuit},
+    {0.17f,  {0.049f, 0.055f}, -0.004f, kSuit},
+    {0.3f,   {0.067f, 0.075f}, -0.012f, kSuit},
+    {0.35f,  {0.071f, 0.079f}, -0.012f, kTrim,  {}, {-0.045f, 0.02f}},
+    {0.405f, {0.075f, 0.083f}, -0.008f, kUnder, {}, {-0.045f, 0.02f}},
+    {0.405f, {0.05f,  0.055f}, -0.008f, kUnder, {}, {-0.04f, 0.02f}},
 };
 constexpr Section kNeck[] = {
     {1.53f, {0.056f, 0.056f}, -0.006f, kSkin.Shaded(0.9f)},
@@ -95,8 +97,8 @@ constexpr Section kHead[] = {
     {1.82f,  {0.08f,  0.095f}, 0.008f, kSkin},
 };
 constexpr Section kScalp[] = {
-    {1.745f, {0.08f,  0.09f},  0.004f, kHair, {}, {-0.06f, 0.085f}},
-    {1.75f,  {0.096f, 0.112f}, 0.002f, kHair, {}, {-0.06f, 0.075f}},
+    {1.72f,  {0.078f, 0.085f}, 0.004f, kHair, {}, {-0.085f, 0.075f}},
+    {1.73f,  {0.095f, 0.112f}, 0.002f, kHair, {}, {-0.08f, 0.06f}},
     {1.81f,  {0.098f, 0.118f}, 0.002f, kHair, {}, {-0.025f, 0.04f}},
     {1.856f, {0.068f, 0.088f}, 0.002f, kHair, {}, {-0.01f, 0.012f}},
     {1.876f, {},               0.002f, kHair},
@@ -145,7 +147,10 @@ void AddLimbs(Layers& hero) {
     AddBothSides(hero.Armour, BoundTo(RightArm, Flesh(kShoulderPad, armX + 0.004f, 8)));
     AddBothSides(hero.Cloth, BoundToLeg(Flesh(kLeg, legX, 12)));
     AddBothSides(hero.Armour, BoundToLeg(Flesh(kBoot, legX, 8)));
-    AddBothSides(hero.Armour, Shoe(kTrim, kShell, kMetal));
+    AddBothSides(hero.Armour, Shoe(kShell, kTrim, kMetal));
+    const Outline kneeCap = Symmetric({{0.014f, -0.066f}, {0.048f, 0}, {0.028f, 0.056f}});
+    AddBothSides(hero.Armour,
+                 BoundTo(RightLeg, Extrusion(kneeCap, 0.044f, kShell, 0.013f).Move({legX, 0.505f, 0.058f})));
 }
 
 /// A band round the front of the head, from ear to ear, that comes to a notch over the nose.
@@ -230,7 +235,7 @@ Skeleton AddHeroModel(Object& model) {
     const Skeleton skeleton = BuildSkeleton(model);
     auto& skin = model.AddChild("Body").Add<SkinnedMeshRenderer>();
     skin.Shape = HeroMesh();
-    skin.Materials = {MatteMaterial(), GlossyMaterial(), LuminousMaterial()};
+    skin.Materials = {HeroCloth(), HeroArmour(), LuminousMaterial()};
     skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
     return skeleton;
 }

@@ -2,6 +2,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
+#include "content/art/people/hero_materials.h"
 #include "engine/animation/clip_builder.h"
 #include "engine/animation/graph_builder.h"
 
@@ -134,10 +135,10 @@ Animator& AddJetWings(const Skeleton& skeleton) {
         const Vec3 mirror{side.Sign, 1, 1};
         const std::vector<MeshPtr>& meshes = WingMeshes(side);
         Object& wing = root.AddChild(WingName(side), kHinge * mirror);
-        AddModel(wing, meshes.front(), GlossyMaterial());
+        AddModel(wing, meshes.front(), HeroArmour());
         for (int i = 0; i < std::ssize(kBlades); ++i) {
             const Vec3 pin{side.Sign * kBlades[i].Along, 0, 0.004f * i};
-            AddModel(wing.AddChild(BladeName(i), pin), meshes[i + 1], GlossyMaterial());
+            AddModel(wing.AddChild(BladeName(i), pin), meshes[i + 1], HeroArmour());
         }
         Object& flame = root.AddChild(FlameName(side), kJetNozzle * mirror, Euler(0, 0, side.Sign * kJetSplay));
         AddModel(flame, FlameMesh(), LuminousMaterial()).CastsShadows = false;

@@ -1,0 +1,28 @@
+#include "content/art/people/hero_materials.h"
+
+#include "content/art/kit/models.h"
+
+namespace Content {
+namespace {
+
+constexpr Color kWarmFill{0.22f, 0.17f, 0.12f};
+
+MaterialPtr Filled(const Material& base) {
+    auto material = std::make_shared<Material>(base);
+    material->SetColor(Property::kEmissionColor, kWarmFill);
+    return material;
+}
+
+}  // namespace
+
+MaterialPtr HeroCloth() {
+    static const MaterialPtr material = Filled(*MatteMaterial());
+    return material;
+}
+
+MaterialPtr HeroArmour() {
+    static const MaterialPtr material = Filled(*GlossyMaterial());
+    return material;
+}
+
+}  // namespace Content
