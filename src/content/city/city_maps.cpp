@@ -1,7 +1,9 @@
 #include "content/city/city_maps.h"
 
 #include "content/art/kit/models.h"
+#include "content/city/city_materials.h"
 #include "content/city/props.h"
+#include "engine/base/per_run.h"
 
 namespace Content {
 namespace {
@@ -82,17 +84,19 @@ float Enclosure(const Overview& overview, Int2 pixel) {
 
 void AddLamp(Painting& map, const Overview& overview, const LightPool& pool) {
     constexpr float kBrightness = 0.8f;
+    // The night's blue adds to the lamp's colour, which must be deeper to make up for it.
+    const Color tint = pool.Tint * Color{1, 0.86f, 0.6f};
     const Vec2 centre = overview.ToPixel(pool.Centre);
     const float radius = pool.Radius * overview.PixelsPerMetre();
     map.Shade(Rect::Between(centre - radius, centre + radius), [&](Vec2 at, Color lit) {
-        const Color added = pool.Tint * SmoothStep(kBrightness, 0, Distance(at, centre) / radius);
+        const Color added = tint * SmoothStep(kBrightness, 0, Distance(at, centre) / radius);
         // Overlapping pools approach white without clipping.
         return (lit + added + lit * added * -1).WithAlpha(lit.a);
     });
 }
 
 Painting PaintLightMap(const CityModel& model, Rect area, int pixels, bool night) {
-    constexpr float kDeepestShade = 0.72f;
+    constexpr float kDeepestShade = 0.8f;
     const Overview overview(model, area, pixels);
     Painting map(pixels, pixels);
     map.Shade(map.Whole(), [&](Vec2 at, Color) {
@@ -120,16 +124,17 @@ Painting PaintMapPicture() {
 
 LightMap LightMapOf(const CityModel& model, Rect area, int pixels, bool night) {
     constexpr float kFadeHeight = 9;
-    TexturePtr picture = ToTexture(night ? "Night light map" : "Day light map", Int2{pixels},
+    TexturePtr picture = CityTextures().Add(night ? "Night light map" : "Day light map", Int2{pixels},
                                    [=, &model] { return PaintLightMap(model, area, pixels, night); });
     picture->HasMipmaps = false;
     return {picture, area, kFadeHeight};
 }
 
 LightMap CityLightMap(bool night) {
-    static const LightMap maps[] = {LightMapOf(WholeCity(), kMappedArea, kLightMapPixels, false),
-                                    LightMapOf(WholeCity(), kMappedArea, kLightMapPixels, true)};
-    return maps[night];
+    static PerRun<std::array<LightMap, 2>> maps;
+    LightMap& map = (*maps)[night];
+    if (!map.Picture) map = LightMapOf(WholeCity(), kMappedArea, kLightMapPixels, night);
+    return map;
 }
 
 TexturePtr CityMapPicture() {

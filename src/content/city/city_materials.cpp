@@ -6,37 +6,33 @@
 namespace Content {
 namespace {
 
-Painting Premultiplied(Painting painting) {
-    painting.Shade(painting.Whole(), [](Vec2, Color color) { return color.Shaded(color.a); });
-    return painting;
-}
 
 TexturePtr MakeTexture(Surface surface, Painting (*paint)(Surface)) {
-    TexturePtr texture = ToTexture("City surface " + std::to_string(static_cast<int>(surface)), SizeOfPainting(surface),
-                                   [=] { return Premultiplied(paint(surface)); });
-    texture->Repeats = surface != Surface::Signs;
+    TexturePtr texture = CityTextures().Add("City surface " + std::to_string(static_cast<int>(surface)), SizeOfPainting(surface),
+                                   [=] { return paint(surface).Premultiply(); });
+    texture->Repeats = surface != Surface::Signs && surface != Surface::Beam;
     texture->HasMipmaps = surface != Surface::Glow;
     return texture;
 }
 
 MaterialPtr MakeMaterial(Surface surface) {
-    auto material = std::make_shared<Material>(surface == Surface::Water ? Shader::Water : Shader::Lit);
+    auto material = std::make_shared<Material>(surface == Surface::Water ? Shader::Water : Shader::Lit,
+                                               surface == Surface::Beam ? Blend::Additive : Blend::Opaque);
     material->TextureIsOverlay = true;
     material->TwoSided = surface == Surface::Water;
     material->UsesLightMap = surface != Surface::Water;
-    if (surface != Surface::Plain && surface != Surface::Glow) material->SetTexture(MakeTexture(surface, PaintSurface));
+    if (HasTexture(surface)) material->SetTexture(MakeTexture(surface, PaintSurface));
+    if (ShinesAtNight(surface)) material->SetTexture(Property::kEmissionMap, MakeTexture(surface, PaintNightGlow));
     if (surface == Surface::CurtainWall) material->SetFloat(Property::kGloss, 0.5f);
-    if (ShinesAtNight(surface)) {
-        // Signs shine with their own colours.
-        material->SetTexture(Property::kEmissionMap,
-                             surface == Surface::Signs ? material->GetTexture() : MakeTexture(surface, PaintNightGlow));
-    }
     return material;
 }
 
 PerRun<std::array<MaterialPtr, kSurfaceCount>> materials;
+PerRun<TextureBatch> textures;
 
 }  // namespace
+
+TextureBatch& CityTextures() { return *textures; }
 
 MaterialPtr MaterialOf(Surface surface) {
     MaterialPtr& material = (*materials)[static_cast<int>(surface)];

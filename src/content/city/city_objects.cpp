@@ -9,7 +9,7 @@ namespace Content {
 namespace {
 
 /// Metres from a tile's bounds at High quality.
-constexpr float kMiddleDetailFrom = 42, kFarDetailFrom = 150;
+constexpr float kMiddleDetailFrom = 46, kFarDetailFrom = 170;
 
 void AddMeshCollider(Object& parent, std::string name, const Shape& shape, Layer layer) {
     if (shape.IsEmpty()) return;
@@ -63,7 +63,7 @@ void AddSpinners(Object& parent, std::span<const Spinner> spinners) {
         const Quat tilt = FromToRotation(kUp, spinner.DegreesPerSecond);
         Object& pivot = parent.AddChild("Spinner", spinner.Position, Yaw(spinner.Heading) * tilt);
         pivot.Add<RotateGO>().speed = -Length(spinner.DegreesPerSecond);
-        AddModel(pivot.AddChild("Looks", kZero, Inverse(tilt)), ToMesh(spinner.Looks), MaterialOf(Surface::Glow));
+        AddModel(pivot.AddChild("Looks", kZero, Inverse(tilt)), ToMesh(spinner.Looks), MaterialOf(spinner.Covering));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
 #include "content/city/pieces/walls.h"
+#include "content/templates/scenery/gate.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 
 namespace Content {
@@ -110,7 +111,7 @@ struct PropStyle {
     LightPool Lamp;    ///< In its own space.
 };
 
-/// In the order of `PropKind`.
+/// In the order of `PropKind`, but for the gate, which has a template of its own.
 constexpr PropStyle kProps[] = {
     {"Street Lamp", StreetLamp, {0.3f, 6.8f, 0.3f}, 100, 110, {{0, -2.5f}, 12, LampLight}},
     {"Street Lantern", Lantern, {0.3f, 4.3f, 0.3f}, 70, 100, {{0, -0.5f}, 10, Color::Hex(0xFFC880)}},
@@ -166,10 +167,12 @@ const Registration kTemplates([] {
 }  // namespace
 
 Template PropTemplate(PropKind kind) {
+    if (kind == PropKind::Gate) return GateTemplate();
     return Template::Define(kProps[static_cast<int>(kind)].Name, [kind](Object& root) { BuildProp(root, kind); });
 }
 
 LightPool LightOf(const PlacedProp& prop) {
+    if (prop.Kind == PropKind::Gate) return {};
     LightPool pool = kProps[static_cast<int>(prop.Kind)].Lamp;
     pool.Centre = XZ(prop.Position + Yaw(prop.Heading) * FromXZ(pool.Centre));
     return pool;

@@ -5,7 +5,7 @@
 
 namespace Content {
 
-/// Stands on its origin and looks along -z. All but the traffic light can be knocked over; that one has the children
+/// Stands on its origin and looks along -z. All but gate and traffic light can be knocked over; the latter has the children
 /// "Red", "Yellow" and "Green", its lit lamps.
 Template PropTemplate(PropKind kind);
 /// The pool that a prop's own lamp throws at night; its radius is 0 for one without.

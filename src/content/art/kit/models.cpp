@@ -1,5 +1,6 @@
 #include "content/art/kit/models.h"
 
+#include <future>
 #include <stdexcept>
 
 namespace Content {
@@ -37,6 +38,22 @@ TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> pain
         if (Int2{painting.Width(), painting.Height()} != size)
             throw std::logic_error(name + " was painted at another size");
         return painting.Bytes();
+    });
+}
+
+struct TextureBatch::Job {
+    std::function<Painting()> Paint;  ///< Empty once started.
+    std::future<Painting> Result;
+};
+
+TexturePtr TextureBatch::Add(std::string name, Int2 size, std::function<Painting()> paint) {
+    if (!jobs) jobs = std::make_shared<std::vector<Job>>();
+    jobs->push_back({std::move(paint)});
+    return ToTexture(std::move(name), size, [all = jobs, index = jobs->size() - 1] {
+        for (Job& job : *all) {
+            if (job.Paint) job.Result = std::async(std::launch::async, std::exchange(job.Paint, {}));
+        }
+        return (*all)[index].Result.get();
     });
 }
 

@@ -20,6 +20,17 @@ CollisionMesh ToCollisionMesh(const Shape& shape);
 /// `paint` runs when the texture is first drawn, and must return a picture of that size.
 TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> paint);
 
+/// Textures that are needed together. Nothing is painted until the first is drawn; then all are, on several threads.
+class TextureBatch {
+public:
+    /// As `ToTexture`, but `paint` must touch nothing that changes.
+    TexturePtr Add(std::string name, Int2 size, std::function<Painting()> paint);
+
+private:
+    struct Job;
+    std::shared_ptr<std::vector<Job>> jobs;
+};
+
 /// Shared materials that show vertex colours: for cloth, skin and wood; for paint, glass and metal; for lamps.
 MaterialPtr MatteMaterial();
 MaterialPtr GlossyMaterial();

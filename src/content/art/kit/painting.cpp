@@ -1,6 +1,7 @@
 #include "content/art/kit/painting.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "content/art/kit/lettering.h"
 
@@ -32,7 +33,8 @@ float LatticeValue(int x, int y, int seed) {
 Painting::Painting(int width, int height, Color ground)
     : width(width), height(height), bytes(width * height * kChannels) {
     Set(0, 0, ground);
-    for (std::size_t i = kChannels; i < bytes.size(); ++i) bytes[i] = bytes[i % kChannels];
+    if (ground == Colors::Clear) return;
+    for (std::size_t i = kChannels; i < bytes.size(); i += kChannels) std::copy_n(bytes.data(), kChannels, &bytes[i]);
 }
 
 Color Painting::At(int x, int y) const {
@@ -113,8 +115,20 @@ Painting& Painting::Write(std::string_view text, Rect area, Color color, float w
 }
 
 Painting& Painting::Stamp(const Painting& other, Int2 corner) {
-    Cover(Rect::Between(corner, Vec2(corner) + other.Whole().Size()),
-          [&](Vec2 at) { return other.At(FloorToInt(at.x) - corner.x, FloorToInt(at.y) - corner.y); });
+    if (corner.x < 0 || corner.y < 0 || corner.x + other.width > width || corner.y + other.height > height) {
+        throw std::out_of_range("A stamp does not fit on its painting");
+    }
+    for (int y = 0; y < other.height; ++y) {
+        std::copy_n(&other.bytes[y * other.width * kChannels], other.width * kChannels, &bytes[((corner.y + y) * width + corner.x) * kChannels]);
+    }
+    return *this;
+}
+
+Painting& Painting::Premultiply(float brightness) {
+    const int scale = ToByte(brightness);
+    for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel < end; pixel += kChannels) {
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * pixel[3] * scale / (255 * 255));
+    }
     return *this;
 }
 

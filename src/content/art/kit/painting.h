@@ -37,7 +37,10 @@ public:
     Painting& Glow(Vec2 centre, float radius, Color color);
     /// Sign-writer's capitals and digits, centred in `area` and as large as fits. `weight` is a share of their height.
     Painting& Write(std::string_view text, Rect area, Color color, float weight = 0.17f);
+    /// Replaces what is there. It must fit.
     Painting& Stamp(const Painting& other, Int2 corner);
+    /// Scales the colours by their alpha, and by `brightness` up to 1: the last step for an overlay.
+    Painting& Premultiply(float brightness = 1);
 
     /// Brightens and darkens by up to `amount` in blotches about `size` pixels wide. The result tiles.
     Painting& Mottle(float size, float amount, int seed = 0);

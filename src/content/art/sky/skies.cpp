@@ -47,9 +47,9 @@ constexpr Daylight::Mood kMoods[] = {
     {.SunHeight = 0.32f,
      .Zenith = Color::Hex(0x3688E4),
      .Horizon = Color::Hex(0xC8E6F6),
-     .AmbientSky = Color::Hex(0x90A0BE),
-     .AmbientGround = Color::Hex(0x78726C),
-     .SunIntensity = 1,
+     .AmbientSky = Color::Hex(0x9CACCC),
+     .AmbientGround = Color::Hex(0xA89E94),
+     .SunIntensity = 0.88f,
      .LampStrength = 0},
 };
 

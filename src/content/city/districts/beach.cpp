@@ -117,8 +117,8 @@ void AddBeach(const Site& world) {
         } else {
             for (const float along : {0.2f, 0.7f}) AddTree(onSand(random.Range(3.0f, 8.0f), along), Tree::Palm, 1.15f);
         }
-        for (const float along : {0.15f, 0.75f}) {
-            const Site spot = onSand(random.Range(14.0f, 27.0f), along);
+        for (const float along : {0.15f, 0.45f, 0.8f}) {
+            const Site spot = onSand(random.Range(13.0f, 26.0f), along);
             spot.Prop(PropKind::Parasol, kZero);
             for (const float x : {-1.3f, 1.3f}) AddLounger(spot.At(x, -0.5f), random.Pick(kStripes));
         }

@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, BlockBuilder> kLandmarkBlocks[] = {
     {"Shop", AddShop},
     {"Ball Court", AddBallCourt},
     {"Scrapyard", AddScrapyard},
-    {"Kiln", AddFactory},
+    {"Kiln", AddFactory}, {"Cinema", AddCinema}, {"School", AddSchool},
     {"Park", AddPark},
     {"Military Yard", AddMilitaryYard},
 };
@@ -56,17 +56,21 @@ void AddTowerBlock(const Site& block, Vec2 size) {
 }
 
 /// `front` is the middle of the garden's edge on the sidewalk.
-void AddGarden(const Site& front, Vec2 size) {
+void AddGarden(const Site& front, Vec2 size, bool isLast) {
     Random random = front.Chance();
     const float setback = random.Range(9.5f, 11.5f), half = size.x / 2;
     AddCottage(front.At(0, setback));
     front.Add(Patch({-0.8f, 0, 1.6f, setback - 3}, Cream), Seen::Nearby, Surface::Paving);
+    constexpr float kGateway = 2;
+    const float run = half - 0.3f - kGateway / 2;
     const bool hedged = random.Chance(0.5f);
-    for (const float x : {-half + 0.3f, 1.2f}) {
-        if (hedged) AddHedge(front, {x, 0.2f, half - 1.5f, 0.8f});
-        if (!hedged) AddPicketFence(front.At(x + half / 2 - 0.75f, 0.4f), half - 1.5f);
+    for (const float x : {-half + 0.3f, kGateway / 2}) {
+        if (hedged) AddHedge(front, {x, 0.2f, run, 0.8f});
+        if (!hedged) AddPicketFence(front.At(x + run / 2, 0.4f), run);
     }
     AddHedge(front, {-half + 0.1f, 1.2f, 0.7f, size.y - 1.4f}, 1.3f);
+    if (isLast) AddHedge(front, {half - 0.8f, 1.2f, 0.7f, size.y - 1.4f}, 1.3f);
+    if (!hedged) front.Prop(PropKind::Gate, {0, 0, 0.4f}, 90);
     const float side = random.Chance(0.5f) ? 1 : -1;
     if (random.Chance(0.6f))
         AddTree(front.At(side * (half - 2.4f), 3.2f), random.Pick(std::array{Tree::Round, Tree::Blossom, Tree::Golden}),
@@ -81,8 +85,7 @@ void AddGardenBlock(const Site& block, Vec2 size) {
     const int turns = block.Chance().Range(0, 2);
     const Vec2 garden{size[turns] / kAbreast, size[1 - turns] / 2};
     for (int i = 0; i < 2 * kAbreast; ++i) {
-        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y),
-                  garden);
+        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y), garden, i % kAbreast == kAbreast - 1);
     }
 }
 

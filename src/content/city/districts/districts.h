@@ -30,6 +30,8 @@ void AddHospital(const Site& block, Vec2 size);
 void AddPoliceStation(const Site& block, Vec2 size);
 void AddGarage(const Site& block, Vec2 size);
 void AddShop(const Site& block, Vec2 size);
+void AddCinema(const Site& block, Vec2 size);
+void AddSchool(const Site& block, Vec2 size);
 void AddBallCourt(const Site& block, Vec2 size);
 void AddScrapyard(const Site& block, Vec2 size);
 void AddFactory(const Site& block, Vec2 size);

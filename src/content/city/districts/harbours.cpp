@@ -23,6 +23,14 @@ void AddContainerStacks(const Site& site, int abreast, int highest) {
     }
 }
 
+void AddContainerRow(const Site& site) {
+    site.Add(Patch(Centred(48, 23), Asphalt.Shaded(1.2f), 2), Seen::Always, Surface::Grain);
+    for (const Vec2 spot : Corners(Centred(25, 9.6f))) AddContainerStacks(site.At(FromXZ(spot)), 6, 4);
+    AddFloodlight(site.At(0, 12.5f), 15);
+    site.Prop(PropKind::Barrel, {-22, 0, 11});
+    for (const float x : {19.0f, 20.3f}) site.Prop(PropKind::Crate, {x, 0, 12}, x * 40);
+}
+
 /// A gantry whose boom reaches out along -z.
 void AddCrane(const Site& site, Color color) {
     constexpr float kGirder = 25, kPeak = 38, kReach = -38, kTail = 18;
@@ -107,13 +115,11 @@ void AddCargoPort(const Site& world) {
     for (const auto& [z, color] : {std::pair{-60.0f, Coral}, {-98.0f, Coral}, {-185.0f, Amber}})
         AddCrane(ground.At(wall - 11, z, -90), color);
     AddFreighter(ground.At({wall + 12.5f, kAfloat, -85}));
-    for (float z = -218; z < -20; z += 24) {
-        for (const float x : {335, 357}) AddContainerStacks(ground.At(x, z), x < 340 ? 4 : 3, 3);
-        if (RoundToInt(z) % 48 == -26) AddFloodlight(ground.At(346.5f, z + 12), 15);
-        ground.Prop(PropKind::Barrel, {327, 0, z + 8});
-        ground.Prop(PropKind::Crate, {364, 0, z + 7}, z);
-    }
-    const Site office = AddFrontedWing(ground.At(338, 42, 90), {28, 16}, 2, Surface::Ribbons, Cream, SignKind::Lobby);
+    for (int row = 0; row < 6; ++row) AddContainerRow(ground.At(346, -214 + row * 33.0f));
+    for (const float x : {wall - 18, wall - 4}) ground.Add(Patch({x - 0.2f, kCargoApron.y, 0.4f, 205}, Gunmetal, 2));
+    for (const float x : {305.5f, 318.5f}) ground.Add(Patch({x - 0.15f, kCargoApron.y, 0.3f, 240}, Amber, 2));
+    AddWarehouse(ground.At(342, -6, 90), {22, 34}, Teal);
+    const Site office = AddFrontedWing(ground.At(338, 46, 90), {28, 16}, 2, Surface::Ribbons, Cream, SignKind::Lobby);
     AddNameBoard(office.At({0, 0.3f, -7.5f}), "PORT OF HARBORLIGHT", 2.2f, Navy, Neon::Cool);
     AddRoofGear(office, {28, 16});
     AddFloodlight(ground.At(360, 18), 13);

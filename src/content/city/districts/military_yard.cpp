@@ -24,7 +24,7 @@ void AddHangar(const Site& site, std::string_view number) {
     constexpr Vec2 kSize{24, 30};
     AddVaultedRoof(site, kSize, 10, kKhaki, Olive);
     const Site front = site.At(0, -kSize.y / 2);
-    AddPicture(front, {-7.5f, 0, 15, 6.8f}, SignKind::Shutter, 0, kKhaki, Seen::Always);
+    AddPicture(front, {-7.5f, 0, 15, 6.8f}, SignKind::Shutter, 0, kKhaki);
     front.Add(Letters(number, 1.8f, White).Move({0, 7, 0}), Seen::Nearby);
 }
 
@@ -41,6 +41,12 @@ void AddRadar(const Site& site) {
     Shape dish = Lathe({{0, 0}, {2.4f, 0.5f}, {4.4f, 1.7f}}, White, 12).Flat().TwoSided();
     dish.Add(Rod(kZero, {0, 3.2f, 0}, 0.15f, 0.1f, Slate, 4)).Add(Ball(0.35f, Red, 6).Move({0, 3.2f, 0}));
     roof.Spin(Glowing(dish.Turn(55, 0, 0), Neon::Off), {0, 5.6f, 0}, {0, 25, 0});
+}
+
+void AddTent(const Site& site) {
+    site.AddSolid(Extrusion(Symmetric({{2.8f, 0}, {2.6f, 1.7f}, {0, 3.2f}}), 7, kKhaki));
+    site.Add(Extrusion(Symmetric({{0, 3.2f}, {3.1f, 1.4f}, {3.1f, 1.5f}, {0, 3.35f}}), 7.6f, Olive), Seen::Nearby);
+    site.Add(Shape().Triangle({-0.9f, 0, -3.55f}, {0, 2.5f, -3.55f}, {0.9f, 0, -3.55f}, Charcoal), Seen::Nearby);
 }
 
 void AddSandbags(const Site& site) {
@@ -69,8 +75,11 @@ void AddMilitaryYard(const Site& block, Vec2 size) {
         AddSandbags(gate.At(side * 11, 5));
         AddFlag(gate.At(side * 9, 9), Olive);
     }
-    AddNameBoard(gate.Lifted(5.6f), "FORT TERN - KEEP OUT", 1.45f, Olive, Neon::Warm);
+    AddNameBoard(gate.At({0, 5.6f, -0.6f}), "FORT TERN - KEEP OUT", 1.45f, Olive, Neon::Warm);
 
+    for (float x = -48; x < 48; x += 8) block.At(x, 3).Add(Patch({0, -0.2f, 4, 0.4f}, Amber, 2), Seen::Nearby);
+    AddParkingBays(block.At(34, 13), 8);
+    AddWaterTank(block.At(-16, -46), 2.2f);
     AddHangar(block.At(-36, 34), "01");
     AddHangar(block.At(-8, 34), "02");
     AddRadar(block.At(22, 40));
@@ -78,7 +87,7 @@ void AddMilitaryYard(const Site& block, Vec2 size) {
     for (const float z : {-22, -36}) AddBarracks(block.At(-36, z));
     AddHelipad(block.Behind(PlaceNamed("Military Helipad")).Lifted(kProud), 10);
     for (int i = 0; i < 3; ++i) {
-        block.At(18 + i * 9, -46).AddSolid(Extrusion(Symmetric({{3, 0}, {2.7f, 1.7f}, {0, 3.3f}}), 7, Olive));
+        AddTent(block.At(18 + i * 9, -46, 180));
         AddContainer(block.At(-52 + i * 3, 4), i == 1 ? kKhaki : Olive);
         AddSandbags(block.At(15, -18 - i * 7, 90));
     }

@@ -119,6 +119,52 @@ void AddShop(const Site& block, Vec2 size) {
     AddTerrace(block.At(0, -size.y / 2), size.x, District::Midtown, true);
 }
 
+void AddCinema(const Site& block, Vec2 size) {
+    constexpr Vec2 kHouse{24, 30};
+    constexpr float kLetterPitch = 2.3f;
+    constexpr std::string_view kName = "ORBIT";
+    AddLand(block, size, Paving, Surface::Paving);
+    const Site house = block.Behind(PlaceNamed("Cinema")).At(0, 4 + kHouse.y / 2), front = house.At(0, -kHouse.y / 2);
+    const Site roof = AddFrontedWing(house, kHouse, 4, Surface::Piers, Rose, SignKind::Lobby);
+    AddVaultedRoof(roof, kHouse - 4.0f, 4, Rose, Lerp(Teal, Steel, 0.5f));
+    AddCanopy(front, {20, 3.2f}, Red, "TONIGHT - SKY PIRATES", Neon::Warm);
+    front.Add(SideExtrusion({{0, 7.2f}, {-2.6f, 8}, {-2.6f, 21}, {-1, 23}, {1, 23}, {1, 7.2f}}, 0.7f, Navy));
+    for (const float side : {-1, 1}) {
+        for (int i = 0; i < std::ssize(kName); ++i) {
+            front.At({side * 0.35f, 18.4f - i * kLetterPitch, -1.35f}, -side * 90).AddGlow(Letters(kName.substr(i, 1), 1.7f, Amber), Neon::Pink, Seen::Nearby);
+        }
+        AddPicture(front.At({side * 6.2f, 9, -kProud}), {-4.5f, 0, 9, 4.5f}, SignKind::Poster, side < 0 ? 0 : 2, White);
+        const float flank = (size.x - kHouse.x) / 2 - 0.5f;
+        AddTerrace(front.At(side * (size.x - flank) / 2, -3.5f), flank, District::Midtown, side < 0);
+        AddLawn(house.At(side * 20, 6), {11, 12}, Tree::Blossom);
+    }
+    AddTerrace(block.At(0, size.y / 2, 180), size.x, District::Midtown, true);
+}
+
+void AddSchool(const Site& block, Vec2 size) {
+    AddLand(block, size, Grass, Surface::Grain);
+    const Site door = block.Behind(PlaceNamed("School")), house = door.At(0, 9);
+    const Rect plan = Centred(35, 11);
+    const float top = AddStoreys(house, Corners(plan), 0, 2, Surface::Sashes, Terracotta);
+    house.Block(plan, 0, top);
+    AddHipRoof(house.Lifted(top), plan.Size(), 3.6f, plan.height, Slate);
+    const Site belfry = AddFrontedWing(house.At(0, -4), {6.4f, 6.4f}, 3, Surface::Arches, Cream, SignKind::Entrance);
+    AddHipRoof(belfry.Lifted(0.3f), {5.4f, 5.4f}, 7, 6, Slate);
+    AddNameBoard(house.At({0, 4.3f, -7.3f}), "SCHOOL", 1.2f, Pine, Neon::Warm);
+    door.Add(Patch({-2, -12.5f, 4, 15}, Cream), Seen::Always, Surface::Paving);
+    AddFlag(door.At(5, -3), Amber);
+    for (const float side : {-1, 1}) {
+        AddFlowerBed(door.At(side * 9, -2), 2, side < 0 ? Yellow : Pink);
+        for (const float z : {-6, 8, 20}) AddTree(door.At(side * 23, z), z > 0 ? Tree::Round : Tree::Blossom, 1.2f);
+    }
+    const Site pitch = house.At(0, 17);
+    pitch.Add(Floor(RoundedRect({40, 19}, 8, 3), kProud / 2, Terracotta), Seen::Always, Surface::Grain);
+    pitch.Add(Floor(RoundedRect({34, 13}, 5, 3), 1.5f * kProud, Leaf), Seen::Always, Surface::Grain);
+    for (const float x : {-14, 14}) {
+        pitch.At(x, 0, 90).Add(Shape().AddPair(Strut({2, 0, 0}, {2, 2, 0}, 0.14f, White).Add(Strut({0, 2, 0}, {2, 2, 0}, 0.14f, White))), Seen::Nearby);
+    }
+}
+
 void AddFactory(const Site& block, Vec2 size) {
     constexpr int kTeeth = 4;
     constexpr Vec2 kHall{40, 28};

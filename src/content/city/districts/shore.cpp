@@ -57,18 +57,35 @@ Section SeaSection(const CoastPoint& point) {
             {kHorizon, kSeaLevel, Lerp(Sea, Blue, 0.4f)}};
 }
 
+/// A gravel way through the meadows.
+struct Track {
+    Vec2 From, To;
+};
+
+/// To the lighthouse, and along the run of every ramp that stands in the open.
+std::vector<Track> Tracks() {
+    constexpr float kRunUp = 36, kLanding = 78;
+    const Vec2 lighthouse = XZ(PlaceNamed("Lighthouse").Position);
+    std::vector<Track> tracks{{{292, -233.5f}, {292, -262}}, {{292, -262}, {340, -330}}, {{340, -330}, lighthouse}};
+    for (const Place& place : Places()) {
+        const Vec2 at = XZ(place.Position), along = XZ(place.Rotation() * kForward);
+        if (place.Kind != PlaceKind::Ramp || DistrictAt(at) != District::Shore || kCargoApron.Contains(at)) continue;
+        tracks.push_back({at - along * kRunUp, at + along * kLanding});
+    }
+    return tracks;
+}
+
 bool IsOpenCountry(Vec2 spot, float room) {
     const auto needsRoom = [&](const Place& place) {
-        const Vec2 at = XZ(place.Position), along = XZ(place.Rotation() * kForward);
-        if (place.Kind == PlaceKind::Ramp)
-            return DistanceToSegment(spot, at - along * 70.0f, at + along * 90.0f) < room + 6;
-        return Distance(spot, at) < room + (place.Name == "Lighthouse" ? 34 : 8);
+        return Distance(spot, XZ(place.Position)) < room + (place.Name == "Lighthouse" ? 40 : 8);
     };
+    static const std::vector<Track> tracks = Tracks();
+    const auto passes = [&](const Track& track) { return DistanceToSegment(spot, track.From, track.To) < room + 7; };
     return DistrictAt(spot) == District::Shore && Encloses(LandOutline(), spot) &&
            DistanceToEdge(LandOutline(), spot) > room && !Encloses(Layout().OuterKerb, spot) &&
            DistanceToEdge(Layout().OuterKerb, spot) > room + kSidewalkWidth &&
            !kCargoApron.Expanded(room).Contains(spot) && !kMarinaQuay.Expanded(room).Contains(spot) &&
-           std::ranges::none_of(Places(), needsRoom);
+           std::ranges::none_of(Places(), needsRoom) && std::ranges::none_of(tracks, passes);
 }
 
 /// A faceted knoll. Returns the site of its top.
@@ -84,7 +101,7 @@ Site AddHill(const Site& site, float radius, float height) {
         return WithY(at * (0.75f + 0.4f * Noise((origin.x + at.x) * 0.13f, (origin.z + at.z) * 0.13f)), at.y);
     });
     hill.Flat().PaintFaces(
-        [](const ShapeVertex& face) { return face.Normal.y < 0.72f ? Rock : Lerp(Leaf, Grass, face.Normal.y); });
+        [](const ShapeVertex& face) { return face.Normal.y < 0.55f ? Rock : Lerp(Leaf, Grass, face.Normal.y); });
     site.Add(hill, Seen::Always, Surface::Grain);
     site.Ground(hill);
     return site.Lifted(height);
@@ -160,6 +177,11 @@ void AddCountryside(const Site& world) {
         const Site top = AddHill(ground.At(FromXZ(hill.At)), hill.Radius, hill.Height);
         hill.HasTurbine ? AddWindTurbine(top.At(kZero, 110)) : AddTree(top, Tree::Pine, 1.3f);
     }
+    for (const auto& [from, to] : Tracks()) {
+        constexpr float kWidth = 7;
+        ground.At(FromXZ((from + to) / 2.0f), Heading(FromXZ(to - from))).Everywhere()
+            .Add(Floor(RoundedRect({kWidth, Distance(from, to) + kWidth / 2}, 3, 2), kProud / 2, Lerp(Sand, Earth, 0.3f)), Seen::Always, Surface::Grain);
+    }
     constexpr float kSpacing = 11, kReach = 440;
     Random random;
     for (float z = -kReach; z < kReach; z += kSpacing) {
@@ -204,6 +226,8 @@ void AddLighthouse(const Site& world) {
     gallery.AddGlow(Lathe({{2, 0}, {2, 3.4f}}, Amber, 8).Flat(), Neon::Warm);
     gallery.Block(Centred(3.4f, 3.4f), 0, 4);
     gallery.Add(Lathe({{0, 3.4f}, {2.7f, 3.4f}, {1.7f, 4.8f}, {0.25f, 5.6f}, {0, 7.2f}}, Red, kSides));
+    Shape beam = Lathe({{0.9f, 0}, {9, 1}}, Colors::Black, 10).Scale({1, 130, 1}).Turn(90, 0, 0);
+    gallery.Spin(beam.Add(Shape(beam).Turn(0, 180, 0)), {0, 1.7f, 0}, {0, 24, 0}, Surface::Beam);
     AddCottage(tower.At(22, 4));
     for (const float x : {-9, 9})
         forecourt.Prop(PropKind::Lantern, {x, 0, 1}), forecourt.Prop(PropKind::Bench, {x * 1.3f, 0, 6}, x * 10);

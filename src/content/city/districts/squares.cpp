@@ -23,7 +23,10 @@ void AddPlanter(const Site& site, Tree tree) {
 void AddCafe(const Site& site, Color color) {
     const Outline plan = Ellipse({2.4f, 2.4f}, 8);
     site.AddSolid(Prism(plan, 0, 3, color));
-    site.AddGlow(Sides(Inset(plan, -kProud), 1.2f, 2.3f, Ochre), Neon::Warm, Seen::Nearby);
+    ForEachWall(site, plan, [](const Site& wall, float length) {
+        wall.AddGlow(Panel({0.15f - length / 2, 1.15f, length - 0.3f, 1.2f}, DarkGlass), Neon::Amber, Seen::Nearby);
+    });
+    site.Add(Ledge(plan, 0.95f, 1.12f, 0.35f, Cream), Seen::Near);
     site.Add(Lathe({{0, 2.7f}, {3.4f, 2.7f}, {1.2f, 3.8f}, {0, 5}}, White, 8)
                  .Flat()
                  .PaintFaces([&](const ShapeVertex& face) {
@@ -66,7 +69,11 @@ void AddClockTower(const Site& site) {
 }  // namespace
 
 void AddPlaza(const Site& block, Vec2 size) {
-    AddLand(block, size, Lerp(Paving, Cream, 0.5f), Surface::Paving);
+    AddLand(block, size, Lerp(Paving, Sand, 0.35f), Surface::Paving);
+    for (int i = 0; i < 16; ++i) {
+        block.At(kZero, i * 22.5f).Add(Floor({{-1.3f, 16.2f}, {1.3f, 16.2f}, {0, i % 2 ? 20.0f : 25.0f}}, kProud / 2, Lerp(i % 2 ? Teal : Terracotta, Paving, 0.45f)),
+                                       Seen::Nearby, Surface::Paving);
+    }
     for (const auto& [outer, inner, color] :
          {std::tuple{16.0f, 14.0f, Terracotta}, {11.0f, 10.2f, Teal}, {8.0f, 5.0f, Peach}}) {
         block.Add(Lathe({{outer, kProud}, {inner, kProud}}, Lerp(color, Paving, 0.3f), 24), Seen::Nearby,
@@ -79,11 +86,19 @@ void AddPlaza(const Site& block, Vec2 size) {
         if (i % 2 == 0) AddFlowerBed(spoke.At(0, 18.5f), 1.8f, i % 4 ? Pink : Yellow);
     }
     const Vec2 edge = size / 2.0f - 4.0f;
-    for (const Vec2 spot : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-0.4f, 1}, {0.4f, 1}, {1, 0.4f}, {-1, -0.4f}}) {
+    for (const Vec2 spot : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-0.4f, 1}, {0.4f, 1}, {-1, -0.3f}}) {
         AddPlanter(block.At(FromXZ(spot * edge)), spot.x * spot.y > 0 ? Tree::Blossom : Tree::Round);
     }
     AddCafe(block.At(20, -11, 90), Coral);
-    AddSailMonument(block.At(0, 22));
+    AddSailMonument(block.At(20, 16));
+    AddStall(block.At(-20, -17, -90), Amber);
+    for (const float x : {-1, 1}) {
+        const Site lawn = block.At(x * 12.5f, -edge.y);
+        lawn.Add(Floor(RoundedRect({13, 5}, 2, 2), kProud, Grass), Seen::Always, Surface::Grain);
+        for (const float along : {-4, 0, 4}) along == 0 ? AddFlowerBed(lawn, 1.7f, Coral) : AddBush(lawn.At(along, 0), 1.1f);
+        lawn.Prop(PropKind::Lantern, {-x * 7.2f, 0, 1.5f});
+        lawn.Prop(PropKind::Bin, {x * 3, 0, 3.2f});
+    }
 }
 
 void AddTownSquare(const Site& block, Vec2 size) {

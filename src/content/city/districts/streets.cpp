@@ -1,4 +1,5 @@
 #include "content/city/districts/districts.h"
+#include "content/city/pieces/fixtures.h"
 #include "content/city/pieces/plants.h"
 #include "content/city/pieces/walls.h"
 
@@ -17,12 +18,13 @@ struct SidewalkStyle {
     PropKind Lamp = PropKind::StreetLamp;
     std::vector<Tree> Trees;
     std::vector<PropKind> Clutter{PropKind::Bin, PropKind::Hydrant, PropKind::Bench, PropKind::Postbox};
+    bool HasBuses = false;
 };
 
 SidewalkStyle StyleOf(District district) {
     switch (district) {
-        case District::Downtown: return {.Slabs = Lerp(Paving, Chrome, 0.5f), .Trees{Tree::Round}};
-        case District::Midtown: return {.Trees{Tree::Round, Tree::Round, Tree::Golden, Tree::Blossom}};
+        case District::Downtown: return {.Slabs = Lerp(Paving, Chrome, 0.5f), .Trees{Tree::Round, Tree::Round, Tree::Blossom}, .HasBuses = true};
+        case District::Midtown: return {.Trees{Tree::Round, Tree::Round, Tree::Golden, Tree::Blossom}, .HasBuses = true};
         case District::OldTown:
             return {.Slabs = Lerp(Paving, Peach, 0.4f), .Lamp = PropKind::Lantern, .Trees{Tree::Cypress}};
         case District::Suburb: return {.Lamp = PropKind::Lantern, .Clutter{PropKind::Hydrant, PropKind::Postbox}};
@@ -36,10 +38,12 @@ SidewalkStyle StyleOf(District district) {
 }
 
 bool IsBeforeAPlace(const Site& site) {
-    constexpr float kClearance = 7;
+    constexpr float kClearance = 6, kForecourt = 20, kRun = 105;
     const auto isNear = [&](const Place& place) {
         const Vec3 local = Inverse(place.Rotation()) * (site.ToWorld(kZero) - place.Position);
-        return place.Position.y > kRoadLevel && std::abs(local.x) < kClearance && std::abs(local.z) < 4 * kClearance;
+        const float behind = place.Kind == PlaceKind::Booster || place.Kind == PlaceKind::Ramp ? kRun : 0;
+        const float ahead = place.Kind == PlaceKind::Ramp ? kRun : kForecourt;
+        return place.Position.y == kGroundLevel && std::abs(local.x) < kClearance && local.z > -behind && local.z < ahead;
     };
     return std::ranges::any_of(Places(), isNear);
 }
@@ -55,12 +59,14 @@ void Furnish(const Site& kerb, float length, const SidewalkStyle& style) {
         if (IsBeforeAPlace(spot)) continue;
         if (i % 2 == 1) {
             spot.Prop(style.Lamp, kZero);
-        } else if (tree && i % 4 == 0) {
+        } else if (style.HasBuses && i == 2 && random.Chance(0.15f)) {
+            AddBusShelter(spot);
+        } else if (tree && (i % 4 == 0 || random.Chance(0.4f))) {
             AddTree(spot, *tree, *tree == Tree::Palm ? 1 : 0.85f);
             spot.Add(Patch(Centred(1.2f, 1.2f), Bark), Seen::Near);
-        } else if (random.Chance(0.7f)) {
-            spot.Prop(random.Pick(style.Clutter), kZero);
         }
+        const Site beside = spot.At(4.5f, 0, 180);
+        if (i % 2 == 0 && i < gaps && random.Chance(0.75f) && !IsBeforeAPlace(beside)) beside.Prop(random.Pick(style.Clutter), kZero);
     }
 }
 
@@ -97,6 +103,17 @@ Shape Dashes(float x, float length, Color color) {
     return dashes;
 }
 
+/// Bunting needs houses on both sides to hang from.
+void DeckOutOldTown(const Site& middle, const Street& street) {
+    const float width = 2 * (street.HalfWidth() + kSidewalkWidth);
+    const auto hasHouses = [&](float side) {
+        const Vec2 spot = XZ(middle.ToWorld({side * width, 0, 0}));
+        return DistrictAt(spot) == District::OldTown && CellAt(spot) != CellAt(XZ(PlaceNamed("Town Hall").Position));
+    };
+    if (!hasHouses(-1) || !hasHouses(1)) return;
+    for (const float z : {-18, -6, 6, 18}) AddBunting(middle.At(0, z), width, 7.4f);
+}
+
 void AddJunction(const Site& site, const Junction& junction) {
     const Vec2 half = junction.HalfSize;
     Shape asphalt = Patch(Rect::Between(-half, half), Asphalt, 0);
@@ -106,7 +123,7 @@ void AddJunction(const Site& site, const Junction& junction) {
         asphalt.Add(Floor({corner, corner + Vec2{out.x, 0}, corner + Vec2{0, out.y}}, 0, Asphalt));
     }
     site.Add(asphalt, Seen::Always, Surface::Grain);
-    site.Add(Floor(Ellipse({0.5f, 0.5f}, 8, {2, -1.5f}), kProud / 2, Gunmetal), Seen::Near);
+    site.Add(Floor(Ellipse({0.45f, 0.45f}, 12, {2, -1.5f}), kProud / 2, Asphalt.Shaded(0.8f)), Seen::Near);
     if (!junction.HasLights) return;
     for (int arm = 0; arm < 4; ++arm) {
         // On the right of the cars that arrive along that arm, facing them.
@@ -141,8 +158,9 @@ void AddStreets(const Site& world) {
         const Junction &from = layout.Junctions[street.From], &to = layout.Junctions[street.To];
         const Vec2 along = Normalized(to.Centre - from.Centre);
         const Vec2 start = from.Centre + along * from.HalfSize, end = to.Centre - along * to.HalfSize;
-        AddRoadway(world.At(FromXZ((start + end) / 2.0f), Heading(FromXZ(along))), street, Distance(start, end),
-                   from.Streets.size() > 2, to.Streets.size() > 2);
+        const Site middle = world.At(FromXZ((start + end) / 2.0f), Heading(FromXZ(along)));
+        AddRoadway(middle, street, Distance(start, end), from.Streets.size() > 2, to.Streets.size() > 2);
+        DeckOutOldTown(middle, street);
     }
     for (const Junction& junction : layout.Junctions) AddJunction(world.At(FromXZ(junction.Centre)), junction);
 

@@ -28,6 +28,8 @@ constexpr Place kPlaces[] = {
     {"Park", Spot, Land(-77, 98), kNorth},
     {"Ball Court", Spot, Land(258, 102), kSouth},
     {"Scrapyard", Spot, Land(188, -272), kSouth},
+    {"Cinema", Spot, Land(115, -215), kSouth},
+    {"School", Spot, Land(-115, 246), kSouth},
     {"Kiln", Spot, Land(326, 166), kSouth},
     {"Military Gate", Spot, Land(222, 232), kSouth},
     {"Suburb", Spot, Land(-188, 231.8f), kEast},

@@ -27,8 +27,7 @@ enum class PropKind {
     Crate,
     Parasol,
     CafeTable,
-    TrafficLight
-};
+    TrafficLight, Gate };
 
 struct PlacedProp {
     PropKind Kind;
@@ -45,7 +44,8 @@ struct LightPool {
 
 /// Something that turns for ever about its own pivot.
 struct Spinner {
-    Shape Looks;  ///< For `Surface::Glow`.
+    Shape Looks;
+    Surface Covering;
     Vec3 Position;
     float Heading = 0;
     Vec3 DegreesPerSecond;

@@ -83,7 +83,8 @@ void Boards(Painting& cell, Rect window, Random& random) {
 }
 
 void Railing(Painting& cell, Rect, Random&) {
-    cell.Fill({6, 8, kCell - 12, 34}, Palette::Shallows.WithAlpha(0.55f)).Fill({4, 41, kCell - 8, 3}, Palette::White);
+    cell.Fill({6, 8, kCell - 12, 34}, Highlight(0.4f)).Fill({4, 41, kCell - 8, 3}, Palette::White);
+    for (float x = 6; x < kCell - 6; x += 14.2f) cell.Fill({x, 8, 2.5f, 34}, Palette::White);
     cell.Fill({0, 0, kCell, 9}, Palette::White).Gradient({0, kCell - 14, kCell, 14}, Shadow(0), Shadow(0.25f));
 }
 
@@ -114,7 +115,7 @@ const FacadeStyle& StyleOf(Surface facade) {
          .Behind = Brickwork,
          .Before = BoardsOrCooler},
         {.Window{38, 42, 52, 54}, .FrameWidth = 6, .LitShare = 0.55f, .Behind = Boards, .Before = FlowerBox},
-        {.Window{18, 12, 92, 92}, .Panes{3, 1}, .Glass = Palette::TealGlass, .FrameWidth = 3, .Before = Railing},
+        {.Window{34, 12, 60, 84}, .Panes{2, 1}, .Glass = kDeepGlass, .FrameWidth = 3, .Before = Railing},
         {.Window{2, 44, 124, 62},
          .Panes{2, 1},
          .Glass = Palette::TealGlass.Shaded(0.85f),
@@ -173,9 +174,9 @@ void Glaze(Painting& cell, const FacadeStyle& style, Random& random) {
 }
 
 Painting EveryCell(Color ground, const std::function<void(Painting&)>& paint) {
-    Painting facade(kCell * kFacadeCells, kCell * kFacadeCells, ground);
+    Painting facade(kCell * kFacadeCells, kCell * kFacadeCells);
     for (int i = 0; i < kFacadeCells * kFacadeCells; ++i) {
-        Painting cell(kCell, kCell);
+        Painting cell(kCell, kCell, ground);
         paint(cell);
         facade.Stamp(cell, Int2{i % kFacadeCells, i / kFacadeCells} * kCell);
     }
@@ -195,7 +196,7 @@ Painting PaintFacade(Surface facade) {
 }
 
 Painting PaintLitWindows(Surface facade) {
-    constexpr Color kBulbs[] = {Palette::LampLight, Palette::LampLight, Color::Hex(0xFFC070), Palette::CoolLight};
+    constexpr Color kBulbs[] = {Color::Hex(0xFFC868), Color::Hex(0xFFD078), Color::Hex(0xFFA848), Color::Hex(0xFFC058), Color::Hex(0xB8D0C8)};
     const FacadeStyle& style = StyleOf(facade);
     Random random(static_cast<int>(facade));
     return EveryCell(Colors::Black, [&](Painting& cell) {

@@ -84,8 +84,8 @@ void Site::Light(Vec3 position, float radius, Color color) const {
     model->Lights.push_back({XZ(ToWorld(position)), radius, color});
 }
 
-void Site::Spin(Shape looks, Vec3 pivot, Vec3 degreesPerSecond) const {
-    model->Spinners.push_back({std::move(looks), ToWorld(pivot), heading, degreesPerSecond});
+void Site::Spin(Shape looks, Vec3 pivot, Vec3 degreesPerSecond, Surface surface) const {
+    model->Spinners.push_back({std::move(looks), surface, ToWorld(pivot), heading, degreesPerSecond});
 }
 
 }  // namespace Content

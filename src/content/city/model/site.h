@@ -43,7 +43,7 @@ public:
 
     void Prop(PropKind kind, Vec3 position, float turn = 0) const;
     void Light(Vec3 position, float radius, Color color) const;
-    void Spin(Shape looks, Vec3 pivot, Vec3 degreesPerSecond) const;
+    void Spin(Shape looks, Vec3 pivot, Vec3 degreesPerSecond, Surface surface = Surface::Glow) const;
 
 private:
     CityModel* model;

@@ -51,6 +51,13 @@ float Ripples(Vec2 at) {
     return 0.24f * crest + 0.07f * (swell - 0.6f);
 }
 
+
+Painting FadingBeam() {
+    Painting beam(kTileSize, kTileSize);
+    beam.Shade(beam.Whole(), [](Vec2 at, Color) { return Palette::LampLight.Shaded(0.55f * Square(1 - at.y / kTileSize)); });
+    return beam;
+}
+
 }  // namespace
 
 float MetresPerRepeat(Surface surface) {
@@ -74,8 +81,6 @@ Int2 SizeOfPainting(Surface surface) {
 
 Painting PaintSurface(Surface surface) {
     switch (surface) {
-        case Surface::Plain:
-        case Surface::Glow: return {SizeOfPainting(surface).x, SizeOfPainting(surface).y};
         case Surface::Signs: return PaintSigns();
         case Surface::Water: return Toned(Ripples);
         case Surface::Grain:
@@ -93,6 +98,9 @@ Painting PaintSurface(Surface surface) {
 
 Painting PaintNightGlow(Surface surface) {
     if (IsFacade(surface)) return PaintLitWindows(surface);
+    // Signs shine with their own colours, on top of the light that they throw on themselves.
+    if (surface == Surface::Signs) return PaintSigns().Premultiply(0.5f);
+    if (surface == Surface::Beam) return FadingBeam();
     Painting swatches(kNeonSlots, 1, Colors::Black);
     for (int i = 0; i < std::ssize(kNeonColors); ++i) swatches.Set(i, 0, kNeonColors[i]);
     return swatches;

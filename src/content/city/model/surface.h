@@ -8,6 +8,7 @@ namespace Content {
 enum class Surface {
     Plain,
     Glow,   ///< Lights up at night; see `Glowing`.
+    Beam,  ///< Light in the air at night, fading along v; paint it black.
     Signs,  ///< Shop fronts, doors and posters; see `SignUv`.
     Water,
 
@@ -36,8 +37,9 @@ inline constexpr int kFacadeCells = 4;
 
 constexpr bool IsFacade(Surface surface) { return surface >= Surface::Shutters; }
 constexpr bool ShinesAtNight(Surface surface) {
-    return IsFacade(surface) || surface == Surface::Glow || surface == Surface::Signs;
+    return IsFacade(surface) || surface == Surface::Glow || surface == Surface::Beam || surface == Surface::Signs;
 }
+constexpr bool HasTexture(Surface surface) { return surface >= Surface::Signs; }
 /// 0 for a surface whose shapes bring their own texture coordinates.
 float MetresPerRepeat(Surface surface);
 

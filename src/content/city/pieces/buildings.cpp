@@ -47,17 +47,21 @@ const TerraceStyle& StyleOf(District district) {
 }
 
 /// The front first, then round to the left.
-void ForEachStreetWall(const Site& site, Vec2 size, int count, const std::function<void(const Site&, float)>& build) {
-    for (int i = 0; i < count; ++i) build(site.At(kZero, i * 90.0f).At(0, -size[1 - i % 2] / 2), size[i % 2]);
-}
+Site WallOf(const Site& site, Vec2 size, int index) { return site.At(kZero, index * 90.0f).At(0, -size[1 - index % 2] / 2); }
 
-void AddGroundFloor(const Site& site, Vec2 size, Color color, SignKind frontage, int streetWalls) {
+void AddGroundFloor(const Site& site, Vec2 size, Surface facade, Color color, SignKind frontage, int streetWalls) {
     const Outline plan = Corners(Centred(size.x, size.y));
-    site.Add(Sides(plan, 0, kGroundFloorHeight, color));
+    for (int i = streetWalls; i < 4; ++i) {
+        const Rect windows{0, 0, 1.0f * BaysIn(size[i % 2]) / kFacadeCells, 1.0f / kFacadeCells};
+        WallOf(site, size, i).At(0, kProud).Add(Panel({-size[i % 2] / 2, 0, size[i % 2], kGroundFloorHeight}, color, windows), Seen::Always, facade);
+    }
     site.Add(Ledge(plan, kGroundFloorHeight - 0.25f, kGroundFloorHeight + 0.15f, 0.2f, Cream), Seen::Near);
     site.Block(Centred(size.x, size.y), 0, kGroundFloorHeight);
-    ForEachStreetWall(site, size, streetWalls,
-                      [&](const Site& wall, float length) { AddFrontage(wall, length, frontage, color); });
+    for (int i = 0; i < streetWalls; ++i) {
+        const Site wall = WallOf(site, size, i);
+        wall.At(0, kProud).Add(Panel({-size[i % 2] / 2, 0, size[i % 2], kGroundFloorHeight}, color));
+        AddFrontage(wall, size[i % 2], frontage, color);
+    }
 }
 
 void AddDormers(const Site& eave, float length, Color wall) {
@@ -99,6 +103,11 @@ void AddPorch(const Site& wall, Color door, Color tiles) {
 
 }  // namespace
 
+std::string_view PickByBlock(const Site& site, std::span<const std::string_view> names) {
+    const Int2 cell = CellAt(XZ(site.ToWorld(kZero))) + 1;
+    return names[(3 * cell.x + cell.y) % names.size()];
+}
+
 Vec2 TownHouseSize(District district) { return StyleOf(district).Size; }
 
 void AddTownHouse(const Site& site, Vec2 size, District district, Plot plot) {
@@ -111,7 +120,7 @@ void AddTownHouse(const Site& site, Vec2 size, District district, Plot plot) {
     const SignKind home = isRough && random.Chance(0.5f)
                               ? random.Pick(std::array{SignKind::Graffiti, SignKind::Shutter})
                               : SignKind::Entrance;
-    AddGroundFloor(site, size, Lerp(wall, isRough ? Rock : Cream, 0.4f).Shaded(0.92f),
+    AddGroundFloor(site, size, facade, Lerp(wall, isRough ? Rock : Cream, 0.4f).Shaded(0.92f),
                    hasShops ? SignKind::Shopfront : home, streetWalls);
 
     const Rect plan = Centred(size.x, size.y);
@@ -140,23 +149,23 @@ Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, 
 
 Site AddFrontedWing(const Site& site, Vec2 size, int floors, Surface facade, Color color, SignKind frontage,
                     int streetWalls) {
-    AddGroundFloor(site, size, color.Shaded(0.9f), frontage, streetWalls);
+    AddGroundFloor(site, size, facade, color.Shaded(0.9f), frontage, streetWalls);
     return AddWing(site.At({0, kGroundFloorHeight, 0}), Corners(Centred(size.x, size.y)), floors, facade, color);
 }
 
 Site AddPodium(const Site& site, Vec2 size, Color color) {
     Random random = site.Chance();
     return AddFrontedWing(site, size, 1, random.Pick(std::array{Ribbons, Arches, Piers}), color,
-                          random.Chance(0.5f) ? SignKind::Lobby : SignKind::Shopfront, 4);
+                          random.Chance(0.3f) ? SignKind::Lobby : SignKind::Shopfront, 4);
 }
 
 void AddHotel(const Site& site, Vec2 size) {
     constexpr std::string_view kNames[] = {"CORAL", "LAGOON", "PELICAN", "SEA BREEZE", "SUNSET", "LIDO"};
-    constexpr Color kWalls[] = {White, Rose, Mint, Peach, Powder, Cream};
+    constexpr Color kWalls[] = {White, Rose, Mint, Peach, Blossom, Lerp(Yellow, Cream, 0.5f)};
     constexpr float kSetback = 7;
     Random random = site.Chance();
     const Color wall = random.Pick(kWalls), accent = random.Pick(std::array{Teal, Coral, Pink, Sky});
-    AddGroundFloor(site, size, White, random.Chance(0.6f) ? SignKind::Shopfront : SignKind::Lobby, 4);
+    AddGroundFloor(site, size, Balconies, White, random.Chance(0.6f) ? SignKind::Shopfront : SignKind::Lobby, 4);
     Site level = site.At({0, kGroundFloorHeight, 0});
     level.Add(Patch(Centred(size.x, size.y), Cream, 0));
     for (int tier = 0; tier < 3 && size.x > 2 * kSetback; ++tier, size.x -= kSetback) {
@@ -164,7 +173,7 @@ void AddHotel(const Site& site, Vec2 size) {
                         tier == 0 ? random.Range(2, 5) : random.Range(1, 3), Balconies, wall, accent);
     }
     const Site sign = level.At({0, 0.3f, 1 - size.y / 2});
-    AddNameBoard(sign, random.Pick(kNames), 2.6f, accent.Shaded(0.75f),
+    AddNameBoard(sign, PickByBlock(site, kNames), 2.6f, accent.Shaded(0.75f),
                  random.Pick(std::array{Neon::Pink, Neon::Teal, Neon::Amber}));
     AddRoofGear(level.At(0, 2), size - 5.0f);
 }

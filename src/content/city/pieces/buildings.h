@@ -17,6 +17,9 @@ Vec2 TownHouseSize(District district);
 /// Two floors of shops or lobby to stand a tower on. Returns the site of its roof.
 Site AddPodium(const Site& site, Vec2 size, Color color);
 
+/// Never the same for neighbouring blocks.
+std::string_view PickByBlock(const Site& site, std::span<const std::string_view> names);
+
 enum class Tower { Stepped, Round, Blade, Slab, Stacked };
 void AddTower(const Site& site, float side, int floors, Tower kind);
 

@@ -111,14 +111,37 @@ void AddFountain(const Site& site, float radius) {
 }
 
 void AddFlag(const Site& site, Color color) {
-    constexpr float kHeight = 8, kRipple[] = {0, 0.2f, -0.15f, 0.15f};
-    Shape flag;
-    for (int i = 0; i < 3; ++i) {
-        const Vec3 from{i * 0.75f, kHeight - 1.5f - i * 0.08f, kRipple[i]},
-            to{from.x + 0.75f, from.y - 0.08f, kRipple[i + 1]}, up{0, 1.3f, 0};
-        flag.Quad(from, from + up, to + up, to, i == 1 ? White : color);
+    constexpr float kHeight = 8;
+    constexpr Vec3 kTop{0, kHeight - 0.1f, 0}, kFoot{0, kHeight - 1.5f, 0}, kTip{2.9f, kHeight - 1.1f, -0.3f};
+    const Vec3 ripple{0, 0, 0.4f}, high = Lerp(kTop, kTip, 0.45f) + ripple, low = Lerp(kFoot, kTip, 0.45f) + ripple;
+    Shape pennant = Shape().Quad(kFoot, kTop, high, low, color).Triangle(low, high, kTip, color);
+    site.Add(pennant.TwoSided().Add(Strut(kZero, {0, kHeight, 0}, 0.14f, White)), Seen::Nearby);
+}
+
+void AddBusShelter(const Site& site) {
+    constexpr Rect kBack{-2, 0.45f, 4, 0.12f};
+    site.Add(Slab(kBack, 0, 2.5f, Gunmetal).Add(BevelledBox({4.4f, 0.16f, 1.6f}, 0.06f, Teal).Move({0, 2.55f, -0.1f})), Seen::Nearby);
+    site.Add(Box({3, 0.08f, 0.4f}, Wood).Move({0, 0.48f, 0.25f}), Seen::Near);
+    for (const float turn : {0, 180}) {
+        AddPicture(site.At(0, kBack.Center().y, turn).At(0, -kBack.height / 2), {-1.8f, 0.6f, 3.6f, 1.8f}, SignKind::Poster,
+                   site.Chance().Range(0, SignCount(SignKind::Poster)), White);
     }
-    site.Add(flag.TwoSided().Add(Strut(kZero, {0, kHeight, 0}, 0.14f, White)), Seen::Nearby);
+    site.Block(kBack, 0, 2.5f);
+}
+
+void AddBunting(const Site& site, float length, float height) {
+    constexpr Color kDyes[] = {Coral, Amber, Teal, White, Pink, Sky};
+    constexpr int kFlags = 18;
+    constexpr float kSag = 1.3f;
+    const auto onLine = [&](float step) {
+        const float t = 2 * step / kFlags - 1;
+        return Vec3{t * length / 2, height - kSag * (1 - t * t), 0};
+    };
+    Shape flags;
+    for (int i = 0; i < kFlags; ++i) {
+        flags.Triangle(onLine(i), onLine(i + 1), onLine(i + 0.5f) + kDown * 0.7f, kDyes[i % std::size(kDyes)]);
+    }
+    site.Add(flags.TwoSided(), Seen::Nearby);
 }
 
 void AddStall(const Site& site, Color color) {

@@ -21,6 +21,9 @@ void AddPool(const Site& site, Vec2 size);
 void AddLounger(const Site& site, Color color);
 void AddFountain(const Site& site, float radius);
 void AddFlag(const Site& site, Color color);
+void AddBusShelter(const Site& site);
+/// A line of little flags, whose ends hang at that height.
+void AddBunting(const Site& site, float length, float height);
 void AddStall(const Site& site, Color color);
 /// Painted bays, side by side, for cars that stand along z.
 void AddParkingBays(const Site& site, int count);

@@ -102,10 +102,11 @@ void AddTree(const Site& site, Tree kind, float scale) {
 }
 
 void AddBush(const Site& site, float radius) {
-    static const Shape bush =
-        Sunlit(Lump({1, 0.8f, 1}, Leaf, 5).Move({0, 0.45f, 0}), Leaf).Cut([](const ShapeVertex& face) {
-            return face.Position.y < 0;
-        });
+    static const Shape bush = [] {
+        Shape clumps = Lump({0.72f, 0.7f, 0.72f}, Leaf, 5, 0, 0.08f).Move({0, 0.42f, 0});
+        clumps.Add(Lump(Vec3{0.52f}, Leaf, 6, 0, 0.08f).Move({0.6f, 0.2f, 0.15f})).Add(Lump(Vec3{0.46f}, Leaf, 7, 0, 0.08f).Move({-0.45f, 0.18f, -0.45f}));
+        return Sunlit(clumps.Cut([](const ShapeVertex& face) { return face.Position.y < 0; }), Leaf);
+    }();
     site.Add(Shape(bush).Scale(radius).Turn(Yaw(site.Chance().Range(0.0f, 360.0f))), Seen::Near);
 }
 
@@ -131,11 +132,11 @@ void AddFlowerBed(const Site& site, float radius, Color bloom) {
     site.Add(Lathe({{radius, 0}, {radius, 0.18f}, {radius - 0.25f, 0.18f}}, Cream, 8).Flat(), Seen::Near);
     site.Add(Lathe({{radius - 0.2f, 0.1f}, {0, 0.4f}}, Leaf.Shaded(0.85f), 8), Seen::Nearby);
     Random random = site.Chance();
-    const Shape flower =
-        TaperedBox({0.34f, 0.34f}, {}, 0.2f, bloom).Cut([](const ShapeVertex& v) { return v.Normal.y < 0; });
+    Shape flower = Lathe({{0.15f, 0}, {0, 0.04f}}, bloom, 5);
+    flower.PaintVertices([&](const ShapeVertex& v) { return v.Position.y > 0 ? Cream : bloom; }).Turn(22, 0, 0);
     Shape flowers;
-    for (int i = 0; i < radius * 9; ++i) {
-        flowers.Add(flower, FromXZ(random.InsideUnitCircle() * (radius - 0.45f), 0.34f), Yaw(i * 31.0f));
+    for (int i = 0; i < radius * 15; ++i) {
+        flowers.Add(flower, FromXZ(random.InsideUnitCircle() * (radius - 0.45f), 0.42f), Yaw(i * 31.0f));
     }
     site.Add(flowers, Seen::Near);
 }

@@ -136,7 +136,7 @@ void AddMast(const Site& site, float height) {
 void AddBillboard(const Site& site) {
     constexpr Rect kFace{-4.5f, 1.8f, 9, 4.5f};
     site.Add(BoxBetween({kFace.Min() - 0.2f, 0}, {kFace.Max() + 0.2f, 0.25f}, White));
-    AddPicture(site, kFace, SignKind::Poster, site.Chance().Range(0, SignCount(SignKind::Poster)), White, Seen::Always);
+    AddPicture(site, kFace, SignKind::Poster, site.Chance().Range(0, SignCount(SignKind::Poster)), White);
     Shape stand =
         Strut({3, 0, 0.3f}, {3, 5, 0.3f}, 0.25f, Gunmetal).Add(Strut({3, 0, 2.4f}, {3, 5, 0.3f}, 0.2f, Gunmetal));
     site.Add(Shape().AddPair(stand), Seen::Nearby);

@@ -58,7 +58,7 @@ void AddBlade(const Site& site, float side, int floors, Random& random) {
 }
 
 void AddSlab(const Site& site, float side, int floors, Random& random) {
-    constexpr std::string_view kFirms[] = {"MERIDIAN", "TIDE BANK", "NORTHSTAR", "HALCYON", "KESTREL"};
+    constexpr std::string_view kFirms[] = {"MERIDIAN", "TIDE BANK", "NORTHSTAR", "HALCYON", "KESTREL", "ALBATROSS", "BEACON"};
     const Color stone = random.Pick(kStone), accent = random.Pick(std::array{Navy, Teal, Brick});
     const Vec2 size{side, side * 0.72f};
     const Site roof = AddWing(site, Corners(Centred(size.x, size.y)), floors, Surface::Ribbons, stone);
@@ -66,7 +66,7 @@ void AddSlab(const Site& site, float side, int floors, Random& random) {
     const Rect core{-side * 0.16f, size.y / 2 - 3, side * 0.32f, 5};
     site.Add(Slab(core, 0, top, Lerp(accent, stone, 0.35f)).ShadeFoot(0.8f), Seen::Always, Surface::Paving);
     site.Block(core, 0, top);
-    AddNameBoard(roof.At({0, 0.3f, 0.4f - size.y / 2}), random.Pick(kFirms), 3.4f, accent, Neon::Cool);
+    AddNameBoard(roof.At({0, 0.3f, 0.4f - size.y / 2}), PickByBlock(site, kFirms), 3.4f, accent, Neon::Cool);
     AddRoofGear(roof.At(0, -0.5f), {size.x, size.y - 4});
     AddMast(site.At({0, top, core.Center().y}), 8);
 }

@@ -16,7 +16,7 @@ void AddWall(Shape& shape, Vec2 from, Vec2 to, float bottom, float top, Color co
 }
 
 void AddShopDressing(const Site& shop, float width, int index, Random& random) {
-    shop.Light({0, 0, -1.5f}, 6, Palette::LampLight.Shaded(0.55f));
+    shop.Light({0, 0, -1.5f}, 6, Palette::LampLight.Shaded(0.42f));
     if (random.Chance(0.6f)) {
         AddAwning(shop, width * 0.94f, ShopColor(index));
     } else {
@@ -85,7 +85,7 @@ void ForEachWall(const Site& site, const Outline& plan, const std::function<void
 }
 
 float AddStoreys(const Site& site, const Outline& plan, float bottom, int floors, Surface facade, Color color) {
-    constexpr float kFootShade = 0.86f;
+    constexpr float kFootShade = 0.92f;
     const float top = bottom + floors * kFloorHeight;
     Random random = site.At({0, bottom, 0}).Chance();
     Shape walls;
@@ -99,8 +99,8 @@ float AddStoreys(const Site& site, const Outline& plan, float bottom, int floors
     return top;
 }
 
-void AddPicture(const Site& wall, Rect face, SignKind kind, int index, Color wallColor, Seen seen) {
-    wall.Add(Panel(face, wallColor, SignUv(kind, index)), seen, Surface::Signs);
+void AddPicture(const Site& wall, Rect face, SignKind kind, int index, Color wallColor) {
+    wall.Add(Panel(face, wallColor, SignUv(kind, index)), Seen::Always, Surface::Signs);
 }
 
 void AddFrontage(const Site& wall, float length, SignKind kind, Color wallColor) {
@@ -113,7 +113,7 @@ void AddFrontage(const Site& wall, float length, SignKind kind, Color wallColor)
         index = (index + random.Range(1, 6)) % SignCount(kind);
         AddPicture(unit, {-width / 2, 0, width, kGroundFloorHeight - 0.25f}, kind, index, wallColor);
         if (kind == SignKind::Shopfront) AddShopDressing(unit, width, index, random);
-        if (kind == SignKind::Lobby) unit.Light({0, 0, -1}, 6, Palette::CoolLight.Shaded(0.4f));
+        if (kind == SignKind::Lobby) unit.Light({0, 0, -1}, 6, Palette::CoolLight.Shaded(0.3f));
     }
 }
 

@@ -34,7 +34,7 @@ void ForEachWall(const Site& site, const Outline& plan,
 
 /// Floors of windows. Returns the height of their top.
 float AddStoreys(const Site& site, const Outline& plan, float bottom, int floors, Surface facade, Color color);
-void AddPicture(const Site& wall, Rect face, SignKind kind, int index, Color wallColor, Seen seen = Seen::Nearby);
+void AddPicture(const Site& wall, Rect face, SignKind kind, int index, Color wallColor);
 /// Fills the ground floor of a wall with shops or entrances.
 void AddFrontage(const Site& wall, float length, SignKind kind, Color wallColor);
 void AddAwning(const Site& wall, float width, Color color);
