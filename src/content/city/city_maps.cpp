@@ -125,7 +125,7 @@ Painting PaintMapPicture() {
 LightMap LightMapOf(const CityModel& model, Rect area, int pixels, bool night) {
     constexpr float kFadeHeight = 9;
     TexturePtr picture = CityTextures().Add(night ? "Night light map" : "Day light map", Int2{pixels},
-                                   [=, &model] { return PaintLightMap(model, area, pixels, night); });
+                                            [=, &model] { return PaintLightMap(model, area, pixels, night); });
     picture->HasMipmaps = false;
     return {picture, area, kFadeHeight};
 }

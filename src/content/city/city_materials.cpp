@@ -6,10 +6,9 @@
 namespace Content {
 namespace {
 
-
 TexturePtr MakeTexture(Surface surface, Painting (*paint)(Surface)) {
-    TexturePtr texture = CityTextures().Add("City surface " + std::to_string(static_cast<int>(surface)), SizeOfPainting(surface),
-                                   [=] { return paint(surface).Premultiply(); });
+    TexturePtr texture = CityTextures().Add("City surface " + std::to_string(static_cast<int>(surface)),
+                                            SizeOfPainting(surface), [=] { return paint(surface).Premultiply(); });
     texture->Repeats = surface != Surface::Signs && surface != Surface::Beam;
     texture->HasMipmaps = surface != Surface::Glow;
     return texture;

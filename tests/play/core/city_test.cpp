@@ -48,7 +48,8 @@ std::size_t CountReachable(const Ways& ways) {
     for (std::vector<int> open{0}; !open.empty();) {
         const int node = open.back();
         open.pop_back();
-        std::ranges::copy_if(ways[node].Links, std::back_inserter(open), [&](int next) { return seen.insert(next).second; });
+        std::ranges::copy_if(ways[node].Links, std::back_inserter(open),
+                             [&](int next) { return seen.insert(next).second; });
     }
     return seen.size();
 }
@@ -81,7 +82,8 @@ TEST(City, RoadsAndSidewalksAreJoinedUpAndFreeOfObstacles) {
         EXPECT_EQ(CountReachable(ways), ways.size());
         for (const WayNode& node : ways) {
             EXPECT_GE(node.Links.size(), 2u);
-            EXPECT_NEAR(FloorUnder(node.Position), node.Position.y, 0.03f) << node.Position.x << ", " << node.Position.z;
+            EXPECT_NEAR(FloorUnder(node.Position), node.Position.y, 0.03f)
+                << node.Position.x << ", " << node.Position.z;
             for (const int link : node.Links) {
                 const Vec3 to = ways[link].Position, side = Cross(kUp, Normalized(to - node.Position)) * lane;
                 EXPECT_TRUE(IsClear(node.Position + side, to + side, radius));

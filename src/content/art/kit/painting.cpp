@@ -119,7 +119,8 @@ Painting& Painting::Stamp(const Painting& other, Int2 corner) {
         throw std::out_of_range("A stamp does not fit on its painting");
     }
     for (int y = 0; y < other.height; ++y) {
-        std::copy_n(&other.bytes[y * other.width * kChannels], other.width * kChannels, &bytes[((corner.y + y) * width + corner.x) * kChannels]);
+        std::copy_n(&other.bytes[y * other.width * kChannels], other.width * kChannels,
+                    &bytes[((corner.y + y) * width + corner.x) * kChannels]);
     }
     return *this;
 }

@@ -20,7 +20,9 @@ constexpr std::pair<std::string_view, BlockBuilder> kLandmarkBlocks[] = {
     {"Shop", AddShop},
     {"Ball Court", AddBallCourt},
     {"Scrapyard", AddScrapyard},
-    {"Kiln", AddFactory}, {"Cinema", AddCinema}, {"School", AddSchool},
+    {"Kiln", AddFactory},
+    {"Cinema", AddCinema},
+    {"School", AddSchool},
     {"Park", AddPark},
     {"Military Yard", AddMilitaryYard},
 };
@@ -85,7 +87,8 @@ void AddGardenBlock(const Site& block, Vec2 size) {
     const int turns = block.Chance().Range(0, 2);
     const Vec2 garden{size[turns] / kAbreast, size[1 - turns] / 2};
     for (int i = 0; i < 2 * kAbreast; ++i) {
-        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y), garden, i % kAbreast == kAbreast - 1);
+        AddGarden(block.At(kZero, turns * 90.0f + i / kAbreast * 180.0f).At((i % kAbreast - 1) * garden.x, -garden.y),
+                  garden, i % kAbreast == kAbreast - 1);
     }
 }
 

@@ -131,7 +131,8 @@ void AddCinema(const Site& block, Vec2 size) {
     front.Add(SideExtrusion({{0, 7.2f}, {-2.6f, 8}, {-2.6f, 21}, {-1, 23}, {1, 23}, {1, 7.2f}}, 0.7f, Navy));
     for (const float side : {-1, 1}) {
         for (int i = 0; i < std::ssize(kName); ++i) {
-            front.At({side * 0.35f, 18.4f - i * kLetterPitch, -1.35f}, -side * 90).AddGlow(Letters(kName.substr(i, 1), 1.7f, Amber), Neon::Pink, Seen::Nearby);
+            front.At({side * 0.35f, 18.4f - i * kLetterPitch, -1.35f}, -side * 90)
+                .AddGlow(Letters(kName.substr(i, 1), 1.7f, Amber), Neon::Pink, Seen::Nearby);
         }
         AddPicture(front.At({side * 6.2f, 9, -kProud}), {-4.5f, 0, 9, 4.5f}, SignKind::Poster, side < 0 ? 0 : 2, White);
         const float flank = (size.x - kHouse.x) / 2 - 0.5f;
@@ -161,7 +162,9 @@ void AddSchool(const Site& block, Vec2 size) {
     pitch.Add(Floor(RoundedRect({40, 19}, 8, 3), kProud / 2, Terracotta), Seen::Always, Surface::Grain);
     pitch.Add(Floor(RoundedRect({34, 13}, 5, 3), 1.5f * kProud, Leaf), Seen::Always, Surface::Grain);
     for (const float x : {-14, 14}) {
-        pitch.At(x, 0, 90).Add(Shape().AddPair(Strut({2, 0, 0}, {2, 2, 0}, 0.14f, White).Add(Strut({0, 2, 0}, {2, 2, 0}, 0.14f, White))), Seen::Nearby);
+        pitch.At(x, 0, 90).Add(
+            Shape().AddPair(Strut({2, 0, 0}, {2, 2, 0}, 0.14f, White).Add(Strut({0, 2, 0}, {2, 2, 0}, 0.14f, White))),
+            Seen::Nearby);
     }
 }
 

@@ -179,8 +179,11 @@ void AddCountryside(const Site& world) {
     }
     for (const auto& [from, to] : Tracks()) {
         constexpr float kWidth = 7;
-        ground.At(FromXZ((from + to) / 2.0f), Heading(FromXZ(to - from))).Everywhere()
-            .Add(Floor(RoundedRect({kWidth, Distance(from, to) + kWidth / 2}, 3, 2), kProud / 2, Lerp(Sand, Earth, 0.3f)), Seen::Always, Surface::Grain);
+        ground.At(FromXZ((from + to) / 2.0f), Heading(FromXZ(to - from)))
+            .Everywhere()
+            .Add(Floor(RoundedRect({kWidth, Distance(from, to) + kWidth / 2}, 3, 2), kProud / 2,
+                       Lerp(Sand, Earth, 0.3f)),
+                 Seen::Always, Surface::Grain);
     }
     constexpr float kSpacing = 11, kReach = 440;
     Random random;

@@ -71,8 +71,10 @@ void AddClockTower(const Site& site) {
 void AddPlaza(const Site& block, Vec2 size) {
     AddLand(block, size, Lerp(Paving, Sand, 0.35f), Surface::Paving);
     for (int i = 0; i < 16; ++i) {
-        block.At(kZero, i * 22.5f).Add(Floor({{-1.3f, 16.2f}, {1.3f, 16.2f}, {0, i % 2 ? 20.0f : 25.0f}}, kProud / 2, Lerp(i % 2 ? Teal : Terracotta, Paving, 0.45f)),
-                                       Seen::Nearby, Surface::Paving);
+        block.At(kZero, i * 22.5f)
+            .Add(Floor({{-1.3f, 16.2f}, {1.3f, 16.2f}, {0, i % 2 ? 20.0f : 25.0f}}, kProud / 2,
+                       Lerp(i % 2 ? Teal : Terracotta, Paving, 0.45f)),
+                 Seen::Nearby, Surface::Paving);
     }
     for (const auto& [outer, inner, color] :
          {std::tuple{16.0f, 14.0f, Terracotta}, {11.0f, 10.2f, Teal}, {8.0f, 5.0f, Peach}}) {
@@ -95,7 +97,8 @@ void AddPlaza(const Site& block, Vec2 size) {
     for (const float x : {-1, 1}) {
         const Site lawn = block.At(x * 12.5f, -edge.y);
         lawn.Add(Floor(RoundedRect({13, 5}, 2, 2), kProud, Grass), Seen::Always, Surface::Grain);
-        for (const float along : {-4, 0, 4}) along == 0 ? AddFlowerBed(lawn, 1.7f, Coral) : AddBush(lawn.At(along, 0), 1.1f);
+        for (const float along : {-4, 0, 4})
+            along == 0 ? AddFlowerBed(lawn, 1.7f, Coral) : AddBush(lawn.At(along, 0), 1.1f);
         lawn.Prop(PropKind::Lantern, {-x * 7.2f, 0, 1.5f});
         lawn.Prop(PropKind::Bin, {x * 3, 0, 3.2f});
     }

@@ -23,8 +23,11 @@ struct SidewalkStyle {
 
 SidewalkStyle StyleOf(District district) {
     switch (district) {
-        case District::Downtown: return {.Slabs = Lerp(Paving, Chrome, 0.5f), .Trees{Tree::Round, Tree::Round, Tree::Blossom}, .HasBuses = true};
-        case District::Midtown: return {.Trees{Tree::Round, Tree::Round, Tree::Golden, Tree::Blossom}, .HasBuses = true};
+        case District::Downtown:
+            return {
+                .Slabs = Lerp(Paving, Chrome, 0.5f), .Trees{Tree::Round, Tree::Round, Tree::Blossom}, .HasBuses = true};
+        case District::Midtown:
+            return {.Trees{Tree::Round, Tree::Round, Tree::Golden, Tree::Blossom}, .HasBuses = true};
         case District::OldTown:
             return {.Slabs = Lerp(Paving, Peach, 0.4f), .Lamp = PropKind::Lantern, .Trees{Tree::Cypress}};
         case District::Suburb: return {.Lamp = PropKind::Lantern, .Clutter{PropKind::Hydrant, PropKind::Postbox}};
@@ -43,10 +46,24 @@ bool IsBeforeAPlace(const Site& site) {
         const Vec3 local = Inverse(place.Rotation()) * (site.ToWorld(kZero) - place.Position);
         const float behind = place.Kind == PlaceKind::Booster || place.Kind == PlaceKind::Ramp ? kRun : 0;
         const float ahead = place.Kind == PlaceKind::Ramp ? kRun : kForecourt;
-        return place.Position.y == kGroundLevel && std::abs(local.x) < kClearance && local.z > -behind && local.z < ahead;
+        return place.Position.y == kGroundLevel && std::abs(local.x) < kClearance && local.z > -behind &&
+               local.z < ahead;
     };
     return std::ranges::any_of(Places(), isNear);
 }
+
+/// Where a street ends at another, its crossings meet the middle of a long sidewalk.
+bool IsAtACrossing(const Site& site) {
+    constexpr float kClearance = 2;
+    const Vec2 spot = XZ(site.ToWorld(kZero));
+    return std::ranges::any_of(Layout().Junctions, [&](const Junction& junction) {
+        return Rect::Between(junction.Centre - junction.HalfSize, junction.Centre + junction.HalfSize)
+            .Expanded(kWalkingLine + kClearance)
+            .Contains(spot);
+    });
+}
+
+bool IsInTheWay(const Site& site) { return IsBeforeAPlace(site) || IsAtACrossing(site); }
 
 /// `kerb` is the middle of one side, with the road before it.
 void Furnish(const Site& kerb, float length, const SidewalkStyle& style) {
@@ -56,7 +73,7 @@ void Furnish(const Site& kerb, float length, const SidewalkStyle& style) {
     const std::optional<Tree> tree = style.Trees.empty() ? std::nullopt : std::optional(random.Pick(style.Trees));
     for (int i = 0; i <= gaps; ++i) {
         const Site spot = kerb.At((length - 2 * kCornerGap) * (static_cast<float>(i) / gaps - 0.5f), kFurnitureLine);
-        if (IsBeforeAPlace(spot)) continue;
+        if (IsInTheWay(spot)) continue;
         if (i % 2 == 1) {
             spot.Prop(style.Lamp, kZero);
         } else if (style.HasBuses && i == 2 && random.Chance(0.15f)) {
@@ -66,7 +83,8 @@ void Furnish(const Site& kerb, float length, const SidewalkStyle& style) {
             spot.Add(Patch(Centred(1.2f, 1.2f), Bark), Seen::Near);
         }
         const Site beside = spot.At(4.5f, 0, 180);
-        if (i % 2 == 0 && i < gaps && random.Chance(0.75f) && !IsBeforeAPlace(beside)) beside.Prop(random.Pick(style.Clutter), kZero);
+        if (i % 2 == 0 && i < gaps && random.Chance(0.75f) && !IsInTheWay(beside))
+            beside.Prop(random.Pick(style.Clutter), kZero);
     }
 }
 

@@ -27,7 +27,9 @@ enum class PropKind {
     Crate,
     Parasol,
     CafeTable,
-    TrafficLight, Gate };
+    TrafficLight,
+    Gate
+};
 
 struct PlacedProp {
     PropKind Kind;

@@ -196,7 +196,8 @@ Painting PaintFacade(Surface facade) {
 }
 
 Painting PaintLitWindows(Surface facade) {
-    constexpr Color kBulbs[] = {Color::Hex(0xFFC868), Color::Hex(0xFFD078), Color::Hex(0xFFA848), Color::Hex(0xFFC058), Color::Hex(0xB8D0C8)};
+    constexpr Color kBulbs[] = {Color::Hex(0xFFC868), Color::Hex(0xFFD078), Color::Hex(0xFFA848), Color::Hex(0xFFC058),
+                                Color::Hex(0xB8D0C8)};
     const FacadeStyle& style = StyleOf(facade);
     Random random(static_cast<int>(facade));
     return EveryCell(Colors::Black, [&](Painting& cell) {

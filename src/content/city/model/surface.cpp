@@ -51,10 +51,10 @@ float Ripples(Vec2 at) {
     return 0.24f * crest + 0.07f * (swell - 0.6f);
 }
 
-
 Painting FadingBeam() {
     Painting beam(kTileSize, kTileSize);
-    beam.Shade(beam.Whole(), [](Vec2 at, Color) { return Palette::LampLight.Shaded(0.55f * Square(1 - at.y / kTileSize)); });
+    beam.Shade(beam.Whole(),
+               [](Vec2 at, Color) { return Palette::LampLight.Shaded(0.55f * Square(1 - at.y / kTileSize)); });
     return beam;
 }
 

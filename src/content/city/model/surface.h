@@ -8,7 +8,7 @@ namespace Content {
 enum class Surface {
     Plain,
     Glow,   ///< Lights up at night; see `Glowing`.
-    Beam,  ///< Light in the air at night, fading along v; paint it black.
+    Beam,   ///< Light in the air at night, fading along v; paint it black.
     Signs,  ///< Shop fronts, doors and posters; see `SignUv`.
     Water,
 

@@ -47,13 +47,17 @@ const TerraceStyle& StyleOf(District district) {
 }
 
 /// The front first, then round to the left.
-Site WallOf(const Site& site, Vec2 size, int index) { return site.At(kZero, index * 90.0f).At(0, -size[1 - index % 2] / 2); }
+Site WallOf(const Site& site, Vec2 size, int index) {
+    return site.At(kZero, index * 90.0f).At(0, -size[1 - index % 2] / 2);
+}
 
 void AddGroundFloor(const Site& site, Vec2 size, Surface facade, Color color, SignKind frontage, int streetWalls) {
     const Outline plan = Corners(Centred(size.x, size.y));
     for (int i = streetWalls; i < 4; ++i) {
         const Rect windows{0, 0, 1.0f * BaysIn(size[i % 2]) / kFacadeCells, 1.0f / kFacadeCells};
-        WallOf(site, size, i).At(0, kProud).Add(Panel({-size[i % 2] / 2, 0, size[i % 2], kGroundFloorHeight}, color, windows), Seen::Always, facade);
+        WallOf(site, size, i)
+            .At(0, kProud)
+            .Add(Panel({-size[i % 2] / 2, 0, size[i % 2], kGroundFloorHeight}, color, windows), Seen::Always, facade);
     }
     site.Add(Ledge(plan, kGroundFloorHeight - 0.25f, kGroundFloorHeight + 0.15f, 0.2f, Cream), Seen::Near);
     site.Block(Centred(size.x, size.y), 0, kGroundFloorHeight);

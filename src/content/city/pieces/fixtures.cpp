@@ -120,11 +120,12 @@ void AddFlag(const Site& site, Color color) {
 
 void AddBusShelter(const Site& site) {
     constexpr Rect kBack{-2, 0.45f, 4, 0.12f};
-    site.Add(Slab(kBack, 0, 2.5f, Gunmetal).Add(BevelledBox({4.4f, 0.16f, 1.6f}, 0.06f, Teal).Move({0, 2.55f, -0.1f})), Seen::Nearby);
+    site.Add(Slab(kBack, 0, 2.5f, Gunmetal).Add(BevelledBox({4.4f, 0.16f, 1.6f}, 0.06f, Teal).Move({0, 2.55f, -0.1f})),
+             Seen::Nearby);
     site.Add(Box({3, 0.08f, 0.4f}, Wood).Move({0, 0.48f, 0.25f}), Seen::Near);
     for (const float turn : {0, 180}) {
-        AddPicture(site.At(0, kBack.Center().y, turn).At(0, -kBack.height / 2), {-1.8f, 0.6f, 3.6f, 1.8f}, SignKind::Poster,
-                   site.Chance().Range(0, SignCount(SignKind::Poster)), White);
+        AddPicture(site.At(0, kBack.Center().y, turn).At(0, -kBack.height / 2), {-1.8f, 0.6f, 3.6f, 1.8f},
+                   SignKind::Poster, site.Chance().Range(0, SignCount(SignKind::Poster)), White);
     }
     site.Block(kBack, 0, 2.5f);
 }

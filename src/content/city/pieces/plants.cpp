@@ -104,7 +104,8 @@ void AddTree(const Site& site, Tree kind, float scale) {
 void AddBush(const Site& site, float radius) {
     static const Shape bush = [] {
         Shape clumps = Lump({0.72f, 0.7f, 0.72f}, Leaf, 5, 0, 0.08f).Move({0, 0.42f, 0});
-        clumps.Add(Lump(Vec3{0.52f}, Leaf, 6, 0, 0.08f).Move({0.6f, 0.2f, 0.15f})).Add(Lump(Vec3{0.46f}, Leaf, 7, 0, 0.08f).Move({-0.45f, 0.18f, -0.45f}));
+        clumps.Add(Lump(Vec3{0.52f}, Leaf, 6, 0, 0.08f).Move({0.6f, 0.2f, 0.15f}))
+            .Add(Lump(Vec3{0.46f}, Leaf, 7, 0, 0.08f).Move({-0.45f, 0.18f, -0.45f}));
         return Sunlit(clumps.Cut([](const ShapeVertex& face) { return face.Position.y < 0; }), Leaf);
     }();
     site.Add(Shape(bush).Scale(radius).Turn(Yaw(site.Chance().Range(0.0f, 360.0f))), Seen::Near);

@@ -58,7 +58,8 @@ void AddBlade(const Site& site, float side, int floors, Random& random) {
 }
 
 void AddSlab(const Site& site, float side, int floors, Random& random) {
-    constexpr std::string_view kFirms[] = {"MERIDIAN", "TIDE BANK", "NORTHSTAR", "HALCYON", "KESTREL", "ALBATROSS", "BEACON"};
+    constexpr std::string_view kFirms[] = {"MERIDIAN", "TIDE BANK", "NORTHSTAR", "HALCYON",
+                                           "KESTREL",  "ALBATROSS", "BEACON"};
     const Color stone = random.Pick(kStone), accent = random.Pick(std::array{Navy, Teal, Brick});
     const Vec2 size{side, side * 0.72f};
     const Site roof = AddWing(site, Corners(Centred(size.x, size.y)), floors, Surface::Ribbons, stone);

@@ -50,8 +50,9 @@ Shape Leaf() {
 void BuildGate(Object& root) {
     static const MeshPtr posts = ToMesh(Posts()), leaf = ToMesh(Leaf());
     static const auto paint = std::make_shared<Material>();
-    root.Add<MeshRenderer>(posts, paint);
-    root.AddChild("Leaf", kBack * (kWidth / 2)).Add<MeshRenderer>(leaf, paint);
+    constexpr float kSeenFrom = 45;
+    root.Add<MeshRenderer>(posts, paint).MaxDistance = kSeenFrom;
+    root.AddChild("Leaf", kBack * (kWidth / 2)).Add<MeshRenderer>(leaf, paint).MaxDistance = kSeenFrom;
     root.Add<BoxCollider>(Vec3{5, 2, kWidth}, kUp).SetTrigger(true);
 
     ClipPlayer& player = root.Add<ClipPlayer>();
