@@ -31,6 +31,8 @@ inline constexpr std::string_view kEmissionColor = "_EmissionColor";
 inline constexpr std::string_view kEmissionMap = "_EmissionMap";
 /// 0 to 1: the sun's highlight and a rim of sky light, for paint, glass and armour.
 inline constexpr std::string_view kGloss = "_Gloss";
+/// A blended surface shows only where its u is below this: a line that grows.
+inline constexpr std::string_view kProgress = "_Progress";
 inline constexpr std::string_view kZenith = "_Zenith";
 inline constexpr std::string_view kHorizon = "_Horizon";
 inline constexpr std::string_view kTint = "_Tint";

@@ -9,6 +9,7 @@
 namespace Content::Environment {
 
 void AddManagers(Scene& scene);
+void AddHero(Scene& scene);
 void AddCamera(Scene& scene);
 void AddDayAndNight(Scene& scene);
 /// After `AddDayAndNight`: the material shines by that map while it is night.

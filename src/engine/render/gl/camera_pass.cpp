@@ -145,6 +145,7 @@ void CameraPass::ApplyMaterial(Program& program, const Material& material, unsig
     program.Set("emission", EmissionOf(material));
     program.Set("uvTransform", Vec4(material.Tiling, material.Offset));
     program.Set("gloss", material.GetFloat(Property::kGloss));
+    program.Set("progress", material.GetFloat(Property::kProgress, kLargestFloat));
     program.Set("fogged", material.Fogged ? 1.0f : 0.0f);
     program.Set("blending", Vec2(material.Blends(), material.Blending != Blend::Additive));
     if (features & (kTextured | kOverlay)) resources.Bind(kMainUnit, material.GetTexture().get());

@@ -78,6 +78,7 @@ void main() {
 uniform sampler2D mainTexture, emissionMap, lightMap;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission, uvTransform;
+uniform float progress;
 uniform vec2 blending;  // How much alpha counts; how much the surface hides of what lies behind it.
 
 float SunShare() {
@@ -150,7 +151,7 @@ void main() {
 #elif defined(EMISSIVE)
     shade += emission.rgb * surface.rgb;
 #endif
-    float alpha = mix(1.0, surface.a, blending.x);
+    float alpha = mix(1.0, surface.a * step(vUv.x, progress), blending.x);
     shade = mix(min(shade, 1.0), fog.rgb * blending.y, clamp(vLighting.z, 0.0, 1.0));
     result = vec4(shade, blending.y) * alpha;
 }

@@ -1,0 +1,12 @@
+#include "content/tables/layers.h"
+
+#include "engine/physics/physics.h"
+
+namespace Content::Layers {
+
+void SetUpCollisions() {
+    Physics::SetLayersCollide({Layer::Interface, Layer::MiniMap}, LayerMask::All(), false);
+    Physics::SetLayersCollide({Layer::CollisionSensor, Layer::AmbiantSound, Layer::TrafficPseudoObstacles}, kScenery, false);
+}
+
+}  // namespace Content::Layers

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/content.h"
+
+namespace Content::Layers {
+
+inline constexpr LayerMask kBuildings{Layer::SimpleStaticObject, Layer::ComplexStaticObject};
+inline constexpr LayerMask kScenery = kBuildings | Layer::Terrain;
+/// What can be stood on and climbed over.
+inline constexpr LayerMask kFooting = kScenery | LayerMask{Layer::Default, Layer::BigDynamic};
+inline constexpr LayerMask kMovable{Layer::SmallDynamic, Layer::BigDynamic, Layer::Character, Layer::Ragdoll};
+
+/// Says which layers ignore each other.
+void SetUpCollisions();
+
+}  // namespace Content::Layers

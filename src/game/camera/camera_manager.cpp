@@ -1,0 +1,132 @@
+#include "game/camera/camera_manager.h"
+
+#include "engine/render/draw_list.h"
+#include "game/camera/camera_math.h"
+#include "game/camera/input/input_manager.h"
+
+namespace Game {
+
+void CameraManager::OnCreate() {
+    if (!CameraTarget) {
+        Log::Warning("Empty CameraTarget! Creating dummy one...");
+        CameraTarget = Object::Create("DummyTarget");
+    }
+    ReplaceInstance();
+    if (!SorelCamera) SorelCamera = Get<Camera>() ? Get<Camera>() : Camera::Main();
+    if (isOpenWorld) {
+        SorelCamera->SetEnabled(false);
+        cutSceneCam->Host().SetActive(true);
+    }
+    RegisterModes();
+    ResetCameraMode();
+}
+
+void CameraManager::RegisterModes() {
+    for (const Ref<Object>& sibling : Host().Parent()->Children()) {
+        const Ref<CameraMode> mode = sibling->Get<CameraMode>();
+        if (!mode) continue;
+        if (!cameraModes.emplace(mode->Type(), mode).second) throw std::logic_error(fmt::format("\"{}\" repeats a camera mode", sibling->Path()));
+        sibling->SetActive(false);
+    }
+}
+
+Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTranslation) {
+    if (cameraMode == currMode) return currMode;
+    FastTranslation = fastTranslation;
+    disturbance = kNoRotation;
+    if (currMode) {
+        currMode->OnDeactivate();
+        currMode->Host().SetActive(false);
+        transition = {.pos = SorelCamera->Position(), .rot = SorelCamera->Rotation(), .fov = SorelCamera->FieldOfView};
+    }
+    currMode = cameraMode;
+    if (!currMode) return {};
+    currMode->SetCameraTarget(CameraTarget);
+    currMode->Init();
+    currMode->Host().SetActive(true);
+    currMode->OnActivate();
+    currMode->Reset();
+    return currMode;
+}
+
+Ref<CameraMode> CameraManager::GetCameraModeByType(Modes::Type modeType) const {
+    const auto found = cameraModes.find(modeType);
+    if (found != cameraModes.end()) return found->second;
+    throw std::out_of_range(fmt::format("Camera Manager not contains moode for '{}' mode type.", boost::describe::enum_to_string(modeType, "")));
+}
+
+void CameraManager::SetDefaultConfiguration(Modes::Type cameraMode, std::string configuration) {
+    GetCameraModeByType(cameraMode)->DefaultConfiguration = std::move(configuration);
+}
+
+void CameraManager::SetCameraTarget(Ref<Object> target) {
+    CameraTarget = target;
+    if (currMode) currMode->SetCameraTarget(target);
+}
+
+void CameraManager::EnableMainCamera() {
+    SorelCamera->SetEnabled(true);
+    cutSceneCam->Host().SetActive(false);
+}
+
+bool CameraManager::IsInCameraFrustrum(Vec3 point) const {
+    constexpr Vec3 PointBounds{0.1f};
+    const Frustum view(SorelCamera->Projection(SorelCamera->NearClip, SorelCamera->FarClip) * SorelCamera->WorldToView());
+    return view.Touches(Bounds::Around(point, PointBounds));
+}
+
+Routine CameraManager::ManualUpdate() {
+    constexpr float kPeriod = Time::kPhysicsStep / 5;
+    for (;;) {
+        OnPhysicsStep();
+        co_await RealSeconds{kPeriod};
+    }
+}
+
+void CameraManager::OnFrame() {
+    if (!currMode) return;
+    InputManager::Instance()->GameUpdate();
+    currMode->GameUpdate();
+}
+
+void CameraManager::OnPhysicsStep() {
+    if (currMode) currMode->FixedStepUpdate();
+}
+
+void CameraManager::OnAfterAnimation() {
+    if (!currMode || Time::Delta() == 0) return;
+    // Modes read their heading back from the camera, and must not take a shake or a glide's lag for the player's will.
+    Object& eye = SorelCamera->Host();
+    eye.RotateLocal(Inverse(disturbance));
+    currMode->PostUpdate();
+    const Quat placed = eye.Rotation();
+
+    if (transition && !transition->Interpolate(*SorelCamera, TransitionSpeed(), TransitionTimeMax())) {
+        transition.reset();
+        TransitionFinished();
+    }
+    // TODO(camera): the effect manager's PostUpdate.
+    disturbance = Inverse(placed) * eye.Rotation();
+}
+
+bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, float timeMax) {
+    constexpr float kFovSmoothing = 0.05f;
+    constexpr float kArrived = 0.001f;
+    const float delta = Time::Delta();
+    const float smoothing = speed * (1 - InverseLerp(0, timeMax, timeout));
+    timeout += delta;
+
+    pos = SmoothDamp(pos, camera.Position(), posVel, smoothing, delta);
+    Vec3 angles = EulerAngles(rot);
+    const Vec3 wanted = camera.Host().EulerAngles();
+    for (int axis = 0; axis < 3; ++axis) angles[axis] = SmoothDampAngle(angles[axis], wanted[axis], rotVel[axis], smoothing, delta);
+    rot = Math::CorrectRotationUp(Euler(angles));
+    fov = SmoothDamp(fov, camera.FieldOfView, fovVel, kFovSmoothing, delta);
+
+    const bool arrived = SqrLength(camera.Position() - pos) < kArrived && Angle(camera.Rotation(), rot) < kArrived && std::abs(camera.FieldOfView - fov) < kArrived;
+    camera.Host().SetPose(pos, rot);
+    camera.FieldOfView = fov;
+    return !arrived;
+}
+
+}  // namespace Game

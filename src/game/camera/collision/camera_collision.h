@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/camera/camera_mode.h"
+#include "game/core/singleton.h"
+
+namespace Engine {
+struct RaycastHit;
+}
+
+namespace Game {
+
+enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
+
+/// Marks a collider that the camera passes through.
+class IgnoreCollision : public Component {
+public:
+    std::vector<Modes::Type> NeededCameraMods;  ///< Only in these modes; in all when empty.
+
+    bool IsWorkingForCurrentCamera() const;
+};
+
+/// Marks a collider whose object fades when it is in the way.
+class TransparentCollision : public Component {};
+
+/// Tells the camera modes how far out they may go. It reads the `CollisionConfig` on its object.
+class CameraCollision : public Component, public Singleton<CameraCollision, Lookup::Search> {
+public:
+    struct Room {
+        float PivotRatio;  ///< 1 where the pivot belongs, 0 at the head.
+        float Distance;
+    };
+
+    bool Enabled = true;
+
+    /// For a camera that looks along `dir` and wants to be `distance` from the pivot `cameraTarget`.
+    Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    CollisionClass GetCollisionClass(const Collider& collider) const;
+    void SetCollisionConfig(const std::string& name) { Settings().SetCameraMode(name); }
+
+    float GetClipSpeed() const { return Settings().GetFloat("ClipSpeed"); }
+    float GetReturnSpeed() const { return Settings().GetFloat("ReturnSpeed"); }
+    float GetTargetClipSpeed() const { return Settings().GetFloat("TargetClipSpeed"); }
+    float GetReturnTargetSpeed() const { return Settings().GetFloat("ReturnTargetSpeed"); }
+    float GetRaycastTolerance() const { return Settings().GetFloat("RaycastTolerance"); }
+    float GetHeadOffset() const { return Settings().GetFloat("HeadOffset"); }
+
+private:
+    void OnCreate() override { ReplaceInstance(); }
+    void OnStart() override { ControllCameraNearClipPlanes(kInfinity); }
+    Config& Settings() const;
+
+    float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
+    // The three algorithms give the free distance behind the pivot; infinite when nothing is in the way.
+    float SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const;
+    float SphericalCollision(Vec3 pivot, Vec3 dir, float distance) const;
+    float VolumetricCollision(Vec3 pivot, Vec3 dir, float distance) const;
+    float NearestBlock(const std::vector<RaycastHit>& hits) const;
+    float NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits) const;
+    void ControllCameraNearClipPlanes(float distance);
+};
+
+}  // namespace Game

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <fstream>
+
+#include "engine/device/device.h"
+#include "game/camera/config/config.h"
+#include "game/core/profile/vorla_serializier.h"
+
+namespace Game {
+namespace {
+
+using Serial::Any;
+using Serial::AnyList;
+using Serial::AnyMap;
+
+constexpr auto kTransitionsEntry = "Transitions";
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The name of its kind, then its content.
+AnyList ArrayForm(const Param& param) {
+    AnyList form{std::string(kConfigValueNames[param.index()])};
+    const auto append = [&](auto... values) { (form.emplace_back(values), ...); };
+    if (const auto* flag = std::get_if<bool>(&param)) append(*flag);
+    if (const auto* range = std::get_if<RangeParam>(&param)) append(range->value, range->min, range->max);
+    if (const auto* v = std::get_if<Vec3>(&param)) append(v->x, v->y, v->z);
+    if (const auto* v = std::get_if<Vec2>(&param)) append(v->x, v->y);
+    if (const auto* text = std::get_if<std::string>(&param)) append(*text);
+    if (const auto* selection = std::get_if<SelectionParam>(&param)) {
+        append(selection->index);
+        form.insert(form.end(), selection->value.begin(), selection->value.end());
+    }
+    return form;
+}
+
+Param FromArrayForm(const AnyList& form) {
+    const auto number = [&](std::size_t i) { return form.at(i).As<float>(); };
+    const auto kind = form.at(0).As<std::string>();
+    if (kind == "Bool") return form.at(1).As<bool>();
+    if (kind == "Range") return RangeParam{number(1), number(2), number(3)};
+    if (kind == "Vector3") return Vec3(number(1), number(2), number(3));
+    if (kind == "Vector2") return Vec2(number(1), number(2));
+    if (kind == "String") return form.at(1).As<std::string>();
+    if (kind != "Selection") throw SerialError("unknown kind " + kind);
+
+    SelectionParam selection{form.at(1).As<int>()};
+    for (std::size_t i = 2; i < form.size(); ++i) selection.value.push_back(form[i].As<std::string>());
+    if (selection.index < 0 || selection.index >= std::ssize(selection.value)) throw SerialError("no such option");
+    return selection;
+}
+
+AnyMap ParseOverride(const std::string& text, std::string_view owner) {
+    try {
+        const Any root = text.empty() ? Any() : VorlaSerializier::JSONDeserialize(text);
+        return root.If<AnyMap>() ? *root.If<AnyMap>() : AnyMap{};
+    } catch (const JsonParseError& failure) {
+        Log::Error("Ignored the override of {}: {}", owner, failure.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+std::string Config::ClassName() const {
+    const std::string name = TypeName(typeid(*this));
+    return name.substr(name.rfind(':') + 1);
+}
+
+std::filesystem::path Config::DefaultConfigPath() const {
+    return Device::DataFolder() / "Prefabs/Managers/GameCamera/Resources/Config" / (ClassName() + ".json");
+}
+
+void Config::Deserialize(const std::filesystem::path& file) {
+    const std::string stored = ReadTextFile(file);
+    for (const auto& [name, entries] : ParseOverride(stored.empty() ? ResourceAsset : stored, ClassName())) {
+        if (!entries.If<AnyMap>()) continue;
+        for (const auto& [key, value] : *entries.If<AnyMap>()) {
+            try {
+                if (name == kTransitionsEntry) {
+                    Transitions[key] = value.As<float>();
+                } else {
+                    Params[name][key] = FromArrayForm(value.As<AnyList>());
+                }
+            } catch (const std::exception& failure) {
+                Log::Error("Skipped {} of {} in the override of {}: {}", key, name, ClassName(), failure.what());
+            }
+        }
+    }
+    CompleteModes();
+}
+
+void Config::Serialize(const std::filesystem::path& file) const {
+    AnyMap root;
+    for (const auto& [mode, table] : Params) {
+        AnyMap forms;
+        for (const auto& [key, param] : table) forms[key] = ArrayForm(param);
+        root[mode] = forms;
+    }
+    if (Params.size() > 1) {
+        AnyMap times;
+        for (const auto& [mode, seconds] : Transitions) times[mode] = seconds;
+        root[kTransitionsEntry] = times;
+    }
+    if (!(std::ofstream(file) << VorlaSerializier::JSONSerialize(root) << std::flush)) Log::Error("Could not write {}", file.string());
+}
+
+void Config::SaveTheFile() const {
+    const std::filesystem::path path = Device::DataFolder() / (ClassName() + ".txt");
+    Log::Info("path: {}", path.string());
+    Serialize(path);
+}
+
+}  // namespace Game

@@ -1,0 +1,72 @@
+#include "game/camera/modes/chase_camera_mode.h"
+
+#include "engine/input/input.h"
+#include "game/camera/camera_math.h"
+#include "game/camera/collision/camera_collision.h"
+#include "game/camera/input/input_manager.h"
+
+namespace Game {
+
+void ChaseCameraMode::Init() {
+    CameraMode::Init();
+    if (LerpFromLastPos) targetPos = Target->Position();
+    lastTargetPos = targetPos;
+    springVelocity = kZero;
+    if (!PlayerOwnsView()) Eye().LookAt(cameraTarget);
+    targetFilter.Reset(Target->Position());
+    resetTimeout = 0;
+}
+
+void ChaseCameraMode::OnActivate() { config->SetCameraMode(DefaultConfiguration); }
+
+void ChaseCameraMode::Reset() { activateTimeout = PlayerOwnsView() ? 0 : 1; }
+
+bool ChaseCameraMode::PlayerOwnsView() const { return Mouse::IsLocked(); }
+
+void ChaseCameraMode::FollowTarget(Vec3 goal) {
+    lastTargetPos = targetPos;
+    targetPos = SmoothDamp(targetPos, BeyondDeadZone(goal), springVelocity, config->GetFloat("Spring"), Time::Delta());
+}
+
+Vec3 ChaseCameraMode::BeyondDeadZone(Vec3 goal) const {
+    const Vec2 zone = config->GetVector2("DeadZone");
+    const float bearing = Heading(Eye().DirectionToLocal(goal - targetPos)) * kDegToRad;
+    return MoveTowards(goal, targetPos, Length(Vec2(std::sin(bearing), std::cos(bearing)) * zone));
+}
+
+void ChaseCameraMode::UpdateCollision(float wantedDistance) {
+    const auto room = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), Eye().Forward(), wantedDistance);
+    // A camera that is pushed in also draws its pivot towards the head.
+    const float ratio = wantedDistance > 0 ? std::min(room.PivotRatio, room.Distance / wantedDistance) : room.PivotRatio;
+    EaseDistance(room.Distance);
+    const float smoothing = currCollisionTargetDist > ratio ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist = SmoothDamp(currCollisionTargetDist, ratio, collisionTargetVelocity, smoothing, Time::Delta());
+}
+
+void ChaseCameraMode::ReadResetInput() {
+    constexpr float kBriefHold = 0.1f;
+    if (InputManager->GetInput(InputType::Reset, false)) activateTimeout = kBriefHold;
+}
+
+void ChaseCameraMode::RotateCamera(Vec2 look) {
+    rotationInput = look != Vec2{};
+    rotationInputTimeout = rotationInput ? 0 : rotationInputTimeout + Time::Delta();
+    if (rotationInput && PlayerOwnsView()) activateTimeout = 0;
+    rot = Math::ToSpherical(Eye().Forward()) + look * Vec2(config->GetFloat("RotationSpeedX"), config->GetFloat("RotationSpeedY"));
+    rot.y = -Clamp(-rot.y * kRadToDeg, config->GetFloat("RotationYMin"), config->GetFloat("RotationYMax")) * kDegToRad;
+}
+
+void ChaseCameraMode::UpdateDistance() { cameraTarget = Lerp(GetTargetHeadPos(), ShownTargetPos() + GetOffsetPos(), currCollisionTargetDist); }
+
+void ChaseCameraMode::HoldBehindTarget(float elevation) {
+    activateTimeout -= Time::Delta();
+    if (activateTimeout > 0) rot = {TargetHeading(), elevation};
+}
+
+bool ChaseCameraMode::HasIdledFor(float timeout) {
+    constexpr float kJustTurned = 0.1f;
+    resetTimeout = rotationInputTimeout < kJustTurned ? timeout : resetTimeout - Time::Delta();
+    return resetTimeout <= 0;
+}
+
+}  // namespace Game

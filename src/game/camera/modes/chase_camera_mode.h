@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/camera/camera_mode.h"
+#include "game/camera/input/input_filter.h"
+
+namespace Game {
+
+/// What the cameras that follow from behind share: a smoothed pivot, a heading that the player turns, and a distance
+/// that gives way to walls.
+class ChaseCameraMode : public CameraMode {
+public:
+    bool LerpFromLastPos = true;  ///< The pivot begins at the target, not where this mode last had it.
+    // TODO(camera): the ring that shows the dead zone (dbgRing).
+
+    void Init() override;
+    void OnActivate() override;
+    void Reset() override;
+
+protected:
+    static constexpr int kFilterSamples = 10;
+
+    /// A mouse player steers the view himself: it must not swing against his hand.
+    virtual bool PlayerOwnsView() const;
+
+    // In the physics step.
+    void FollowTarget(Vec3 goal);
+    void UpdateCollision(float wantedDistance);
+
+    // In the frame.
+    void ReadResetInput();
+    void RotateCamera(Vec2 look);
+    void UpdateDistance();
+    /// For a moment after activation the view stays straight behind the target.
+    void HoldBehindTarget(float elevation);
+    /// Re-arms on look input, and says whether `timeout` seconds have passed without any.
+    bool HasIdledFor(float timeout);
+    float RestingElevation() const { return -config->GetFloat("DefaultYRotation") * kDegToRad; }
+    float TargetHeading() const { return Heading(Target->Forward()) * kDegToRad; }
+    /// The pivot's base as this frame shows it, between the last two steps.
+    Vec3 ShownTargetPos() const { return Lerp(lastTargetPos, targetPos, Time::StepFraction()); }
+    Vec3 PivotVelocity() const { return (targetPos - lastTargetPos) / Time::kPhysicsStep; }
+
+    PositionFilter targetFilter{kFilterSamples, 1};
+    Vec2 rot;  ///< Heading and elevation in radians.
+    bool rotationInput = false;
+    float rotationInputTimeout = 0;  ///< Seconds since the player last turned the view.
+
+private:
+    Vec3 BeyondDeadZone(Vec3 goal) const;
+
+    Vec3 targetPos, lastTargetPos;
+    Vec3 springVelocity;
+    float currCollisionTargetDist = 0;  ///< The eased pivot ratio.
+    float collisionTargetVelocity = 0;
+    float activateTimeout = 0;
+    float resetTimeout = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/camera/modes/chase_camera_mode.h"
+
+namespace Game {
+
+/// The hero's camera: it orbits with the look input and, by touch, drifts back behind him.
+class ThirdPersonCameraMode : public ChaseCameraMode {
+public:
+    bool isCameraCliping = false;  ///< Without it, the distance never changes.
+    bool AutoReset = true;
+    float AutoResetTimeout = 1;    ///< Seconds that a turned view stays.
+    float AutoResetSpeed = 1;      ///< At 1 it closes a tenth of the way in a hundredth of a second.
+    float AutoAimSensitivity = 1;
+    float AutoAimDuration = 0.2f;  ///< Seconds of turning to the target for each press of aim.
+
+    Modes::Type Type() const override { return Modes::Type::ThirdPerson; }
+    void FixedStepUpdate() override;
+    void PostUpdate() override;
+
+protected:
+    bool swingsBackUnturned = true;  ///< Otherwise only a view that the player has turned comes back.
+
+private:
+    void UpdateFollow(float pace);
+    void UpdateYRotation(float pace);
+    Vec3 UpdateAutoReset(Vec3 dir);
+    void UpdateAutoAim();
+
+    bool hasRotated = false;
+    float currentAutoAimDuration = 0;
+};
+
+/// The same for the large forms.
+class ThirdPersonCameraModeBIG : public ThirdPersonCameraMode {
+public:
+    ThirdPersonCameraModeBIG() {
+        isCameraCliping = true;
+        swingsBackUnturned = false;
+    }
+    Modes::Type Type() const override { return Modes::Type::ThirdPersonBig; }
+};
+
+}  // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+
+#include "game/character/hit_entity.h"
+
+namespace Game {
+
+/// Knows for the whole run who is alive and who was killed.
+class EntityManager {
+public:
+    static EntityManager* Instance();
+
+    /// For every kill by the player, of friends too.
+    Event<HitEntity&> PlayerKillEvent;
+
+    void Register(HitEntity& enemy);
+    void RegisterPlayer(HitEntity& player) { players.insert(player); }
+    void OnDeath(HitEntity& enemy);
+    bool EntityWasKilled(Ref<HitEntity> entity) const { return killedEntities.contains(entity); }
+
+    /// The first one that is steered on this machine.
+    Ref<HitEntity> Player() const;
+    /// The nearest living entity within `radius` that lacks the tag.
+    Ref<HitEntity> Find(Vec3 pos, float radius, std::string_view ignoreTag) const;
+
+    // TODO(population): the living ragdolls, FindAllClosestNPCs, OverallAlarm and the two clean-ups around a point.
+
+private:
+    std::set<Ref<HitEntity>> enemies;  ///< Everyone alive, hostile or not.
+    std::set<Ref<HitEntity>> players;
+    std::set<Ref<HitEntity>> killedEntities;
+};
+
+}  // namespace Game

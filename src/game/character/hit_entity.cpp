@@ -1,0 +1,60 @@
+#include "game/character/hit_entity.h"
+
+#include "game/character/entity_manager.h"
+#include "game/core/session/game_manager.h"
+
+namespace Game {
+
+void HitEntity::Initialization(bool setUpHealth) {
+    DiedEvent.Clear();
+    Dead = false;
+    if (setUpHealth) Health.Setup();
+    EntityManager::Instance()->Register(*this);
+    LastDamageType = DamageType::Instant;
+}
+
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+    if (Dead) return;
+    damage -= damage * std::max(Defence.GetValue(damageType) - defenceReduction, 0.0f);
+    LastHitOwner = owner;
+    LastHitVector = hitVector;
+    LastDamage = damage;
+    LastDamageType = damageType;
+
+    if (!Immortal) {
+        Health.Change(-damage);
+        OnHitEvent(owner);
+        if (Health.Current <= 0) {
+            if (GameManager::ShowDebugs()) Log::Info("Died 2");
+            OnDie(damageType);
+        }
+        DamageEvent(damage, owner);
+    }
+    SpecifficEffect(hitPos);
+}
+
+void HitEntity::OnDie(DamageType) {
+    if (std::exchange(Dead, true)) return;
+    if (GameManager::ShowDebugs()) Log::Info("NPC Dead");
+    EntityManager::Instance()->OnDeath(*this);
+    DiedEvent();
+    // TODO(missions): raise the event hub's NpcKilledEvent.
+}
+
+void HitEntity::Resurrect() {
+    if (!std::exchange(Dead, false)) return;
+    Health.Setup();
+    EntityManager::Instance()->Register(*this);
+    ResurrectedEvent();
+}
+
+bool HitEntity::OnHealthPickUp(float hp) {
+    if (!Dead && Health.Current < Health.Max) Health.Change(hp);
+    return false;
+}
+
+void HitEntity::SpecifficEffect(Vec3) {
+    // TODO(combat): emit the BloodHitEffect or the SparksHitEffect there, by HitEffect.
+}
+
+}  // namespace Game

@@ -1,0 +1,202 @@
+#include "game/character/human.h"
+
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/sensors/water_sensor.h"
+#include "game/core/pool/pool_manager.h"
+
+namespace Game {
+namespace {
+
+void SetKinematic(const Object& ragdoll, bool kinematic) {
+    for (const auto& body : ragdoll.GetAllInChildren<Rigidbody>(Inactive::Include)) body->SetKinematic(kinematic);
+}
+
+}  // namespace
+
+void Human::OnCreate() {
+    lastPosition = Position();
+    if (RagdollWakeUper) PoolManager::Instance()->InitPoolingPrefab(RagdollWakeUper);
+}
+
+void Human::OnEnable() {
+    constexpr float CheckSpeedTime = 2;  ///< Seconds of grace, in which he may have been put somewhere else.
+    lastPosition = Position();
+    checkSpeedTimer = CheckSpeedTime;
+    if (!animController) animController = Get<AnimationController>();
+}
+
+void Human::Initialization(bool setUpHealth) {
+    HitEntity::Initialization(setUpHealth);
+    if (!rootModel) {
+        for (const auto& animator : Host().GetAllInChildren<Animator>()) {
+            if (&animator->Host() != &Host()) rootModel = animator->Host();
+        }
+    }
+    InitializationWithoutHPAndAnimator();
+}
+
+void Human::InitializationWithoutHPAndAnimator() {
+    ScriptsInitialization();
+    AudioInitialize();
+}
+
+void Human::ScriptsInitialization() {
+    animController = Get<AnimationController>();
+    Log::Info("here it is");
+}
+
+void Human::AudioInitialize() {
+    if (!AudioSource) AudioSource = Host().GetOrAdd<Engine::AudioSource>();
+}
+
+Ref<Rigidbody> Human::MainRigidbody() const { return Get<Rigidbody>(); }
+
+void Human::SetRDFullInvul(bool value) {
+    SetRDCollInvul(value);
+    SetRDExpInvul(value);
+}
+
+void Human::OnPhysicsStep() {
+    slowUpdateProc.ProceedOnFixedUpdate();
+    IsInWater = animController->SurfaceSensor->InWater();
+}
+
+void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    // TODO(population): a hit that has an owner raises the OverallAlarm within 20 m.
+}
+
+void Human::Drowning(float, float drowningDamageMult) { OnHit(DamageType::Water, {}, DamagePerDrow * drowningDamageMult * Time::Delta()); }
+
+void Human::OnDie(DamageType damageType) {
+    HitEntity::OnDie(damageType);
+    if (GetInParents<PoolManager>()) return;
+    DropPickup();
+    OnDieSpecific();
+}
+
+void Human::OnDieSpecific() {
+    if (!currentRagdoll) ReplaceOnRagdoll(false, IsInWater);
+    PoolManager::Instance()->ReturnToPool(Host());
+}
+
+void Human::DropPickup() {
+    // TODO(economy): money behind him; in front a health pack when the player has 50 or less, else his gun's ammunition.
+}
+
+Ref<Object> Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    // TODO(vehicles): nor does a transformer fall while it is a car.
+    return IsTransformer && canWakeUp ? nullptr : SwapForRagdoll(canWakeUp, isDrowning);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {
+    if (ReplaceOnRagdoll(canWakeUp, isDrowning)) GetRagdollHips()->Get<Rigidbody>()->AddForce(forceVector, ForceMode::VelocityChange);
+}
+
+Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
+    constexpr float kLift = 0.5f;
+    // TODO(character): a dead body that is no transformer takes the death manager's ragdoll for LastDamageType as
+    // specificRagdoll.
+    // With nothing to stand him up again, he had better not fall.
+    if (canWakeUp && !RagdollWakeUper) return {};
+    if (!currentRagdoll) currentRagdoll = specificRagdoll ? Ref(&PoolManager::Instance()->GetFromPool(specificRagdoll)) : PlayerManager::Instance()->PlayerRagdoll();
+    if (!currentRagdoll) return {};
+
+    Object& ragdoll = *currentRagdoll;
+    ragdoll.SetActive(false);
+    ragdoll.SetPose(Position() + kUp * kLift, Rotation());
+    CopyTransformRecurse(*rootModel, ragdoll);
+    SetKinematic(ragdoll, false);
+    ragdoll.SetActive(true);
+    ragdoll.SetParent(Host().Parent());
+
+    Host().SetActive(false);
+    MainRigidbody()->SetVelocity(kZero);
+    animController->Reset();
+
+    // TODO(population): when isDrowning, add a RagdollDrowning for the hips and the water's height.
+    if (!canWakeUp && DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
+    // TODO(character): when he can wake up, put a RagdollWakeUper on the hips and give it his health, defence and faction.
+    return ragdoll;
+}
+
+void Human::CopyTransformRecurse(const Object& source, Object& ragdoll) const {
+    ragdoll.SetPose(source.Position(), source.Rotation());
+    ragdoll.SetLocalScale(source.LocalScale());
+    ragdoll.SetLayer(LayerNumber);
+    for (const Ref<Object>& part : ragdoll.Children()) {
+        if (const Ref<Object> twin = source.Find(part->Name())) CopyTransformRecurse(*twin, *part);
+    }
+}
+
+void Human::ClearCurrentRagdoll() {
+    CancelCalls(&Human::ClearCurrentRagdoll);
+    const Ref<Object> ragdoll = std::exchange(currentRagdoll, {});
+    if (!ragdoll) return;
+    if (std::exchange(specificRagdoll, {})) {
+        PoolManager::Instance()->ReturnToPool(ragdoll);
+    } else {
+        ragdoll->SetActive(false);
+    }
+    SetKinematic(*ragdoll, true);
+}
+
+void Human::OnCollisionEnter(const Collision& collision) {
+    constexpr float OnBigDynamicCollisionForceCounter = 3, OnBackCollisionRelativeForceCouter = 2;
+    constexpr float kFromBehind = 0.2f;
+    if (!RagdollWakeUper || IsInWater) return;
+    const ContactPoint& contact = collision.Contacts.front();
+    float impact = std::abs(Dot(collision.RelativeVelocity, contact.Normal));
+    if (collision.Other->GetLayer() == Layer::BigDynamic && !Get<Player>()) {
+        Log::Info("Collided with car1");
+        impact *= OnBigDynamicCollisionForceCounter;
+    }
+    if (Dot(Forward(), Normalized(collision.RelativeVelocity)) > kFromBehind) {
+        Log::Info("Collided with car2");
+        impact *= OnBackCollisionRelativeForceCouter;
+    }
+    if (impact < OnCollisionKnockingTreshold) return;
+    Log::Info("Collided with car3");
+    // TODO(vehicles): the hit's owner is the driver of the vehicle (FindCollisionDriver).
+    OnHit(DamageType::Collision, {}, impact, contact.Point, contact.Normal);
+    OnCollisionSpecific(collision);
+}
+
+void Human::OnCollisionSpecific(const Collision&) {
+    if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true, false);
+}
+
+void Human::VelocityCheck() {
+    constexpr float MinVelocityToFall = 22;  ///< Metres a second.
+    const float speed = Length(XZ(Position() - std::exchange(lastPosition, Position()))) / slowUpdateProc.DeltaTime();
+    if (checkSpeedTimer > 0) {
+        checkSpeedTimer -= slowUpdateProc.DeltaTime();
+    } else if (speed > MinVelocityToFall && !RDCollInvul()) {
+        ReplaceOnRagdoll(true, false);
+    }
+}
+
+void Human::Swim() {
+    const float depth = animController->SurfaceSensor->CurrWaterSurfaceHeight() + SwimOffset;
+    Host().SetPosition(Lerp(Position(), WithY(Position(), depth), SwimLerpMult * Time::Delta()));
+    // TODO(combat): switch to the fists.
+}
+
+void Human::Footsteps() {
+    constexpr float kStroll = 0.6f, lowInputMultiplier = 4, kStanding = 0.1f;
+    const SurfaceSensor& surface = *animController->SurfaceSensor;
+    float pace = 2 * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    if (pace <= kStroll) pace /= lowInputMultiplier;
+    const std::vector<AudioClip>& sounds = surface.InWater() ? SwimSplashes : footsteps;
+    if ((!surface.AboveGround() && !surface.InWater()) || pace <= kStanding || sounds.empty()) return;
+
+    timeToClipEnd -= pace * Time::Delta();
+    if (timeToClipEnd > 0 && AudioSource->IsPlaying()) return;
+    std::size_t& index = surface.InWater() ? SplashIndex : footstepIndex;
+    index = (index + 1) % sounds.size();
+    timeToClipEnd = sounds[index].Length();
+    AudioSource->PlayOneShot(sounds[index]);
+}
+
+}  // namespace Game

@@ -1,0 +1,132 @@
+#include "engine/scene/tween.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/locomotion/climbing_sensors.h"
+#include "game/character/locomotion/rope.h"
+
+namespace Game {
+
+bool AnimationController::CanClimb() const {
+    return input.jump && IsIn({AnimState::Move, AnimState::MoveAim, AnimState::GetInOutVehicle}) && !ropeIsActive && onGround;
+}
+
+void AnimationController::CheckForObstacles() {
+    constexpr float MaxmaxHeightObstacle = 3;
+    constexpr float kReach = 3;
+    constexpr float kTurnTime = 0.3f;
+    if (!CanClimb()) return;
+    Log::Info("Here it is to Climb");
+    obstacle = ObstacleHelper::FindObstacle(Position(), Forward(), kReach, MaxmaxHeightObstacle, ObstaclesLayerMask);
+    const bool isLow = obstacle.Type == ObstacleType::ObstacleLow;
+    if (!isLow && obstacle.Type != ObstacleType::ObstacleMedium) return;
+
+    animState = AnimState::Obstacle;
+    startClimbEvent = false;
+    obstacleVelocity = kZero;
+    climbVelocity = isLow ? advancedSettings.climbVelocityLow : advancedSettings.climbVelocityMedium;
+    climbTrigger = isLow ? AnimatorKey("ClimbLow") : AnimatorKey("ClimbMedium");
+    Tweens::Rotate(Host(), Yaw(Heading(-obstacle.WallNormal)), kTurnTime);
+}
+
+void AnimationController::ClimbStart() {
+    startClimbEvent = true;
+    rbody->SetUsesGravity(false);
+    coll->SetEnabled(false);
+}
+
+void AnimationController::ClimbEnd() {
+    startClimbEvent = false;
+    animState = defAnimState;
+    rbody->SetUsesGravity(true);
+    coll->SetEnabled(true);
+}
+
+void AnimationController::LiftOntoObstacle() {
+    constexpr float kClearance = 0.1f;
+    if (!startClimbEvent) return;
+    // By the nominal frame, or on a slow machine the clip would end with him still inside the ledge.
+    const float smoothTime = Time::kNominalFrame * climbVelocity;
+    Host().SetPosition(SmoothDamp(Position(), obstacle.WallPoint + kUp * kClearance, obstacleVelocity, smoothTime, Time::Delta()));
+}
+
+void AnimationController::SetHasWall(bool value) {
+    if (std::exchange(hasWall, value) == value) return;
+    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(value ? "WallClimb" : "Default");
+}
+
+void AnimationController::WallClimbCheck() {
+    onGround ? SetHasWall(false) : CheckClimbSensors();
+    if (!IsWallClimbing()) return;
+    if (input.jump && WallNormal != kZero) {
+        JumpOffTheWall();
+    } else if (onGround || !hasWall) {
+        animState = AnimState::Move;
+    }
+}
+
+void AnimationController::CheckClimbSensors() {
+    ClimbingSensors::Reading reading;
+    if (climbingSensors) {
+        reading = climbingSensors->CheckWall();
+        SetHasWall(reading.hasWall);
+    }
+    if (input.jump && hasWall && rbody->Velocity().y > 0) {
+        // TODO(combat): make the fists the active weapon.
+    } else if (reading.shouldClimbToTop && IsWallClimbing() && !tweening) {
+        PullOverTheTop();
+    } else if (hasWall && !onGround && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
+        // Grabbing a wall ends a rope flight; left active, the rope would hold gravity off for good.
+        if (ropeState == RopeShootState::Flying) ropeIsActive = false;
+        ropeState = RopeShootState::Default;
+        animState = AnimState::WallClimb;
+        rbody->SetUsesGravity(false);
+        strafeAmount = input.inputMove.x;
+        forwardAmount = input.inputMove.y;
+        FaceLevel(Forward());
+        if (rope && rope->RopeEnabled()) rope->Disable();
+    }
+}
+
+void AnimationController::PullOverTheTop() {
+    constexpr float kPullTime = 0.2f, kLongestPull = 2;
+    constexpr float kPastTheEdge = 1 / 1.5f;
+    Log::Info("Start Climb on roop");
+    tweening = true;
+    CallAfter(kLongestPull, &AnimationController::TweeningFalseDelay);
+    const Vec3 top = Host().PointToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPastTheEdge);
+    Tweens::Move(Host(), top, kPullTime).Then(this, [this] { TweeningFalseDelay(); });
+}
+
+void AnimationController::JumpOffTheWall() {
+    constexpr float kTurnAway = 150;  ///< Degrees.
+    animState = defAnimState;
+    climbingSensors->DisableSensorsForJumpOffTheWall();
+    rbody->AddForce(Normalized(WallNormal) * JumpOffTheWallForce, ForceMode::Impulse);
+    Tweens::Turn(Host(), kUp, kTurnAway, Time::Delta() * Time::kPhysicsStep);
+}
+
+void AnimationController::FaceWall(const Collision& collisionInfo) {
+    constexpr float kSameWall = 0.8f;
+    WallNormal = kZero;
+    reverseTurn = false;
+    for (const ContactPoint& contact : collisionInfo.Contacts) {
+        reverseTurn |= WallNormal != kZero && Dot(WallNormal, contact.Normal) < kSameWall;
+        if (IsClimbAngle(contact.Normal)) WallNormal += contact.Normal;
+    }
+    if (WallNormal == kZero || !hasWall) return;
+    WallNormal = Normalized(WallNormal);
+    Host().SetForward(-WallNormal);
+}
+
+void AnimationController::MoveAlongWall() {
+    constexpr float kClimbPace = 2.5f;
+    const Vec3 local(Vec2(Host().DirectionToLocal(MainAnimator->Velocity())), reverseTurn ? 0 : ClimbingForwardSpeed);
+    rbody->SetVelocity(Host().DirectionToWorld(local) * kClimbPace);
+}
+
+void AnimationController::OnCollisionStay(const Collision& collision) {
+    if (IsWallClimbing()) FaceWall(collision);
+}
+
+}  // namespace Game

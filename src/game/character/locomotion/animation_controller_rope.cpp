@@ -1,0 +1,224 @@
+#include "engine/render/camera.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/locomotion/rope.h"
+#include "game/character/player/player.h"
+#include "game/character/props/character_props_controller.h"
+#include "game/character/target_manager.h"
+#include "game/core/audio/point_sound_manager.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+
+namespace Game {
+namespace {
+
+/// A ragdoll is yanked by one part, which has to take the rest along.
+constexpr float kRagdollPull = 6;
+
+/// Metres a second towards the hero: strongest from 50 m, nothing from 1 m and from 99 m.
+float ForceScale(float distance) { return distance - 0.01f * Square(distance) - 1; }
+
+void PlayRopeSound(Vec3 position) { PointSoundManager::Instance()->PlaySoundAtPoint(position, TypeOfSound::RopeShoot); }
+
+}  // namespace
+
+void AnimationController::HandleRopeStage() {
+    if (!ropeIsActive) ropeState = RopeShootState::Default;
+    if (flyCameraEnabled && (onGround || IsWallClimbing())) {
+        CameraManager::Instance()->ResetCameraMode();
+        if (hasWall) CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode("WallClimb");
+        flyCameraEnabled = false;
+    }
+    HideShowButtons();
+
+    if (!ropeIsActive) {
+        if (!input.shootRope || !IsRopeCooledDown()) return;
+        if (IsWallClimbing()) JumpOffTheWall();
+        ropeIsActive = true;
+    }
+    switch (ropeState) {
+        case RopeShootState::FlyStarting: return RopeFlyStart();
+        case RopeShootState::DragStarting: return Drag();
+        case RopeShootState::Flying: return RopeFlying();
+        case RopeShootState::Default: return input.shootRope ? ShootRope() : EndRopeAction();
+    }
+}
+
+void AnimationController::HideShowButtons() {
+    constexpr float kReturnDelay = 0.5f;
+    if (SprintButton) SprintButton->SetActive(!ropeIsActive && !IsWallClimbing());
+    const bool canShoot = player->stats.stamina.Current >= StaminaCost && animState != AnimState::MoveAim && !CharacterPropsController::IsSkating();
+    for (const Ref<Object>& button : ShootRopeButtons) canShoot ? ActivateObjectWithDelay(*button, kReturnDelay) : button->SetActive(false);
+    if (!canShoot) activateTimer = 0;
+}
+
+void AnimationController::ActivateObjectWithDelay(Object& button, float delay) {
+    if (button.IsActiveSelf()) return;
+    if (delay > activateTimer) {
+        activateTimer += Time::kPhysicsStep;
+        return;
+    }
+    button.SetActive(true);
+    activateTimer = 0;
+}
+
+void AnimationController::ShootRope() {
+    constexpr float kTooClose = 1;
+    constexpr float kSteepestShot = 0.01f;  ///< Keeps the reach finite straight up.
+    if (activePower == kLaser || activePower == kFlame) return;
+    if (!RopeAnimationsFinished()) return EndRopeAction();
+    if (!IsRopeCooledDown()) return;
+    cooldownStartTime = Time::Now();
+
+    const Ray ray = CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition());
+    const float length = maxRopeXZDistance / std::max(Length(Horizontal(ray.Direction)), kSteepestShot);
+    auto hits = Physics::RaycastAll(ray.Origin, ray.Direction, length, WallsLayerMask | DragLayerMask | DoNotShootThroughThisLayerMask);
+    Physics::SortNearestFirst(hits);
+    FaceLevel(ray.Direction);
+    PlayRopeSound(Position());
+
+    for (const RaycastHit& hit : hits) {
+        if (DoNotShootThroughThisLayerMask.Has(hit.Collider->GetLayer())) break;
+        if (!hit.Owner->HasTag("Player") && hit.Distance > kTooClose && HookOnto(hit)) return;
+    }
+    rope->ShootFail(ray.Direction, length, ropeExpandTime, ropeStraighteningTime);
+    if (onGround || isSuperFlying) MainAnimator->SetTrigger("RopeFail");
+    EndRopeAction();
+}
+
+bool AnimationController::HookOnto(const RaycastHit& hit) {
+    target = hit;
+    const Layer layer = hit.Collider->GetLayer();
+    if (!isSuperFlying && EnableClimbWalls && WallsLayerMask.Has(layer) && IsClimbAngle(hit.Normal)) {
+        target.Point -= targetOffset;
+        rope->ShootTarget(hit.Point, ropeExpandTime, ropeStraighteningTime);
+        BeginRopeFlyStage();
+        return true;
+    }
+    if (!DragLayerMask.Has(layer) || IsWallClimbing() || gliding) return false;
+    movingTargetOffset = hit.Point - hit.Collider->Position();
+    rope->ShootMovingTarget(hit.Collider->Host(), movingTargetOffset, ropeExpandTime, ropeStraighteningTime);
+    BeginDragStage();
+    return true;
+}
+
+bool AnimationController::RopeAnimationsFinished() const {
+    const StateInfo state = MainAnimator->CurrentState();
+    return !state.IsName("RopeDrag") && !state.IsName("Fail");
+}
+
+void AnimationController::BeginRopeStage(RopeShootState stage, AnimatorKey trigger) {
+    player->stats.stamina.SetAmount(-StaminaCost);
+    startTime = Time::Now();
+    ropeState = stage;
+    MainAnimator->SetTrigger(trigger);
+}
+
+void AnimationController::BeginRopeFlyStage() {
+    constexpr float kHopSpeed = 10;
+    BeginRopeStage(RopeShootState::FlyStarting, "ShootRopeFly");
+    rbody->SetUsesGravity(false);
+    if (!std::exchange(onGround, false)) return;
+    velocity.y = kHopSpeed;
+    JumpEvent();
+}
+
+void AnimationController::BeginDragStage() { BeginRopeStage(RopeShootState::DragStarting, "ShootRopeDrag"); }
+
+void AnimationController::RopeFlyStart() {
+    if (Time::Now() - startTime <= flyStartDelay) return;
+    if (hasWall) {
+        MainAnimator->ResetTrigger("ShootRopeFly");
+        animState = AnimState::WallClimb;
+        rope->Disable();
+        return EndRopeAction();
+    }
+    rbody->SetVelocity(velocity = kZero);
+    CameraManager::Instance()->SetMode(Modes::Type::Fly, true);
+    flyCameraEnabled = true;
+    rbody->AddForce(targetDirection() * ropeStartForce, ForceMode::Impulse);
+    ropeState = RopeShootState::Flying;
+}
+
+void AnimationController::RopeFlying() {
+    constexpr float kLevelWithTarget = 0.5f;
+    constexpr float kArrivalSteps = 10;
+    Host().LookAt(target.Point);
+    rbody->AddForce(targetDirection() * ropeForce);
+    // TODO(combat): make the fists the active weapon.
+    if (std::abs(target.Point.y - Position().y) < kLevelWithTarget && rbody->Velocity().y != 0) velocity = Horizontal(rbody->Velocity());
+
+    if (onGround || hasWall || input.jump) {
+        RopeFlyCancel();
+    } else if (targetDistance() < Length(rbody->Velocity()) * Time::Delta() * kArrivalSteps) {
+        RopeFlyFinish();
+    } else if (input.shootRope && IsRopeCooledDown()) {
+        RopeFlyReshoot();
+    }
+}
+
+void AnimationController::RopeFlyReshoot() {
+    ropeState = RopeShootState::Default;
+    ShootRope();
+}
+
+void AnimationController::RopeFlyFinish() {
+    constexpr float kWallDistance = 0.5f;
+    rbody->SetVelocity(velocity = kZero);
+    animState = AnimState::WallClimb;
+    Host().SetPose(target.Point + target.Normal * kWallDistance, LookRotation(-target.Normal));
+    rope->Disable();
+    EndRopeAction();
+}
+
+void AnimationController::RopeFlyCancel() {
+    FaceLevel(Forward());
+    rope->Disable();
+    EndRopeAction();
+}
+
+void AnimationController::EndRopeAction() {
+    ropeState = RopeShootState::Default;
+    ropeIsActive = false;
+}
+
+void AnimationController::Drag() {
+    constexpr float kVehiclePull = 1.5f;
+    if (Time::Now() - startTime <= dragDelay) return;
+    rope->Decrease();
+    EndRopeAction();
+    const Ref<Object> dragged = target.Owner;
+    if (!dragged || !dragged->IsActive()) return;
+
+    if (const auto prop = dragged->Get<PseudoDynamicObject>()) {
+        prop->ReplaceOnDynamic();
+        const Vec3 pull = kUp * dragVerticalSpeedComponent - targetDirection() * ForceScale(targetDistance());
+        prop->Get<Rigidbody>()->AddForceAtPosition(pull, target.Point, ForceMode::VelocityChange);
+    } else if (const auto human = dragged->Get<Human>()) {
+        const Ref<Object> ragdoll = human->ReplaceOnRagdoll(true, false);
+        if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), kRagdollPull, kRagdollPull, kZero);
+        // TODO(population): next, a ragdollable HumanoidStatusNPC turns on the hero, falls and is pushed by its hips.
+    } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
+        DragRagdollPart(*part);
+    } else if (const auto body = dragged->GetInParents<Rigidbody>()) {
+        // TODO(vehicles): release a car's brakes; free a motorcycle's constraints and throw its driver off.
+        Push(*body, kVehiclePull, 1, movingTargetOffset);
+    }
+}
+
+void AnimationController::DragRagdollPart(Rigidbody& part) {
+    Ref<Object> hips = part.Host();
+    while (hips && hips->Name() != "rig:Hips" && hips->Name() != "hips") hips = hips->Parent();
+    const Ref<Rigidbody> hipsBody = hips ? hips->Get<Rigidbody>() : nullptr;
+    // TODO(population): a RagdollWakeUper below the hips that is not Ragdolled gets SetRagdollWakeUpStatus(false).
+    Push(hipsBody ? *hipsBody : part, kRagdollPull, kRagdollPull, hips ? hips->Position() - part.Position() : kZero);
+}
+
+void AnimationController::Push(Rigidbody& body, float directionMultiplier, float upMultiplier, Vec3 offset) {
+    const Vec3 lift = kUp * dragVerticalSpeedComponent * upMultiplier;
+    const Vec3 pull = -targetDirection() * ForceScale(targetDistance()) * directionMultiplier;
+    body.SetVelocity(kZero);
+    body.AddForceAtPosition(lift + pull, body.Position() + offset, ForceMode::VelocityChange);
+}
+
+}  // namespace Game

@@ -1,0 +1,160 @@
+#include "engine/render/effects/debug_lines.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/input/controls.h"
+#include "game/camera/input/input_manager.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player.h"
+#include "game/character/target_manager.h"
+
+namespace Game {
+namespace {
+
+void UseCameraSet(const std::string& name) { CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(name); }
+
+}  // namespace
+
+void Player::ReadInputs() {
+    const InputManager& hub = *InputManager::Instance();
+    const auto isHeld = [&](InputType type) { return hub.GetInput(type, false); };
+    inputs = {.moveInput = hub.GetInput(InputType::Move, Vec2{}),
+              .crouch = isHeld(InputType::Crouch),
+              .sprint = isHeld(InputType::Sprint),
+              .reset = isHeld(InputType::Reset),
+              .jump = isHeld(InputType::Jump),
+              .shootRope = isHeld(InputType::ShootRope),
+              .fly = isHeld(InputType::Fly),
+              .laser = isHeld(InputType::Laser),
+              .flame = isHeld(InputType::Flame),
+              .webthrow = isHeld(InputType::Webthrow),
+              .ballonthrow = isHeld(InputType::Ballonthrow),
+              .bubblethrow = isHeld(InputType::Bubblethrow)};
+    if (!inputs.fly) flyPressIsSpent = false;
+}
+
+void Player::Control() {
+    constexpr float kLookDistance = 100;
+    const Vec3 move = WantedMove();
+    if (Dead) CameraManager::Instance()->SetMode(Modes::Type::Dead);
+    if (inputs.reset) {
+        CameraManager::Instance()->ResetCameraMode();
+        Resurrect();
+    }
+    UpdateAim();
+    // TODO(combat): the attack state comes from UpdateAttackState(isShooting), with Attack() when it CanAttack; the aim
+    // button aims a ranged weapon while he is on the ground or flying and not shooting the rope.
+    AttackState attack;
+
+    const MoveState previous = state;
+    UpdateMoveState(attack.Aim);
+    FollowWallsWithCamera();
+    if (state != previous) OnStateChanged(previous, attack);
+
+    attack.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
+    if (IsSwiming) attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
+    const Vec3 lookPos = Position() + LookVector() * kLookDistance;
+    DebugLines::Line(Position(), lookPos, Colors::Red);
+
+    animController->Move({.camMove = move,
+                          .inputMove = Vec3(inputs.moveInput, 0),
+                          .lookPos = lookPos,
+                          .crouch = state == MoveState::Crouch,
+                          .jump = inputs.jump,
+                          .die = Dead,
+                          .reset = inputs.reset,
+                          .sprint = inputs.sprint,
+                          .shootRope = inputs.shootRope,
+                          .laser = inputs.laser,
+                          .flame = inputs.flame,
+                          .webthrow = inputs.webthrow,
+                          .ballonthrow = inputs.ballonthrow,
+                          .bubblethrow = inputs.bubblethrow,
+                          .AttackState = attack});
+}
+
+Vec3 Player::WantedMove() const {
+    constexpr float kWalkingPace = 0.5f;
+    const Vec3 camForward = IsFlying() ? cam->Forward() : Normalized(Horizontal(cam->Forward()));
+    const bool walks = InputManager::Instance()->GetInput(InputType::Walk, false) != WalkByDefault;
+    return ClampLength(camForward * inputs.moveInput.y + cam->Right() * inputs.moveInput.x, 1) * (walks ? kWalkingPace : 1);
+}
+
+Vec3 Player::LookVector() const {
+    if (!cam) return Forward();
+    return Dot(cam->Forward(), Forward()) >= 0 ? cam->Forward() : Reflect(cam->Forward(), Forward());
+}
+
+void Player::UpdateAim() {
+    isShooting = InputManager::Instance()->GetInput(InputType::Fire, false) && !Dead && animController->CanShootInCurrentState();
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    if (aiming && aiming->UseAutoAim) aiming->ColorCrosshair = aiming->MoveCrosshair = !isShooting && aiming->AutoAimTarget;
+}
+
+void Player::UpdateMoveState(bool aims) {
+    const bool isSettled = !needToSwitchDefMoveState;
+    if (isSettled && inputs.sprint && !inputs.fly) {
+        state = IsFlying() ? MoveState::FlySprint : animController->AnimOnGround() ? MoveState::Sprint : MoveState::Default;
+    } else if (isSettled && aims) {
+        state = IsFlying() ? MoveState::FlyAim : MoveState::Aim;
+    } else if (isSettled && inputs.crouch) {
+        state = MoveState::Crouch;
+    } else if (inputs.fly && !flyPressIsSpent && animController->UseSuperFly && animController->CanStartSuperFly()) {
+        ToggleFlight();
+    } else {
+        state = defMoveState;
+        needToSwitchDefMoveState = false;
+        const bool hasOwnView = IsFlying() || isDinoActive || isHorseActive || isDragonActive || animController->HasWall();
+        if (!hasOwnView) UseCameraSet("Default");
+    }
+}
+
+void Player::ToggleFlight() {
+    constexpr float kLeastInterval = 0.3f;  ///< Seconds.
+    if (Time::Now() - moveStateSwitchTime <= kLeastInterval) return;
+    IsFlying() ? ResetMoveState() : void(defMoveState = MoveState::Fly);
+    needToSwitchDefMoveState = true;
+    moveStateSwitchTime = Time::Now();
+    flyPressIsSpent = true;
+    Controls::SetControlsSubPanel(ControlsType::Character, IsFlying() ? 1 : 0);
+}
+
+void Player::ResetMoveState() {
+    defMoveState = MoveState::Default;
+    animController->ResetDrag();
+}
+
+void Player::FollowWallsWithCamera() {
+    if (std::exchange(nearWalls, animController->FlyNearWalls()) == animController->FlyNearWalls()) return;
+    UseCameraSet(nearWalls ? "SuperFlyNearWalls" : state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
+}
+
+void Player::OnStateChanged(MoveState previous, const AttackState& attack) {
+    using enum MoveState;
+    if (previous == Sprint || state == Sprint) ShakeCameraForSprint(state == Sprint);
+    if (state == Default) Controls::SetControlsSubPanel(ControlsType::Character, 0);
+
+    if (state == Default || state == Sprint) {
+        const std::string pace = state == Sprint ? "Sprint" : "";
+        if (isDinoActive) dino->SetFloat("runspeed", state == Sprint ? 1.4f : 0.8f);
+        if (isHorseActive) horse->SetBool("run", state == Sprint);
+        UseCameraSet(isDinoActive ? "Dino" + pace : isHorseActive ? "Horse" + pace : state == Sprint ? pace : "Default");
+    } else if (state == Fly || state == FlySprint) {
+        if (isDragonActive) dragon->SetFloat("speed", state == FlySprint ? 2.5f : 1);
+        UseCameraSet(std::string(isDragonActive ? "DragonFly" : "SuperFly") + (state == FlySprint ? "Sprint" : ""));
+    } else if (state == Crouch) {
+        UseCameraSet("Crouch");
+    } else if (attack.RangedAttackState != RangedAttackState::None) {
+        UseCameraSet("Aim");
+    } else if (attack.MeleeAttackState != MeleeAttackState::None) {
+        UseCameraSet("MeleeAim");
+    }
+}
+
+void Player::ShakeCameraForSprint(bool) {
+    // TODO(camera): play the SprintShake effect as a loop, or stop it.
+}
+
+void Player::ShakeCameraForFall(float) {
+    // TODO(camera): play the Fall effect with this ImpactVelocity.
+}
+
+}  // namespace Game

@@ -1,0 +1,53 @@
+#include "game/character/player/player_manager.h"
+
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/sensors/water_sensor.h"
+
+namespace Game {
+
+void PlayerInitializer::Initialaize() {
+    Get<AnimationController>()->Initialization();
+    // TODO(combat): the weapon controller's Initialization.
+    Get<Player>()->Initialization(true);
+    GetInChildren<SurfaceSensor>()->Init();
+}
+
+void PlayerManager::OnCreate() {
+    ReplaceInstance();
+    SetDefualtPlayer();
+}
+
+void PlayerManager::SetDefualtPlayer() {
+    Player = DefaulPlayer = Scenes::Find<Game::Player>();
+    AnimationController = DefaulAnimationController = Player->Get<Game::AnimationController>();
+    PlayerRagdoll();
+    Player->Get<PlayerInitializer>()->Initialaize();
+}
+
+Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
+    // TODO(vehicles): while he drives, the vehicle's CurrentDriver.
+    const Ref<HitEntity> fallen = Player->CurrentRagdoll() ? Player->CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
+    return fallen ? fallen : Ref<HitEntity>(Player);
+}
+
+Ref<Object> PlayerManager::PlayerRagdoll() {
+    if (!playerRagdollInstance && Player->Ragdoll) {
+        playerRagdollInstance = Player->Ragdoll.Instantiate();
+        playerRagdollInstance->SetActive(false);
+    }
+    return playerRagdollInstance;
+}
+
+bool PlayerManager::IsGettingInOrOut() const { return AnimationController->IsGettingInOrOut(); }
+
+bool PlayerManager::OnPlayerSignline(const Object& target) const {
+    return !Physics::Linecast(Player->Position(), target.Position(), PlayerSignlineMask);
+}
+
+bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance) const {
+    const Vec3 from = Player->Position() + Player->NPCShootVectorOffset();
+    const Vec3 to = target.Position() + target.NPCShootVectorOffset();
+    return !Physics::Raycast(from, to - from, std::min(Distance(from, to), maxDistance), PlayerSignlineMask);
+}
+
+}  // namespace Game

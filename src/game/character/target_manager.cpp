@@ -1,0 +1,94 @@
+#include "game/character/target_manager.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/profile/base_profile.h"
+
+namespace Game {
+namespace {
+
+constexpr auto AutoAimKey = "AutoAim";
+
+}  // namespace
+
+void TargetManager::OnStart() {
+    if (!Camera) Camera = CameraManager::Instance()->SorelCamera;
+    if (!CrosshairImage) Log::Warning("Crosshair Image is not set!");
+    UseAutoAim = CrosshairImage && CrosshairStart;
+    if (!UseAutoAim) return;
+    LoadAutoAim();
+    CallRepeating(0, aimingUpdateRate, &TargetManager::SlowUpdate);
+}
+
+void TargetManager::LoadAutoAim() {
+    UseAutoAim = BaseProfile::ResolveValue(AutoAimKey, true);
+    if (AutoAimToggle) AutoAimToggle->SetOn(UseAutoAim);
+}
+
+void TargetManager::SaveAutoAim() const { BaseProfile::StoreValue(UseAutoAim, AutoAimKey); }
+
+void TargetManager::ChangeAutoAim() {
+    UseAutoAim = !UseAutoAim;
+    if (AutoAimToggle) AutoAimToggle->SetOn(UseAutoAim);
+    SaveAutoAim();
+}
+
+void TargetManager::OnFrame() {
+    ropeAimShift = Lerp(ropeAimShift, crosshairShift, autoAimPositioningSpeed * Time::Delta());
+    if (!CrosshairImage) return;
+    CrosshairImage->Host().SetPosition(Vec3(UseAutoAim ? RopeAimPosition() : RestPosition(), 0));
+    UpdateCrosshair();
+}
+
+void TargetManager::UpdateCrosshair() {
+    CrosshairImage->SetEnabled(!HideCrosshair);
+    if (HideCrosshair) return;
+    const bool follows = AutoAimTarget && MoveCrosshair;
+    crosshairShift = follows ? Vec2(Camera->WorldToScreen(AutoAimTarget->Position() + TargetLocalOffset())) - RestPosition() : Vec2{};
+    CrosshairImage->Color = AutoAimTarget && ColorCrosshair && UseAutoAim ? Colors::Red : CrosshairColor;
+}
+
+void TargetManager::SlowUpdate() {
+    AutoAimTarget = nullptr;
+    if (!IsLive() || !UseAutoAim) return;
+    const Ray ray = GetCameraScreenPointToRay();
+    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, Camera->FarClip, AimingLayerMask);
+    const Ref<HitEntity> entity = hit ? hit->Collider->Get<HitEntity>() : nullptr;
+    if (!entity || entity->Dead || entity->Faction == Faction::Player) return;
+    AutoAimTarget = entity->Host();
+    autoAimOffset = entity->NpcShootVectorOffset;
+}
+
+Vec2 TargetManager::RestPosition() const { return CrosshairStart ? Vec2(CrosshairStart->Position()) : Camera->PixelRect().Center(); }
+
+Vec2 TargetManager::CurrCrosshairPosition() const { return CrosshairImage ? Vec2(CrosshairImage->Position()) : RestPosition(); }
+
+Ray TargetManager::GetCameraScreenPointToRay() const { return Camera->ScreenRay(RestPosition()); }
+
+CastResult TargetManager::ShootAt(const HitEntity& owner, Vec3 direction, float maxShootDistance) const {
+    return ShootFromAt(owner, owner.Position() + HumanoidWeaponHoldPosition, direction, maxShootDistance);
+}
+
+CastResult TargetManager::ShootFromAt(const HitEntity& owner, Vec3 fromPos, Vec3 direction, float maxShootDistance) const {
+    return CastWithRay(owner, {fromPos, direction}, maxShootDistance);
+}
+
+CastResult TargetManager::CastWithRay(const HitEntity& owner, const Ray& ray, float maxDistance) const {
+    if (maxDistance <= 0) maxDistance = Camera->FarClip;
+    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, maxDistance, ShootingLayerMask);
+    if (!hit) return {.HitPosition = ray.At(maxDistance), .HitVector = ray.Direction, .RayLength = maxDistance};
+
+    CastResult result{hit->Collider->Host(), hit->Point, TargetType::Default, {}, ray.Direction, hit->Distance};
+    const Ref<HitEntity> entity = hit->Collider->Get<HitEntity>();
+    if (entity == &owner) return result;
+    result.HitEntity = entity;
+    // TODO(population): nor is a friend of the owner's faction an enemy.
+    if (entity && !entity->Dead) result.TargetType = TargetType::Enemy;
+    // TODO(vehicles): a shot at a VehicleStatus goes on for 4 m to whoever sits inside.
+    return result;
+}
+
+}  // namespace Game
