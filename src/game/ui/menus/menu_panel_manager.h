@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Game {
+
+/// Shows one panel of a screen at a time. A panel is an object with an animator.
+class MenuPanelManager : public Component {
+public:
+    static constexpr auto AnimKey = "Open";
+
+    Ref<Animator> FirstOpen;
+    bool isShop = false;
+    Ref<Object> characterPanel;
+    std::string PrivacyPolicyLink;
+
+    void OpenPanel(Ref<Animator> panel);
+    /// To the panel, or back to `FirstOpen` when it is the open one.
+    void SwitchPanel(Ref<Animator> panel);
+    Ref<Animator> GetCurrentPanel() const { return currentPanelAnimator; }
+    void OpenCharacterSelection() { characterPanel->SetActive(true); }
+
+    /// Clears the progress and keeps the settings.
+    void ResetSaves();
+    void ExitApplication();
+    void PrivacyPolicy();
+
+    // TODO(services): FreeCashWatchVedio and FreeGemsWatchVedio start a rewarded advert and set their request flags;
+    // on enable, a shop's manager hides the banner and any other shows it.
+
+private:
+    void OnStart() override;
+    void CloseCurrentPanel();
+    void Show(Ref<Animator> panel, bool open);
+
+    Ref<Animator> currentPanelAnimator;
+};
+
+}  // namespace Game
