@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 
@@ -16,6 +17,8 @@ const std::filesystem::path& DataFolder();
 
 /// Shows a web page in the player's browser. Anything but an http(s) address is refused with a warning.
 bool OpenLink(std::string_view address);
+/// Blocks the whole game.
+void Sleep(std::chrono::milliseconds time);
 void Vibrate();
 void KeepScreenAwake(bool awake);
 

@@ -1,5 +1,7 @@
 #include "engine/device/hardware.h"
 
+#include <thread>
+
 #include <utility>
 
 #include "engine/scene/time.h"
@@ -12,6 +14,8 @@ Hardware* current = nullptr;
 }  // namespace
 
 Hardware::Hardware() : previous(std::exchange(current, this)) {}
+
+void Hardware::Sleep(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
 Hardware::~Hardware() { current = previous; }
 

@@ -26,6 +26,7 @@ public:
     virtual bool ShowWebPage(const std::string& address) = 0;
     virtual void Vibrate() = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
+    virtual void Sleep(std::chrono::milliseconds time);
 
     std::filesystem::path DataFolder;  ///< While it is empty, progress is kept in memory only.
     Int2 ScreenSize{1280, 720};
@@ -45,6 +46,7 @@ public:
     bool ShowWebPage(const std::string& address) override;
     void Vibrate() override { ++Vibrations; }
     void KeepScreenAwake(bool awake) override { IsKeptAwake = awake; }
+    void Sleep(std::chrono::milliseconds time) override { RunStart += time; }
 
     /// What the clock read when this run began. Add to it to let time pass: `RunStart += 24h`.
     Moment RunStart = std::chrono::sys_days{std::chrono::June / 10 / 2030} + std::chrono::hours{12};

@@ -1,0 +1,103 @@
+#include "game/core/quality/quality_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/serial/enum_names.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/quality/waiting_panel_controller.h"
+
+namespace Game {
+namespace {
+
+constexpr auto kVehiclesKey = "MaxCountVehicles";
+constexpr auto kPedestriansKey = "MaxCountPedestrians";
+constexpr int kDefaultFarClip = 300;
+constexpr int kDefaultTrafficLimit = 5;
+
+struct LevelRow {
+    QualityLvls Lvl;
+    int Level;
+    int FarClip;
+};
+
+constexpr LevelRow kLevels[] = {
+    {QualityLvls::Low, QualityManager::LowQualityLevelIndex, QualityManager::LowQualityClipPlane},
+    {QualityLvls::Mid, QualityManager::MidQualityLevelIndex, QualityManager::MidQualityClipPlane},
+    {QualityLvls::High, QualityManager::HighQualityLevelIndex, QualityManager::HighQualityClipPlane},
+    {QualityLvls::Ultra, QualityManager::UltraQualityLevelIndex, QualityManager::UltraQualityClipPlane},
+};
+
+const LevelRow& RowOf(int level) {
+    const LevelRow* row = std::ranges::find(kLevels, level, &LevelRow::Level);
+    return row == std::end(kLevels) ? kLevels[0] : *row;
+}
+
+void SetViewDistance(int metres) { Camera::Main()->FarClip = static_cast<float>(metres); }
+
+}  // namespace
+
+int QualityManager::QualityLevel() {
+    return BaseProfile::ResolveValue(EnumName(SystemSettingsList::QualityLevel), LowQualityLevelIndex);
+}
+
+QualityLvls QualityManager::QualityLvl() { return RowOf(QualityLevel()).Lvl; }
+
+int QualityManager::FarClipPlane() {
+    return BaseProfile::ResolveValue(EnumName(SystemSettingsList::FarClipPlane), kDefaultFarClip);
+}
+
+void QualityManager::SetFarClipPlane(int metres) {
+    BaseProfile::StoreValue(metres, EnumName(SystemSettingsList::FarClipPlane));
+}
+
+int QualityManager::CountVehicles() { return BaseProfile::ResolveValue(kVehiclesKey, kDefaultTrafficLimit); }
+
+int QualityManager::CountPedestrians() { return BaseProfile::ResolveValue(kPedestriansKey, kDefaultTrafficLimit); }
+
+void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
+    const LevelRow* row = std::ranges::find(kLevels, lvl, &LevelRow::Lvl);
+    if (row != std::end(kLevels)) ChangeQuality(row->Level, setNow);
+}
+
+void QualityManager::ChangeQuality(int level, bool setNow) { SetQuality(RowOf(level).Level, RowOf(level).FarClip, setNow); }
+
+void QualityManager::SetQuality(int level, int farClip, bool change) {
+    if (change) {
+        WaitingPanelController::Instance()->StartWaiting([level, farClip] {
+            Quality::SetLevel(level);
+            ChangeFog(false);
+            SetViewDistance(farClip);
+        });
+    }
+    ChangeTrafficDensity(level);
+    BaseProfile::StoreValue(level, EnumName(SystemSettingsList::QualityLevel));
+    SetFarClipPlane(farClip);
+    (*updateQuality)();
+}
+
+void QualityManager::ChangeTrafficDensity(int qualityLevel) {
+    const bool isLow = qualityLevel == LowQualityLevelIndex;
+    SetCountPedestrians(isLow ? MinCountPedestrians : CountPedestrians());
+    SetCountVehicles(isLow ? MinCountVehicles : CountVehicles());
+}
+
+// TODO(population): both setters refresh the density slider and give a traffic manager, if any, the unclamped count.
+void QualityManager::SetCountVehicles(int count) {
+    BaseProfile::StoreValue(Clamp(count, MinCountVehicles, MaxCountVehicles), kVehiclesKey);
+}
+
+void QualityManager::SetCountPedestrians(int count) {
+    BaseProfile::StoreValue(Clamp(count, MinCountPedestrians, MaxCountPedestrians), kPedestriansKey);
+}
+
+void QualityManager::ChangeFog(bool disable) {
+    if (disable || QualityLevel() == LowQualityLevelIndex) Lighting::Current().HasFog = false;
+}
+
+void QualityManager::ChangeCameraCliping(float farClip) {
+    SetViewDistance(static_cast<int>(farClip));
+    SetFarClipPlane(static_cast<int>(farClip));
+    ChangeFog(false);
+}
+
+}  // namespace Game
