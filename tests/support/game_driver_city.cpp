@@ -1,17 +1,25 @@
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
 #include "support/game_driver.h"
+#include "game/core/benchmark/performance_detecting.h"
+#include "game/core/quality/quality_manager.h"
+#include "game/core/quality/waiting_panel_controller.h"
 
 namespace Testing {
 
 GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> beforeLoad) {
     options.Start = [beforeLoad] {
+        // As on a device that the benchmark found capable, unless the save knows better.
+        if (!Game::PerformanceDetecting::IsDetected()) {
+Game::PerformanceDetecting::MarkDetected();
+Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
+}
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());
         Scenes::Load("Environment");
     };
     GameDriver game(std::move(options));
-    game.WaitUntil([] { return !Scenes::IsLoading(); }, 1s);
+    game.WaitUntil([] { return !Scenes::IsLoading() && !Game::WaitingPanelController::Instance()->IsWaiting(); }, 1s);
     return game;
 }
 

@@ -1,9 +1,11 @@
 #include "content/scenes/start_game.h"
 
+#include "engine/scene/scenes.h"
+
 namespace Content {
 
 void StartGame() {
-    // TODO(core): load the first scene.
+    Engine::Scenes::Load("Splash");
 }
 
 }  // namespace Content

@@ -26,6 +26,7 @@ std::string_view Device::Version() { return HARBORLIGHT_VERSION; }
 bool Device::IsDebug() { return Hardware::Current().IsDebug; }
 int Device::MemoryMegabytes() { return Hardware::Current().MemoryMegabytes; }
 const std::filesystem::path& Device::DataFolder() { return Hardware::Current().DataFolder; }
+void Device::Sleep(std::chrono::milliseconds time) { Hardware::Current().Sleep(time); }
 void Device::Vibrate() { Hardware::Current().Vibrate(); }
 void Device::KeepScreenAwake(bool awake) { Hardware::Current().KeepScreenAwake(awake); }
 void Device::Quit() { Application::Current().RequestQuit(); }

@@ -39,6 +39,6 @@ inline constexpr Engine::Ui::TextStyle Small{.Size = 24};
 inline constexpr Engine::Ui::TextStyle Caption{.Size = 22, .Weight = Engine::Ui::Weight::Bold, .Tracking = 0.12f};
 
 /// Canvases from the lowest to the highest.
-enum SortOrder { Game = 0, Menu = 10, Dialog = 20, Waiting = 30 };
+enum SortOrder { Game = 0, Menu = 10, Dialog = 20 };
 
 }  // namespace Content::Theme

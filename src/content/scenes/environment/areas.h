@@ -16,6 +16,9 @@ void AddDayAndNight(Scene& scene);
 void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap);
 void AddClouds(Scene& scene);
 void AddWater(Scene& scene);
+void AddInterface(Scene& scene);
+/// Loads the chosen game mode and applies the quality settings. It needs the sky and the interface.
+void AddGameStart(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

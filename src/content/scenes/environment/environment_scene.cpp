@@ -15,6 +15,8 @@ Slices Build(Scene& scene) {
     AddCityAudio(scene);
     AddClouds(scene);
     AddWater(scene);
+    AddInterface(scene);
+    AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);
 }

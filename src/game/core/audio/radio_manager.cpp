@@ -4,6 +4,7 @@
 #include "engine/input/named_input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/screen/in_game_log_manager.h"
 
 namespace Game {
 
@@ -46,7 +47,9 @@ void RadioManager::EnableStation() {
 void RadioManager::ShowStation() {
     RadioLogoImage->Sprite = Station().LogoSprite;
     RadioNameText->Value = Station().Name;
-    // TODO(ui): log the station's name as MessageType::RadioName.
+    if (const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny()) {
+log->RegisterNewMessage(MessageType::RadioName, Station().Name);
+}
 }
 
 void RadioManager::DisableStation() {

@@ -19,11 +19,6 @@ void RunTextPass() {
     Variants::variantsCopy();
 }
 
-template <class T>
-const T& AnyOf(const std::vector<T>& choices) {
-    return choices.at(Dice().Range(0, static_cast<int>(choices.size())));
-}
-
 }  // namespace
 
 std::vector<std::string> Variants::variantsCopy() {
@@ -83,8 +78,8 @@ void InstantiateTest::OnPhysicsStep() {
 void InstantiateTest::CreateOne() {
     // Counted first, or a device on which every creation fails would never finish.
     const int number = count++;
-    const Object& place = *AnyOf(InstantiatePoints);
-    Object& copy = AnyOf(InstantiateObjects).Instantiate(place.Position(), place.Rotation());
+    const Object& place = *Dice().Pick(InstantiatePoints);
+    Object& copy = Dice().Pick(InstantiateObjects).Instantiate(place.Position(), place.Rotation());
     copy.SetName(std::to_string(number));
     ObjectsInScene.push_back(copy);
     if (ObjectsInScene.size() <= MaxObjectOnScene) return;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "game/core/quality/quality_manager.h"
 
 namespace Game {
 namespace {
@@ -41,7 +42,7 @@ void UnderwaterEffect::DisableEffect() {
     lighting.FogStart = normalFogStart;
     lighting.FogEnd = normalFogEnd;
     lighting.FogColor = noramalColor;
-    // TODO(core): QualityManager::ChangeFog(false).
+    QualityManager::ChangeFog(false);
     if (gameCamera) gameCamera->Clearing = Camera::Clear::Sky;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/constants.h"
+#include "game/ui/screen/ui_game.h"
 
 namespace Game {
 namespace {
@@ -98,7 +99,9 @@ void PlayerInfoManager::OnSceneLoaded(Scene& scene, LoadMode) {
     if (!IsMenuOrCity(scene)) return;
     ListenOnce(PlayerInfoType::Gems, &PlayerInfoManager::SaveRecievedGems);
     ListenOnce(PlayerInfoType::Money, &PlayerInfoManager::AddReceivedMoney);
-    // TODO(ui): in the city (IsCity), add SaveAllInfoValues to UIGame's OnPausePanelOpen.
+    if (const Ref<UIGame> screen = UIGame::Instance(); screen && IsCity(scene)) {
+screen->OnPausePanelOpen.Add(this, &PlayerInfoManager::SaveAllInfoValues);
+}
 }
 
 void PlayerInfoManager::OnSceneUnloaded(Scene& scene) {

@@ -1,5 +1,7 @@
 #include "game/core/tools/test_ui.h"
 
+#include "game/ui/screen/in_game_log_manager.h"
+
 namespace Game {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr float kCanvasDegreesPerFrame = 10;
 
 void TestUI::OnFrame() {
     if (work && timer <= 0) {
-        // TODO(ui): post the gems message "geeeeems" to InGameLogManager.
+        InGameLogManager::Instance()->RegisterNewMessage(MessageType::Gems, "geeeeems");
         timer = kSecondsBetweenMessages;
     } else {
         timer -= Time::Delta();

@@ -1,0 +1,32 @@
+#include "content/scenes/audio/scene_audio.h"
+#include "content/scenes/front/backdrop.h"
+#include "content/scenes/persistent_managers.h"
+#include "content/screens/main_menu.h"
+#include "game/core/audio/local_sound_manager.h"
+#include "game/core/flow/load_scene_controller.h"
+#include "game/core/flow/performance_detecting_manager.h"
+#include "game/core/flow/scene_switch_dravlock.h"
+#include "game/core/quality/quality_manager.h"
+#include "game/ui/menus/menu_panel_manager.h"
+
+namespace Content {
+namespace {
+
+void Build(Scene& scene) {
+    AddPersistentManagers(scene);
+    AddMenuAudio(scene);
+    MainMenuSwitcher& backdrop = AddBackdrop(scene, QualityManager::QualityLevel());
+    AddMainMenu(scene.Add("UI"), *scene.Get<LocalSoundManager>(), backdrop);
+
+    Object& gate = scene.Add("Benchmark Gate");
+    gate.Add<LoadSceneController>().SceneToLoad = Constants::Scenes::PerformanceDetecting;
+    PerformanceDetectingManager& manager = gate.Add<PerformanceDetectingManager>();
+    manager.MenuPanelManager = scene.Get<MenuPanelManager>();
+    // It must be asked before the first panel opens.
+    manager.SetCreationOrder(-1);
+}
+
+const Registration kScene([] { Scenes::Define("Menu", Build, SceneSwitch_Dravlock::kMenuIndex); });
+
+}  // namespace
+}  // namespace Content

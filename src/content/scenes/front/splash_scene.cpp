@@ -1,0 +1,21 @@
+#include "content/screens/common.h"
+#include "game/core/flow/scene_switch_dravlock.h"
+
+namespace Content {
+namespace {
+
+void Build(Scene& scene) {
+    const Widget canvas = Widget::Canvas(scene.Add("Splash"));
+    canvas.Add<SceneSwitch_Dravlock>().time = 2;
+    AddNightBlue(canvas);
+    const Widget logo = canvas.Panel("Logo", Colors::Clear);
+    logo.Host().SetActive(true);
+    const Widget column = logo.Column("Card", Theme::Margin).Hugging().At(Anchor::Center);
+    AddEmblem(column, 340);
+    AddWordmark(column, 120).Hugging();
+}
+
+const Registration kScene([] { Scenes::Define("Splash", Build, 0); });
+
+}  // namespace
+}  // namespace Content

@@ -1,0 +1,133 @@
+#include "content/screens/game_screen.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/tools/cheat_manager.h"
+#include "game/ui/screen/danger_indicator.h"
+#include "game/ui/screen/in_game_log_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Content {
+namespace {
+
+constexpr Vec2 kLogLineSize{620, 44};
+
+/// "1,250,000"
+std::string Grouped(int amount) {
+    std::string digits = std::to_string(amount);
+    for (auto comma = std::ssize(digits) - 3; comma > (amount < 0); comma -= 3) digits.insert(comma, ",");
+    return digits;
+}
+
+/// Keeps the text on its object showing one of the player's counters.
+class CounterText : public Component {
+public:
+    explicit CounterText(PlayerInfoType counter) : counter(counter) {}
+
+private:
+    void OnAfterAnimation() override {
+        const int value = PlayerInfoManager::Instance()->GetInfoValue(counter);
+        if (std::exchange(shown, value) != value) Get<Ui::Text>()->Value = Grouped(value);
+    }
+
+    PlayerInfoType counter;
+    std::optional<int> shown;
+};
+
+/// Moves a line of the log up out of the next one's way, and fades it towards its end.
+class LogLineMotion : public Component {
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr float kSlideSpeed = 300;
+
+    void OnEnable() override { shownAt = Time::Now(); }
+    void OnAfterAnimation() override {
+        const Ref<InGameLogManager> log = GetInParents<InGameLogManager>();
+        if (!log) return;
+        const float age = Time::Now() - shownAt;
+        Get<Ui::Text>()->SetRenderAlpha(Clamp01(std::min(age, log->MessageLifeTime - age) / kFadeSeconds));
+
+        const auto isNewer = [&](const Ref<LogLineMotion>& other) { return other->shownAt > shownAt; };
+        const auto newer = std::ranges::count_if(log->Host().GetAllInChildren<LogLineMotion>(), isNewer);
+        const Vec2 place = log->StartTextPosition->AnchoredPosition() + Vec2{0, newer * kLogLineSize.y};
+        Ui::Rectangle& frame = *Get<Ui::Rectangle>();
+        frame.SetAnchoredPosition(MoveTowards(frame.AnchoredPosition(), place, kSlideSpeed * Time::Delta()));
+    }
+
+    float shownAt = 0;
+};
+
+Template LogLine() {
+    return Template::Define("LogLine", [](Object& root) {
+        root.Add<Ui::Rectangle>().Place(Ui::At(Anchor::BottomLeft, kLogLineSize));
+        Ui::Text& text = root.Add<Ui::Text>();
+        text.Style = Theme::Strong;
+        text.Style.BestFitMinSize = Theme::Caption.Size;
+        Widget(root).Shadowed().Add<LogLineMotion>();
+    });
+}
+
+void AddCounter(Widget row, std::string name, PlayerInfoType counter, Ui::Icon icon, Color color) {
+    const Widget pill = row.Row(std::move(name), 12).Sized(0, 64).Padded({20, 0, 26, 0}).Hugging().Backed(Theme::Glass, 32);
+    pill.Symbol(icon, 36, color);
+    pill.Label("Amount", "0", Theme::Strong).Hugging().Add<CounterText>(counter);
+}
+
+/// The manager stands beside the panel, so that lines still expire while another panel is open.
+void AddLog(Widget game) {
+    const Widget panel = game.Child("Log").Sized(kLogLineSize.x, 4 * kLogLineSize.y).At(Anchor::Left, {Theme::Margin, 60});
+    InGameLogManager& log = game.Parent().Add<InGameLogManager>();
+    log.TextSample = LogLine();
+    log.InGameLogPanel = panel;
+    log.StartTextPosition = panel.Child("Start").Sized(kLogLineSize.x, kLogLineSize.y).At(Anchor::BottomLeft);
+    log.MessageLifeTime = 3.5f;
+}
+
+Widget AddBanner(Widget game, std::string name, float fromTop, Color color, Ui::Icon icon, std::string text) {
+    const Widget banner = game.Row(std::move(name)).Sized(0, 72).At(Anchor::Top, {0, fromTop}).Padded({Theme::Wide, 0});
+    banner.Hugging().Backed(color, 36).Hidden().Symbol(icon, 40);
+    banner.Label("Label", std::move(text), Theme::Strong).Shadowed().Hugging();
+    return banner;
+}
+
+void AddWarnings(Widget game) {
+    const Widget warning = AddBanner(game, "Danger", 150, Theme::Danger, Icons::Danger, "");
+    DangerIndicator& danger = game.Parent().Add<DangerIndicator>();
+    danger.Panel = warning;
+    danger.Text = warning.Find("Label");
+    danger.Duration = 0.5f;
+    danger.MinAlpha = 0.45f;
+
+    game.Parent().Get<UIGame>().staminaPanel = AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
+}
+
+}  // namespace
+
+void AddHeadUpDisplay(Widget game) {
+    const Widget purse = game.Row("Purse").Hugging().At(Anchor::TopRight, {120, 36});
+    AddCounter(purse, "Money", PlayerInfoType::Money, Icons::Money, Theme::Money);
+    AddCounter(purse, "Gems", PlayerInfoType::Gems, Icons::Gem, Theme::Gems);
+    AddLog(game);
+    AddWarnings(game);
+}
+
+void AddCheatPanel(Widget game) {
+    constexpr std::pair<const char*, void (CheatManager::*)()> kCheats[] = {
+        {"Experience", &CheatManager::AddExperience}, {"Health", &CheatManager::AddHealth},
+        {"Stamina", &CheatManager::ResetStamina},     {"Money", &CheatManager::AddMoney},
+        {"Gems", &CheatManager::AddGems},           {"Weapon", &CheatManager::GetWeapon},
+        {"Task", &CheatManager::CompleteTask},        {"Teleport", &CheatManager::Teleport},
+    };
+    const Widget panel = game.Child("Cheats").Sized(0, 0).At(Anchor::Top, {0, Theme::Wide});
+    Ui::Grid& grid = panel.Add<Ui::Grid>();
+    grid.Columns = 4;
+    grid.CellSize = {140, 44};
+    grid.Spacing = Vec2(Theme::Tight);
+    panel.Add<Ui::SizeFitter>(true, true);
+
+    CheatManager& cheats = game.Parent().Add<CheatManager>();
+    cheats.cheatPanel = panel.Hidden();
+    for (const auto& [name, action] : kCheats) {
+        const Widget button = panel.Button(name, name, Emphasis::Floating).OnClick(&cheats, action);
+        button.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
+    }
+}
+
+}  // namespace Content

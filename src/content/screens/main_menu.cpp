@@ -1,0 +1,155 @@
+#include "content/screens/main_menu.h"
+
+#include "content/screens/common.h"
+#include "engine/animation/animator.h"
+#include "engine/device/device.h"
+#include "game/core/flow/async_scene_loader.h"
+#include "game/core/flow/load_scene_controller.h"
+#include "game/core/flow/selectors.h"
+#include "game/core/profile/sync_stored_data.h"
+#include "game/ui/menus/back_button.h"
+#include "game/ui/menus/main_menu_switcher.h"
+#include "game/ui/menus/menu_panel_manager.h"
+#include "game/ui/menus/ui_menu.h"
+
+namespace Content {
+namespace {
+
+constexpr float kColumnWidth = 620;
+constexpr float kColumnInset = 110;
+
+struct GameMode {
+    const char* Name;
+    const char* Title;
+    const char* Pitch;
+    Ui::Icon Icon;
+    Emphasis Look = Emphasis::Floating;
+    bool IsTutorial = false;
+};
+
+constexpr GameMode kModes[] = {
+    {"OpenWorld", "Open world", "Roam the whole island freely", Icons::World, Emphasis::Main},
+    {"Career", "Career", "Earn the city's trust, job by job", Icons::Career},
+    {"Tutorial", "Tutorial", "Learn to run, climb, swing and fly", Icons::Tutorial, Emphasis::Floating, true},
+};
+
+/// Lights the choice on its object while its time of day is the one that the city would open with.
+class TimeOfDayMark : public Component {
+public:
+    explicit TimeOfDayMark(bool night) : night(night) {}
+
+private:
+    void OnAfterAnimation() override {
+        const bool isChosen = (GlobalContants->mode == "night") == night;
+        Host().Find("On")->SetActive(isChosen);
+        Host().Find("Off")->SetActive(!isChosen);
+    }
+
+    bool night;
+};
+
+void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu) {
+    const Widget button = column.Button(mode.Name, mode.Title, mode.Look, mode.Icon).Sized(0, 124);
+    const Color ink = button.Find("Label").Hidden().Get<Ui::Text>().Color;
+    button.Find("Icon").Sized(64, 64);
+    button.Get<Ui::Stack>().Spacing = 28;
+    const Widget words = button.Column("Words", 0).Flex();
+    words.Label("Title", mode.Title, {.Size = 42, .Weight = Ui::Weight::Black}).Tinted(ink);
+    words.Label("Pitch", mode.Pitch, Theme::Small).Tinted(ink.WithAlpha(0.75f));
+    button.Symbol(Icons::Next, 44, ink.WithAlpha(0.7f));
+
+    button.OnClick(&menu, [&menu, &mode] {
+        GlobalContants->loadTutorial = mode.IsTutorial;
+        menu.PanelManager->OpenPanel(menu.LoadingPanel);
+        AsyncSceneLoader& loader = *menu.Get<AsyncSceneLoader>();
+        loader.ChooseScene(mode.IsTutorial ? "Environment" : mode.Name);
+        loader.Load();
+    });
+}
+
+void AddTimeOfDay(Widget column, MainMenuSwitcher& backdrop) {
+    const Widget row = column.Row("TimeOfDay", Theme::Tight).Padded(Theme::Tight).Backed(Theme::Glass, Theme::Radius + Theme::Tight);
+    DayNightSelection& selection = row.Add<DayNightSelection>();
+    for (const bool night : {false, true}) {
+        const std::string mode = night ? "night" : "day";
+        const Widget choice = AddChoice(row, mode, night ? "Night" : "Day", night ? Icons::Night : Icons::Day).Sized(0, 68);
+        choice.Add<TimeOfDayMark>(night);
+        choice.OnClick(&selection, [&selection, &backdrop, mode, night] {
+            selection.DayNighMode(mode);
+            backdrop.Show(night ? MainMenuSwitcher::kNight : MainMenuSwitcher::kDay);
+        });
+    }
+}
+
+Widget AddTool(Widget row, std::string name, std::string caption, Ui::Icon icon) {
+    const Widget button = row.Button(std::move(name), std::move(caption), Emphasis::Floating, icon).Sized(0, 104).Flex();
+    Ui::Stack& stack = button.Padded(0).Get<Ui::Stack>();
+    stack.Direction = Ui::Vertical;
+    stack.Spacing = 4;
+    button.Find("Label").Get<Ui::Text>().Style = Theme::Small;
+    return button;
+}
+
+void AddHome(Widget home, UIMenu& menu, Widget settings, Widget credits, MainMenuSwitcher& backdrop) {
+    const Widget column = home.Column("Column").Sized(kColumnWidth, 0).At(Anchor::Left, {kColumnInset, 0});
+    AddEmblem(column.Row("Badge"), 132);
+    AddWordmark(column, 82);
+    column.Label("Motto", "ONE HERO. ONE ISLAND. NO LIMITS.", Theme::Caption).Shadowed();
+    column.Space(Theme::Gap);
+    for (const GameMode& mode : kModes) AddModeButton(column, mode, menu);
+    AddTimeOfDay(column, backdrop);
+
+    const Widget tools = column.Row("Tools");
+    Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, settings);
+    Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, credits);
+    AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
+    AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
+
+    const Widget version = home.Label("Version", fmt::format("Version {}", Device::Version()), Theme::Small);
+    version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Shadowed();
+}
+
+void AddSaveConversion(Widget canvas) {
+    const Widget panel = canvas.Panel("Conversion");
+    const Widget card = panel.Card(820);
+    SyncStoredData& sync = canvas.Add<SyncStoredData>();
+    sync.work = true;
+    sync.VersionKey = "1";
+    sync.Panel = panel;
+    card.Heading("Welcome back").Aligned(Anchor::Center);
+    sync.debug = card.Label("Report", "").Aligned(Anchor::Center).Tinted(Theme::Muted);
+    card.Button("OK", "OK", Emphasis::Main).OnClick(&sync, &SyncStoredData::DisablePanel).Add<BackButton>();
+}
+
+}  // namespace
+
+void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop) {
+    const Widget canvas = Widget::Canvas(root.AddChild("Canvas"), Theme::Menu);
+    const Ui::RoundedBox fade{.Start = Theme::Ink.WithAlpha(0.85f), .End = Theme::Ink.WithAlpha(0), .Gradient = Ui::Horizontal};
+    const Widget shade = canvas.Shape("Shade", fade);
+    shade.Frame().Place({Anchor::BottomLeft, Anchor::TopLeft, Anchor::Left, {-Theme::Tight, 0}, {1150, Theme::Gap}});
+
+    MenuPanelManager& panels = AddPanelManager(canvas);
+    canvas.Add<MenuPreSetter>().MenuPanelManager = panels;
+    const Widget home = canvas.Panel("Home", Colors::Clear);
+    const Widget settings = canvas.Panel("Settings", Theme::Scrim.WithAlpha(0.3f));
+    const Widget credits = canvas.Panel("Credits", Theme::Scrim.WithAlpha(0.3f));
+    panels.FirstOpen = home;
+    canvas.Get<MenuPreSetter>().LevelsPanel = home;
+
+    UIMenu& menu = canvas.Add<UIMenu>();
+    menu.PanelManager = panels;
+    menu.Background1 = shade;
+    menu.LoadingPanel = AddLoadingPanel(canvas);
+    // A new game returns to the menu, where the player chooses how to begin it.
+    menu.SceneController = canvas.Add<LoadSceneController>();
+    menu.SceneController->Delay = 0.5f;
+
+    AddHome(home, menu, settings, credits, backdrop);
+    AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
+    AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
+    AddSaveConversion(canvas);
+    AddYesNoDialog(root.AddChild("Dialogs"));
+}
+
+}  // namespace Content
