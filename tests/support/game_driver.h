@@ -71,6 +71,16 @@ public:
     /// Draws the frame into `name`.png in the folder that HARBORLIGHT_SHOTS names; nothing when that is unset.
     void Screenshot(std::string_view name);
 
+    // A control goes by its name or the end of its path: "Pause/Card/Resume". A hidden or covered one ends the test.
+    bool Shows(std::string_view path);
+    Vec2 PlaceOf(std::string_view path);
+    void Click(std::string_view path);
+    void Touch(std::string_view path);
+    /// With a finger, from the control's middle.
+    void Drag(std::string_view path, Vec2 pixels, Duration time);
+    /// Clicks a slider at that share of its track.
+    void Slide(std::string_view path, float share);
+
     void Resize(Int2 size);
     void SetFocused(bool focused);
     /// Minimises the window and brings it back that much later.

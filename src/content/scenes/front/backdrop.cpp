@@ -1,0 +1,56 @@
+#include "content/scenes/front/backdrop.h"
+
+#include "content/art/sky/skies.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "game/core/behaviours/motions.h"
+#include "game/core/environment/light_maps_manager.h"
+#include "game/ui/menus/main_menu_switcher.h"
+
+namespace Content {
+namespace {
+
+/// Does something whenever its object is switched on.
+class WhenShown : public Component {
+public:
+    explicit WhenShown(std::function<void()> action) : action(std::move(action)) {}
+
+private:
+    void OnEnable() override { action(); }
+
+    std::function<void()> action;
+};
+
+Object& AddHeavens(Object& object, bool night) {
+    object.Add<WhenShown>([sky = MakeSky(night)] { Lighting::Current().Sky = sky; });
+    object.SetActive(!night);
+    return object;
+}
+
+void AddFlight(Scene& scene) {
+    Object& pivot = scene.Add("Camera Pivot", kZero, Yaw(20));
+    pivot.Add<CameraRotator>().speed = 1.2f;
+    // Turned aside, so that the towers stand clear of the menu.
+    Object& eye = pivot.AddChild("Main Camera", {0, 62, -200}, Euler(8, -16, 0));
+    eye.SetTag(std::string(Camera::kMainTag));
+    eye.Add<Camera>().FieldOfView = 48;
+    eye.Add<AudioListener>();
+}
+
+}  // namespace
+
+MainMenuSwitcher& AddBackdrop(Scene& scene, int qualityLevel) {
+    scene.Add("Lighting").Add<SceneLighting>();
+    AddFlight(scene);
+
+    Object& backdrop = scene.Add("Backdrop");
+    backdrop.Add<WhenShown>([qualityLevel] { Quality::SetLevel(qualityLevel); });
+    backdrop.Add<LightMapsManager>().Infos = {LightMapInfo({LightMap{}}), LightMapInfo({LightMap{}})};
+    MainMenuSwitcher& switcher = backdrop.Add<MainMenuSwitcher>();
+    switcher.Sun = AddSun(scene, false);
+    switcher.Clouds = AddHeavens(backdrop.AddChild("Day Sky"), false);
+    switcher.Stars = AddHeavens(AddSun(scene, true).Host(), true);
+    return switcher;
+}
+
+}  // namespace Content
