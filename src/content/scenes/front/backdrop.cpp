@@ -1,6 +1,7 @@
 #include "content/scenes/front/backdrop.h"
 
 #include "content/art/sky/skies.h"
+#include "content/city/city.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/core/behaviours/motions.h"
@@ -22,7 +23,7 @@ private:
 };
 
 Object& AddHeavens(Object& object, bool night) {
-    object.Add<WhenShown>([sky = MakeSky(night)] { Lighting::Current().Sky = sky; });
+    object.Add<WhenShown>([night, sky = MakeSky(night)] { Lighting::Current().Sky = sky; SetCityLightsOn(night); });
     object.SetActive(!night);
     return object;
 }
@@ -41,11 +42,12 @@ void AddFlight(Scene& scene) {
 
 MainMenuSwitcher& AddBackdrop(Scene& scene, int qualityLevel) {
     scene.Add("Lighting").Add<SceneLighting>();
+    for (Slices city = BuildCity(scene); city.Advance();) continue;
     AddFlight(scene);
 
     Object& backdrop = scene.Add("Backdrop");
     backdrop.Add<WhenShown>([qualityLevel] { Quality::SetLevel(qualityLevel); });
-    backdrop.Add<LightMapsManager>().Infos = {LightMapInfo({LightMap{}}), LightMapInfo({LightMap{}})};
+    backdrop.Add<LightMapsManager>().Infos = {LightMapInfo({CityLightMap(true)}), LightMapInfo({CityLightMap(false)})};
     MainMenuSwitcher& switcher = backdrop.Add<MainMenuSwitcher>();
     switcher.Sun = AddSun(scene, false);
     switcher.Clouds = AddHeavens(backdrop.AddChild("Day Sky"), false);

@@ -1,4 +1,3 @@
-#include "content/scenes/audio/scene_audio.h"
 #include "content/scenes/front/backdrop.h"
 #include "content/scenes/persistent_managers.h"
 #include "content/screens/main_menu.h"
@@ -14,7 +13,6 @@ namespace {
 
 void Build(Scene& scene) {
     AddPersistentManagers(scene);
-    AddMenuAudio(scene);
     MainMenuSwitcher& backdrop = AddBackdrop(scene, QualityManager::QualityLevel());
     AddMainMenu(scene.Add("UI"), *scene.Get<LocalSoundManager>(), backdrop);
 
