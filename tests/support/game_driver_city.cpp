@@ -1,9 +1,9 @@
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
-#include "support/game_driver.h"
 #include "game/core/benchmark/performance_detecting.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/quality/waiting_panel_controller.h"
+#include "support/game_driver.h"
 
 namespace Testing {
 
@@ -11,9 +11,9 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     options.Start = [beforeLoad] {
         // As on a device that the benchmark found capable, unless the save knows better.
         if (!Game::PerformanceDetecting::IsDetected()) {
-Game::PerformanceDetecting::MarkDetected();
-Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
-}
+            Game::PerformanceDetecting::MarkDetected();
+            Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
+        }
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());
         Scenes::Load("Environment");

@@ -4,8 +4,6 @@
 
 namespace Content {
 
-void StartGame() {
-    Engine::Scenes::Load("Splash");
-}
+void StartGame() { Engine::Scenes::Load("Splash"); }
 
 }  // namespace Content

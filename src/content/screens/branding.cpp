@@ -13,13 +13,17 @@ constexpr int kEmblemSide = 512;
 void PaintLighthouse(Painting& emblem) {
     constexpr Vec2 kLamp{256, 352};
     for (const float side : {-1.0f, 1.0f}) {
-        emblem.Polygon({kLamp, kLamp + Vec2{side * 260, -62}, kLamp + Vec2{side * 260, 62}}, Palette::Amber.WithAlpha(0.9f));
+        emblem.Polygon({kLamp, kLamp + Vec2{side * 260, -62}, kLamp + Vec2{side * 260, 62}},
+                       Palette::Amber.WithAlpha(0.9f));
     }
     emblem.Glow(kLamp, 130, Palette::LampLight);
     const auto band = [&](float bottom, float top, Color color) {
         const auto half = [](float y) { return Lerp(62.0f, 36.0f, InverseLerp(110, 310, y)); };
-        emblem.Polygon({{kLamp.x - half(bottom), bottom}, {kLamp.x + half(bottom), bottom}, {kLamp.x + half(top), top},
-                        {kLamp.x - half(top), top}}, color);
+        emblem.Polygon({{kLamp.x - half(bottom), bottom},
+                        {kLamp.x + half(bottom), bottom},
+                        {kLamp.x + half(top), top},
+                        {kLamp.x - half(top), top}},
+                       color);
     };
     band(90, 310, Palette::White);
     band(160, 200, Palette::Coral);
@@ -62,7 +66,8 @@ Widget AddNightBlue(Widget parent) {
 }
 
 Widget AddSpinner(Widget parent, float size) {
-    static const Graph spin = GraphOf(ClipBuilder("Spin", 1).Loop().Rotate("Arc", {{0, kZero}, {1, {0, 0, -360}, Easing::Linear}}));
+    static const Graph spin =
+        GraphOf(ClipBuilder("Spin", 1).Loop().Rotate("Arc", {{0, kZero}, {1, {0, 0, -360}, Easing::Linear}}));
     const Ui::RoundedBox ring{.Radius = size, .Outline = size / 8};
     const Widget spinner = parent.Shape("Spinner", ring, Theme::Raised).Sized(size, size);
     Ui::Image& arc = spinner.Shape("Arc", ring, Theme::Accent).Get<Ui::Image>();

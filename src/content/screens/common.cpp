@@ -25,7 +25,8 @@ void AddYesNoDialog(Object& root) {
     const Widget no = answers.Button("No", "No").Flex().OnClick(&dialog, &UniversalYesNoPanel::NoClick);
     no.Add<BackButton>();
     dialog.NoBtn = no;
-    dialog.YesButton = answers.Button("Yes", "Yes", Emphasis::Main).Flex().OnClick(&dialog, &UniversalYesNoPanel::YesClick);
+    dialog.YesButton =
+        answers.Button("Yes", "Yes", Emphasis::Main).Flex().OnClick(&dialog, &UniversalYesNoPanel::YesClick);
 }
 
 MenuPanelManager& AddPanelManager(Widget screen) {

@@ -5,7 +5,7 @@
 namespace Game {
 class LocalSoundManager;
 class MenuPanelManager;
-}
+}  // namespace Game
 
 // What more than one screen is made of.
 

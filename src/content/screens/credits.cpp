@@ -39,9 +39,11 @@ void AddCredits(Widget card) {
     credits.ScrollSpeed = 1.2f;
     credits.TextSample = CreditsLine();
     credits.CreditsPanel = window;
-    credits.StartTextPosition = window.Child("Start").Sized(kLineSize.x, kLineSize.y).At(Anchor::Bottom, {0, -kLineSize.y});
+    credits.StartTextPosition =
+        window.Child("Start").Sized(kLineSize.x, kLineSize.y).At(Anchor::Bottom, {0, -kLineSize.y});
     // Beyond the window, so that lines stay readable for most of their way.
-    credits.EndTextPosition = window.Child("End").Sized(kLineSize.x, kLineSize.y).At(Anchor::Bottom, {0, 1.3f * kWindowHeight});
+    credits.EndTextPosition =
+        window.Child("End").Sized(kLineSize.x, kLineSize.y).At(Anchor::Bottom, {0, 1.3f * kWindowHeight});
     credits.RadioManagerPrefub = RadioTemplate();
 }
 

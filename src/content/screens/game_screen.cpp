@@ -31,7 +31,8 @@ void AddPause(Widget canvas, UIGame& screen, Widget game, LocalSoundManager& sou
     screen.PausePanel = pause;
 
     const Widget button = game.RoundButton("PauseButton", Icons::Pause, Emphasis::Floating, 72);
-    Opening(button.At(Anchor::TopRight, Vec2(Theme::Wide)).OnClick(&screen, &UIGame::Pause), panels, pause).Add<BackButton>();
+    Opening(button.At(Anchor::TopRight, Vec2(Theme::Wide)).OnClick(&screen, &UIGame::Pause), panels, pause)
+        .Add<BackButton>();
 
     const Widget card = pause.Card(600);
     card.Heading("Paused").Aligned(Anchor::Center);
@@ -48,7 +49,8 @@ void AddStars(Widget panel, Widget card) {
     WinnerStarsController& controller = panel.Add<WinnerStarsController>();
     const Widget row = card.Row("Stars", Theme::Tight).Aligned(Anchor::Center);
     for (int i = 0; i < kStarCount; ++i) {
-        controller.Stars.push_back(row.Symbol(Icons::Star, kSize, Theme::Raised).Symbol(Icons::Star, kSize, Theme::Accent));
+        controller.Stars.push_back(
+            row.Symbol(Icons::Star, kSize, Theme::Raised).Symbol(Icons::Star, kSize, Theme::Accent));
     }
 }
 
@@ -70,7 +72,8 @@ Widget AddResult(Widget canvas, UIGame& screen, Widget game, bool won) {
 
 void AddWaitingPanel(Widget canvas) {
     const Widget panel = canvas.Box("Waiting", Theme::Scrim, 0).Blocking().Hidden();
-    const Widget note = panel.Row("Note", Theme::Wide).Padded(Theme::Margin).Hugging().Backed(Theme::Surface, Theme::CardRadius);
+    const Widget note =
+        panel.Row("Note", Theme::Wide).Padded(Theme::Margin).Hugging().Backed(Theme::Surface, Theme::CardRadius);
     AddSpinner(note.At(Anchor::Center), 56);
     note.Label("Label", "Applying settings", Theme::Strong).Hugging();
     canvas.Add<WaitingPanelController>().PanelWaiting = panel;

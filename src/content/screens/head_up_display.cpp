@@ -65,14 +65,16 @@ Template LogLine() {
 }
 
 void AddCounter(Widget row, std::string name, PlayerInfoType counter, Ui::Icon icon, Color color) {
-    const Widget pill = row.Row(std::move(name), 12).Sized(0, 64).Padded({20, 0, 26, 0}).Hugging().Backed(Theme::Glass, 32);
+    const Widget pill =
+        row.Row(std::move(name), 12).Sized(0, 64).Padded({20, 0, 26, 0}).Hugging().Backed(Theme::Glass, 32);
     pill.Symbol(icon, 36, color);
     pill.Label("Amount", "0", Theme::Strong).Hugging().Add<CounterText>(counter);
 }
 
 /// The manager stands beside the panel, so that lines still expire while another panel is open.
 void AddLog(Widget game) {
-    const Widget panel = game.Child("Log").Sized(kLogLineSize.x, 4 * kLogLineSize.y).At(Anchor::Left, {Theme::Margin, 60});
+    const Widget panel =
+        game.Child("Log").Sized(kLogLineSize.x, 4 * kLogLineSize.y).At(Anchor::Left, {Theme::Margin, 60});
     InGameLogManager& log = game.Parent().Add<InGameLogManager>();
     log.TextSample = LogLine();
     log.InGameLogPanel = panel;
@@ -95,7 +97,8 @@ void AddWarnings(Widget game) {
     danger.Duration = 0.5f;
     danger.MinAlpha = 0.45f;
 
-    game.Parent().Get<UIGame>().staminaPanel = AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
+    game.Parent().Get<UIGame>().staminaPanel =
+        AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
 }
 
 }  // namespace
@@ -110,10 +113,14 @@ void AddHeadUpDisplay(Widget game) {
 
 void AddCheatPanel(Widget game) {
     constexpr std::pair<const char*, void (CheatManager::*)()> kCheats[] = {
-        {"Experience", &CheatManager::AddExperience}, {"Health", &CheatManager::AddHealth},
-        {"Stamina", &CheatManager::ResetStamina},     {"Money", &CheatManager::AddMoney},
-        {"Gems", &CheatManager::AddGems},           {"Weapon", &CheatManager::GetWeapon},
-        {"Task", &CheatManager::CompleteTask},        {"Teleport", &CheatManager::Teleport},
+        {"Experience", &CheatManager::AddExperience},
+        {"Health", &CheatManager::AddHealth},
+        {"Stamina", &CheatManager::ResetStamina},
+        {"Money", &CheatManager::AddMoney},
+        {"Gems", &CheatManager::AddGems},
+        {"Weapon", &CheatManager::GetWeapon},
+        {"Task", &CheatManager::CompleteTask},
+        {"Teleport", &CheatManager::Teleport},
     };
     const Widget panel = game.Child("Cheats").Sized(0, 0).At(Anchor::Top, {0, Theme::Wide});
     Ui::Grid& grid = panel.Add<Ui::Grid>();

@@ -68,11 +68,13 @@ void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu) {
 }
 
 void AddTimeOfDay(Widget column, MainMenuSwitcher& backdrop) {
-    const Widget row = column.Row("TimeOfDay", Theme::Tight).Padded(Theme::Tight).Backed(Theme::Glass, Theme::Radius + Theme::Tight);
+    const Widget row =
+        column.Row("TimeOfDay", Theme::Tight).Padded(Theme::Tight).Backed(Theme::Glass, Theme::Radius + Theme::Tight);
     DayNightSelection& selection = row.Add<DayNightSelection>();
     for (const bool night : {false, true}) {
         const std::string mode = night ? "night" : "day";
-        const Widget choice = AddChoice(row, mode, night ? "Night" : "Day", night ? Icons::Night : Icons::Day).Sized(0, 68);
+        const Widget choice =
+            AddChoice(row, mode, night ? "Night" : "Day", night ? Icons::Night : Icons::Day).Sized(0, 68);
         choice.Add<TimeOfDayMark>(night);
         choice.OnClick(&selection, [&selection, &backdrop, mode, night] {
             selection.DayNighMode(mode);
@@ -82,7 +84,8 @@ void AddTimeOfDay(Widget column, MainMenuSwitcher& backdrop) {
 }
 
 Widget AddTool(Widget row, std::string name, std::string caption, Ui::Icon icon) {
-    const Widget button = row.Button(std::move(name), std::move(caption), Emphasis::Floating, icon).Sized(0, 104).Flex();
+    const Widget button =
+        row.Button(std::move(name), std::move(caption), Emphasis::Floating, icon).Sized(0, 104).Flex();
     Ui::Stack& stack = button.Padded(0).Get<Ui::Stack>();
     stack.Direction = Ui::Vertical;
     stack.Spacing = 4;
@@ -125,7 +128,8 @@ void AddSaveConversion(Widget canvas) {
 
 void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop) {
     const Widget canvas = Widget::Canvas(root.AddChild("Canvas"), Theme::Menu);
-    const Ui::RoundedBox fade{.Start = Theme::Ink.WithAlpha(0.85f), .End = Theme::Ink.WithAlpha(0), .Gradient = Ui::Horizontal};
+    const Ui::RoundedBox fade{
+        .Start = Theme::Ink.WithAlpha(0.85f), .End = Theme::Ink.WithAlpha(0), .Gradient = Ui::Horizontal};
     const Widget shade = canvas.Shape("Shade", fade);
     shade.Frame().Place({Anchor::BottomLeft, Anchor::TopLeft, Anchor::Left, {-Theme::Tight, 0}, {1150, Theme::Gap}});
 

@@ -6,7 +6,8 @@ namespace Content::Layers {
 
 void SetUpCollisions() {
     Physics::SetLayersCollide({Layer::Interface, Layer::MiniMap}, LayerMask::All(), false);
-    Physics::SetLayersCollide({Layer::CollisionSensor, Layer::AmbiantSound, Layer::TrafficPseudoObstacles}, kScenery, false);
+    Physics::SetLayersCollide({Layer::CollisionSensor, Layer::AmbiantSound, Layer::TrafficPseudoObstacles}, kScenery,
+                              false);
 }
 
 }  // namespace Content::Layers

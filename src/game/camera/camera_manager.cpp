@@ -25,7 +25,8 @@ void CameraManager::RegisterModes() {
     for (const Ref<Object>& sibling : Host().Parent()->Children()) {
         const Ref<CameraMode> mode = sibling->Get<CameraMode>();
         if (!mode) continue;
-        if (!cameraModes.emplace(mode->Type(), mode).second) throw std::logic_error(fmt::format("\"{}\" repeats a camera mode", sibling->Path()));
+        if (!cameraModes.emplace(mode->Type(), mode).second)
+            throw std::logic_error(fmt::format("\"{}\" repeats a camera mode", sibling->Path()));
         sibling->SetActive(false);
     }
 }
@@ -52,7 +53,8 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTran
 Ref<CameraMode> CameraManager::GetCameraModeByType(Modes::Type modeType) const {
     const auto found = cameraModes.find(modeType);
     if (found != cameraModes.end()) return found->second;
-    throw std::out_of_range(fmt::format("Camera Manager not contains moode for '{}' mode type.", boost::describe::enum_to_string(modeType, "")));
+    throw std::out_of_range(fmt::format("Camera Manager not contains moode for '{}' mode type.",
+                                        boost::describe::enum_to_string(modeType, "")));
 }
 
 void CameraManager::SetDefaultConfiguration(Modes::Type cameraMode, std::string configuration) {
@@ -71,7 +73,8 @@ void CameraManager::EnableMainCamera() {
 
 bool CameraManager::IsInCameraFrustrum(Vec3 point) const {
     constexpr Vec3 PointBounds{0.1f};
-    const Frustum view(SorelCamera->Projection(SorelCamera->NearClip, SorelCamera->FarClip) * SorelCamera->WorldToView());
+    const Frustum view(SorelCamera->Projection(SorelCamera->NearClip, SorelCamera->FarClip) *
+                       SorelCamera->WorldToView());
     return view.Touches(Bounds::Around(point, PointBounds));
 }
 
@@ -119,11 +122,13 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
     pos = SmoothDamp(pos, camera.Position(), posVel, smoothing, delta);
     Vec3 angles = EulerAngles(rot);
     const Vec3 wanted = camera.Host().EulerAngles();
-    for (int axis = 0; axis < 3; ++axis) angles[axis] = SmoothDampAngle(angles[axis], wanted[axis], rotVel[axis], smoothing, delta);
+    for (int axis = 0; axis < 3; ++axis)
+        angles[axis] = SmoothDampAngle(angles[axis], wanted[axis], rotVel[axis], smoothing, delta);
     rot = Math::CorrectRotationUp(Euler(angles));
     fov = SmoothDamp(fov, camera.FieldOfView, fovVel, kFovSmoothing, delta);
 
-    const bool arrived = SqrLength(camera.Position() - pos) < kArrived && Angle(camera.Rotation(), rot) < kArrived && std::abs(camera.FieldOfView - fov) < kArrived;
+    const bool arrived = SqrLength(camera.Position() - pos) < kArrived && Angle(camera.Rotation(), rot) < kArrived &&
+                         std::abs(camera.FieldOfView - fov) < kArrived;
     camera.Host().SetPose(pos, rot);
     camera.FieldOfView = fov;
     return !arrived;

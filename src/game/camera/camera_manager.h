@@ -26,7 +26,9 @@ public:
     Event<> TransitionFinished;
 
     Ref<CameraMode> SetMode(Ref<CameraMode> cameraMode, bool fastTranslation = false);
-    Ref<CameraMode> SetMode(Modes::Type modeType, bool fastTranslation = false) { return SetMode(GetCameraModeByType(modeType), fastTranslation); }
+    Ref<CameraMode> SetMode(Modes::Type modeType, bool fastTranslation = false) {
+        return SetMode(GetCameraModeByType(modeType), fastTranslation);
+    }
     void ResetCameraMode() { SetMode(ActivateModeOnStart); }
     Ref<CameraMode> GetCurrentCameraMode() const { return currMode; }
     /// Throws when there is none of that type.

@@ -41,7 +41,8 @@ void CameraMode::EnableCollision(bool status) {
 }
 
 void CameraMode::EnableOrthoCamera(bool ortho) {
-    if (!std::exchange(SorelCamera->IsOrthographic, ortho) && ortho) SorelCamera->OrthographicSize = Distance(Eye().Position(), cameraTarget) / 2;
+    if (!std::exchange(SorelCamera->IsOrthographic, ortho) && ortho)
+        SorelCamera->OrthographicSize = Distance(Eye().Position(), cameraTarget) / 2;
 }
 
 float CameraMode::GetZoomFactor() const {
@@ -62,9 +63,12 @@ Vec3 CameraMode::GetOffsetPos() const {
 }
 
 void CameraMode::EaseDistance(float allowed) {
-    targetDistance = Lerp(targetDistance, allowed, targetDistance > allowed ? collision->GetClipSpeed() : collision->GetReturnSpeed());
+    targetDistance = Lerp(targetDistance, allowed,
+                          targetDistance > allowed ? collision->GetClipSpeed() : collision->GetReturnSpeed());
 }
 
-void CameraMode::LookAlong(Vec3 direction) { Eye().SetPose(cameraTarget - direction * targetDistance, LookRotation(direction)); }
+void CameraMode::LookAlong(Vec3 direction) {
+    Eye().SetPose(cameraTarget - direction * targetDistance, LookRotation(direction));
+}
 
 }  // namespace Game

@@ -11,7 +11,8 @@ class CameraCollision;
 class InputManager;
 
 namespace Modes {
-BOOST_DEFINE_ENUM_CLASS(Type, ThirdPerson, ThirdPersonVehicle, RTS, RPG, LookAt, Orbit, Dead, FPS, Debug, None, Shop, Fly, ThirdPersonBig)
+BOOST_DEFINE_ENUM_CLASS(Type, ThirdPerson, ThirdPersonVehicle, RTS, RPG, LookAt, Orbit, Dead, FPS, Debug, None, Shop,
+                        Fly, ThirdPersonBig)
 }
 
 /// One way of placing the camera. The rig runs the current mode; the others' objects are inactive.

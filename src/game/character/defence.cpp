@@ -7,13 +7,15 @@
 namespace Game {
 
 float Defence::GetValue(DamageType type) const {
-    const auto last = std::ranges::find(defencePrimitives.rbegin(), defencePrimitives.rend(), type, &DefencePrimitive::DamageType);
+    const auto last =
+        std::ranges::find(defencePrimitives.rbegin(), defencePrimitives.rend(), type, &DefencePrimitive::DamageType);
     return last == defencePrimitives.rend() ? 0 : last->DefenceMultiplier;
 }
 
 void Defence::SetValue(DamageType type, float defValue) {
     const auto first = std::ranges::find(defencePrimitives, type, &DefencePrimitive::DamageType);
-    (first == defencePrimitives.end() ? defencePrimitives.emplace_back() : *first) = {type, Engine::Clamp(defValue, MinLimit, MaxLimit)};
+    (first == defencePrimitives.end() ? defencePrimitives.emplace_back() : *first) = {
+        type, Engine::Clamp(defValue, MinLimit, MaxLimit)};
 }
 
 void Defence::Set(const Defence& additionalDefence) {

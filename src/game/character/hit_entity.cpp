@@ -13,7 +13,8 @@ void HitEntity::Initialization(bool setUpHealth) {
     LastDamageType = DamageType::Instant;
 }
 
-void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                      float defenceReduction) {
     if (Dead) return;
     damage -= damage * std::max(Defence.GetValue(damageType) - defenceReduction, 0.0f);
     LastHitOwner = owner;

@@ -39,7 +39,8 @@ public:
     /// For a new life from a pool: it forgets who waited for its death.
     virtual void Initialization(bool setUpHealth = true);
     /// `defenceReduction` is how much of the defence the attacker ignores.
-    virtual void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero, float defenceReduction = 0);
+    virtual void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero,
+                       Vec3 hitVector = kZero, float defenceReduction = 0);
     virtual void Drowning(float waterHeight, float drowningDamageCounter) {}
     virtual void Resurrect();
     /// A hit of twice its health, which defence and `Immortal` still count against.

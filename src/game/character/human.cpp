@@ -62,12 +62,15 @@ void Human::OnPhysicsStep() {
     IsInWater = animController->SurfaceSensor->InWater();
 }
 
-void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                  float defenceReduction) {
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     // TODO(population): a hit that has an owner raises the OverallAlarm within 20 m.
 }
 
-void Human::Drowning(float, float drowningDamageMult) { OnHit(DamageType::Water, {}, DamagePerDrow * drowningDamageMult * Time::Delta()); }
+void Human::Drowning(float, float drowningDamageMult) {
+    OnHit(DamageType::Water, {}, DamagePerDrow * drowningDamageMult * Time::Delta());
+}
 
 void Human::OnDie(DamageType damageType) {
     HitEntity::OnDie(damageType);
@@ -82,7 +85,8 @@ void Human::OnDieSpecific() {
 }
 
 void Human::DropPickup() {
-    // TODO(economy): money behind him; in front a health pack when the player has 50 or less, else his gun's ammunition.
+    // TODO(economy): money behind him; in front a health pack when the player has 50 or less, else his gun's
+    // ammunition.
 }
 
 Ref<Object> Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
@@ -91,7 +95,8 @@ Ref<Object> Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
 }
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {
-    if (ReplaceOnRagdoll(canWakeUp, isDrowning)) GetRagdollHips()->Get<Rigidbody>()->AddForce(forceVector, ForceMode::VelocityChange);
+    if (ReplaceOnRagdoll(canWakeUp, isDrowning))
+        GetRagdollHips()->Get<Rigidbody>()->AddForce(forceVector, ForceMode::VelocityChange);
 }
 
 Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
@@ -100,7 +105,9 @@ Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     // specificRagdoll.
     // With nothing to stand him up again, he had better not fall.
     if (canWakeUp && !RagdollWakeUper) return {};
-    if (!currentRagdoll) currentRagdoll = specificRagdoll ? Ref(&PoolManager::Instance()->GetFromPool(specificRagdoll)) : PlayerManager::Instance()->PlayerRagdoll();
+    if (!currentRagdoll)
+        currentRagdoll = specificRagdoll ? Ref(&PoolManager::Instance()->GetFromPool(specificRagdoll))
+                                         : PlayerManager::Instance()->PlayerRagdoll();
     if (!currentRagdoll) return {};
 
     Object& ragdoll = *currentRagdoll;
@@ -117,7 +124,8 @@ Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
 
     // TODO(population): when isDrowning, add a RagdollDrowning for the hips and the water's height.
     if (!canWakeUp && DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
-    // TODO(character): when he can wake up, put a RagdollWakeUper on the hips and give it his health, defence and faction.
+    // TODO(character): when he can wake up, put a RagdollWakeUper on the hips and give it his health, defence and
+    // faction.
     return ragdoll;
 }
 
@@ -186,7 +194,8 @@ void Human::Swim() {
 void Human::Footsteps() {
     constexpr float kStroll = 0.6f, lowInputMultiplier = 4, kStanding = 0.1f;
     const SurfaceSensor& surface = *animController->SurfaceSensor;
-    float pace = 2 * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    float pace =
+        2 * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
     if (pace <= kStroll) pace /= lowInputMultiplier;
     const std::vector<AudioClip>& sounds = surface.InWater() ? SwimSplashes : footsteps;
     if ((!surface.AboveGround() && !surface.InWater()) || pace <= kStanding || sounds.empty()) return;

@@ -38,7 +38,8 @@ public:
     virtual void Init() { HitEntity::Initialization(true); }
     virtual void DeInit() { ClearCurrentRagdoll(); }
 
-    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero, float defenceReduction = 0) override;
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero,
+               float defenceReduction = 0) override;
     void Drowning(float waterHeight, float drowningDamageMult) override;
 
     /// Returns the ragdoll; empty when he stays on his feet, as a robot does unless it is dead.

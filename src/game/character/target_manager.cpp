@@ -47,7 +47,9 @@ void TargetManager::UpdateCrosshair() {
     CrosshairImage->SetEnabled(!HideCrosshair);
     if (HideCrosshair) return;
     const bool follows = AutoAimTarget && MoveCrosshair;
-    crosshairShift = follows ? Vec2(Camera->WorldToScreen(AutoAimTarget->Position() + TargetLocalOffset())) - RestPosition() : Vec2{};
+    crosshairShift = follows
+                         ? Vec2(Camera->WorldToScreen(AutoAimTarget->Position() + TargetLocalOffset())) - RestPosition()
+                         : Vec2{};
     CrosshairImage->Color = AutoAimTarget && ColorCrosshair && UseAutoAim ? Colors::Red : CrosshairColor;
 }
 
@@ -62,9 +64,13 @@ void TargetManager::SlowUpdate() {
     autoAimOffset = entity->NpcShootVectorOffset;
 }
 
-Vec2 TargetManager::RestPosition() const { return CrosshairStart ? Vec2(CrosshairStart->Position()) : Camera->PixelRect().Center(); }
+Vec2 TargetManager::RestPosition() const {
+    return CrosshairStart ? Vec2(CrosshairStart->Position()) : Camera->PixelRect().Center();
+}
 
-Vec2 TargetManager::CurrCrosshairPosition() const { return CrosshairImage ? Vec2(CrosshairImage->Position()) : RestPosition(); }
+Vec2 TargetManager::CurrCrosshairPosition() const {
+    return CrosshairImage ? Vec2(CrosshairImage->Position()) : RestPosition();
+}
 
 Ray TargetManager::GetCameraScreenPointToRay() const { return Camera->ScreenRay(RestPosition()); }
 
@@ -72,7 +78,8 @@ CastResult TargetManager::ShootAt(const HitEntity& owner, Vec3 direction, float 
     return ShootFromAt(owner, owner.Position() + HumanoidWeaponHoldPosition, direction, maxShootDistance);
 }
 
-CastResult TargetManager::ShootFromAt(const HitEntity& owner, Vec3 fromPos, Vec3 direction, float maxShootDistance) const {
+CastResult TargetManager::ShootFromAt(const HitEntity& owner, Vec3 fromPos, Vec3 direction,
+                                      float maxShootDistance) const {
     return CastWithRay(owner, {fromPos, direction}, maxShootDistance);
 }
 

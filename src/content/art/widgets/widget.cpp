@@ -134,7 +134,8 @@ Widget Widget::Clickable() const {
     button.Pressed = {{0.88f, 0.88f, 0.88f, 1.7f}, 0.97f};
     button.Clicked.Add(&button, [&button] {
         const Ref<Ui::Canvas> canvas = button.GetInParents<Ui::Canvas>();
-        if (const Ref<Object> sound = canvas ? canvas->Host().Find(kClickSound) : nullptr) sound->Get<AudioSource>()->Play();
+        if (const Ref<Object> sound = canvas ? canvas->Host().Find(kClickSound) : nullptr)
+            sound->Get<AudioSource>()->Play();
     });
     return *this;
 }

@@ -110,7 +110,8 @@ public:
     Widget Heading(std::string text) const { return Label("Heading", std::move(text), Theme::Title); }
     Widget Symbol(Ui::Sprite icon, float size, Color color = Theme::Text) const;
     /// A row of its "Icon", if it has one, and its "Label", which is its first child otherwise.
-    Widget Button(std::string name, std::string caption, Emphasis emphasis = Emphasis::Plain, Ui::Sprite icon = {}) const;
+    Widget Button(std::string name, std::string caption, Emphasis emphasis = Emphasis::Plain,
+                  Ui::Sprite icon = {}) const;
     Widget RoundButton(std::string name, Ui::Sprite icon, Emphasis emphasis = Emphasis::Plain,
                        float size = Theme::ControlHeight) const;
     /// A round button that shows one of two icons.

@@ -11,7 +11,8 @@ namespace Content::Environment {
 void AddHero(Scene& scene) {
     Layers::SetUpCollisions();
     const Place& start = PlaceNamed("Start");
-    auto& controller = *HeroTemplate().BuildInto(scene.Add("Hero", start.Position, start.Rotation())).Get<AnimationController>();
+    auto& controller =
+        *HeroTemplate().BuildInto(scene.Add("Hero", start.Position, start.Rotation())).Get<AnimationController>();
     // TODO(character): the equipped ability items switch these on.
     controller.EnableClimbWalls = controller.useRope = controller.UseSuperFly = true;
 

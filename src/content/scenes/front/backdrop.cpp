@@ -23,7 +23,10 @@ private:
 };
 
 Object& AddHeavens(Object& object, bool night) {
-    object.Add<WhenShown>([night, sky = MakeSky(night)] { Lighting::Current().Sky = sky; SetCityLightsOn(night); });
+    object.Add<WhenShown>([night, sky = MakeSky(night)] {
+        Lighting::Current().Sky = sky;
+        SetCityLightsOn(night);
+    });
     object.SetActive(!night);
     return object;
 }

@@ -42,7 +42,8 @@ std::vector<PerformanceDetecting::TestGroup> AddTests(Object& tests) {
     creation.InstantiateObjects = {Ballast()};
     creation.InstantiateObjectsCount = 60;
     creation.MaxObjectOnScene = 20;
-    for (const float x : {-4.0f, 0.0f, 4.0f}) creation.InstantiatePoints.push_back(tests.AddChild("Point", {x, -100, 0}));
+    for (const float x : {-4.0f, 0.0f, 4.0f})
+        creation.InstantiatePoints.push_back(tests.AddChild("Point", {x, -100, 0}));
     return {drawing, busy};
 }
 
@@ -64,11 +65,15 @@ void AddLowScorePanel(Widget canvas, PerformanceDetecting& benchmark) {
     const Widget card = panel.Card(900);
     card.Symbol(Icons::Speed, 110, Theme::Accent);
     card.Heading("This device seems slow").Aligned(Anchor::Center);
-    card.Label("Message", "The graphics are set to Low, but the game may still stutter.").Aligned(Anchor::Center).Tinted(Theme::Muted);
+    card.Label("Message", "The graphics are set to Low, but the game may still stutter.")
+        .Aligned(Anchor::Center)
+        .Tinted(Theme::Muted);
     card.Space(Theme::Tight);
     const Widget answers = card.Row("Answers");
     answers.Button("BonusGame", "Measure again").Flex().OnClick(&benchmark, &PerformanceDetecting::PlayBonusGame);
-    answers.Button("PlayAnyway", "Play anyway", Emphasis::Main).Flex().OnClick(&benchmark, &PerformanceDetecting::PlayAnyway);
+    answers.Button("PlayAnyway", "Play anyway", Emphasis::Main)
+        .Flex()
+        .OnClick(&benchmark, &PerformanceDetecting::PlayAnyway);
     benchmark.ResultPanel = panel;
 }
 

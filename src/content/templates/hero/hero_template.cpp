@@ -2,6 +2,7 @@
 
 #include "content/art/palette.h"
 #include "content/art/people/hero_model.h"
+#include "content/art/people/jet_wings.h"
 #include "content/art/people/motion/people_graphs.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"

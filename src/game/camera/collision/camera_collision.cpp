@@ -9,7 +9,8 @@
 namespace Game {
 
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
-    return NeededCameraMods.empty() || std::ranges::count(NeededCameraMods, CameraManager::Instance()->GetCurrentCameraMode()->Type()) > 0;
+    return NeededCameraMods.empty() ||
+           std::ranges::count(NeededCameraMods, CameraManager::Instance()->GetCurrentCameraMode()->Type()) > 0;
 }
 
 Config& CameraCollision::Settings() const {
@@ -37,8 +38,10 @@ CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) cons
     if (collider.IsTrigger()) return CollisionClass::Trigger;
     const Object& object = collider.Host();
     const Ref<IgnoreCollision> ignored = object.Get<IgnoreCollision>();
-    if ((ignored && ignored->IsWorkingForCurrentCamera()) || object.HasTag(Settings().GetString("IgnoreCollisionTag"))) return CollisionClass::Ignore;
-    const bool fades = object.Get<TransparentCollision>() || object.HasTag(Settings().GetString("TransparentCollisionTag"));
+    if ((ignored && ignored->IsWorkingForCurrentCamera()) || object.HasTag(Settings().GetString("IgnoreCollisionTag")))
+        return CollisionClass::Ignore;
+    const bool fades =
+        object.Get<TransparentCollision>() || object.HasTag(Settings().GetString("TransparentCollisionTag"));
     return fades ? CollisionClass::IgnoreTransparent : CollisionClass::Collision;
 }
 
@@ -49,16 +52,18 @@ float CameraCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const
 }
 
 float CameraCollision::SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const {
-    return NearestBlockFadingTheRest(Physics::RaycastAll(pivot, -dir, distance + GetRaycastTolerance())) - GetRaycastTolerance();
+    return NearestBlockFadingTheRest(Physics::RaycastAll(pivot, -dir, distance + GetRaycastTolerance())) -
+           GetRaycastTolerance();
 }
 
 float CameraCollision::SphericalCollision(Vec3 pivot, Vec3 dir, float distance) const {
-    const float radius = Settings().GetFloat("SphereCastRadius"), tolerance = Settings().GetFloat("SphereCastTolerance");
+    const float radius = Settings().GetFloat("SphereCastRadius"),
+                tolerance = Settings().GetFloat("SphereCastTolerance");
     const Vec3 start = pivot + dir * radius;
     // A sphere would pass through whatever it starts in.
-    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(start, radius), [this](const Ref<Collider>& collider) {
-        return GetCollisionClass(*collider) == CollisionClass::Collision;
-    });
+    const bool startsInside = std::ranges::any_of(
+        Physics::OverlapSphere(start, radius),
+        [this](const Ref<Collider>& collider) { return GetCollisionClass(*collider) == CollisionClass::Collision; });
     const auto hits = startsInside ? Physics::RaycastAll(start + dir * radius, -dir, tolerance + distance - radius)
                                    : Physics::SphereCastAll(start, radius, -dir, radius + distance);
     return NearestBlockFadingTheRest(hits) - tolerance;
@@ -76,7 +81,8 @@ float CameraCollision::VolumetricCollision(Vec3 pivot, Vec3 dir, float distance)
     for (int k = 0; k < std::ssize(kSpreads) && static_cast<float>(k) < segments; ++k) {
         const Vec3 side = AngleAxis(static_cast<float>(k) / segments * 360, dir) * Cross(dir, kUp);
         const Vec3 near = pivot + side * cone.x, far = pivot - dir * distance + side * cone.y;
-        const auto hits = Physics::RaycastAll(near, far - near + kSpreads[k], Distance(near, far) + GetRaycastTolerance());
+        const auto hits =
+            Physics::RaycastAll(near, far - near + kSpreads[k], Distance(near, far) + GetRaycastTolerance());
         block = std::min(block, NearestBlockFadingTheRest(hits));
     }
     return block - GetRaycastTolerance() - kMargin;
@@ -92,14 +98,16 @@ float CameraCollision::NearestBlock(const std::vector<RaycastHit>& hits) const {
 
 float CameraCollision::NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits) const {
     for (const RaycastHit& hit : hits) {
-        if (GetCollisionClass(*hit.Collider) == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(hit.Collider->Host());
+        if (GetCollisionClass(*hit.Collider) == CollisionClass::IgnoreTransparent)
+            TransparencyManager::Instance()->UpdateObject(hit.Collider->Host());
     }
     return NearestBlock(hits);
 }
 
 void CameraCollision::ControllCameraNearClipPlanes(float distance) {
     constexpr float DistanceToSwitchNearClipPlanes = 2, LowDistanceNearClipPlanes = 0.07f;
-    CameraManager::Instance()->SorelCamera->NearClip = distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : Settings().GetFloat("NearClipPlane");
+    CameraManager::Instance()->SorelCamera->NearClip =
+        distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : Settings().GetFloat("NearClipPlane");
 }
 
 }  // namespace Game

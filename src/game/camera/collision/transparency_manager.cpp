@@ -30,8 +30,9 @@ void TransparencyManager::OnFrame() {
     for (auto entry = objects.begin(); entry != objects.end();) {
         auto& [material, fade] = *entry;
         const bool fadeIn = (fade.fadeoutTimer += Time::Delta()) <= fadeoutTimerMax;
-        const float alpha = SmoothDamp(material->GetColor().a, fadeIn ? TransparencyMax : fade.originalAlpha, fade.fadeVelocity,
-                                       fadeIn ? TransparencyFadeIn : TransparencyFadeOut, Time::Delta());
+        const float alpha =
+            SmoothDamp(material->GetColor().a, fadeIn ? TransparencyMax : fade.originalAlpha, fade.fadeVelocity,
+                       fadeIn ? TransparencyFadeIn : TransparencyFadeOut, Time::Delta());
         const bool isBack = !fadeIn && std::abs(alpha - fade.originalAlpha) < kRestored;
         SetAlpha(*material, isBack ? fade.originalAlpha : alpha);
         entry = isBack ? objects.erase(entry) : std::next(entry);

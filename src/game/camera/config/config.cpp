@@ -53,7 +53,8 @@ float Config::GetTransitionTime(const std::string& mode) const {
 }
 
 void Config::AddMode(const std::string& cfgName) {
-    if (Params.contains(cfgName)) throw std::invalid_argument(fmt::format("There is a camera set \"{}\" already", cfgName));
+    if (Params.contains(cfgName))
+        throw std::invalid_argument(fmt::format("There is a camera set \"{}\" already", cfgName));
     Params[cfgName] = {};
     CompleteModes();
 }
@@ -74,7 +75,8 @@ std::string Config::GetSelection(Key mode, Key key) const {
 }
 
 void Config::SetSelection(Key mode, Key key, int inputValue) {
-    if (const auto* selection = Target<SelectionParam>(mode, key)) Assign(mode, key, SelectionParam{inputValue, selection->value});
+    if (const auto* selection = Target<SelectionParam>(mode, key))
+        Assign(mode, key, SelectionParam{inputValue, selection->value});
 }
 
 void Config::SetSelection(Key mode, Key key, std::string_view inputValue) {

@@ -51,7 +51,9 @@ public:
     float GetFloatMax(Key key) const { return GetFloatMax(currentMode, key); }
     float GetFloatMin(Key mode, Key key) const { return TargetOr(mode, key, kNoRange).min; }
     float GetFloatMax(Key mode, Key key) const { return TargetOr(mode, key, kNoRange).max; }
-    void SetFloat(Key mode, Key key, float inputValue) { Assign(mode, key, RangeParam{inputValue, GetFloatMin(mode, key), GetFloatMax(mode, key)}); }
+    void SetFloat(Key mode, Key key, float inputValue) {
+        Assign(mode, key, RangeParam{inputValue, GetFloatMin(mode, key), GetFloatMax(mode, key)});
+    }
 
     bool IsVector3(Key key) const { return currParams.contains(key); }
     Vec3 GetVector3(Key key) const { return std::get<Vec3>(currParams.at(key)); }

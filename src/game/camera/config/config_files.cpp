@@ -103,7 +103,8 @@ void Config::Serialize(const std::filesystem::path& file) const {
         for (const auto& [mode, seconds] : Transitions) times[mode] = seconds;
         root[kTransitionsEntry] = times;
     }
-    if (!(std::ofstream(file) << VorlaSerializier::JSONSerialize(root) << std::flush)) Log::Error("Could not write {}", file.string());
+    if (!(std::ofstream(file) << VorlaSerializier::JSONSerialize(root) << std::flush))
+        Log::Error("Could not write {}", file.string());
 }
 
 void Config::SaveTheFile() const {

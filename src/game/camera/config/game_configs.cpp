@@ -51,7 +51,9 @@ void ThirdPersonConfig::BuildModes() {
     for (const char* mode : {"Aim", "Sprint"}) AddVariant(mode, kZoomed);
     for (const char* mode : {"Ragdoll", "MeleeAim"}) AddVariant(mode);
     for (const char* mode : kUnfollowedModes) AddVariant(mode, kUnfollowed);
-    for (const char* mode : {"SuperFlyNearWalls", "Dino", "DinoSprint", "Horse", "HorseSprint", "DragonFly", "DragonFlySprint"}) AddVariant(mode, kLevel);
+    for (const char* mode :
+         {"SuperFlyNearWalls", "Dino", "DinoSprint", "Horse", "HorseSprint", "DragonFly", "DragonFlySprint"})
+        AddVariant(mode, kLevel);
 }
 
 void ThirdPersonConfigBIG::BuildModes() {
@@ -76,12 +78,8 @@ void FlyConfig::BuildModes() {
 
 void DeadConfig::BuildModes() {
     Params[kDefaultMode] = {
-        {"FOV", Range{60, 20, 100}},
-        {"Distance", Range{2, 0, 10}},
-        {"RotationSpeed", Range{0.5f, -10, 10}},
-        {"Angle", Range{50, 0, 80}},
-        {"TargetOffset", kZero},
-        {"Collision", true},
+        {"FOV", Range{60, 20, 100}}, {"Distance", Range{2, 0, 10}}, {"RotationSpeed", Range{0.5f, -10, 10}},
+        {"Angle", Range{50, 0, 80}}, {"TargetOffset", kZero},       {"Collision", true},
         {"Orthographic", false},
     };
 }

@@ -35,12 +35,16 @@ Vec3 ChaseCameraMode::BeyondDeadZone(Vec3 goal) const {
 }
 
 void ChaseCameraMode::UpdateCollision(float wantedDistance) {
-    const auto room = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), Eye().Forward(), wantedDistance);
+    const auto room =
+        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), Eye().Forward(), wantedDistance);
     // A camera that is pushed in also draws its pivot towards the head.
-    const float ratio = wantedDistance > 0 ? std::min(room.PivotRatio, room.Distance / wantedDistance) : room.PivotRatio;
+    const float ratio =
+        wantedDistance > 0 ? std::min(room.PivotRatio, room.Distance / wantedDistance) : room.PivotRatio;
     EaseDistance(room.Distance);
-    const float smoothing = currCollisionTargetDist > ratio ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
-    currCollisionTargetDist = SmoothDamp(currCollisionTargetDist, ratio, collisionTargetVelocity, smoothing, Time::Delta());
+    const float smoothing =
+        currCollisionTargetDist > ratio ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist =
+        SmoothDamp(currCollisionTargetDist, ratio, collisionTargetVelocity, smoothing, Time::Delta());
 }
 
 void ChaseCameraMode::ReadResetInput() {
@@ -52,11 +56,14 @@ void ChaseCameraMode::RotateCamera(Vec2 look) {
     rotationInput = look != Vec2{};
     rotationInputTimeout = rotationInput ? 0 : rotationInputTimeout + Time::Delta();
     if (rotationInput && PlayerOwnsView()) activateTimeout = 0;
-    rot = Math::ToSpherical(Eye().Forward()) + look * Vec2(config->GetFloat("RotationSpeedX"), config->GetFloat("RotationSpeedY"));
+    rot = Math::ToSpherical(Eye().Forward()) +
+          look * Vec2(config->GetFloat("RotationSpeedX"), config->GetFloat("RotationSpeedY"));
     rot.y = -Clamp(-rot.y * kRadToDeg, config->GetFloat("RotationYMin"), config->GetFloat("RotationYMax")) * kDegToRad;
 }
 
-void ChaseCameraMode::UpdateDistance() { cameraTarget = Lerp(GetTargetHeadPos(), ShownTargetPos() + GetOffsetPos(), currCollisionTargetDist); }
+void ChaseCameraMode::UpdateDistance() {
+    cameraTarget = Lerp(GetTargetHeadPos(), ShownTargetPos() + GetOffsetPos(), currCollisionTargetDist);
+}
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {
     activateTimeout -= Time::Delta();

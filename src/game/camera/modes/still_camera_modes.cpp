@@ -12,9 +12,12 @@ void DeadCameraMode::Init() {
 
 void DeadCameraMode::PostUpdate() {
     UpdateFOV();
-    const Vec2 rot(Math::ToSpherical(Eye().Forward()).x + config->GetFloat("RotationSpeed") * Time::Delta(), -config->GetFloat("Angle") * kDegToRad);
+    const Vec2 rot(Math::ToSpherical(Eye().Forward()).x + config->GetFloat("RotationSpeed") * Time::Delta(),
+                   -config->GetFloat("Angle") * kDegToRad);
     if (config->GetBool("Collision")) {
-        EaseDistance(collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), Eye().Forward(), config->GetFloat("Distance")).Distance);
+        EaseDistance(
+            collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), Eye().Forward(), config->GetFloat("Distance"))
+                .Distance);
     }
     cameraTarget = (Target ? Target->Position() : kZero) + GetOffsetPos();
     LookAlong(Math::ToCartesian(rot));
@@ -34,13 +37,15 @@ void ShopCameraMode::PositionFinderInit() {
     if (!Target) return;
     if (!positionFinder) positionFinder = Object::Create("Position Finder");
     positionFinder->SetParent(Target->Parent());
-    positionFinder->SetLocalPose({Indent, Target->LocalPosition().y, Target->LocalPosition().z}, Target->LocalRotation());
+    positionFinder->SetLocalPose({Indent, Target->LocalPosition().y, Target->LocalPosition().z},
+                                 Target->LocalRotation());
     positionFinder->LookAt(Target->Position());
 }
 
 void ShopCameraMode::GameUpdate() {
     if (!positionFinder) return;
-    Eye().SetPose(Lerp(Eye().Position(), positionFinder->Position(), CameraSpeed), Slerp(Eye().Rotation(), positionFinder->Rotation(), CameraSpeed));
+    Eye().SetPose(Lerp(Eye().Position(), positionFinder->Position(), CameraSpeed),
+                  Slerp(Eye().Rotation(), positionFinder->Rotation(), CameraSpeed));
 }
 
 void EmptyCameraMode::Init() {

@@ -33,13 +33,15 @@ void ThirdPersonCameraMode::PostUpdate() {
 void ThirdPersonCameraMode::UpdateFollow(float pace) {
     constexpr float kRadiansPerMetre = 0.2f;
     const float sideways = Normalized(InputManager->GetInput(InputType::Move, Vec2{})).x;
-    rot.x += Clamp01(rotationInputTimeout) * pace * config->GetFloat("FollowCoef") * sideways * Time::Delta() * kRadiansPerMetre;
+    rot.x += Clamp01(rotationInputTimeout) * pace * config->GetFloat("FollowCoef") * sideways * Time::Delta() *
+             kRadiansPerMetre;
 }
 
 void ThirdPersonCameraMode::UpdateYRotation(float pace) {
     constexpr float kStanding = 0.1f;
     if (rotationInput || pace <= kStanding) return;
-    rot.y = Lerp(rot.y, RestingElevation(), Clamp01(rotationInputTimeout) * Clamp01(pace * config->GetFloat("AutoYRotation") * Time::Delta()));
+    rot.y = Lerp(rot.y, RestingElevation(),
+                 Clamp01(rotationInputTimeout) * Clamp01(pace * config->GetFloat("AutoYRotation") * Time::Delta()));
 }
 
 Vec3 ThirdPersonCameraMode::UpdateAutoReset(Vec3 dir) {

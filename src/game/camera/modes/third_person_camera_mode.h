@@ -9,8 +9,8 @@ class ThirdPersonCameraMode : public ChaseCameraMode {
 public:
     bool isCameraCliping = false;  ///< Without it, the distance never changes.
     bool AutoReset = true;
-    float AutoResetTimeout = 1;    ///< Seconds that a turned view stays.
-    float AutoResetSpeed = 1;      ///< At 1 it closes a tenth of the way in a hundredth of a second.
+    float AutoResetTimeout = 1;  ///< Seconds that a turned view stays.
+    float AutoResetSpeed = 1;    ///< At 1 it closes a tenth of the way in a hundredth of a second.
     float AutoAimSensitivity = 1;
     float AutoAimDuration = 0.2f;  ///< Seconds of turning to the target for each press of aim.
 

@@ -46,7 +46,8 @@ void TravelCameraMode::UpdateAutoReset() {
     const Vec3 view = Math::ToCartesian(rot), goal = Math::ToCartesian({GoalHeading(), GoalElevation()});
     const float remaining = Angle(view, goal);
     const float slowest = std::max(autoRotSpeed, config->GetFloat("AutoTurnMinSpeed"));
-    const float fastest = std::min(slowest * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    const float fastest =
+        std::min(slowest * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
     autoRotSpeed = Clamp(remaining, slowest, fastest);
     const float turn = autoRotSpeed * Time::Delta();
     rot = Math::ToSpherical(RotateTowards(view, goal, turn * kDegToRad, 0));
@@ -63,7 +64,9 @@ float TravelCameraMode::GoalHeading() {
     return rot.x;
 }
 
-Vec3 FlyCameraMode::PivotGoal() const { return config->GetFloat("Spring") > 0 ? targetFilter.GetValue() : Target->Position(); }
+Vec3 FlyCameraMode::PivotGoal() const {
+    return config->GetFloat("Spring") > 0 ? targetFilter.GetValue() : Target->Position();
+}
 
 float FlyCameraMode::GoalElevation() const {
     const float steepest = config->GetFloat("RotationYMax") * kDegToRad;

@@ -109,8 +109,13 @@ void AnimationController::Move(const Input& controllerInput) {
 }
 
 void AnimationController::Reset() {
-    input = {.camMove = input.camMove, .inputMove = input.inputMove, .lookPos = input.lookPos, .reset = input.reset,
-             .smoothAimRotation = input.smoothAimRotation, .sprint = input.sprint, .AttackState = input.AttackState};
+    input = {.camMove = input.camMove,
+             .inputMove = input.inputMove,
+             .lookPos = input.lookPos,
+             .reset = input.reset,
+             .smoothAimRotation = input.smoothAimRotation,
+             .sprint = input.sprint,
+             .AttackState = input.AttackState};
     input.AttackState.Aim = false;
     // The clip that would have given him his collider back may never finish now.
     if (animState == AnimState::Obstacle) ClimbEnd();
@@ -156,7 +161,8 @@ void AnimationController::TurnTowardsCameraForward() {
     constexpr float kTurnPerDegree = 0.001f;
     if (std::abs(forwardAmount) >= kStanding) return;
     const float angle = Heading(Host().DirectionToLocal(lookPos - Position()));
-    if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle) turnAmount += angle * advancedSettings.autoTurnSpeed * kTurnPerDegree;
+    if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle)
+        turnAmount += angle * advancedSettings.autoTurnSpeed * kTurnPerDegree;
 }
 
 void AnimationController::ScaleCapsule() {
@@ -167,7 +173,8 @@ void AnimationController::ScaleCapsule() {
                          : IsIn({Fly, FlyAim})           ? advancedSettings.FlyHeightFactor
                                                          : 1;
     const float height = originalHeight * factor;
-    if (std::abs(capsule->Height() - height) > kCloseEnough) capsule->SetHeight(MoveTowards(capsule->Height(), height, kGrowth * Time::Delta()));
+    if (std::abs(capsule->Height() - height) > kCloseEnough)
+        capsule->SetHeight(MoveTowards(capsule->Height(), height, kGrowth * Time::Delta()));
     capsule->SetCenter(MoveTowards(capsule->Center(), kUp * height * 0.5f, kGrowth * 0.5f * Time::Delta()));
 }
 
@@ -221,7 +228,9 @@ void AnimationController::StickToGround() {
     rbody->SetUsesGravity(false);
 }
 
-bool AnimationController::ShouldStickToTheGround() const { return !IsIn({Jump, WallClimb, Fly, FlyAim}) && !ropeIsActive && !IsSwimming(); }
+bool AnimationController::ShouldStickToTheGround() const {
+    return !IsIn({Jump, WallClimb, Fly, FlyAim}) && !ropeIsActive && !IsSwimming();
+}
 
 void AnimationController::SetFriction() {
     const bool stands = onGround && !isSuperFlying && input.camMove == kZero;
@@ -317,7 +326,9 @@ bool AnimationController::NeedCollisionCheckInCurrentState() const {
 
 bool AnimationController::IsSwimming() const { return player && player->IsSwiming; }
 
-bool AnimationController::IsIn(std::initializer_list<AnimState> states) const { return std::ranges::count(states, animState) > 0; }
+bool AnimationController::IsIn(std::initializer_list<AnimState> states) const {
+    return std::ranges::count(states, animState) > 0;
+}
 
 void AnimationController::FaceLevel(Vec3 direction) {
     if (Normalized(Horizontal(direction)) != kZero) Host().SetForward(Horizontal(direction));

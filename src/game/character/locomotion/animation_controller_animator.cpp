@@ -22,7 +22,8 @@ void AnimationController::UpdateAnimator() {
         animator.SetBool("Die", input.die);
     }
     if (climbTrigger) animator.SetTrigger(*std::exchange(climbTrigger, {}));
-    if (animSpeedMultiplier >= 1 && input.camMove != kZero) animator.Speed = onGround && !isSuperFlying ? animSpeedMultiplier : 1;
+    if (animSpeedMultiplier >= 1 && input.camMove != kZero)
+        animator.Speed = onGround && !isSuperFlying ? animSpeedMultiplier : 1;
 
     UpdateMeleeParameters();
     const AttackState& attack = input.AttackState;
@@ -52,9 +53,12 @@ void AnimationController::UpdateMotionParameters() {
     animator.SetBool("OnGround", onGround);
     UpdateMounts(moving);
 
-    if (player) animator.SetFloat("Stamina", InverseLerp(0, player->stats.stamina.Max, player->stats.stamina.Current) * kFullStamina);
+    if (player)
+        animator.SetFloat("Stamina",
+                          InverseLerp(0, player->stats.stamina.Max, player->stats.stamina.Current) * kFullStamina);
     if (player && player->IsTransformer) {
-        animator.SetFloat("GroundedSpeedMultiplier", walksUnderWater ? advancedSettings.UnderWaterSpeedMult : advancedSettings.DefaultSpeedMult);
+        animator.SetFloat("GroundedSpeedMultiplier",
+                          walksUnderWater ? advancedSettings.UnderWaterSpeedMult : advancedSettings.DefaultSpeedMult);
     }
     if (!input.AttackState.Aim) {
         animator.SetFloat("Turn", turnAmount * turnAnimMult, kDampTime, Time::Delta());
@@ -118,9 +122,11 @@ void AnimationController::OnRootMotion() {
         SuperFlyMovement(lookDelta);
     } else {
         Host().SetRotation(MainAnimator->RootRotation());
-        if (onGround || IsSwimming()) rbody->SetVelocity(Horizontal(MainAnimator->DeltaPosition()) * moveSpeedMultiplier / Time::Delta());
+        if (onGround || IsSwimming())
+            rbody->SetVelocity(Horizontal(MainAnimator->DeltaPosition()) * moveSpeedMultiplier / Time::Delta());
     }
-    isAiming = IsIn({AnimState::MoveAim, AnimState::FlyAim}) && input.AttackState.RangedAttackState == RangedAttackState::Shoot;
+    isAiming = IsIn({AnimState::MoveAim, AnimState::FlyAim}) &&
+               input.AttackState.RangedAttackState == RangedAttackState::Shoot;
 }
 
 float AnimationController::AimShare() const {
@@ -134,7 +140,8 @@ void AnimationController::OnInverseKinematics() {
     const LookAtWeights& weights = !aims           ? advancedSettings.IdlelookAtWeights
                                    : isSuperFlying ? advancedSettings.FlyAimlookAtWeights
                                                    : advancedSettings.AimlookAtWeights;
-    MainAnimator->SetLookAtWeight(weights.weight, weights.bodyWeight, weights.headWeight, weights.eyesWeight, weights.clampWeight);
+    MainAnimator->SetLookAtWeight(weights.weight, weights.bodyWeight, weights.headWeight, weights.eyesWeight,
+                                  weights.clampWeight);
     if (lookTarget) lookPos = lookTarget->Position();
     // TODO(combat): while he aims, shift the point to his right and up by the weapon's AimOffset times its distance.
     MainAnimator->SetLookAtPosition(lookPos);

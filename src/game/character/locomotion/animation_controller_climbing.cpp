@@ -8,7 +8,8 @@
 namespace Game {
 
 bool AnimationController::CanClimb() const {
-    return input.jump && IsIn({AnimState::Move, AnimState::MoveAim, AnimState::GetInOutVehicle}) && !ropeIsActive && onGround;
+    return input.jump && IsIn({AnimState::Move, AnimState::MoveAim, AnimState::GetInOutVehicle}) && !ropeIsActive &&
+           onGround;
 }
 
 void AnimationController::CheckForObstacles() {
@@ -47,7 +48,8 @@ void AnimationController::LiftOntoObstacle() {
     if (!startClimbEvent) return;
     // By the nominal frame, or on a slow machine the clip would end with him still inside the ledge.
     const float smoothTime = Time::kNominalFrame * climbVelocity;
-    Host().SetPosition(SmoothDamp(Position(), obstacle.WallPoint + kUp * kClearance, obstacleVelocity, smoothTime, Time::Delta()));
+    Host().SetPosition(
+        SmoothDamp(Position(), obstacle.WallPoint + kUp * kClearance, obstacleVelocity, smoothTime, Time::Delta()));
 }
 
 void AnimationController::SetHasWall(bool value) {

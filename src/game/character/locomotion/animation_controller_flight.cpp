@@ -82,7 +82,8 @@ void AnimationController::SuperFlyMovement(Vec3 lookDelta) {
         if (pushesForward) course.y = std::max(course.y, 0.0f);
     }
     if (SurfaceSensor->InWater()) {
-        Host().SetPosition(Lerp(Position(), WithY(Position(), SurfaceSensor->CurrWaterSurfaceHeight()), kSurfacingRate * Time::Delta()));
+        Host().SetPosition(Lerp(Position(), WithY(Position(), SurfaceSensor->CurrWaterSurfaceHeight()),
+                                kSurfacingRate * Time::Delta()));
     }
     if (flyNearWalls && pushesForward && Dot(course, collisionNormal) < 0) {
         course = Normalized(ProjectOnPlane(course, collisionNormal));
@@ -97,12 +98,15 @@ void AnimationController::SuperFlyMovement(Vec3 lookDelta) {
         Host().SetRotation(Lerp(Rotation(), Yaw(angles.y), Time::Delta() * FlyRotationLerpMult));
         SetCapsuleToVertical();
         const float speed = input.inputMove.y >= 0 ? SuperFlySpeed : SuperFlyBackwardsSpeed;
-        if (IsSteering()) rbody->SetVelocity(course * forwardAmount * speed + cameraTransform->Right() * strafeAmount * SuperFlyStrafeSpeed);
+        if (IsSteering())
+            rbody->SetVelocity(course * forwardAmount * speed +
+                               cameraTransform->Right() * strafeAmount * SuperFlyStrafeSpeed);
     }
 }
 
 Vec3 AnimationController::WantedFlightAngles(Vec3 lookDelta) const {
-    if (input.sprint) return EulerAngles(Rotation() * Euler(-std::atan2(lookDelta.y, lookDelta.z) * kRadToDeg * AimShare(), 0, 0));
+    if (input.sprint)
+        return EulerAngles(Rotation() * Euler(-std::atan2(lookDelta.y, lookDelta.z) * kRadToDeg * AimShare(), 0, 0));
     const bool turns = IsSteering() || input.AttackState.Aim;
     return EulerAngles(Rotation() * Yaw(turns ? Heading(lookDelta) * AimShare() : 0));
 }
@@ -148,17 +152,20 @@ void AnimationController::SetCapsuleToHorizontal() {
 void AnimationController::SetGliding(bool setGliding) {
     if (std::exchange(gliding, setGliding) != setGliding) {
         const Ref<CameraManager> rig = CameraManager::Instance();
-        setGliding ? static_cast<void>(rig->SetMode(Modes::Type::Fly, false)) : static_cast<void>(rig->ResetCameraMode());
+        setGliding ? static_cast<void>(rig->SetMode(Modes::Type::Fly, false))
+                   : static_cast<void>(rig->ResetCameraMode());
         flyCameraEnabled = setGliding;
     }
     if (!gliding) return;
-    velocity = WithY(Normalized(Horizontal(Forward())) * superheroAirSpeed + input.camMove * superheroFastAirSpeed, velocity.y);
+    velocity = WithY(Normalized(Horizontal(Forward())) * superheroAirSpeed + input.camMove * superheroFastAirSpeed,
+                     velocity.y);
 }
 
 bool AnimationController::EnoughHeightForGlide() const {
     constexpr float kAboveFeet = 0.1f;
     if (gliding) return true;
-    const auto below = Physics::RaycastAll(Position() + kUp * kAboveFeet, kDown, MinHeightForGlide, advancedSettings.GroundLayerMask);
+    const auto below =
+        Physics::RaycastAll(Position() + kUp * kAboveFeet, kDown, MinHeightForGlide, advancedSettings.GroundLayerMask);
     return std::ranges::all_of(below, [](const RaycastHit& hit) { return hit.Collider->IsTrigger(); });
 }
 

@@ -27,8 +27,10 @@ struct Throw {
 
 constexpr Throw kThrows[] = {
     {&GlobalRecord::WebThrowCount, &GlobalRecord::WebWatched, &UIGame::netTimerText, "Watch AD", "Webthrow"},
-    {&GlobalRecord::balloonThrowCount, &GlobalRecord::BallonWatched, &UIGame::ballonTimerText, "Watch AD", "Ballonthrow"},
-    {&GlobalRecord::bubbleThrowCount, &GlobalRecord::BubbleWatched, &UIGame::bubbleTimerText, "Watch Ad", "Bubblethrow"},
+    {&GlobalRecord::balloonThrowCount, &GlobalRecord::BallonWatched, &UIGame::ballonTimerText, "Watch AD",
+     "Ballonthrow"},
+    {&GlobalRecord::bubbleThrowCount, &GlobalRecord::BubbleWatched, &UIGame::bubbleTimerText, "Watch Ad",
+     "Bubblethrow"},
 };
 
 const Throw& ThrowOf(AnimationController::Power power) { return kThrows[power - AnimationController::kWeb]; }
@@ -70,12 +72,15 @@ void AnimationController::HandlePowers() {
     if (input.bubblethrow && CanUsePower()) OfferThrow(kBubble);
 }
 
-bool AnimationController::CanUsePower() const { return !activePower && !hasWall && !player->isShooting && !ropeIsActive && onGround; }
+bool AnimationController::CanUsePower() const {
+    return !activePower && !hasWall && !player->isShooting && !ropeIsActive && onGround;
+}
 
 void AnimationController::BeginPower(Power power, float seconds) {
     activePower = power;
     ShowCrosshair(false);
-    FaceLevel(CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition()).Direction);
+    FaceLevel(
+        CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition()).Direction);
     CallAfter(seconds, &AnimationController::EndPower);
 }
 

@@ -47,8 +47,10 @@ void AnimationController::HandleRopeStage() {
 void AnimationController::HideShowButtons() {
     constexpr float kReturnDelay = 0.5f;
     if (SprintButton) SprintButton->SetActive(!ropeIsActive && !IsWallClimbing());
-    const bool canShoot = player->stats.stamina.Current >= StaminaCost && animState != AnimState::MoveAim && !CharacterPropsController::IsSkating();
-    for (const Ref<Object>& button : ShootRopeButtons) canShoot ? ActivateObjectWithDelay(*button, kReturnDelay) : button->SetActive(false);
+    const bool canShoot = player->stats.stamina.Current >= StaminaCost && animState != AnimState::MoveAim &&
+                          !CharacterPropsController::IsSkating();
+    for (const Ref<Object>& button : ShootRopeButtons)
+        canShoot ? ActivateObjectWithDelay(*button, kReturnDelay) : button->SetActive(false);
     if (!canShoot) activateTimer = 0;
 }
 
@@ -72,7 +74,8 @@ void AnimationController::ShootRope() {
 
     const Ray ray = CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition());
     const float length = maxRopeXZDistance / std::max(Length(Horizontal(ray.Direction)), kSteepestShot);
-    auto hits = Physics::RaycastAll(ray.Origin, ray.Direction, length, WallsLayerMask | DragLayerMask | DoNotShootThroughThisLayerMask);
+    auto hits = Physics::RaycastAll(ray.Origin, ray.Direction, length,
+                                    WallsLayerMask | DragLayerMask | DoNotShootThroughThisLayerMask);
     Physics::SortNearestFirst(hits);
     FaceLevel(ray.Direction);
     PlayRopeSound(Position());
@@ -146,7 +149,8 @@ void AnimationController::RopeFlying() {
     Host().LookAt(target.Point);
     rbody->AddForce(targetDirection() * ropeForce);
     // TODO(combat): make the fists the active weapon.
-    if (std::abs(target.Point.y - Position().y) < kLevelWithTarget && rbody->Velocity().y != 0) velocity = Horizontal(rbody->Velocity());
+    if (std::abs(target.Point.y - Position().y) < kLevelWithTarget && rbody->Velocity().y != 0)
+        velocity = Horizontal(rbody->Velocity());
 
     if (onGround || hasWall || input.jump) {
         RopeFlyCancel();

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir) {
+void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                                          bool jumpInAir) {
     constexpr float kSeatingTime = 3.5f;
     Get<Animator>()->SetEnabled(true);
     MainAnimator->SetInteger("VehicleType", static_cast<int>(vehicleType));

@@ -12,7 +12,8 @@ constexpr float kHeadRoom = 2;
 constexpr float kSteepFace = 0.2f;  ///< The most that a face's normal may rise.
 constexpr float kLowest = 1, kMedium = 1.5f, kHighest = 3;
 
-std::optional<RaycastHit> NearestSolid(Vec3 origin, Vec3 direction, float length, LayerMask mask, float maxRise = kInfinity) {
+std::optional<RaycastHit> NearestSolid(Vec3 origin, Vec3 direction, float length, LayerMask mask,
+                                       float maxRise = kInfinity) {
     DebugLines::Line(origin, origin + direction * length);
     std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, length, mask);
     std::erase_if(hits, [&](const RaycastHit& hit) { return hit.Collider->IsTrigger() || hit.Normal.y >= maxRise; });
@@ -25,7 +26,8 @@ std::optional<RaycastHit> NearestSolid(Vec3 origin, Vec3 direction, float length
 Obstacle FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight, LayerMask layerMask) {
     const auto face = NearestSolid(pos + kUp * kProbeHeight, dir, maxDistance, layerMask, kSteepFace);
     if (!face) return {};
-    const auto top = NearestSolid(face->Point + dir * kBehindEdge + kUp * maxHeight, kDown, maxHeight, Physics::kQueryLayers);
+    const auto top =
+        NearestSolid(face->Point + dir * kBehindEdge + kUp * maxHeight, kDown, maxHeight, Physics::kQueryLayers);
     if (!top) return {};
     return {GetType(pos, top->Point), top->Point, face->Normal, top->Distance, face->Distance};
 }

@@ -58,7 +58,9 @@ private:
     void Straighten();
     void SetRopeExpandProgress(float progress);
     /// Of a phase that begins `begin` seconds after `startTime`.
-    float Progress(float begin, float duration) const { return InverseLerp(begin, begin + duration + kShortestVector, Time::Now() - startTime); }
+    float Progress(float begin, float duration) const {
+        return InverseLerp(begin, begin + duration + kShortestVector, Time::Now() - startTime);
+    }
 
     Ref<LineRenderer> lr;
     RopePointsMaker maker;

@@ -36,7 +36,8 @@ private:
     void OnFrame() override {
         if (!IKHandler) return;
         IKHandler->leftIKHandTarget->SetPosition(Position());
-        if (IKHandler->leftIKHandHint && LeftHandHintOnWeapon) IKHandler->leftIKHandHint->SetPosition(LeftHandHintOnWeapon->Position());
+        if (IKHandler->leftIKHandHint && LeftHandHintOnWeapon)
+            IKHandler->leftIKHandHint->SetPosition(LeftHandHintOnWeapon->Position());
     }
 
     Ref<Handler> IKHandler;

@@ -28,7 +28,8 @@ void Player::Initialization(bool setUpHealth) {
     UpdateOnFallImpact();
     state = MoveState::Default;
     Log::Info("Default 1");
-    if (!animController->JumpEvent.Has(this, &Player::ChangeStaminaForJump)) animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
+    if (!animController->JumpEvent.Has(this, &Player::ChangeStaminaForJump))
+        animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
 }
 
 void Player::UpdateStats(bool resetCurrent) {
@@ -94,7 +95,8 @@ void Player::ProceedStamina() {
     const float forward = animController->GetForwardAmount();
 
     StaminaRefillDelay -= Time::Delta();
-    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && forward < kStroll && !IsSwiming) stamina.DoFixedUpdate();
+    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && forward < kStroll && !IsSwiming)
+        stamina.DoFixedUpdate();
     if (IsSwiming) stamina.SetAmount(-StaminaPerSwim * Time::Delta());
     if (inputs.sprint && sprintCost > stamina.Current) {
         inputs.sprint = false;
@@ -135,7 +137,8 @@ void Player::AddHealth(float amount) {
 }
 
 void Player::UpdateOnFallImpact() {
-    animController->OnFallImpactCallback = std::bind_front(animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact, this);
+    animController->OnFallImpactCallback = std::bind_front(
+        animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact, this);
 }
 
 void Player::OnFallImpact(Vec3 velocity) {
@@ -144,7 +147,9 @@ void Player::OnFallImpact(Vec3 velocity) {
     constexpr float kQuietStart = 5;  ///< Seconds.
     const float speed = std::abs(velocity.y);
     if (speed > FallVelocityTreshhold && !IsInWater) {
-        OnHit(DamageType::Collision, {}, Square(speed - FallVelocityTreshhold) * MainRigidbody()->Mass() / kReferenceMass, Position(), Host().Up());
+        OnHit(DamageType::Collision, {},
+              Square(speed - FallVelocityTreshhold) * MainRigidbody()->Mass() / kReferenceMass, Position(),
+              Host().Up());
         if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true, false);
     }
     if (Time::SinceSceneLoad() > kQuietStart) ShakeCameraForFall(speed);
@@ -167,7 +172,9 @@ void Player::LandingExplosion() {
 
 void Player::OnCollisionEnter(const Collision& collision) {
     const Layer layer = collision.Other->GetLayer();
-    if (layer == Layer::SmallDynamic || IsSwiming || (animController->useSuperheroLandings && layer != Layer::BigDynamic)) return;
+    if (layer == Layer::SmallDynamic || IsSwiming ||
+        (animController->useSuperheroLandings && layer != Layer::BigDynamic))
+        return;
     Human::OnCollisionEnter(collision);
 }
 
@@ -213,7 +220,8 @@ void Player::PlayFlightSound() {
         AudioSource->Play();
         FlyingSound = true;
     }
-    const float effort = std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    const float effort =
+        std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
     const float altitude = Square(Position().y / animController->MaxHigh);
     AudioSource->Pitch = effort + altitude * kPitchAtCeiling;
     AudioSource->Volume = (effort + altitude) * SoundManager::Instance()->GetSoundValue();

@@ -18,16 +18,16 @@ public:
     StatsManager stats;
     Ref<Engine::AudioSource> StaminaAduioSource;  ///< Warns of low stamina.
     std::vector<AudioClip> FlySounds;
-    bool WalkByDefault = false;         ///< The walk button makes him run instead.
-    float StaminaPerSprint = 0.4f;      ///< A second.
-    float StaminaPerFlySprint = 0.4f;   ///< A second.
-    float StaminaPerSwim = 0.4f;        ///< A second.
+    bool WalkByDefault = false;        ///< The walk button makes him run instead.
+    float StaminaPerSprint = 0.4f;     ///< A second.
+    float StaminaPerFlySprint = 0.4f;  ///< A second.
+    float StaminaPerSwim = 0.4f;       ///< A second.
     float StaminaPerJump = 5;
     bool UseSuperLandingExplosion = false;
     Template LandingExplosionPrefab;
     Vec3 LandingExplosionOffset{0, 0.03f, 0};
-    float TriggerSpeed = 5;            ///< Metres a second from which a hero's landing shakes the camera.
-    Vec3 TriggerSpeedMults{0, 1, 0};   ///< How much each axis counts towards that.
+    float TriggerSpeed = 5;           ///< Metres a second from which a hero's landing shakes the camera.
+    Vec3 TriggerSpeedMults{0, 1, 0};  ///< How much each axis counts towards that.
     Ref<Animator> dragon, dino, horse;
     bool isDinoActive = false, isHorseActive = false, isDragonActive = false;
 

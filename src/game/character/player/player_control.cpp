@@ -9,7 +9,9 @@
 namespace Game {
 namespace {
 
-void UseCameraSet(const std::string& name) { CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(name); }
+void UseCameraSet(const std::string& name) {
+    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(name);
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ Vec3 Player::WantedMove() const {
     constexpr float kWalkingPace = 0.5f;
     const Vec3 camForward = IsFlying() ? cam->Forward() : Normalized(Horizontal(cam->Forward()));
     const bool walks = InputManager::Instance()->GetInput(InputType::Walk, false) != WalkByDefault;
-    return ClampLength(camForward * inputs.moveInput.y + cam->Right() * inputs.moveInput.x, 1) * (walks ? kWalkingPace : 1);
+    return ClampLength(camForward * inputs.moveInput.y + cam->Right() * inputs.moveInput.x, 1) *
+           (walks ? kWalkingPace : 1);
 }
 
 Vec3 Player::LookVector() const {
@@ -84,15 +87,19 @@ Vec3 Player::LookVector() const {
 }
 
 void Player::UpdateAim() {
-    isShooting = InputManager::Instance()->GetInput(InputType::Fire, false) && !Dead && animController->CanShootInCurrentState();
+    isShooting =
+        InputManager::Instance()->GetInput(InputType::Fire, false) && !Dead && animController->CanShootInCurrentState();
     const Ref<TargetManager> aiming = TargetManager::Instance();
-    if (aiming && aiming->UseAutoAim) aiming->ColorCrosshair = aiming->MoveCrosshair = !isShooting && aiming->AutoAimTarget;
+    if (aiming && aiming->UseAutoAim)
+        aiming->ColorCrosshair = aiming->MoveCrosshair = !isShooting && aiming->AutoAimTarget;
 }
 
 void Player::UpdateMoveState(bool aims) {
     const bool isSettled = !needToSwitchDefMoveState;
     if (isSettled && inputs.sprint && !inputs.fly) {
-        state = IsFlying() ? MoveState::FlySprint : animController->AnimOnGround() ? MoveState::Sprint : MoveState::Default;
+        state = IsFlying()                       ? MoveState::FlySprint
+                : animController->AnimOnGround() ? MoveState::Sprint
+                                                 : MoveState::Default;
     } else if (isSettled && aims) {
         state = IsFlying() ? MoveState::FlyAim : MoveState::Aim;
     } else if (isSettled && inputs.crouch) {
@@ -102,7 +109,8 @@ void Player::UpdateMoveState(bool aims) {
     } else {
         state = defMoveState;
         needToSwitchDefMoveState = false;
-        const bool hasOwnView = IsFlying() || isDinoActive || isHorseActive || isDragonActive || animController->HasWall();
+        const bool hasOwnView =
+            IsFlying() || isDinoActive || isHorseActive || isDragonActive || animController->HasWall();
         if (!hasOwnView) UseCameraSet("Default");
     }
 }
@@ -136,7 +144,10 @@ void Player::OnStateChanged(MoveState previous, const AttackState& attack) {
         const std::string pace = state == Sprint ? "Sprint" : "";
         if (isDinoActive) dino->SetFloat("runspeed", state == Sprint ? 1.4f : 0.8f);
         if (isHorseActive) horse->SetBool("run", state == Sprint);
-        UseCameraSet(isDinoActive ? "Dino" + pace : isHorseActive ? "Horse" + pace : state == Sprint ? pace : "Default");
+        UseCameraSet(isDinoActive      ? "Dino" + pace
+                     : isHorseActive   ? "Horse" + pace
+                     : state == Sprint ? pace
+                                       : "Default");
     } else if (state == Fly || state == FlySprint) {
         if (isDragonActive) dragon->SetFloat("speed", state == FlySprint ? 2.5f : 1);
         UseCameraSet(std::string(isDragonActive ? "DragonFly" : "SuperFly") + (state == FlySprint ? "Sprint" : ""));

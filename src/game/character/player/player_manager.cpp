@@ -26,7 +26,8 @@ void PlayerManager::SetDefualtPlayer() {
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
     // TODO(vehicles): while he drives, the vehicle's CurrentDriver.
-    const Ref<HitEntity> fallen = Player->CurrentRagdoll() ? Player->CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
+    const Ref<HitEntity> fallen =
+        Player->CurrentRagdoll() ? Player->CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
     return fallen ? fallen : Ref<HitEntity>(Player);
 }
 

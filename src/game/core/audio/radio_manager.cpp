@@ -48,8 +48,8 @@ void RadioManager::ShowStation() {
     RadioLogoImage->Sprite = Station().LogoSprite;
     RadioNameText->Value = Station().Name;
     if (const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny()) {
-log->RegisterNewMessage(MessageType::RadioName, Station().Name);
-}
+        log->RegisterNewMessage(MessageType::RadioName, Station().Name);
+    }
 }
 
 void RadioManager::DisableStation() {

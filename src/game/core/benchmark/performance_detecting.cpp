@@ -110,7 +110,8 @@ void PerformanceDetecting::OnImmediateInterface() {
     float y = kBox.y;
     for (const std::string& line : {fmt::format("Result: {:.1f}", CalcResult()),
                                     fmt::format("Test ended: {}", testResults.size()), "RAM: " + Test->Value}) {
-        Ui::Immediate::Label({kBox.x + kShadow, y + kShadow, kBox.width, kFontSize}, line, kFontSize + kShadow, Colors::Black);
+        Ui::Immediate::Label({kBox.x + kShadow, y + kShadow, kBox.width, kFontSize}, line, kFontSize + kShadow,
+                             Colors::Black);
         Ui::Immediate::Label({kBox.x, y, kBox.width, kFontSize}, line, kFontSize);
         y += kFontSize;
     }

@@ -100,8 +100,8 @@ void PlayerInfoManager::OnSceneLoaded(Scene& scene, LoadMode) {
     ListenOnce(PlayerInfoType::Gems, &PlayerInfoManager::SaveRecievedGems);
     ListenOnce(PlayerInfoType::Money, &PlayerInfoManager::AddReceivedMoney);
     if (const Ref<UIGame> screen = UIGame::Instance(); screen && IsCity(scene)) {
-screen->OnPausePanelOpen.Add(this, &PlayerInfoManager::SaveAllInfoValues);
-}
+        screen->OnPausePanelOpen.Add(this, &PlayerInfoManager::SaveAllInfoValues);
+    }
 }
 
 void PlayerInfoManager::OnSceneUnloaded(Scene& scene) {

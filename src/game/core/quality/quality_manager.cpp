@@ -59,7 +59,9 @@ void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
     if (row != std::end(kLevels)) ChangeQuality(row->Level, setNow);
 }
 
-void QualityManager::ChangeQuality(int level, bool setNow) { SetQuality(RowOf(level).Level, RowOf(level).FarClip, setNow); }
+void QualityManager::ChangeQuality(int level, bool setNow) {
+    SetQuality(RowOf(level).Level, RowOf(level).FarClip, setNow);
+}
 
 void QualityManager::SetQuality(int level, int farClip, bool change) {
     if (change) {

@@ -26,7 +26,8 @@ void BackButton::OnEnable() {
 }
 
 void BackButton::OnDisable() {
-    std::erase_if(backKey->Buttons, [&](const Ref<Ui::Button>& button) { return !button || &button->Host() == &Host(); });
+    std::erase_if(backKey->Buttons,
+                  [&](const Ref<Ui::Button>& button) { return !button || &button->Host() == &Host(); });
 }
 
 void BackButton::OnFrame() {

@@ -22,7 +22,9 @@ void MenuPanelManager::OpenPanel(Ref<Animator> panel) {
     if (panel != currentPanelAnimator) Show(panel, true);
 }
 
-void MenuPanelManager::SwitchPanel(Ref<Animator> panel) { Show(panel == currentPanelAnimator ? FirstOpen : panel, false); }
+void MenuPanelManager::SwitchPanel(Ref<Animator> panel) {
+    Show(panel == currentPanelAnimator ? FirstOpen : panel, false);
+}
 
 void MenuPanelManager::CloseCurrentPanel() {
     if (!currentPanelAnimator) return;

@@ -36,6 +36,8 @@ void SoundButtonToggle::ToggleAction(bool isChecked) {
     if (ValueSlider && isChecked == (ValueSlider->Value() == 0)) ValueSlider->SetValue(volume);
 }
 
-void SoundSliderController::OnCreate() { Get<Ui::Slider>()->SetValue(SoundManager::Instance()->GetValueByType(SoundType)); }
+void SoundSliderController::OnCreate() {
+    Get<Ui::Slider>()->SetValue(SoundManager::Instance()->GetValueByType(SoundType));
+}
 
 }  // namespace Game

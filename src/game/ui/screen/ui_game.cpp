@@ -60,7 +60,8 @@ void UIGame::RecordWin(int starsCount) {
         info.StarsCount = starsCount;
         LevelsProfile::SetLevelInfo(level, info);
     }
-    if (!LevelsProfile::GetLevelInfo(level + 1).IsAvailable) LevelsProfile::SetLevelInfo(level + 1, {.IsAvailable = true});
+    if (!LevelsProfile::GetLevelInfo(level + 1).IsAvailable)
+        LevelsProfile::SetLevelInfo(level + 1, {.IsAvailable = true});
 }
 
 void UIGame::Pause() {

@@ -24,7 +24,8 @@ void UniversalYesNoPanel::DisplayOffer(std::string header, std::string message, 
 
 void UniversalYesNoPanel::DisplayOffer2(std::string header, std::string message, Action onYesAction, Action onNoAction,
                                         bool disableYesBitton) {
-    DisplayOffer(std::move(header), std::move(message), std::move(onYesAction), std::move(onNoAction), disableYesBitton);
+    DisplayOffer(std::move(header), std::move(message), std::move(onYesAction), std::move(onNoAction),
+                 disableYesBitton);
     ShowButtons(false);
 }
 

@@ -24,7 +24,9 @@ public:
     /// An empty header is left out. A second offer replaces the one that is showing.
     void DisplayOffer(std::string header, std::string message, Action onYesAction, Action onNoAction = {},
                       bool disableYesBitton = false);
-    void DisplayOffer(std::string message, Action onYesAction) { DisplayOffer("", std::move(message), std::move(onYesAction)); }
+    void DisplayOffer(std::string message, Action onYesAction) {
+        DisplayOffer("", std::move(message), std::move(onYesAction));
+    }
     /// A message box: only the No button shows, as "OK".
     void DisplayOffer2(std::string header, std::string message, Action onYesAction, Action onNoAction = {},
                        bool disableYesBitton = false);
