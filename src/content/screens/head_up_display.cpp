@@ -60,7 +60,8 @@ Template LogLine() {
         Ui::Text& text = root.Add<Ui::Text>();
         text.Style = Theme::Strong;
         text.Style.BestFitMinSize = Theme::Caption.Size;
-        Widget(root).Shadowed().Add<LogLineMotion>();
+        text.Outline = Theme::Ink.WithAlpha(0.8f);
+        root.Add<LogLineMotion>();
     });
 }
 
@@ -95,7 +96,7 @@ void AddWarnings(Widget game) {
     danger.Panel = warning;
     danger.Text = warning.Find("Label");
     danger.Duration = 0.5f;
-    danger.MinAlpha = 0.45f;
+    danger.MinAlpha = 0.6f;
 
     game.Parent().Get<UIGame>().staminaPanel =
         AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");

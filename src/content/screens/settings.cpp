@@ -53,6 +53,7 @@ void AddViewDistance(Widget card, bool applyNow) {
     const Widget slider = row.Slider("Slider").Flex();
     const Widget metres = row.Label("Metres", fmt::format("{} m", QualityManager::MinFarClipPlane)).Sized(110, 0);
     Ui::Text& text = metres.Aligned(Anchor::Right).Tinted(Theme::Muted).Get<Ui::Text>();
+    slider.Get<Ui::Slider>().WholeNumbers = true;
     QualitySlider& quality = slider.Add<QualitySlider>();
     quality.ApplyNow = applyNow;
     Event<float>& changed = slider.Get<Ui::Slider>().Changed;

@@ -52,6 +52,7 @@ void Rectangle::SetSize(Vec2 size) {
 void Rectangle::SetSize(Axis axis, float length) {
     Vec2 size = Size();
     size[axis] = length;
+    anchorMin[axis] = anchorMax[axis] = Lerp(anchorMin[axis], anchorMax[axis], pivot[axis]);
     SetSize(size);
 }
 

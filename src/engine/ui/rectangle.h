@@ -51,6 +51,7 @@ public:
     void SetAnchoredPosition(Vec2 position);
     Vec2 Size() const;
     void SetSize(Vec2 size);
+    /// The rectangle stops stretching with its parent on that axis.
     void SetSize(Axis axis, float length);
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }

@@ -6,6 +6,8 @@ namespace Engine::Ui {
 namespace {
 
 constexpr Vec2 kShadowOffset{0.03f, -0.07f};  // Ems.
+constexpr float kOutlineWidth = 0.08f;  // Ems.
+constexpr int kOutlineCopies = 8;
 constexpr float kUnbounded = 1e6f;
 
 }  // namespace
@@ -26,8 +28,13 @@ float Text::PreferredLength(Axis axis) const {
 
 void Text::Paint(Painter& painter, Rect area) const {
     const SetText& text = Setting();
-    if (Shadow.a > 0) {
-        painter.DrawText(text, area.Min() + kShadowOffset * text.Size, Shadow.WithAlpha(Shadow.a * Color.a), true);
+    const auto drawCopy = [&](Vec2 offset, Engine::Color color) {
+        if (color.a > 0) painter.DrawText(text, area.Min() + offset * text.Size, color.WithAlpha(color.a * Color.a), true);
+    };
+    drawCopy(kShadowOffset, Shadow);
+    for (int copy = 0; copy < kOutlineCopies; ++copy) {
+        const float angle = kTau * copy / kOutlineCopies;
+        drawCopy(Vec2{std::cos(angle), std::sin(angle)} * kOutlineWidth, Outline);
     }
     painter.DrawText(text, area.Min(), Color);
 }

@@ -12,7 +12,8 @@ public:
 
     std::string Value;  ///< UTF-8, with <b> and <color> tags.
     TextStyle Style;
-    Engine::Color Shadow = Colors::Clear;  ///< Keeps it readable over the world.
+    Engine::Color Shadow = Colors::Clear;  
+    Engine::Color Outline = Colors::Clear;  ///< Keeps any colour readable over the world.
 
     /// The text as it is set in its rectangle now.
     const SetText& Setting() const;

@@ -9,7 +9,7 @@ namespace Content::Theme {
 using Engine::Color;
 
 inline constexpr Color Ink = Color::Hex(0x0B1424);
-inline constexpr Color Surface = Color::Hex(0x16233A, 0.95f);
+inline constexpr Color Surface = Color::Hex(0x16233A, 0.985f);
 inline constexpr Color Glass = Ink.WithAlpha(0.62f);  ///< Behind what stands over the world.
 inline constexpr Color Scrim = Ink.WithAlpha(0.6f);
 inline constexpr Color Raised = Color::Hex(0xC4D8FF, 0.13f);

@@ -35,9 +35,9 @@ void AddFlight(Scene& scene) {
     Object& pivot = scene.Add("Camera Pivot", kZero, Yaw(20));
     pivot.Add<CameraRotator>().speed = 1.2f;
     // Turned aside, so that the towers stand clear of the menu.
-    Object& eye = pivot.AddChild("Main Camera", {0, 62, -200}, Euler(8, -16, 0));
+    Object& eye = pivot.AddChild("Main Camera", {0, 74, -290}, Euler(9, -14, 0));
     eye.SetTag(std::string(Camera::kMainTag));
-    eye.Add<Camera>().FieldOfView = 48;
+    eye.Add<Camera>().FieldOfView = 42;
     eye.Add<AudioListener>();
 }
 
