@@ -1,6 +1,6 @@
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
-#include "game/core/benchmark/performance_detecting.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/quality/waiting_panel_controller.h"
 #include "support/game_driver.h"
@@ -10,8 +10,7 @@ namespace Testing {
 GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> beforeLoad) {
     options.Start = [beforeLoad] {
         // As on a device that the benchmark found capable, unless the save knows better.
-        if (!Game::PerformanceDetecting::IsDetected()) {
-            Game::PerformanceDetecting::MarkDetected();
+        if (!Game::BaseProfile::HasKey("QualityLevel")) {
             Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
         }
         if (beforeLoad) beforeLoad();

@@ -6,7 +6,7 @@ namespace Engine::Ui {
 namespace {
 
 constexpr Vec2 kShadowOffset{0.03f, -0.07f};  // Ems.
-constexpr float kOutlineWidth = 0.08f;  // Ems.
+constexpr float kOutlineWidth = 0.08f;        // Ems.
 constexpr int kOutlineCopies = 8;
 constexpr float kUnbounded = 1e6f;
 
@@ -29,7 +29,8 @@ float Text::PreferredLength(Axis axis) const {
 void Text::Paint(Painter& painter, Rect area) const {
     const SetText& text = Setting();
     const auto drawCopy = [&](Vec2 offset, Engine::Color color) {
-        if (color.a > 0) painter.DrawText(text, area.Min() + offset * text.Size, color.WithAlpha(color.a * Color.a), true);
+        if (color.a > 0)
+            painter.DrawText(text, area.Min() + offset * text.Size, color.WithAlpha(color.a * Color.a), true);
     };
     drawCopy(kShadowOffset, Shadow);
     for (int copy = 0; copy < kOutlineCopies; ++copy) {

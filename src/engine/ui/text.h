@@ -12,7 +12,7 @@ public:
 
     std::string Value;  ///< UTF-8, with <b> and <color> tags.
     TextStyle Style;
-    Engine::Color Shadow = Colors::Clear;  
+    Engine::Color Shadow = Colors::Clear;
     Engine::Color Outline = Colors::Clear;  ///< Keeps any colour readable over the world.
 
     /// The text as it is set in its rectangle now.

@@ -37,7 +37,9 @@ protected:
         box.Add<Ui::Button>().Clicked.Add({}, [this, name] { clicks.push_back(name); });
         return box;
     }
-    static Ui::Placement Corner(Vec2 position, Vec2 size = {100, 100}) { return Ui::At(Anchor::BottomLeft, size, position); }
+    static Ui::Placement Corner(Vec2 position, Vec2 size = {100, 100}) {
+        return Ui::At(Anchor::BottomLeft, size, position);
+    }
     static Rect PixelsOf(const Object& object) {
         const Rect exact = object.Get<Ui::Rectangle>()->ScreenRect();
         return Rect::Between(glm::round(exact.Min()), glm::round(exact.Max()));
@@ -68,9 +70,8 @@ protected:
 
 TEST_F(Interface, RectanglesKeepToTheirAnchorsOnAnyScreen) {
     Object& badge = AddBox(*canvas, "Badge", Ui::At(Anchor::TopRight, {200, 100}, {-40, -20}));
-    const std::pair<Int2, Rect> screens[] = {{{960, 540}, {840, 480, 100, 50}},
-                                             {{960, 720}, {840, 660, 100, 50}},
-                                             {{5040, 2160}, {4560, 1920, 400, 200}}};
+    const std::pair<Int2, Rect> screens[] = {
+        {{960, 540}, {840, 480, 100, 50}}, {{960, 720}, {840, 660, 100, 50}}, {{5040, 2160}, {4560, 1920, 400, 200}}};
     for (const auto& [size, pixels] : screens) {
         hardware.ScreenSize = size;
         RunFrames();
@@ -208,8 +209,8 @@ TEST_F(Interface, TextBreaksAtSpacesObeysTagsAndShrinksToFit) {
         return lengths;
     };
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"", {}},           {"harbour harbour", {7, 7}},          {"a\nb c", {1, 2}}, {"WWWWWWWW", {5, 3}},
-        {"1 <b> 2", {2}},   {"<color=red>да</color><x>", {5}},    {"a\xFF", {2}},
+        {"", {}},         {"harbour harbour", {7, 7}},       {"a\nb c", {1, 2}}, {"WWWWWWWW", {5, 3}},
+        {"1 <b> 2", {2}}, {"<color=red>да</color><x>", {5}}, {"a\xFF", {2}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(lines(Ui::Typeset(text, {}, {150, 500})), expected) << text;
 

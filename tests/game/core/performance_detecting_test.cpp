@@ -13,11 +13,8 @@ namespace {
 using namespace Game;
 
 struct ScriptedTest : PerformanceTest {
-    void Init() override {
-        CallAfter(DetectingTime, &ScriptedTest::EndTesting);
-    }
+    void Init() override { CallAfter(DetectingTime, &ScriptedTest::EndTesting); }
     void EndTesting() override { CallEndTestingEvent(Result, *this); }
-
 };
 
 class Benchmark : public SceneTest {
@@ -47,8 +44,8 @@ protected:
 TEST_F(Benchmark, TheMeanScoreChoosesTheLevel) {
     constexpr int kAskThePlayer = 0;
     const std::pair<std::vector<float>, int> cases[] = {
-        {{20}, kAskThePlayer}, {{-1}, kAskThePlayer}, {{96}, 9},      {{95}, 8},      {{70}, 7},
-        {{50}, 6},             {{-1, 96}, 9},         {{50, 100}, 8}, {{49, 100}, 6},
+        {{20}, kAskThePlayer}, {{-1}, kAskThePlayer}, {{96}, 9},      {{95}, 8}, {{70}, 7}, {{50}, 6},
+        {{-1, 96}, 9},         {{50, 100}, 8},        {{49, 100}, 6},
     };
     for (const auto& [scores, level] : cases) {
         SCOPED_TRACE(::testing::PrintToString(scores));

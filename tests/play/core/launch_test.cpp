@@ -85,7 +85,8 @@ TEST(Launch, AWeakDeviceIsAskedBeforeItPlays) {
 }
 
 TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
-    const std::pair<std::string, std::string> choices[] = {{"Tutorial", "day"}, {"Career", "night"}, {"OpenWorld", "day"}};
+    const std::pair<std::string, std::string> choices[] = {
+        {"Tutorial", "day"}, {"Career", "night"}, {"OpenWorld", "day"}};
     GameDriver game = InMenu();
     for (const auto& [mode, time] : choices) {
         game.Click(time);
@@ -111,7 +112,8 @@ TEST(Settings, QualityAppliesBehindTheWaitingPanelAndSurvivesARestart) {
     GameDriver game = InMenu();
     EnterCity(game, "OpenWorld");
     OpenCitySettings(game);
-    for (const auto& [name, level, metres] : {std::tuple{"Ultra", 9, 650}, {"High", 8, 450}, {"Mid", 7, 250}, {"Low", 6, 200}}) {
+    for (const auto& [name, level, metres] :
+         {std::tuple{"Ultra", 9, 650}, {"High", 8, 450}, {"Mid", 7, 250}, {"Low", 6, 200}}) {
         game.Click(fmt::format("Quality/{}", name));
         game.RunFrames(9);
         EXPECT_THROW(game.Click("Back"), std::runtime_error) << "the waiting panel covers it";
@@ -190,7 +192,8 @@ TEST(Menu, EveryPanelCanBeWorkedOnEveryShapeOfScreen) {
     for (const Int2 size : {Int2{1024, 768}, {960, 540}, {2100, 900}}) {
         game.Resize(size);
         game.Screenshot(fmt::format("menu-{}", size.x));
-        for (const auto& [opener, closer] : {std::pair{"OpenSettings", "Back"}, {"OpenCredits", "Back"}, {"NewGame", "No"}}) {
+        for (const auto& [opener, closer] :
+             {std::pair{"OpenSettings", "Back"}, {"OpenCredits", "Back"}, {"NewGame", "No"}}) {
             game.Touch(opener);
             game.Wait(5s);
             game.Screenshot(fmt::format("{}-{}", opener, size.x));

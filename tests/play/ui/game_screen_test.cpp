@@ -20,7 +20,8 @@ using ::testing::IsEmpty;
 
 std::vector<std::string> TextsIn(std::string_view path) {
     std::vector<std::string> texts;
-    for (const Ref<Ui::Text>& text : Scenes::FindObject(path)->GetAllInChildren<Ui::Text>()) texts.push_back(text->Value);
+    for (const Ref<Ui::Text>& text : Scenes::FindObject(path)->GetAllInChildren<Ui::Text>())
+        texts.push_back(text->Value);
     return texts;
 }
 
@@ -54,7 +55,8 @@ TEST(GameScreen, ADialogHoldsTheGameUntilItIsAnswered) {
     std::string answers;
     const Ref<UniversalYesNoPanel> dialog = UniversalYesNoPanel::Instance();
     dialog->DisplayOffer("Replaced", [&] { answers += "stale"; });
-    dialog->DisplayOffer("Buy?", "Too dear", [&] { answers += "yes"; }, [&] { answers += "no"; }, true);
+    dialog->DisplayOffer(
+        "Buy?", "Too dear", [&] { answers += "yes"; }, [&] { answers += "no"; }, true);
     game.RunFrames();
     game.Touch("Yes");
     EXPECT_EQ(Time::Scale(), 0);
