@@ -109,7 +109,7 @@ void AddHome(Widget home, UIMenu& menu, Widget settings, Widget credits, MainMen
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
     const Widget version = home.Label("Version", fmt::format("Version {}", Device::Version()), Theme::Small);
-    version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Shadowed();
+    version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Get<Ui::Text>().Outline = Theme::Glass;
 }
 
 void AddSaveConversion(Widget canvas) {

@@ -61,13 +61,11 @@ void AddProgress(Widget canvas, PerformanceDetecting& benchmark) {
 }
 
 void AddLowScorePanel(Widget canvas, PerformanceDetecting& benchmark) {
-    const Widget panel = canvas.Panel("LowScore", Theme::Ink.WithAlpha(0.9f));
+    const Widget panel = canvas.Panel("LowScore", Theme::Ink);
     const Widget card = panel.Card(900);
     card.Symbol(Icons::Speed, 110, Theme::Accent);
     card.Heading("This device seems slow").Aligned(Anchor::Center);
-    card.Label("Message", "The graphics are set to Low, but the game may still stutter.")
-        .Aligned(Anchor::Center)
-        .Tinted(Theme::Muted);
+    card.Label("Message", "Even on Low graphics the game may stutter.").Aligned(Anchor::Center).Tinted(Theme::Muted);
     card.Space(Theme::Tight);
     const Widget answers = card.Row("Answers");
     answers.Button("BonusGame", "Measure again").Flex().OnClick(&benchmark, &PerformanceDetecting::PlayBonusGame);

@@ -2,6 +2,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
+#include "game/camera/input/pads/button_handler.h"
+#include "game/ui/screen/ui_game.h"
 
 namespace Game {
 namespace {
@@ -19,7 +21,9 @@ void OpenDoor::OnTriggerEnter(Collider& other) {
 void OpenDoor::OnTriggerExit(Collider& other) {
     if (!IsHero(other)) return;
     door->Play(isPlayerOnLeftSide ? "CloseBackDoor" : "CloseDoor");
-    // TODO(ui): a door whose object is named "main door" switches on the parent of UIGame's flyBtn, if there is one.
+    const Ref<UIGame> screen = UIGame::Instance();
+    if (door->Host().Name() == "main door" && screen && screen->flyBtn)
+        screen->flyBtn->Host().Parent()->SetActive(true);
 }
 
 }  // namespace Game
