@@ -1,8 +1,19 @@
 #include "game/character/entity_manager.h"
 
 #include "game/character/player/player_manager.h"
+#include "game/population/ragdoll/ragdoll_status.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
+namespace {
+
+Routine DieSoon(Ref<RagdollWakeUper> ragdoll) {
+    constexpr float kDelay = 0.2f;  ///< Seconds.
+    co_await Seconds{kDelay};
+    ragdoll->DeInitRagdoll(true, true, false);
+}
+
+}  // namespace
 
 EntityManager* EntityManager::Instance() {
     static PerRun<EntityManager> instance;
@@ -23,6 +34,22 @@ void EntityManager::OnDeath(HitEntity& enemy) {
     }
     killedEntities.insert(enemy);
     enemies.erase(enemy);
+}
+
+void EntityManager::RegisterLivingRagdoll(RagdollStatus& ragdoll) {
+    UnregisterRagdoll(ragdoll);
+    livingRagdolls.emplace_back(ragdoll);
+}
+
+void EntityManager::UnregisterRagdoll(RagdollStatus& ragdoll) {
+    std::erase_if(livingRagdolls, [&](const Ref<RagdollStatus>& listed) { return !listed || listed.Get() == &ragdoll; });
+}
+
+void EntityManager::ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius) const {
+    for (const Ref<RagdollStatus>& ragdoll : livingRagdolls) {
+        if (!ragdoll || !ragdoll->Host().IsActive() || Distance(ragdoll->Position(), point) > radius) continue;
+        ragdoll->wakeUper->StartRoutine(DieSoon(ragdoll->wakeUper));
+    }
 }
 
 Ref<HitEntity> EntityManager::Player() const {

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class RagdollStatus;
+
 /// Knows for the whole run who is alive and who was killed.
 class EntityManager {
 public:
@@ -24,12 +26,18 @@ public:
     /// The nearest living entity within `radius` that lacks the tag.
     Ref<HitEntity> Find(Vec3 pos, float radius, std::string_view ignoreTag) const;
 
-    // TODO(population): the living ragdolls, FindAllClosestNPCs, OverallAlarm and the two clean-ups around a point.
+    void RegisterLivingRagdoll(RagdollStatus& ragdoll);
+    void UnregisterRagdoll(RagdollStatus& ragdoll);
+    /// Those within `radius` die a moment later.
+    void ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius) const;
+
+    // TODO(population): FindAllClosestNPCs, OverallAlarm and ReturnToPoolAllEnemiesAroundPoint.
 
 private:
     std::set<Ref<HitEntity>> enemies;  ///< Everyone alive, hostile or not.
     std::set<Ref<HitEntity>> players;
     std::set<Ref<HitEntity>> killedEntities;
+    std::vector<Ref<RagdollStatus>> livingRagdolls;
 };
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/ragdoll/ragdoll_drowning.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {
@@ -118,15 +120,24 @@ Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     ragdoll.SetActive(true);
     ragdoll.SetParent(Host().Parent());
 
+    // The sensor forgets the water when it is switched off.
+    const float waterHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight();
     Host().SetActive(false);
     MainRigidbody()->SetVelocity(kZero);
     animController->Reset();
 
-    // TODO(population): when isDrowning, add a RagdollDrowning for the hips and the water's height.
-    if (!canWakeUp && DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
-    // TODO(character): when he can wake up, put a RagdollWakeUper on the hips and give it his health, defence and
-    // faction.
+    Object& hips = *GetRagdollHips();
+    if (isDrowning) ragdoll.GetOrAdd<RagdollDrowning>().Init(hips, waterHeight);
+    if (canWakeUp) {
+        RagdollWakeUper::AttachTo(hips, RagdollWakeUper).Init(Host(), Health.Max, Health.Current, Defence, Faction);
+    } else {
+        ScheduleCorpseRemoval();
+    }
     return ragdoll;
+}
+
+void Human::ScheduleCorpseRemoval() {
+    if (DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
 }
 
 void Human::CopyTransformRecurse(const Object& source, Object& ragdoll) const {
@@ -142,6 +153,7 @@ void Human::ClearCurrentRagdoll() {
     CancelCalls(&Human::ClearCurrentRagdoll);
     const Ref<Object> ragdoll = std::exchange(currentRagdoll, {});
     if (!ragdoll) return;
+    if (const auto floating = ragdoll->Get<RagdollDrowning>()) floating->DestroyComponent();
     if (std::exchange(specificRagdoll, {})) {
         PoolManager::Instance()->ReturnToPool(ragdoll);
     } else {

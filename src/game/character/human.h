@@ -47,6 +47,10 @@ public:
     /// The same, and throws it with that velocity.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning);
     void ClearCurrentRagdoll();
+    /// Clears the ragdoll after `DestroyTime`, if that is set.
+    void ScheduleCorpseRemoval();
+    /// For the wake-up handler, just before it activates him again.
+    virtual void GetUpFromRagdoll() { ClearCurrentRagdoll(); }
     Ref<Object> CurrentRagdoll() const { return currentRagdoll; }
     Ref<Object> GetRagdollHips() const { return currentRagdoll ? GetHipsTransform(*currentRagdoll) : nullptr; }
     Ref<Object> GetHips() const { return GetHipsTransform(*rootModel); }

@@ -8,6 +8,7 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/tables/upgrades.h"
+#include "content/templates/people/ragdolls.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/climbing_sensors.h"
@@ -91,6 +92,8 @@ void AddPlayer(Object& root, Object& model) {
     player.MainCollider = root.Get<Collider>();
     player.NpcShootVectorOffset = kUp * kChestHeight;
     player.rootModel = model;
+    player.Ragdoll = HeroRagdollTemplate();
+    player.RagdollWakeUper = RagdollWakeUperTemplate();
     player.stats.upgradeValues = Upgrades();
     player.AudioSource = AddWorldSource(root);
     player.footsteps = TakesOf("Footstep");

@@ -204,6 +204,19 @@ Ref<Object> Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     return ragdoll;
 }
 
+void Player::GetUpFromRagdoll() {
+    Human::GetUpFromRagdoll();
+    const Ref<CameraManager> rig = CameraManager::Instance();
+    if (rig->GetCurrentCameraMode() != rig->ActivateModeOnStart) rig->ResetCameraMode();
+    rig->SetCameraTarget(Host());
+    rig->GetCurrentCameraMode()->SetCameraConfigMode("Default");
+    ResetRotation();
+    SetEnabled(true);
+    animController->ResetCollisionNormal();
+    if (animController->JetWing) animController->JetWing->SetActive(false);
+    // TODO(combat): CheckReloadOnWakeUp.
+}
+
 void Player::Footsteps() {
     if (IsFlying()) return PlayFlightSound();
     if (std::exchange(FlyingSound, false)) AudioSource->Stop();

@@ -49,6 +49,7 @@ public:
     void ResetMoveState();
     void ResetRotation() { Host().SetRotation(Yaw(Host().EulerAngles().y)); }
     bool CheckDrowning();
+    void GetUpFromRagdoll() override;
     void AddHealth(float amount);
     void BakeRootModelOnPose(const Object& model) { CopyTransformRecurse(model, *rootModel); }
 

@@ -1,0 +1,201 @@
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
+
+#include <set>
+
+#include "engine/physics/physics.h"
+#include "game/character/human.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/ragdoll/ragdoll_drowning.h"
+#include "game/population/ragdoll/ragdoll_status.h"
+
+namespace Game {
+namespace {
+
+using enum HumanBone;
+
+constexpr float getUpTransTime = 0.05f;  ///< Seconds that the animator is given to reach the clip.
+constexpr auto kFromBack = "GetUpFromBack", kFromChest = "GetUpFromChest";
+
+}  // namespace
+
+RagdollWakeUper& RagdollWakeUper::AttachTo(Object& hips, Template prefab) {
+    if (const auto own = hips.GetInChildren<RagdollWakeUper>()) return *own;
+    Object& handler = PoolManager::Instance()->GetFromPool(prefab, hips.Position(), hips.Rotation());
+    handler.SetParent(hips);
+    return *handler.Get<RagdollWakeUper>();
+}
+
+void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence, Faction newFaction) {
+    anim = GetInParents<Animator>();
+    anim->SetGraph(WakeUpAnimController);
+    anim->Rebind();
+    rootTransform = anim->Host();
+    mainHitEntity = rootObject.Get<HitEntity>();
+    rdStatus = Get<RagdollStatus>();
+    rdStatus->Init(maxHp, currentHp, newDefence, *rootTransform, newFaction);
+    bodyParts.clear();
+    CollectBodyParts(*rootTransform);
+    knockdownTime = Time::Now();
+    GoLimp();
+}
+
+void RagdollWakeUper::CollectBodyParts(const Object& parent) {
+    for (const Ref<Object>& part : parent.Children()) {
+        if (!part->HasTag(kUntweakable)) bodyParts.push_back({part});
+        CollectBodyParts(*part);
+    }
+}
+
+bool RagdollWakeUper::IsPlayer() const { return static_cast<bool>(mainHitEntity.As<Human>()); }
+
+void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
+    if (!mainHitEntity) return;
+    if (wakeUp && CurrentState == RagdollState::Ragdolled) StartGettingUp();
+    if (!wakeUp && CurrentState == RagdollState::Animated) GoLimp();
+}
+
+void RagdollWakeUper::GoLimp() {
+    StopAllRoutines();
+    anim->SetEnabled(false);
+    SetKinematic(false);
+    CurrentState = RagdollState::Ragdolled;
+    rdStatus->CheckWakeUpAbility();
+}
+
+void RagdollWakeUper::SetKinematic(bool kinematic) {
+    for (const auto& body : rootTransform->GetAllInChildren<Rigidbody>(Inactive::Include)) body->SetKinematic(kinematic);
+}
+
+void RagdollWakeUper::StartGettingUp() {
+    for (BodyPart& part : bodyParts) part = {part.Transform, part.Transform->Position(), part.Transform->Rotation()};
+    rdFeetPosition = Between(LeftToeBase, RightToeBase);
+    rdHeadPosition = Bone(Head).Position();
+    rdHipPosition = Bone(Hips).Position();
+    rdEndTime = knockdownTime = Time::Now();
+    rootIsAligned = false;
+
+    const bool onHisBack = Bone(Hips).Forward().y > 0;
+    currentReplaceTime = onHisBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
+    SetKinematic(true);
+    anim->SetEnabled(true);
+    anim->SetBool(onHisBack ? kFromBack : kFromChest, true);
+    CurrentState = RagdollState::BlendToAnim;
+}
+
+void RagdollWakeUper::OnAfterAnimation() {
+    if (CurrentState != RagdollState::BlendToAnim) return;
+    const float blendingFor = Time::Now() - rdEndTime - getUpTransTime;
+    if (!std::exchange(rootIsAligned, true) || blendingFor <= 0) AlignRoot();
+    const float amount = Clamp01(1 - blendingFor / BlendTime);
+    BlendFromStoredPose(amount);
+    if (amount > 0) return;
+
+    anim->SetBool(kFromBack, false);
+    anim->SetBool(kFromChest, false);
+    CurrentState = RagdollState::Animated;
+    StartRoutine(StandUpLater());
+}
+
+/// Lays the clip's first pose where the ragdoll lies. The turn comes first, since it swings the hips about the root.
+void RagdollWakeUper::AlignRoot() {
+    Object& root = *rootTransform;
+    root.SetRotation(Yaw(root.EulerAngles().y));
+    const Vec3 animated = Bone(Head).Position() - Between(LeftFoot, RightFoot);
+    root.Rotate(Yaw(Heading(rdHeadPosition - rdFeetPosition) - Heading(animated)));
+    const Vec3 place = root.Position() + rdHipPosition - Bone(Hips).Position();
+    root.SetPosition(WithY(place, GroundHeightUnder(place)));
+}
+
+float RagdollWakeUper::GroundHeightUnder(Vec3 point) const {
+    /// The reach is short, so that feet over the edge of a roof do not put him in the street.
+    constexpr float kLift = 0.2f, kReach = 2;
+    std::vector<RaycastHit> hits = Physics::RaycastAll(point + kUp * kLift, kDown, kReach, RayLayerMask);
+    std::erase_if(hits, [&](const RaycastHit& hit) { return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform); });
+    Physics::SortNearestFirst(hits);
+    return hits.empty() ? point.y : hits.front().Point.y;
+}
+
+void RagdollWakeUper::BlendFromStoredPose(float amount) {
+    for (const auto& [part, position, rotation] : bodyParts) {
+        if (!part) continue;
+        if (part.Get() == &Bone(Hips)) part->SetPosition(Lerp(part->Position(), position, amount));
+        part->SetRotation(Slerp(part->Rotation(), rotation, amount));
+    }
+}
+
+Routine RagdollWakeUper::StandUpLater() {
+    co_await Seconds{currentReplaceTime};
+    DeInitRagdoll(false, true, false);
+}
+
+void RagdollWakeUper::TryWakeup() {
+    constexpr float ForceWakeupTime = 10, ResistTimeout = 3;  ///< Seconds.
+    constexpr float PeriodicDamage = 10;
+    if (!IsPlayer() || Time::Now() - knockdownTime <= ForceWakeupTime) return;
+    PushHeavyThingsAway();
+    rdStatus->OnHit(DamageType::Instant, {}, PeriodicDamage, Position());
+    if (Time::Now() - resistTime > ResistTimeout) StraightenLimbs();
+}
+
+void RagdollWakeUper::PushHeavyThingsAway() {
+    constexpr float PushRigidbodiesRadius = 10, PushForce = 500;
+    std::set<Ref<Rigidbody>> pushed;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(Position(), PushRigidbodiesRadius, Layer::BigDynamic)) {
+        const Ref<Rigidbody> body = collider->Body();
+        if (body && pushed.insert(body).second) body->AddExplosionForce(PushForce, Position(), PushRigidbodiesRadius);
+    }
+}
+
+void RagdollWakeUper::StraightenLimbs() {
+    resistTime = Time::Now();
+    for (const auto& body : rootTransform->GetAllInChildren<Rigidbody>()) {
+        body->Host().SetLocalRotation(Slerp(body->Host().LocalRotation(), kNoRotation, 0.5f));
+    }
+}
+
+void RagdollWakeUper::OnHealthChange(float damage) {
+    if (!IsPlayer()) return SetRagdollWakeUpStatus(false);
+    if (!mainHitEntity->Immortal) mainHitEntity->Health.Change(-damage);
+}
+
+void RagdollWakeUper::Drowning(float waterHeight) {
+    if (!mainHitEntity || IsPlayer()) return;
+    SetRagdollWakeUpStatus(false);
+    const Ref<RagdollDrowning> floating = Bone(Hips).GetOrAdd<RagdollDrowning>();
+    PoolManager::Instance()->AddBeforeReturnEvent(this, {floating, [floating](Object&) { floating->DestroyComponent(); }});
+    floating->Init(Bone(Hips), waterHeight);
+}
+
+void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
+    // Forgotten first: the owner's death comes back here.
+    const Ref<HitEntity> owner = std::exchange(mainHitEntity, {});
+    if (!owner) return;
+    Object& hips = Bone(Hips);
+    owner->Host().SetPose((mainObjectDead || instantly ? hips : *rootTransform).Position(), rootTransform->Rotation());
+    anim->SetGraph({});
+    anim->SetEnabled(false);
+    CurrentState = RagdollState::Ragdolled;
+    rdStatus->DeInit();
+    SetupRagdollMark(hips);
+    PoolManager::Instance()->ReturnToPool(this);
+    mainObjectDead ? LeaveCorpse(*owner, callOnDieEvent) : ReleaseOwner(*owner);
+}
+
+void RagdollWakeUper::ReleaseOwner(HitEntity& owner) {
+    owner.Health.Setup(rdStatus->Health.Current, owner.Health.Max);
+    if (auto* human = dynamic_cast<Human*>(&owner)) {
+        human->GetUpFromRagdoll();
+    } else {
+        PoolManager::Instance()->ReturnToPool(rootTransform);
+    }
+    owner.Host().SetActive(true);
+}
+
+void RagdollWakeUper::LeaveCorpse(HitEntity& owner, bool callOnDieEvent) {
+    SetKinematic(false);
+    if (callOnDieEvent) owner.OnDieEventCaller();
+    if (auto* human = dynamic_cast<Human*>(&owner)) human->ScheduleCorpseRemoval();
+    // TODO(population): the corpse of a HumanoidStatusNPC returns to its pool after his RagdollDestroyTime.
+}
+
+}  // namespace Game

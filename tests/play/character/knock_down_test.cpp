@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigidbody.h"
+#include "game/camera/camera_manager.h"
+#include "game/character/player/player_manager.h"
+#include "game/population/ragdoll/ragdoll_damage_reciever.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+struct KnockDown : testing::Test {
+    KnockDown() { game.Wait(1s); }
+
+    Ref<RagdollWakeUper> Handler() { return hero.CurrentRagdoll()->GetInChildren<RagdollWakeUper>(); }
+    HitEntity& Bone(std::string_view name) { return *hero.CurrentRagdoll()->FindDeep(name)->Get<RagdollDamageReciever>(); }
+    void WaitFor(RagdollState state) {
+        game.WaitUntil([&] { return Handler()->CurrentState == state; }, 8s);
+    }
+    void WaitUntilHeStands() {
+        game.WaitUntil([&] { return hero.Host().IsActive(); }, 10s);
+    }
+
+    GameDriver game = GameDriver::InCity();
+    Player& hero = *PlayerManager::Instance()->Player;
+};
+
+TEST_F(KnockDown, HeGetsUpWhereHeLiesWithoutAJump) {
+    for (const auto& [name, push] : {std::pair{"back", -9.0f}, {"chest", 9.0f}}) {
+        SCOPED_TRACE(name);
+        const float ground = hero.Position().y, knockedAt = Time::Now();
+        const Ref<Object> ragdoll = hero.ReplaceOnRagdoll(true, false);
+        ragdoll->FindDeep("rig:Spine1")->Get<Rigidbody>()->AddForce(hero.Forward() * push, ForceMode::VelocityChange);
+        const Object &hips = *hero.GetRagdollHips(), &head = *ragdoll->FindDeep("rig:Head");
+        WaitFor(RagdollState::BlendToAnim);
+        EXPECT_GE(Time::Now() - knockedAt, 1.99f);
+        EXPECT_EQ(hips.Forward().y > 0, push < 0);
+        const Vec3 lay = hips.Position();
+
+        Vec3 lastHead = head.Position();
+        for (int frame = 0; !hero.Host().IsActive(); ++frame) {
+            ASSERT_LT(frame, 180);
+            if (frame % 15 == 0) game.Screenshot(fmt::format("get-up-{}-{}", name, frame / 15));
+            EXPECT_LT(Distance(head.Position(), std::exchange(lastHead, head.Position())), 0.15f);
+            game.RunFrames();
+        }
+        EXPECT_LT(Distance(hero.rootModel->FindDeep("rig:Head")->Position(), lastHead), 0.15f);
+        EXPECT_LT(Length(XZ(hero.Position() - lay)), 1);
+        EXPECT_NEAR(hero.Position().y, ground, 0.25f);
+        EXPECT_FALSE(ragdoll->IsActive());
+        EXPECT_EQ(CameraManager::Instance()->CameraTarget.Get(), &hero.Host());
+        game.Wait(1s);
+    }
+}
+
+TEST_F(KnockDown, HitsOnTheRagdollAreHisOwnAndTheHeadsCountFiveTimes) {
+    const float health = hero.Health.Current;
+    hero.ReplaceOnRagdoll(true, false);
+    Bone("rig:Head").OnHit(DamageType::MeleeHit, {}, 4);
+    Bone("rig:LeftLeg").OnHit(DamageType::MeleeHit, {}, 4);
+    EXPECT_FLOAT_EQ(hero.Health.Current, health - 24);
+    WaitUntilHeStands();
+    EXPECT_NEAR(hero.Health.Current, health - 24, 0.5f);
+}
+
+TEST_F(KnockDown, AHardFallHurtsTheRagdoll) {
+    const float health = hero.Health.Current;
+    hero.Host().Move(kUp * 3.0f);
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1.5s);
+    EXPECT_LT(hero.Health.Current, health - 6);
+}
+
+}  // namespace
+}  // namespace Testing
