@@ -42,7 +42,8 @@ void EntityManager::RegisterLivingRagdoll(RagdollStatus& ragdoll) {
 }
 
 void EntityManager::UnregisterRagdoll(RagdollStatus& ragdoll) {
-    std::erase_if(livingRagdolls, [&](const Ref<RagdollStatus>& listed) { return !listed || listed.Get() == &ragdoll; });
+    std::erase_if(livingRagdolls,
+                  [&](const Ref<RagdollStatus>& listed) { return !listed || listed.Get() == &ragdoll; });
 }
 
 void EntityManager::ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius) const {

@@ -16,7 +16,9 @@ struct KnockDown : testing::Test {
     KnockDown() { game.Wait(1s); }
 
     Ref<RagdollWakeUper> Handler() { return hero.CurrentRagdoll()->GetInChildren<RagdollWakeUper>(); }
-    HitEntity& Bone(std::string_view name) { return *hero.CurrentRagdoll()->FindDeep(name)->Get<RagdollDamageReciever>(); }
+    HitEntity& Bone(std::string_view name) {
+        return *hero.CurrentRagdoll()->FindDeep(name)->Get<RagdollDamageReciever>();
+    }
     void WaitFor(RagdollState state) {
         game.WaitUntil([&] { return Handler()->CurrentState == state; }, 8s);
     }

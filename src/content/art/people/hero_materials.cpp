@@ -6,10 +6,12 @@ namespace Content {
 namespace {
 
 constexpr Color kWarmFill{0.22f, 0.17f, 0.12f};
+/// Leaves room for the fill, so that the noon sun does not bleach him.
+constexpr Color kDimming{0.78f, 0.78f, 0.82f};
 
 MaterialPtr Filled(const Material& base) {
     auto material = std::make_shared<Material>(base);
-    material->SetColor(Property::kEmissionColor, kWarmFill);
+    material->SetColor(kDimming).SetColor(Property::kEmissionColor, kWarmFill);
     return material;
 }
 

@@ -16,7 +16,8 @@ Ref<Rigidbody> RagdollDamageReciever::BodyPartRigidbody() const { return Get<Rig
 
 float RagdollDamageReciever::Magnitude() const { return Length(BodyPartRigidbody()->Velocity()); }
 
-void RagdollDamageReciever::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void RagdollDamageReciever::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos,
+                                  Vec3 hitVector, float defenceReduction) {
     if (RdStatus) RdStatus->OnHit(damageType, owner, damage * DamageMultiplier, hitPos, hitVector, defenceReduction);
     SpecifficEffect(hitPos);
 }
@@ -26,7 +27,8 @@ void RagdollDamageReciever::OnCollisionEnter(const Collision& collision) {
     if (!RdStatus || !CanBeHurtBy(*collision.Other)) return;
     const ContactPoint& contact = collision.Contacts.front();
     const float impact = std::abs(Dot(collision.RelativeVelocity, contact.Normal));
-    if (impact >= OnCollisionKnockingTreshold) RdStatus->OnHit(DamageType::Collision, {}, impact, contact.Point, contact.Normal);
+    if (impact >= OnCollisionKnockingTreshold)
+        RdStatus->OnHit(DamageType::Collision, {}, impact, contact.Point, contact.Normal);
 }
 
 bool RagdollDamageReciever::CanBeHurtBy(const Collider& other) const {

@@ -19,7 +19,8 @@ public:
     float DamageMultiplier = 1;
 
     void DeInit();
-    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero, float defenceReduction = 0) override;
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero,
+               float defenceReduction = 0) override;
 
     Ref<Rigidbody> BodyPartRigidbody() const;
     /// Metres a second.

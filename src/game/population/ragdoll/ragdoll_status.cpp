@@ -13,11 +13,13 @@ namespace Game {
 namespace {
 
 constexpr std::string_view HeadName = "rig:Head", ChestName = "rig:Spine1";
-constexpr std::string_view SourcedBonesNames[] = {"rig:Hips", HeadName, ChestName, "rig:LeftArm", "rig:RightArm", "rig:LeftLeg", "rig:RightLeg"};
+constexpr std::string_view SourcedBonesNames[] = {"rig:Hips",     HeadName,      ChestName,     "rig:LeftArm",
+                                                  "rig:RightArm", "rig:LeftLeg", "rig:RightLeg"};
 
 }  // namespace
 
-void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newDefence, Object& rootObject, Game::Faction newFaction) {
+void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newDefence, Object& rootObject,
+                         Game::Faction newFaction) {
     constexpr float CanNotWakeUpSpeedPlayer = 0.3f, CanNotWakeUpSpeedNpc = 0.1f;
     EntityManager::Instance()->RegisterLivingRagdoll(*this);
     Health.Setup(currentHp, maxHp);
@@ -74,7 +76,8 @@ Routine RagdollStatus::AwaitRest() {
 }
 
 bool RagdollStatus::IsAtRest() const {
-    return std::ranges::all_of(damageRecievers, [&](const auto& reciever) { return reciever->Magnitude() <= canNotWakeUpSpeed; });
+    return std::ranges::all_of(damageRecievers,
+                               [&](const auto& reciever) { return reciever->Magnitude() <= canNotWakeUpSpeed; });
 }
 
 void RagdollStatus::ApplyForce(const Rigidbody& bodyPart, Vec3 force) {
@@ -84,7 +87,8 @@ void RagdollStatus::ApplyForce(const Rigidbody& bodyPart, Vec3 force) {
     }
 }
 
-void RagdollStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void RagdollStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction) {
     if (Dead || !wakeUper->OriginHitEntity()) return;
     wakeUper->OriginHitEntity()->KilledByAbillity = KilledByAbillity;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);

@@ -20,14 +20,16 @@ public:
     Template BoneSource;  ///< Put on the chest, so that others' sensors notice the body.
     Ref<CharacterWaterSensor> WaterSensor;
 
-    void Init(float maxHp, float currentHp, const Game::Defence& newDefence, Object& rootObject, Game::Faction newFaction);
+    void Init(float maxHp, float currentHp, const Game::Defence& newDefence, Object& rootObject,
+              Game::Faction newFaction);
     void DeInit();
     /// Starts afresh to wait for the body's rest.
     void CheckWakeUpAbility();
     /// Changes the velocity of the whole body, and that of `bodyPart` most.
     void ApplyForce(const Rigidbody& bodyPart, Vec3 force);
 
-    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero, float defenceReduction = 0) override;
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = kZero, Vec3 hitVector = kZero,
+               float defenceReduction = 0) override;
     void Drowning(float waterHeight, float drowningDamageCounter) override;
 
 private:

@@ -25,7 +25,8 @@ RagdollWakeUper& RagdollWakeUper::AttachTo(Object& hips, Template prefab) {
     return *handler.Get<RagdollWakeUper>();
 }
 
-void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence, Faction newFaction) {
+void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, const Defence& newDefence,
+                           Faction newFaction) {
     anim = GetInParents<Animator>();
     anim->SetGraph(WakeUpAnimController);
     anim->Rebind();
@@ -63,7 +64,8 @@ void RagdollWakeUper::GoLimp() {
 }
 
 void RagdollWakeUper::SetKinematic(bool kinematic) {
-    for (const auto& body : rootTransform->GetAllInChildren<Rigidbody>(Inactive::Include)) body->SetKinematic(kinematic);
+    for (const auto& body : rootTransform->GetAllInChildren<Rigidbody>(Inactive::Include))
+        body->SetKinematic(kinematic);
 }
 
 void RagdollWakeUper::StartGettingUp() {
@@ -110,7 +112,8 @@ float RagdollWakeUper::GroundHeightUnder(Vec3 point) const {
     /// The reach is short, so that feet over the edge of a roof do not put him in the street.
     constexpr float kLift = 0.2f, kReach = 2;
     std::vector<RaycastHit> hits = Physics::RaycastAll(point + kUp * kLift, kDown, kReach, RayLayerMask);
-    std::erase_if(hits, [&](const RaycastHit& hit) { return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform); });
+    std::erase_if(
+        hits, [&](const RaycastHit& hit) { return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform); });
     Physics::SortNearestFirst(hits);
     return hits.empty() ? point.y : hits.front().Point.y;
 }
@@ -162,7 +165,8 @@ void RagdollWakeUper::Drowning(float waterHeight) {
     if (!mainHitEntity || IsPlayer()) return;
     SetRagdollWakeUpStatus(false);
     const Ref<RagdollDrowning> floating = Bone(Hips).GetOrAdd<RagdollDrowning>();
-    PoolManager::Instance()->AddBeforeReturnEvent(this, {floating, [floating](Object&) { floating->DestroyComponent(); }});
+    PoolManager::Instance()->AddBeforeReturnEvent(this,
+                                                  {floating, [floating](Object&) { floating->DestroyComponent(); }});
     floating->Init(Bone(Hips), waterHeight);
 }
 
