@@ -2,6 +2,7 @@
 
 #include "game/camera/camera_instance.h"
 #include "game/camera/input/input_wrapper.h"
+#include "game/camera/input/mobile/mobile_controls.h"
 
 namespace Game {
 namespace {
@@ -33,6 +34,9 @@ void InputManager::OnCreate() {
 void InputManager::OnStart() {
     if (PrefersDesktop) return;
     MobileInput = true;
+    Mobile::MobileControls& touchControls = *Mobile::MobileControls::Instance();
+    touchControls.Host().SetActive(true);
+    touchControls.SetEnabled(true);
 }
 
 void InputManager::SetInputPreset(Game::InputPreset preset) {

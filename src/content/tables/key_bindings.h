@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/content.h"
+#include "engine/input/named_input.h"
+#include "game/camera/input/controls_type.h"
+
+namespace Content {
+
+/// What the keys and mouse buttons do while that control panel is open.
+std::vector<KeyBinding> KeysFor(ControlsType panel);
+/// The mouse as a look pad.
+std::vector<MotionBinding> MouseLook();
+
+}  // namespace Content

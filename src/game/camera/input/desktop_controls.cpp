@@ -1,0 +1,35 @@
+#include "game/camera/input/desktop_controls.h"
+
+#include "engine/device/screen.h"
+#include "engine/ui/interface.h"
+#include "game/camera/input/cursor_locking.h"
+#include "game/camera/input/panels/controls_panel_manager.h"
+
+namespace Game {
+
+void DesktopControls::OnFrame() {
+    const bool wantsCursor = Keys::IsHeld(Key::LeftAlt) || Keys::IsHeld(Key::RightAlt);
+    const bool isCovered = IsCovered();
+    const Situation now{
+        .Panel = Get<ControlsPanelManager>()->ActiveType(),
+        .IsCovered = isCovered,
+        .IsLocked = !wantsCursor && !isCovered,
+    };
+    if (std::exchange(bound, now) != now) Bind(now);
+}
+
+void DesktopControls::OnDisable() { Bind({.Panel = ControlsType::None, .IsCovered = true, .IsLocked = false}); }
+
+/// The display keeps the middle clear, so whatever catches pointers there wants them.
+bool DesktopControls::IsCovered() const {
+    const std::vector<Ref<Object>> inTheMiddle = Ui::ObjectsAt(Vec2(Screen::Size()) / 2.0f);
+    return !inTheMiddle.empty() && !inTheMiddle.front()->IsWithin(Host());
+}
+
+void DesktopControls::Bind(Situation situation) {
+    CursorLocking::SetLocked(situation.IsLocked);
+    if (situation.IsCovered) return NamedInput::Bind({});
+    NamedInput::Bind(KeysByPanel[situation.Panel], situation.IsLocked ? MouseLook : std::vector<MotionBinding>{});
+}
+
+}  // namespace Game
