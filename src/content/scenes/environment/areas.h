@@ -17,6 +17,8 @@ void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap);
 void AddClouds(Scene& scene);
 void AddWater(Scene& scene);
 void AddInterface(Scene& scene);
+/// After the camera and the interface.
+void AddControls(Scene& scene);
 /// Loads the chosen game mode and applies the quality settings. It needs the sky and the interface.
 void AddGameStart(Scene& scene);
 void AddSpawnPoints(Scene& scene);

@@ -16,6 +16,7 @@ Slices Build(Scene& scene) {
     AddClouds(scene);
     AddWater(scene);
     AddInterface(scene);
+    AddControls(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);
