@@ -11,18 +11,36 @@ using Table = std::vector<KeyBinding>;
 KeyBinding Click(const char* name, Key button) { return {.Name = name, .Key = button, .NeedsLockedCursor = true}; }
 
 const Table kEverywhere = {
-    {VerticalName, Key::W},      {VerticalName, Key::S, -1},      {HorizontalName, Key::D}, {HorizontalName, Key::A, -1},
-    {HorizontalName, Key::Right}, {HorizontalName, Key::Left, -1}, Click(FireName, Key::MouseLeft),
-    {UseName, Key::E},           {ActionName, Key::T},            {WeaponsName, Key::Tab},  {ShopName, Key::B},
-    {MapName, Key::M},           {QuestsName, Key::J},
+    {VerticalName, Key::W},
+    {VerticalName, Key::S, -1},
+    {HorizontalName, Key::D},
+    {HorizontalName, Key::A, -1},
+    {HorizontalName, Key::Right},
+    {HorizontalName, Key::Left, -1},
+    Click(FireName, Key::MouseLeft),
+    {UseName, Key::E},
+    {ActionName, Key::T},
+    {WeaponsName, Key::Tab},
+    {ShopName, Key::B},
+    {MapName, Key::M},
+    {QuestsName, Key::J},
 };
 
 const Table kOnFoot = {
-    Click(AimName, Key::MouseRight), {JumpName, Key::Space},       {SprintName, Key::LeftShift},
-    {SprintName, Key::RightShift},   {CrouchName, Key::C},         {ShootRopeName, Key::Q},
-    {FlyName, Key::F},               {SuperKickName, Key::X},      {SuperSlapName, Key::Z},
-    {LaserName, Key::Digit1},        {FlameName, Key::Digit2},     {WebthrowName, Key::Digit3},
-    {BallonthrowName, Key::Digit4},  {BubblethrowName, Key::Digit5},
+    Click(AimName, Key::MouseRight),
+    {JumpName, Key::Space},
+    {SprintName, Key::LeftShift},
+    {SprintName, Key::RightShift},
+    {CrouchName, Key::C},
+    {ShootRopeName, Key::Q},
+    {FlyName, Key::F},
+    {SuperKickName, Key::X},
+    {SuperSlapName, Key::Z},
+    {LaserName, Key::Digit1},
+    {FlameName, Key::Digit2},
+    {WebthrowName, Key::Digit3},
+    {BallonthrowName, Key::Digit4},
+    {BubblethrowName, Key::Digit5},
 };
 
 const Table kInVehicles = {Click(SecondFireName, Key::MouseRight), {RadioName, Key::R}};
@@ -30,7 +48,8 @@ const Table kInVehicles = {Click(SecondFireName, Key::MouseRight), {RadioName, K
 const Table kArrowsDrive = {{VerticalName, Key::Up}, {VerticalName, Key::Down, -1}};
 
 /// A car's wheels follow these buttons, while the axis on the same keys swings its body.
-const Table kCar = {{TurnLeftName, Key::A}, {TurnLeftName, Key::Left}, {TurnRightName, Key::D}, {TurnRightName, Key::Right}};
+const Table kCar = {
+    {TurnLeftName, Key::A}, {TurnLeftName, Key::Left}, {TurnRightName, Key::D}, {TurnRightName, Key::Right}};
 
 /// Leaning on the throttle's own keys would tip the bike over whenever it drives.
 const Table kTwoWheels = {{LeanName, Key::Up}, {LeanName, Key::Down, -1}, {JumpName, Key::Space}};

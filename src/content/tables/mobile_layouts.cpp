@@ -82,11 +82,13 @@ void Define(Layout layout, std::initializer_list<Json> controls) {
 }
 
 const Registration kLayouts([] {
-    for (const DiscStyle& disc : kDiscs) resources->Textures[std::string("MobileResources/") + disc.Name] = DiscTexture(disc);
+    for (const DiscStyle& disc : kDiscs)
+        resources->Textures[std::string("MobileResources/") + disc.Name] = DiscTexture(disc);
 
     const Json move = Axes(Stick{}, ControlSide::Left, HorizontalName, VerticalName);
     const Json look = Axes(CameraPanel{}, ControlSide::Right, HorizontalRName, VerticalRName);
-    const Json zoom = Everywhere(Zoom{}, "Zoom"), rotate = Everywhere(Rotate{}, "Rotate"), pan = Everywhere(Pan{}, "Pan");
+    const Json zoom = Everywhere(Zoom{}, "Zoom"), rotate = Everywhere(Rotate{}, "Rotate"),
+               pan = Everywhere(Pan{}, "Pan");
     const Json fire = CornerButton(FireName, 0), jump = CornerButton(JumpName, 1);
 
     Define(Layout::Empty, {});

@@ -23,12 +23,9 @@ constexpr Color kTravel = Palette::Shallows;
 constexpr Vec2 kBeside{400, 124}, kAslant{378, 300}, kAbove{236, 402};
 
 constexpr ActionStyle kWalking[] = {
-    {JumpName, Icon::Climb, kBeside, 132},
-    {ShootRopeName, Icon::Rope, kAslant, 120, kTravel},
-    {FlyName, Icon::TakeOff, kAbove, 108, kTravel},
-    {SprintName, Icon::Sprint, {552, 110}, 104},
-    {CrouchName, Icon::Descend, {524, 244}, 84},
-    {SuperKickName, Icon::Kick, {94, 376}, 92},
+    {JumpName, Icon::Climb, kBeside, 132},          {ShootRopeName, Icon::Rope, kAslant, 120, kTravel},
+    {FlyName, Icon::TakeOff, kAbove, 108, kTravel}, {SprintName, Icon::Sprint, {552, 110}, 104},
+    {CrouchName, Icon::Descend, {524, 244}, 84},    {SuperKickName, Icon::Kick, {94, 376}, 92},
     {SuperSlapName, Icon::Slap, {94, 500}, 84},
 };
 
@@ -80,7 +77,8 @@ SubCharacterPanel& AddSubPanel(SubPanelsController& character, std::string name,
 }
 
 void AddPowers(const ControlLayout& layout, UIGame& screen) {
-    constexpr Ui::TextStyle kCharges{.Size = 22, .Weight = Ui::Weight::Black, .Alignment = Anchor::Center, .BestFitMinSize = 14};
+    constexpr Ui::TextStyle kCharges{
+        .Size = 22, .Weight = Ui::Weight::Black, .Alignment = Anchor::Center, .BestFitMinSize = 14};
     for (const ActionStyle& beam : kBeams) layout.HeldButton(beam);
     for (const auto& [style, counter] : kThrows) {
         const Widget label = layout.HeldButton(style).Label("Charges", "", kCharges).Shadowed();
@@ -147,7 +145,8 @@ BikeControlPanel& AddTwoWheeler(Widget controls, std::string name, ControlsType 
 void AddTank(Widget controls) {
     auto& panel = AddPanel<TankControlPanel>(controls, "Tank", ControlsType::Tank);
     AddPedalControls(panel, kTankBoardingTime, "A D").AxesToUse = AxisOption::OnlyHorizontal;
-    panel.ReloadIndicator = AddReloadRing(LayoutOf(panel).HeldButton({FireName, Icon::Gun, {365, 360}, 148, Theme::Accent}));
+    panel.ReloadIndicator =
+        AddReloadRing(LayoutOf(panel).HeldButton({FireName, Icon::Gun, {365, 360}, 148, Theme::Accent}));
 }
 
 /// Returns the ring that shows the second weapon reloading.

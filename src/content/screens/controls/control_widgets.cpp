@@ -27,7 +27,8 @@ constexpr float kLookSensitivity = 0.8f;
 /// Lights its graphic while a named button is held, or a named axis leans its way.
 class HeldGlow : public Component {
 public:
-    HeldGlow(std::string name, float direction, bool isAxis) : name(std::move(name)), direction(direction), isAxis(isAxis) {}
+    HeldGlow(std::string name, float direction, bool isAxis)
+        : name(std::move(name)), direction(direction), isAxis(isAxis) {}
 
 private:
     static constexpr float kFadeSeconds = 0.15f;
@@ -61,7 +62,9 @@ Widget AddRim(Widget face, Color color, float radius = kRound) {
     return face.Shape("Rim", Ui::RoundedBox{.Radius = radius, .Outline = kRimWidth, .End = {1, 1, 1, 0.4f}}, color);
 }
 
-void AddCap(Widget control, std::string keys) { control.KeyCap(std::move(keys)).At(Anchor::Bottom, {0, -kCapOverhang}); }
+void AddCap(Widget control, std::string keys) {
+    control.KeyCap(std::move(keys)).At(Anchor::Bottom, {0, -kCapOverhang});
+}
 
 void FeedLookAxes(AxisPair& pad) {
     pad.HorizontalAxisName = HorizontalRName;
@@ -95,12 +98,14 @@ Joystick& ControlLayout::MoveStick(std::string keys) const {
     const Widget area = panel.Box("MoveStick", Colors::Clear, 0).Blocking();
     area.Frame().Place({.AnchorMin = {0, 0}, .AnchorMax = kStickArea, .Pivot = Anchor::BottomLeft});
 
-    const Widget ring = Centred(area.Box("Base", kFace.WithAlpha(0.28f), kRound), Anchor::BottomLeft, kStickCentre, kStickRingSize);
+    const Widget ring =
+        Centred(area.Box("Base", kFace.WithAlpha(0.28f), kRound), Anchor::BottomLeft, kStickCentre, kStickRingSize);
     AddRim(ring, Theme::Text.WithAlpha(0.55f));
     AddCap(ring, std::move(keys));
 
     const Ui::RoundedBox knob{.Radius = kRound, .End = {0.74f, 0.8f, 0.9f}};
-    const Widget thumb = Centred(area.Shape("Thumb", knob, Theme::Text.WithAlpha(0.85f)), Anchor::BottomLeft, kStickCentre, kStickThumbSize);
+    const Widget thumb = Centred(area.Shape("Thumb", knob, Theme::Text.WithAlpha(0.85f)), Anchor::BottomLeft,
+                                 kStickCentre, kStickThumbSize);
     thumb.Symbol(ControlIcons::Move, kStickThumbSize * kIconShare, kFace);
 
     Joystick& stick = area.Add<Joystick>();
@@ -114,7 +119,8 @@ JoyPad& ControlLayout::AttackPad(Ui::Icon icon) const {
     constexpr float kDeadZone = 0.6f;
 
     // The finger lands on a still, unseen area; the ring and the face that it drags lie beside that.
-    const Widget area = Centred(panel.Box("Attack", Colors::Clear).Blocking(), kAttack.Corner, kAttack.Centre, kAttack.Size);
+    const Widget area =
+        Centred(panel.Box("Attack", Colors::Clear).Blocking(), kAttack.Corner, kAttack.Centre, kAttack.Size);
     const Widget corner = panel.Child("AimPad").Sized(0, 0).At(Anchor::BottomRight);
     const Widget ring = Centred(corner.Box("Base", kFace, kRound), kAttack.Corner, kAttack.Centre, kAttack.Size);
     AddRim(ring, kAttack.Tint);
@@ -139,7 +145,8 @@ JoyPad& ControlLayout::AttackPad(Ui::Icon icon) const {
 }
 
 Widget ControlLayout::Disc(const ActionStyle& style, float value) const {
-    const Widget button = Centred(panel.Box(style.Name, kFace, kRound).Blocking(), style.Corner, style.Centre, style.Size);
+    const Widget button =
+        Centred(panel.Box(style.Name, kFace, kRound).Blocking(), style.Corner, style.Centre, style.Size);
     AddRim(button, style.Tint.WithAlpha(0.8f));
     const Widget icon = button.Symbol(style.Icon, style.Size * kIconShare, style.Tint);
     // A little above the middle, clear of the key's cap.
@@ -176,7 +183,8 @@ Widget ControlLayout::AxisButton(const ActionStyle& style, ControlButtonManager&
     return button;
 }
 
-Widget ControlLayout::Pedal(std::string name, float fromRight, Vec2 size, ControlButtonManager& axis, float value) const {
+Widget ControlLayout::Pedal(std::string name, float fromRight, Vec2 size, ControlButtonManager& axis,
+                            float value) const {
     constexpr float kRibSpacing = 34, kRibHeight = 10, kFromBottom = 72;
     const Color tint = value > 0 ? Theme::Accent : Theme::Text;
     const Widget pedal = panel.Box(std::move(name), kFace, Theme::CardRadius).Blocking();

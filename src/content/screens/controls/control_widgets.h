@@ -16,7 +16,8 @@ struct ActionStyle {
     Vec2 Corner = Anchor::BottomRight;
 };
 
-/// Builds one layout of sticks, pads and buttons, each showing the key that does the same. What is added later lies on top.
+/// Builds one layout of sticks, pads and buttons, each showing the key that does the same. What is added later lies on
+/// top.
 class ControlLayout {
 public:
     ControlLayout(Widget panel, ControlsType kind) : panel(panel), kind(kind) {}
@@ -47,7 +48,8 @@ public:
 
 private:
     Widget Disc(const ActionStyle& style, float value = 0) const;
-    /// The key's cap, and a glow while key or finger is down. `value` is 0 for a button, else the way it leans its axis.
+    /// The key's cap, and a glow while key or finger is down. `value` is 0 for a button, else the way it leans its
+    /// axis.
     void Decorate(Widget button, const std::string& name, float value, float radius) const;
 
     Widget panel;

@@ -13,7 +13,9 @@ constexpr std::pair<VehicleType, ControlsType> kVehiclePanels[] = {
 
 }  // namespace
 
-void Controls::SetControlsByType(ControlsType controlsType) { ControlsPanelManager::Instance()->SwitchPanel(controlsType); }
+void Controls::SetControlsByType(ControlsType controlsType) {
+    ControlsPanelManager::Instance()->SwitchPanel(controlsType);
+}
 
 void Controls::SetControlsByVehicle(VehicleType vehicleType) {
     for (const auto& [vehicle, panel] : kVehiclePanels) {

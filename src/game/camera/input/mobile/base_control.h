@@ -18,7 +18,7 @@ public:
     Vec2 Position;  ///< Of its top left corner, in shares of the screen from the top left.
     Vec2 Size;      ///< In shares of the screen.
     bool PreserveTextureRatio = true;
-    ControlSide Side = ControlSide::Left;            ///< Where a stick or camera panel picks up its finger.
+    ControlSide Side = ControlSide::Left;             ///< Where a stick or camera panel picks up its finger.
     InputGroup DisableInputGroup = InputGroup::None;  ///< Switched off while a finger is on it.
     int TouchIndex = kNoTouch;
     int TouchIndexAux = kNoTouch;

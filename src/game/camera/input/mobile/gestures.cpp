@@ -45,7 +45,8 @@ void Zoom::DetectTouches() {
     }
 
     const float eased = Lerp(lastDistance, distance, Time::Delta() * kFollowRate);
-    if (lastDistance > 0) ZoomDelta = (lastDistance - eased) * kZoomPerPixel * (ReverseZoom ? -Sensitivity : Sensitivity);
+    if (lastDistance > 0)
+        ZoomDelta = (lastDistance - eased) * kZoomPerPixel * (ReverseZoom ? -Sensitivity : Sensitivity);
     lastDistance = eased;
 }
 

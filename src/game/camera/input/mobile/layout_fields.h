@@ -31,7 +31,7 @@ public:
     void Field(const char* key, bool& value);
     void Field(const char* key, std::string& value);
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void Field(const char* key, Enum& value) {
         int number = static_cast<int>(value);
         Field(key, number);

@@ -95,7 +95,8 @@ void MobileControls::LoadLayout(Layout layout) {
 
 Json MobileControls::Serialize() const {
     Json::Members layout;
-    for (int index = 0; const Ref<BaseControl>& control : GetControls()) layout[std::to_string(index++)] = control->SerializeJSON();
+    for (int index = 0; const Ref<BaseControl>& control : GetControls())
+        layout[std::to_string(index++)] = control->SerializeJSON();
     return layout;
 }
 
@@ -111,7 +112,8 @@ void MobileControls::Deserialize(const Json& layout) {
     }
 }
 
-Ref<BaseControl> MobileControls::CreateMasterControl(std::string axis0, std::string axis1, ControlType type, ControlSide side) {
+Ref<BaseControl> MobileControls::CreateMasterControl(std::string axis0, std::string axis1, ControlType type,
+                                                     ControlSide side) {
     RemoveMasterControl(side);
     Ref<BaseControl> control;
     if (type == ControlType::Stick) control = Create<Stick>();

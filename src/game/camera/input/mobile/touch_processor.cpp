@@ -40,6 +40,8 @@ void TouchProcessor::ScanInput() {
     for (SimTouch& touch : touches) touch.ScanInput();
 }
 
-int TouchProcessor::GetActiveTouchCount() const { return static_cast<int>(std::ranges::count_if(touches, &SimTouch::IsLive)); }
+int TouchProcessor::GetActiveTouchCount() const {
+    return static_cast<int>(std::ranges::count_if(touches, &SimTouch::IsLive));
+}
 
 }  // namespace Game::Mobile

@@ -44,7 +44,8 @@ void JoyPad::TrailThumb(Vec2 offset) {
 }
 
 Vec2 JoyPad::StickValue(Vec2 offset) const {
-    return Vec2{ClampTwoSided(offset.x, Range(), JoySensitivityLimit), ClampTwoSided(offset.y, Range(), JoySensitivityLimit)} /
+    return Vec2{ClampTwoSided(offset.x, Range(), JoySensitivityLimit),
+                ClampTwoSided(offset.y, Range(), JoySensitivityLimit)} /
            Range();
 }
 

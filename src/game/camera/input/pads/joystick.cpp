@@ -35,7 +35,8 @@ void Joystick::OnDrag(Ui::Pointer& pointer) {
     UpdateVirtualAxes(value);
 
     if (!DebugLog || !GameManager::ShowDebugs()) return;
-    Log::Info("({:.3f}, {:.3f}) -> ({:.3f}, {:.3f}) -> ({:.3f}, {:.3f})", raw.x, raw.y, share.x, share.y, value.x, value.y);
+    Log::Info("({:.3f}, {:.3f}) -> ({:.3f}, {:.3f}) -> ({:.3f}, {:.3f})", raw.x, raw.y, share.x, share.y, value.x,
+              value.y);
 }
 
 Vec2 Joystick::CalcInput(Vec2 pixel) {

@@ -3,7 +3,8 @@
 namespace Game {
 
 void CarControlPanel::EnableSticks(bool enabled) {
-    for (const Ref<ThumbStick>& stick : Host().GetAllInChildren<ThumbStick>(Inactive::Include)) stick->SetEnabled(enabled);
+    for (const Ref<ThumbStick>& stick : Host().GetAllInChildren<ThumbStick>(Inactive::Include))
+        stick->SetEnabled(enabled);
 }
 
 void BoardingControlPanel::OnOpen() {
