@@ -12,6 +12,10 @@
 #include "support/log_watch.h"
 #include "support/test_hardware.h"
 
+namespace Game {
+class Player;
+}
+
 namespace Testing {
 
 using namespace Engine;
@@ -39,6 +43,11 @@ public:
     /// Skips the splash, the benchmark and the menu: the run begins in the city, with no game mode chosen.
     /// `beforeLoad` may choose one, or write a save.
     static GameDriver InCity(LaunchOptions options = {}, std::function<void()> beforeLoad = {});
+
+    /// Whoever is the hero now.
+    Game::Player& Hero();
+    /// Puts him there, at rest, facing `heading` degrees from north, with the camera behind him.
+    void PlaceHero(Vec3 position, float heading = 0);
 
     void RunFrames(int count = 1);
     void Wait(Duration time);

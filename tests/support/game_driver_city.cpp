@@ -1,6 +1,9 @@
 #include "content/scenes/persistent_managers.h"
 #include "engine/scene/scenes.h"
 #include "game/core/profile/base_profile.h"
+#include "engine/physics/rigidbody.h"
+#include "game/camera/camera_manager.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/quality/waiting_panel_controller.h"
 #include "support/game_driver.h"
@@ -20,6 +23,18 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     GameDriver game(std::move(options));
     game.WaitUntil([] { return !Scenes::IsLoading() && !Game::WaitingPanelController::Instance()->IsWaiting(); }, 1s);
     return game;
+}
+
+Game::Player& GameDriver::Hero() { return *Game::PlayerManager::Instance()->Player; }
+
+void GameDriver::PlaceHero(Vec3 position, float heading) {
+    Hero().Host().SetPose(position, Yaw(heading));
+    Hero().MainRigidbody()->SetVelocity(kZero);
+    // A hero who has just appeared is not knocked down for the distance that he has covered.
+    Hero().SetEnabled(false);
+    Hero().SetEnabled(true);
+    Game::CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    RunFrames(2);
 }
 
 }  // namespace Testing

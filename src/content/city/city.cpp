@@ -101,7 +101,6 @@ Slices BuildCity(Scene& scene) {
     AddProps(city.AddChild("Props"), model.Props);
     AddSpinners(city, model.Spinners);
     AddWater(city, model.Sea);
-    // TODO(character): a relocation trigger inside each of the tiles' larger boxes.
     AddLimits(city);
     AddBoosters(city);
     city.AddChild("Navigation").Add<NavSurface>().Source = CityNavigation;

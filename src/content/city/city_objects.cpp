@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
+#include "game/character/dont_go_trow_building.h"
 #include "game/core/behaviours/motions.h"
 
 namespace Content {
@@ -42,12 +43,29 @@ Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
     return renderer;
 }
 
+namespace {
+
+/// Deep enough in the larger buildings that nobody on a wall or a roof touches it.
+void AddRelocation(Object& object, std::span<const Bounds> buildings) {
+    constexpr float kDepth = 1.5f, kLeastSize = 6;
+    object.SetLayer(Layer::IgnoreRaycast);
+    object.Add<DontGoTrowBuilding>();
+    for (const Bounds& box : buildings) {
+        const Vec3 size = box.Size();
+        if (std::min({size.x, size.y, size.z}) < kLeastSize) continue;
+        object.Add<BoxCollider>(size - Vec3(2 * kDepth), box.Center()).SetTrigger(true);
+    }
+}
+
+}  // namespace
+
 void AddColliders(Object& parent, const CityTile& tile) {
     AddMeshCollider(parent, "Ground", tile.Ground, Layer::Terrain);
     AddMeshCollider(parent, "Solids", tile.Solids, Layer::ComplexStaticObject);
     Object& walls = parent.AddChild("Walls");
     walls.SetLayer(Layer::SimpleStaticObject);
     for (const Bounds& box : tile.Boxes) walls.Add<BoxCollider>(box.Size(), box.Center());
+    AddRelocation(parent.AddChild("Relocation"), tile.Boxes);
 }
 
 void AddProps(Object& parent, std::span<const PlacedProp> props) {

@@ -3,6 +3,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/economy/stats/level_manager.h"
+#include "game/population/factions/factions_manager.h"
 
 namespace Game {
 namespace {
@@ -29,7 +31,9 @@ void EntityManager::Register(HitEntity& enemy) {
 void EntityManager::OnDeath(HitEntity& enemy) {
     const Ref<PlayerManager> manager = PlayerManager::InstanceIfAny();
     if (manager && enemy.LastHitOwner && enemy.LastHitOwner == manager->Player) {
-        // TODO(economy): unless the two factions are friends, LevelManager adds ExperienceForAKill with the VIP bonus.
+        if (FactionsManager::Instance()->GetRelations(manager->Player->Faction, enemy.Faction) != Relations::Friendly) {
+            LevelManager::Instance()->AddExperience(static_cast<int>(enemy.ExperienceForAKill), true);
+        }
         PlayerKillEvent(enemy);
     }
     killedEntities.insert(enemy);

@@ -6,6 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/population/factions/factions_manager.h"
 
 namespace Game {
 namespace {
@@ -92,8 +93,9 @@ CastResult TargetManager::CastWithRay(const HitEntity& owner, const Ray& ray, fl
     const Ref<HitEntity> entity = hit->Collider->Get<HitEntity>();
     if (entity == &owner) return result;
     result.HitEntity = entity;
-    // TODO(population): nor is a friend of the owner's faction an enemy.
-    if (entity && !entity->Dead) result.TargetType = TargetType::Enemy;
+    if (!entity || entity->Dead) return result;
+    if (FactionsManager::Instance()->GetRelations(owner.Faction, entity->Faction) == Relations::Friendly) return result;
+    result.TargetType = TargetType::Enemy;
     // TODO(vehicles): a shot at a VehicleStatus goes on for 4 m to whoever sits inside.
     return result;
 }

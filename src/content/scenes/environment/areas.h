@@ -21,6 +21,8 @@ void AddInterface(Scene& scene);
 void AddControls(Scene& scene);
 /// Loads the chosen game mode and applies the quality settings. It needs the sky and the interface.
 void AddGameStart(Scene& scene);
+/// Factions, levels, powers and death, with their displays. It needs the hero and the interface.
+void AddProgress(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

@@ -17,6 +17,7 @@ Slices Build(Scene& scene) {
     AddWater(scene);
     AddInterface(scene);
     AddControls(scene);
+    AddProgress(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);

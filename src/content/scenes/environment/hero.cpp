@@ -2,7 +2,6 @@
 #include "content/scenes/environment/areas.h"
 #include "content/tables/layers.h"
 #include "content/templates/hero/hero_template.h"
-#include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/target_manager.h"
 
@@ -11,10 +10,7 @@ namespace Content::Environment {
 void AddHero(Scene& scene) {
     Layers::SetUpCollisions();
     const Place& start = PlaceNamed("Start");
-    auto& controller =
-        *HeroTemplate().BuildInto(scene.Add("Hero", start.Position, start.Rotation())).Get<AnimationController>();
-    // TODO(character): the equipped ability items switch these on.
-    controller.EnableClimbWalls = controller.useRope = controller.UseSuperFly = true;
+    HeroTemplate().BuildInto(scene.Add("Hero", start.Position, start.Rotation()));
 
     Object& managers = scene.Add("Hero Managers");
     managers.Add<PlayerManager>().PlayerSignlineMask = Layers::kScenery;

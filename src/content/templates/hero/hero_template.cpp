@@ -9,6 +9,7 @@
 #include "content/tables/layers.h"
 #include "content/tables/upgrades.h"
 #include "content/templates/people/ragdolls.h"
+#include "content/templates/hero/hero_powers.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/climbing_sensors.h"
@@ -16,6 +17,7 @@
 #include "game/character/locomotion/rope.h"
 #include "game/character/locomotion/shootin_ik_handler.h"
 #include "game/character/player/player_manager.h"
+#include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
 
 namespace Content {
@@ -101,6 +103,7 @@ void AddPlayer(Object& root, Object& model) {
     player.FlySounds = TakesOf("Flight");
     player.StaminaAduioSource = AddWorldSource(root.AddChild("Stamina Warning"), SoundNamed("LowStamina"));
     root.Add<PlayerInitializer>();
+    root.Add<PlayerSetuperHelper>();
 }
 
 void Build(Object& root) {
@@ -128,6 +131,7 @@ void Build(Object& root) {
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
     AddPlayer(root, model);
+    AddHeroPowers(root, skeleton);
 }
 
 const Registration kHero([] { HeroTemplate(); });

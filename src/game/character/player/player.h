@@ -53,6 +53,16 @@ public:
     void AddHealth(float amount);
     void BakeRootModelOnPose(const Object& model) { CopyTransformRecurse(model, *rootModel); }
 
+    // The two answers to the offer that a deadly hit brings up.
+    void Revive();
+    void GoDie();
+    void OnDieAction(bool notDie);
+    /// On his feet where he is, with full health and stamina; also when he was not dead.
+    void Resurrect() override;
+    /// Ends his time as a ragdoll at once.
+    void ResetRagdoll();
+    void LostCurrentWeapon();
+
     // TODO(vehicles): walking to a vehicle, getting in and out, and the driver's hit entity.
 
 private:
@@ -81,6 +91,12 @@ private:
     void OnFallImpactSuperhero(Vec3 velocity);
     void LandingExplosion();
     void PlayFlightSound();
+
+    // player_death.cpp
+    void OnDie(DamageType damageType) override;
+    void OnDieSpecific() override;
+    void RestoreBody();
+    void RestoreCamera();
 
     // player_control.cpp
     void Control();

@@ -1,5 +1,6 @@
 #include "game/character/player/player_manager.h"
 
+#include "game/camera/camera_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/sensors/water_sensor.h"
 
@@ -20,8 +21,9 @@ void PlayerManager::OnCreate() {
 void PlayerManager::SetDefualtPlayer() {
     Player = DefaulPlayer = Scenes::Find<Game::Player>();
     AnimationController = DefaulAnimationController = Player->Get<Game::AnimationController>();
-    PlayerRagdoll();
+    defaultRagdollInstance = PlayerRagdoll();
     Player->Get<PlayerInitializer>()->Initialaize();
+    defaulCameraMode = CameraManager::Instance()->ActivateModeOnStart;
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {

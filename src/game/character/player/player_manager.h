@@ -6,6 +6,8 @@
 namespace Game {
 
 class AnimationController;
+class CameraMode;
+class PlayerSetuperHelper;
 
 /// Starts a hero's components in the order that they need.
 class PlayerInitializer : public Component {
@@ -34,13 +36,25 @@ public:
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
 
-    // TODO(character): SwitchPlayer and ResetPlayer, with PlayerSetuper and its helper.
+    /// A copy of the template takes the present hero's place.
+    void SwitchPlayer(Template newPlayer);
+    /// Brings the scene's own hero back, in the place of his replacement.
+    void ResetPlayer();
+    Ref<PlayerSetuperHelper> GetDefaultHelper();
+
     // TODO(combat): the weapon controller and WeaponIsRecharging.
 
 private:
     void OnCreate() override;
 
-    Ref<Object> playerRagdollInstance;
+    // player_manager_switching.cpp
+    /// Returns the hero who left; a replacement lasts to the end of the frame.
+    Object& DismissPlayer();
+    PlayerSetuperHelper& TakeOver(Object& hero);
+    static void SetUpCamera(Ref<CameraMode> mode, const std::string& collisionConfig);
+
+    Ref<Object> playerRagdollInstance, defaultRagdollInstance;
+    Ref<CameraMode> defaulCameraMode;
 };
 
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include "engine/storage/storage.h"
 #include "game/combat/weapon_name_list.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/economy/equipment/player_store_profile.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats_list.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/missions/qwest_profile_list.h"
 
 namespace Game::BaseProfile {
@@ -72,8 +75,9 @@ void ClearBaseDataAtlastLevel() {
     ClearEveryKeyOf<QwestProfileList>();
     ClearValue(kSkipTrainingKey);
     // TODO(missions): clear the completed trainings.
-    // TODO(economy): clear the bought items (ShopManager::ClearBI(false)), then the loadout.
-    // TODO(population): FactionsManager::ClearPlayerRelations.
+    ShopManager::ClearBI(false);
+    PlayerStoreProfile::ClearLoadout();
+    FactionsManager::ClearPlayerRelations();
 }
 
 // Saved games hold the sound volume as a double and the music volume as a float.

@@ -3,20 +3,23 @@
 #include "engine/device/device.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/session/game_manager.h"
+#include "game/economy/stats/level_manager.h"
 
 namespace Game {
 
 void CheatManager::AddExperience() {
-    // TODO(economy): LevelManager's AddExperience(expForAdd, false).
+    LevelManager::Instance()->AddExperience(expForAdd);
 }
 
 void CheatManager::AddHealth() {
-    // TODO(character): set the player's current and maximum health to healthForAdd.
+    const auto health = static_cast<float>(healthForAdd);
+    PlayerManager::Instance()->Player->Health.Setup(health, health);
 }
 
 void CheatManager::ResetStamina() {
-    // TODO(character): fill the player's stamina.
+    PlayerManager::Instance()->Player->stats.stamina.Setup();
 }
 
 void CheatManager::AddMoney() { PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, moneyForAdd); }

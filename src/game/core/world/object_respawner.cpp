@@ -1,5 +1,6 @@
 #include "game/core/world/object_respawner.h"
 
+#include "game/character/entity_manager.h"
 #include "game/core/pool/pool_manager.h"
 
 namespace Game {
@@ -25,7 +26,7 @@ void ObjectRespawner::OnEnable() {
 }
 
 bool ObjectRespawner::WasUsedUp(Object& object) const {
-    // TODO(character): for an Entity, ask EntityManager::EntityWasKilled about its first HitEntity.
+    if (ObjectType == RespawnedObjectType::Entity) return EntityManager::Instance()->EntityWasKilled(object.GetInChildren<HitEntity>(Inactive::Include));
     // TODO(economy): for the other kinds, ask PickUpManager::PickupWasTaked about its PickUp.
     return false;
 }

@@ -1,0 +1,66 @@
+#include "content/city/layout/places.h"
+#include "content/scenes/environment/areas.h"
+#include "content/screens/hero_status.h"
+#include "content/tables/abilities.h"
+#include "content/tables/factions.h"
+#include "game/camera/input/control_names.h"
+#include "game/character/abilities/super_kick.h"
+#include "game/character/player/player_die_manager.h"
+#include "game/character/player/player.h"
+#include "game/character/target_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/stats/level_manager.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Content::Environment {
+namespace {
+
+/// The shop switches on the powers of a hero who is set up by then.
+constexpr int kAfterTheHero = 100;
+
+void AddFactions(Scene& scene) {
+    FactionsManager& factions = scene.Add("FactionsManager").Add<FactionsManager>();
+    factions.m_RelationManager = RelationTables();
+    factions.m_RelationChangeEvent = RelationChangeEvent();
+}
+
+void AddEconomy(Scene& scene, Widget game) {
+    scene.Add("LevelManager").Add<LevelManager>();
+    ItemsManager& catalogue = scene.Add("ItemsManager").Add<ItemsManager>();
+    ShopManager& shop = scene.Add("ShopManager").Add<ShopManager>();
+    shop.StartingAbilities = AddAbilityItems(catalogue.Host(), game.Host());
+    shop.SetCreationOrder(kAfterTheHero);
+}
+
+void AddDeath(Scene& scene, Widget game) {
+    Object& root = scene.Add("PlayerDieManager");
+    const auto mark = [&](const Place& place) -> Object& { return root.AddChild(std::string(place.Name), place.Position, place.Rotation()); };
+    PlayerDieManager& deaths = root.Add<PlayerDieManager>();
+    deaths.HospitalRessurectPoint = mark(PlaceNamed("Hospital"));
+    deaths.PoliceRessurectPoint = mark(PlaceNamed("Police Station"));
+    for (const Place& place : Places()) {
+        if (place.Kind == PlaceKind::Port) deaths.Ports.push_back(mark(place));
+    }
+    AddDeathScreens(game, deaths);
+}
+
+void LinkKickButtons(SuperKick& kick, const Object& game) {
+    kick.SuperKickButton = game.FindDeep(ControlNames::SuperKickName);
+    kick.SuperSlapButton = game.FindDeep(ControlNames::SuperSlapName);
+}
+
+}  // namespace
+
+void AddProgress(Scene& scene) {
+    const Widget game = *scene.Get<UIGame>()->Host().Find("Game");
+    AddFactions(scene);
+    AddEconomy(scene, game);
+    AddDeath(scene, game);
+    AddHeroStatus(game, *scene.Get<Player>());
+    LinkKickButtons(*scene.Get<SuperKick>(), game.Host());
+    AddCrosshair(game, *scene.Get<TargetManager>());
+}
+
+}  // namespace Content::Environment

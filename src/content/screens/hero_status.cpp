@@ -1,0 +1,158 @@
+#include "content/screens/hero_status.h"
+
+#include "content/tables/factions.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/graph_builder.h"
+#include "engine/ui/layout.h"
+#include "game/character/player/player_die_manager.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/target_manager.h"
+#include "game/core/assets/game_event.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/stats/level_manager.h"
+#include "game/economy/stats/stat_displays.h"
+#include "game/population/factions/current_relations_view.h"
+#include "game/population/factions/relation_manager.h"
+#include "game/ui/menus/back_button.h"
+#include "game/ui/menus/menu_panel_manager.h"
+
+namespace Content {
+namespace {
+
+constexpr float kBarLength = 300;
+constexpr float kBadgeSize = 84;
+constexpr float kStarSize = 44;
+
+/// Keeps a badge showing the player's level, ringed by his progress towards the next.
+class LevelBadge : public Component {
+public:
+    Ref<Ui::Text> Number;
+    Ref<Ui::Image> Progress;
+
+private:
+    void OnAfterAnimation() override {
+        Number->Value = std::to_string(PlayerInfoManager::Level());
+        Progress->FillAmount = static_cast<float>(PlayerInfoManager::Experience()) / static_cast<float>(LevelManager::Instance()->ExpForNextLevel);
+    }
+};
+
+Graph BlinkGraph() {
+    constexpr float kSeconds = 0.4f;
+    static const FloatProperty kAlpha{"alpha", [](Object& target, float alpha) { target.Get<Ui::Image>()->Color.a = alpha; }};
+    static const Graph shared = [] {
+        GraphBuilder graph("Blink");
+        LayerBuilder& layer = graph.Triggers({"Blink"}).Layer("Flash");
+        layer.State("Dark", ClipBuilder("Dark", kSeconds).Drive("", kAlpha, {{0, 0}}).Build());
+        layer.State("Blink", ClipBuilder("Blink", kSeconds).Drive("", kAlpha, {{0, 0}, {0.06f, 0.75f}, {kSeconds, 0}}).Build());
+        layer.From("Dark").To("Blink").When(Is("Blink")).Fade(0);
+        layer.From("Blink").To("Dark").After(1).Fade(0);
+        return graph.Build();
+    }();
+    return shared;
+}
+
+void AddLevelBadge(Widget row) {
+    const Widget badge = row.Child("Level").Sized(kBadgeSize, kBadgeSize);
+    const Ui::RoundedBox ring{.Radius = kBadgeSize, .Outline = 7};
+    badge.Shape("Track", ring, Theme::Raised);
+    LevelBadge& view = badge.Add<LevelBadge>();
+    view.Progress = badge.Shape("Progress", ring, Palette::Sky);
+    view.Progress->Filling = Ui::FillMethod::Radial;
+    view.Number = badge.Label("Number", "1", {.Size = 36, .Weight = Ui::Weight::Black}).Fill().Aligned(Anchor::Center);
+}
+
+StatBar& AddStatBar(Widget column, std::string name, Ui::Icon icon, Color color, float height) {
+    constexpr float kIconSize = 30;
+    const Widget row = column.Row(std::move(name), 10);
+    row.Symbol(icon, kIconSize, color);
+    const Widget bar = row.Bar("Bar", color, height).Sized(kBarLength, height);
+    const Widget flash = bar.Shape("Flash", Ui::RoundedBox{.Radius = height, .Softness = 10}, Colors::Clear).Fill(-4);
+    flash.Add<Animator>(BlinkGraph()).ApplyRootMotion = false;
+
+    StatBar& display = bar.Add<StatBar>();
+    display.DoSetColor = true;
+    display.BarColor = color;
+    return display;
+}
+
+/// A slider that uncovers a row of stars.
+Widget AddStarRow(Widget parent, std::string name, Color color) {
+    constexpr int kStars = CurrentRelationsView::kMostStars;
+    const Widget row = parent.Child(std::move(name));
+    const Widget window = row.Child("Window");
+    window.Add<Ui::Mask>();
+    for (int i = 0; i < kStars; ++i) window.Symbol(Icons::Star, kStarSize, color).At(Anchor::Left, {i * kStarSize, 0});
+
+    Ui::Slider& slider = row.Add<Ui::Slider>();
+    slider.Interactable = false;
+    slider.Disabled = {};
+    slider.FillRect = window;
+    return row;
+}
+
+void AddWantedStars(Widget game) {
+    const Widget stars = game.Child("Wanted").Sized(CurrentRelationsView::kMostStars * kStarSize, kStarSize).At(Anchor::TopRight, {120, 110});
+    AddStarRow(stars, "Empty", Theme::Ink.WithAlpha(0.4f)).Get<Ui::Slider>().SetValue(1);
+
+    CurrentRelationsView& view = stars.Add<CurrentRelationsView>();
+    view.m_RelationManager = RelationTables();
+    view.RelationSubSlider = AddStarRow(stars, "Partly", Theme::Text.WithAlpha(0.7f));
+    view.RelationSlider = AddStarRow(stars, "Whole", Theme::Accent);
+
+    GameEventListener& listener = stars.Add<GameEventListener>();
+    listener.Event = RelationChangeEvent();
+    listener.Response.Add(&view, &CurrentRelationsView::UpdateValues);
+}
+
+Widget AddReviveOffer(Widget canvas, PlayerDieManager& deaths) {
+    const Widget panel = canvas.Panel("Revive", Color::Hex(0x3A0C12, 0.6f));
+    const Widget card = panel.Card(680);
+    card.Symbol(Icons::Failure, 120, Theme::Danger);
+    card.Heading("You are down").Aligned(Anchor::Center);
+    card.Label("Note", "Get back on your feet right here, or give up and pay the doctor.").Tinted(Theme::Muted).Aligned(Anchor::Center);
+    card.Space(Theme::Tight);
+    // The hero may have been switched for another by the time of the click.
+    card.Button("Revive", "Revive", Emphasis::Main, Icons::Health).OnClick(&deaths, [] { PlayerManager::Instance()->Player->Revive(); });
+    card.Button("GoDie", "Give up").OnClick(&deaths, [] { PlayerManager::Instance()->Player->GoDie(); });
+    // Takes the back key, which would otherwise pause and then let time run on under the offer.
+    const Widget backKeyCatcher = panel.Child("Back").Sized(0, 0);
+    backKeyCatcher.Add<Ui::Button>();
+    backKeyCatcher.Add<BackButton>();
+    return panel;
+}
+
+}  // namespace
+
+void AddHeroStatus(Widget game, Player& hero) {
+    const Widget status = game.Row("Status").Padded({12, 12, 28, 12}).Hugging().At(Anchor::TopLeft, Vec2(Theme::Wide)).Backed(Theme::Glass, kBadgeSize);
+    AddLevelBadge(status);
+    const Widget bars = status.Column("Bars", 4).Sized(kBarLength + 40, 0);
+    hero.Health.StatDisplay = AddStatBar(bars, "Health", Icons::Health, Theme::Danger, 20);
+    hero.stats.stamina.StatDisplay = AddStatBar(bars, "Stamina", Icons::Stamina, Theme::Accent, 14);
+    AddWantedStars(game);
+}
+
+void AddCrosshair(Widget game, TargetManager& aiming) {
+    constexpr float kSize = 16;
+    aiming.CrosshairStart = game.Child("CrosshairStart").Sized(0, 0).At(Anchor::Center, {0, 90});
+    aiming.CrosshairImage = game.Shape("Crosshair", Ui::RoundedBox{.Radius = kSize, .Outline = 3}).Sized(kSize, kSize);
+    aiming.CrosshairColor = Theme::Text.WithAlpha(0.85f);
+}
+
+void AddDeathScreens(Widget game, PlayerDieManager& deaths) {
+    const Widget canvas = game.Parent();
+    const Widget dead = canvas.Panel("Dead", Colors::Clear);
+    deaths.Links = {
+        .MenuManager = canvas,
+        .DeadPanel = dead,
+        .revivePanel = AddReviveOffer(canvas, deaths),
+        .BlackScreen = dead.Box("BlackScreen", Colors::Clear, 0).Blocking(),
+        .DeadMessageText = dead.Label("Message", "", Theme::Title).Fill().Aligned(Anchor::Center),
+    };
+    deaths.DeadMessage = "The city still needs you.";
+    deaths.TextTypingDelay = 0.06f;
+    deaths.FadeSpeed = 0.015f;
+}
+
+}  // namespace Content

@@ -1,0 +1,142 @@
+#include "content/templates/effects/power_effects.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
+#include "engine/render/effects/particle_system.h"
+#include "game/core/behaviours/timed_switches.h"
+
+namespace Content {
+namespace {
+
+using Style = ParticleSystem::Style;
+
+constexpr float kBeamLength = 30;  ///< Metres.
+constexpr float kThrowSpeed = 16;  ///< Metres a second.
+constexpr float kThrowLife = 3;    ///< Seconds.
+
+MaterialPtr Unlit(Blend blend) {
+    static const MaterialPtr materials[] = {
+        std::make_shared<Material>(Shader::Unlit, Blend::Opaque),
+        std::make_shared<Material>(Shader::Unlit, Blend::Alpha),
+        std::make_shared<Material>(Shader::Unlit, Blend::Additive),
+    };
+    return materials[static_cast<int>(blend)];
+}
+
+MeshPtr Puff() {
+    static const MeshPtr puff = ToMesh(Lump(Vec3(0.5f), Colors::White, 3));
+    return puff;
+}
+
+void AddSparks(Object& parent, Color color, Style style) {
+    style.Colors = {Colors::White, color, color.WithAlpha(0)};
+    style.Shape = Puff();
+    parent.AddChild("Sparks").Add<ParticleSystem>(std::move(style), Unlit(Blend::Alpha));
+}
+
+Shape LaserBeams() {
+    constexpr float kHalfEyeDistance = 0.04f;
+    Shape beams;
+    for (const auto& [radius, color] : {std::pair{0.012f, Colors::White}, {0.035f, Palette::Red.WithAlpha(0.55f)}}) {
+        beams.AddPair(Rod({kHalfEyeDistance, 0, 0}, kForward * kBeamLength, radius, 3 * radius, color, 6));
+    }
+    return beams;
+}
+
+Shape Net() {
+    constexpr int kSpokes = 8;
+    constexpr float kRadius = 0.8f, kBulge = 0.3f, kCord = 0.014f;
+    const auto knot = [](int spoke, float reach) {
+        return AngleAxis(360.0f * spoke / kSpokes, kForward) * Vec3{0, kRadius * reach, kBulge * reach * reach};
+    };
+    Shape net;
+    for (int spoke = 0; spoke < kSpokes; ++spoke) {
+        net.Add(Ball(0.05f, Palette::Amber, 6), knot(spoke, 1));
+        for (const float reach : {1 / 3.0f, 2 / 3.0f, 1.0f}) {
+            net.Add(Rod(knot(spoke, reach - 1 / 3.0f), knot(spoke, reach), kCord, kCord, Palette::White, 4));
+            net.Add(Rod(knot(spoke, reach), knot(spoke + 1, reach), kCord, kCord, Palette::White, 4));
+        }
+    }
+    return net;
+}
+
+Shape Balloon() {
+    Shape balloon = Lathe({{0, -0.46f}, {0.05f, -0.45f}, {0.02f, -0.4f}, {0.2f, -0.24f}, {0.32f, 0}, {0.31f, 0.17f}, {0.2f, 0.33f}, {0, 0.39f}}, Palette::Coral, 14, 80);
+    return balloon.Add(Rod({0, -0.45f, 0}, {0, -0.9f, -0.4f}, 0.008f, 0.008f, Palette::White, 4));
+}
+
+Shape Bubble() {
+    Shape bubble = Ball(0.55f, Colors::White, 18);
+    return bubble.PaintVertices([](const ShapeVertex& vertex) { return Lerp(Palette::Pink, Palette::Shallows, 0.5f + vertex.Position.y).WithAlpha(0.45f); });
+}
+
+/// Carries a thrown power straight ahead.
+// TODO(combat): PowerGuidedMove in its place, which homes in on a target and catches it.
+class Thrown : public Component {
+    void OnFrame() override { Host().MoveLocal(kForward * kThrowSpeed * Time::Delta()); }
+};
+
+void BuildThrown(Object& root, MeshPtr mesh, MaterialPtr material, Color trail) {
+    AddModel(root, std::move(mesh), std::move(material));
+    AddSparks(root, trail, {.Loops = true, .Rate = 50, .Volume = Vec3(0.7f), .Lifetime = {0.25f, 0.5f}, .Size = {0.04f, 0.1f}});
+    root.Add<Thrown>();
+    root.Add<DestroyObject>().time = kThrowLife;
+}
+
+}  // namespace
+
+Template LaserEffect() {
+    return Template::Define("LaserEffect", [](Object& root) {
+        static const MeshPtr beams = ToMesh(LaserBeams());
+        AddModel(root, beams, Unlit(Blend::Alpha));
+        AddSparks(root, Palette::Coral, {.Loops = true, .Rate = 60, .Spread = 3, .Speed = {10, 30}, .Lifetime = 0.5f, .Size = {0.04f, 0.1f}});
+    });
+}
+
+Template FlameEffect() {
+    return Template::Define("FlameEffect", [](Object& root) {
+        const Style fire{.Loops = true,
+                         .Rate = 110,
+                         .Spread = 7,
+                         .Speed = {11, 15},
+                         .Lifetime = {0.55f, 0.8f},
+                         .Size = {0.7f, 1.2f},
+                         .Spin = {-240, 240},
+                         .Gravity = -0.35f,
+                         .Drag = 1.2f,
+                         .SizeOverLife = Curve({{0, 0.1f}, {0.7f, 1}, {1, 0.7f}}),
+                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red.WithAlpha(0.7f), Palette::Charcoal.WithAlpha(0)},
+                         .Shape = Puff()};
+        root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
+    });
+}
+
+Template WebEffect() {
+    return Template::Define("WebEffect", [](Object& root) {
+        static const MeshPtr net = ToMesh(Net());
+        BuildThrown(root, net, MatteMaterial(), Palette::White);
+    });
+}
+
+Template BalloonEffect() {
+    return Template::Define("BalloonEffect", [](Object& root) {
+        static const MeshPtr balloon = ToMesh(Balloon());
+        BuildThrown(root, balloon, GlossyMaterial(), Palette::Yellow);
+    });
+}
+
+Template BubbleEffect() {
+    return Template::Define("BubbleEffect", [](Object& root) {
+        static const MeshPtr bubble = ToMesh(Bubble());
+        BuildThrown(root, bubble, Unlit(Blend::Alpha), Palette::Shallows);
+    });
+}
+
+Object& AddLevelUpEffect(Object& hero) {
+    Object& effect = hero.AddChild("LevelUp", kZero, LookRotation(kUp, kForward));
+    effect.Add<DeactivateByTime>().DeactivateTime = 2.5f;
+    AddSparks(effect, Palette::Amber, {.Duration = 1.3f, .Burst = 30, .Rate = 90, .Volume = {1.7f, 1.7f, 0.1f}, .Speed = {1.5f, 3.2f}, .Lifetime = {0.7f, 1.1f}, .Size = {0.05f, 0.13f}, .FollowsObject = true});
+    return effect;
+}
+
+}  // namespace Content

@@ -1,0 +1,136 @@
+#include "game/character/abilities/super_kick.h"
+
+#include "game/camera/input/control_names.h"
+#include "game/camera/input/controls.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player.h"
+#include "game/character/props/character_props_controller.h"
+#include "game/core/audio/point_sound_manager.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+
+namespace Game {
+namespace {
+
+constexpr float kCooldown = 3;        ///< Seconds.
+constexpr float kBiteTime = 1.167f;   ///< Seconds.
+constexpr float kPushHeight = 1;      ///< Metres.
+
+void Sound(Vec3 position, TypeOfSound type) { PointSoundManager::Instance()->PlaySoundAtPoint(position, type); }
+
+}  // namespace
+
+void SuperKick::OnCreate() {
+    animationController = GetInParents<AnimationController>();
+    player = GetInParents<Player>();
+}
+
+void SuperKick::Reset() {
+    isAbleToKick = *isInKickState = false;
+    ShowButtons(false);
+}
+
+void SuperKick::OnTriggerStay(Collider& other) {
+    if (isAbleToKick || other.IsTrigger()) return;
+    isAbleToKick = true;
+    lastTarget = other.Host();
+}
+
+void SuperKick::OnTriggerExit(Collider& other) {
+    if (lastTarget == &other.Host()) isAbleToKick = *isInKickState = false;
+}
+
+void SuperKick::OnPhysicsStep() {
+    // A target that is destroyed or goes back to its pool never leaves the trigger.
+    if (!lastTarget || !lastTarget->IsActive() || Distance(lastTarget->Position(), player->Position()) > MaxKickDistance) {
+        lastTarget = nullptr;
+        isAbleToKick = false;
+    }
+    kickTimer -= Time::Delta();
+}
+
+bool SuperKick::KickConditions() const {
+    // TODO(vehicles): nor while he walks to a vehicle or transforms.
+    const bool isGrounded = animationController->AnimOnGround() && !player->IsSwiming;
+    const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
+    return isAbleToKick && isGrounded && isEnoughStamina && player->IsLive() && kickTimer < 0;
+}
+
+void SuperKick::OnFrame() {
+    if (KickConditions() && Controls::GetButtonDown(ControlNames::SuperKickName)) {
+        WindUp("DoAbility");
+        Bite();
+    }
+    if (KickConditions() && Controls::GetButtonDown(ControlNames::SuperSlapName)) WindUp("DoSlap");
+    ShowButtons(KickConditions() && !CharacterPropsController::IsSkating());
+}
+
+void SuperKick::ShowButtons(bool shown) const {
+    for (const Ref<Object>& button : {SuperKickButton, SuperSlapButton}) {
+        if (button) button->SetActive(shown);
+    }
+}
+
+void SuperKick::WindUp(std::string_view trigger) {
+    kickTimer = kCooldown;
+    *isInKickState = true;
+    animationController->MainAnimator->SetTrigger(trigger);
+    player->stats.stamina.SetAmount(-static_cast<float>(staminaForKick));
+    CallAfter(TimeOffsetForAnimation, &SuperKick::Kick);
+}
+
+void SuperKick::Bite() {
+    if (Host().Parent()->Name() != "Dinosaur") return;
+    Host().Parent()->Get<Animator>()->SetBool("dobite", true);
+    CallAfter(kBiteTime, &SuperKick::StopDinoBiteAnim);
+}
+
+void SuperKick::StopDinoBiteAnim() { Host().Parent()->Get<Animator>()->SetBool("dobite", false); }
+
+void SuperKick::Kick() {
+    *isInKickState = false;
+    if (!lastTarget) return;
+    const Ref<HitEntity> victim = lastTarget->Get<HitEntity>();
+    if (victim && victim->DeadByDamage(kickDamage)) victim->KilledByAbillity = WeaponNameList::SuperKick;
+
+    // TODO(population): an NPC behind a BodyPartDamageReciever turns on the hero, falls and is pushed by its hips.
+    if (const Ref<Human> human = victim.As<Human>()) {
+        KickHuman(*human);
+    } else if (const Ref<Rigidbody> own = lastTarget->Get<Rigidbody>()) {
+        KickBody(*own);
+    } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
+        // TODO(vehicles): release a car's brakes, throw a motorcycle's driver off, and push each by its own multiplier.
+        Sound(Position(), TypeOfSound::KickCar);
+        Push(*whole, multipliers.none);
+    } else {
+        KickProp(*lastTarget);
+    }
+}
+
+void SuperKick::KickHuman(Human& victim) const {
+    const Ref<Object> ragdoll = victim.ReplaceOnRagdoll(!victim.DeadByDamage(kickDamage), false);
+    Hit(victim, kickDamage);
+    if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), multipliers.human);
+    Sound(Position(), TypeOfSound::KickHumen);
+}
+
+void SuperKick::KickBody(Rigidbody& body) const { Push(body, multipliers.ragdoll); }
+
+void SuperKick::KickProp(Object& prop) const {
+    const Ref<PseudoDynamicObject> standing = prop.Get<PseudoDynamicObject>();
+    if (!standing) return;
+    standing->ReplaceOnDynamic();
+    Push(*prop.Get<Rigidbody>(), multipliers.PDO);
+    Sound(Position(), TypeOfSound::KickObj);
+}
+
+void SuperKick::Hit(HitEntity& victim, float damage) const {
+    victim.OnHit(DamageType::MeleeHit, player, damage, victim.Position(), player->Forward());
+}
+
+void SuperKick::Push(Rigidbody& body, float multiplier) const {
+    const Vec3 force = Forward() * HorizontalPushForce + Host().Up() * VerticalPushForce;
+    body.AddForceAtPosition(force * (IgnoreMass ? body.Mass() : 1) * multiplier, Position() + kUp * kPushHeight);
+    body.AddTorque(-Host().Up());
+}
+
+}  // namespace Game

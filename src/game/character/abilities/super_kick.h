@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Engine {
+class Rigidbody;
+}
+
+namespace Game {
+
+class AnimationController;
+class HitEntity;
+class Human;
+class Player;
+
+/// Of the kick's force, by what is kicked.
+struct ForceMultipliers {
+    float none = 1.5f;  ///< A loose body of any other kind.
+    float car = 2;
+    float motorcycle = 1.5f;
+    float human = 5;
+    float ragdoll = 5;
+    float PDO = 1.5f;  ///< A street prop.
+};
+
+/// Hurls away what stands in its trigger, which lies before the hero. A slap differs only in how it looks.
+class SuperKick : public Component {
+public:
+    static constexpr float MaxKickDistance = 5;  ///< Metres.
+
+    /// From the press to the hit.
+    static bool IsInKickState() { return *isInKickState; }
+
+    Ref<Object> SuperKickButton, SuperSlapButton;  ///< Shown while he could kick.
+    float TimeOffsetForAnimation = 0.5f;           ///< Seconds from the press to the hit.
+    float kickDamage = 100;
+    float HorizontalPushForce = 700;  ///< Newtons, for one step.
+    float VerticalPushForce = 250;    ///< The same.
+    bool IgnoreMass = true;           ///< The forces are per kilogram, so that everything flies equally far.
+    int staminaForKick = 50;
+    ForceMultipliers multipliers;
+
+    bool KickConditions() const;
+    void Reset();
+    void Push(Rigidbody& body, float multiplier) const;
+
+private:
+    void OnCreate() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    void ShowButtons(bool shown) const;
+    void WindUp(std::string_view trigger);
+    void Bite();
+    void StopDinoBiteAnim();
+    void Kick();
+    void KickHuman(Human& victim) const;
+    void KickBody(Rigidbody& body) const;
+    void KickProp(Object& prop) const;
+    void Hit(HitEntity& victim, float damage) const;
+
+    static inline PerRun<bool> isInKickState;
+
+    Ref<AnimationController> animationController;
+    Ref<Player> player;
+    Ref<Object> lastTarget;
+    bool isAbleToKick = false;  ///< The target is still in the trigger.
+    float kickTimer = 0;        ///< Seconds to the next kick.
+};
+
+}  // namespace Game

@@ -1,0 +1,103 @@
+#include "game/camera/camera_manager.h"
+#include "game/camera/input/controls.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/locomotion/rope.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_die_manager.h"
+#include "game/character/sensors/water_sensor.h"
+#include "game/core/session/game_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr float kRevivedHealth = 1000;
+
+/// The world stands still while he makes up his mind.
+void ShowReviveOffer(bool shown) {
+    PlayerDieManager::Instance()->Links.revivePanel->SetActive(shown);
+    Time::SetScale(shown ? 0 : 1);
+}
+
+}  // namespace
+
+void Player::OnDie(DamageType) {
+    if (Dead) return;
+    Log::Info("Died 1");
+    ShowReviveOffer(true);
+}
+
+void Player::Revive() {
+    // TODO(services): set GlobalContants->IsRevived and show a rewarded advert, whose grant does what follows.
+    ShowReviveOffer(false);
+    Health.Setup(kRevivedHealth, kRevivedHealth);
+    Resurrect();
+}
+
+void Player::GoDie() {
+    ShowReviveOffer(false);
+    OnDieAction(false);
+}
+
+void Player::OnDieAction(bool notDie) {
+    if (notDie) return;
+    // Being dead already, he counts as nobody's kill.
+    Dead = true;
+    // TODO(vehicles): in a vehicle, PlayerInteractionsManager's DieInCar instead; a transformer is de-initialised.
+    Human::OnDie(DamageType::Energy);
+    PlayerDieManager::Instance()->OnPlayerDie();
+}
+
+void Player::OnDieSpecific() {
+    if (!CurrentRagdoll()) ReplaceOnRagdoll(false, IsSwiming);
+}
+
+void Player::ResetRagdoll() {}
+
+void Player::Resurrect() {
+    Human::Resurrect();
+    ClearCurrentRagdoll();
+    StopAllRoutines();
+    // TODO(vehicles): stop walking to a vehicle and get out of one; a transformer starts as a robot.
+    RestoreBody();
+    SetEnabled(true);
+    Health.Setup();
+    stats.stamina.Setup();
+    // TODO(combat): CheckReloadOnWakeUp.
+    RestoreCamera();
+    // TODO(ui): the mini map follows him again.
+    // TODO(population): reset the traffic manager's transformer spawn time.
+    ResetMoveState();
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+}
+
+void Player::RestoreBody() {
+    Host().SetActive(true);
+    Host().SetParent(nullptr);
+    Get<Collider>()->SetEnabled(true);
+    MainRigidbody()->SetKinematic(false);
+    MainRigidbody()->SetVelocity(kZero);
+
+    AnimationController& body = *animController;
+    body.MainAnimator->SetEnabled(true);
+    body.MainAnimator->Rebind();
+    body.SetEnabled(true);
+    if (body.rope) body.rope->Disable();
+    body.Reset();
+    body.ClimbEnd();
+    body.SurfaceSensor->Reset();
+    body.ResetCollisionNormal();
+}
+
+void Player::RestoreCamera() {
+    const Ref<CameraManager> rig = CameraManager::Instance();
+    rig->SetCameraTarget(Host());
+    rig->ResetCameraMode();
+    if (!isDinoActive && !isDragonActive && !isHorseActive) rig->ActivateModeOnStart->SetCameraConfigMode("Default");
+    rig->GetCurrentCameraMode()->Reset();
+}
+
+void Player::LostCurrentWeapon() {
+    if (GameManager::ShowDebugs()) Log::Info("Need implement this function in weapon controlle");
+}
+
+}  // namespace Game

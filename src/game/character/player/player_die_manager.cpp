@@ -1,0 +1,128 @@
+#include "game/character/player/player_die_manager.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/camera/input/controls.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/ui/menus/menu_panel_manager.h"
+#include "game/ui/screen/in_game_log_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr float DeadEventDelay = 2;  ///< Seconds.
+
+void CalmThePolice() {
+    const Ref<FactionsManager> factions = FactionsManager::Instance();
+    factions->ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    factions->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
+}
+
+}  // namespace
+
+Player& PlayerDieManager::player() { return *PlayerManager::Instance()->Player; }
+
+void PlayerDieManager::OnPlayerDie() {
+    Log::Info("died");
+    if (std::exchange(deadEventTriggered, true)) return;
+    ResetPanel();
+    PlayerDiedEvent(Time::Now());
+    // TODO(vehicles): hide the buttons for getting in and out.
+    CalmThePolice();
+    // TODO(character): get off the ridden prop.
+    if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);
+    StartRoutine(DeathRoutine());
+}
+
+void PlayerDieManager::ResetPanel() {
+    Links.BlackScreen->Color = Colors::Black.WithAlpha(0);
+    Links.DeadMessageText->Value.clear();
+}
+
+Routine PlayerDieManager::DeathRoutine() {
+    // By the end he may have been hit again, which would pass for the cause.
+    const DethType kind = TakeDeathKind();
+    const Ref<Animator> formerPanel = Links.MenuManager->GetCurrentPanel();
+    Links.MenuManager->OpenPanel(Links.DeadPanel);
+    co_await FadeTo(BlackScreenLevel, FadeSpeed);
+
+    // TODO(population): EntityManager's ReturnToPoolAllEnemiesAroundPoint, within 160 m of him.
+    RessurectPlayer();
+    co_await ShowMessage();
+    // TODO(services): show an interstitial advert.
+    deadEventTriggered = false;
+
+    co_await FadeTo(0, 2 * FadeSpeed);
+    Links.MenuManager->OpenPanel(formerPanel);
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    co_await Seconds{DeadEventDelay};
+    // TODO(services): report the game over, the failed level and the reason to the analytics.
+    // TODO(missions): pass this event on to the event hub.
+    PlayerDeadEvent(kind);
+}
+
+Routine PlayerDieManager::FadeTo(float opacity, float step) {
+    while (Links.BlackScreen->Color.a != opacity) {
+        Links.BlackScreen->Color.a = MoveTowards(Links.BlackScreen->Color.a, opacity, step);
+        co_await EndOfFrame{};
+    }
+}
+
+Routine PlayerDieManager::ShowMessage() {
+    const Ref<Ui::Text> text = Links.DeadMessageText;
+    for (const char letter : DeadMessage) {
+        text->Value += letter;
+        co_await RealSeconds{TextTypingDelay};
+    }
+    co_await RealSeconds{WaitingTime};
+    while (!text->Value.empty()) {
+        text->Value.pop_back();
+        co_await RealSeconds{TextTypingDelay / 2};
+    }
+}
+
+DethType PlayerDieManager::TakeDeathKind() {
+    if (std::exchange(dieInCar, false)) return DethType::CarAccident;
+    switch (player().LastDamageType) {
+        case DamageType::Water: return DethType::Drowing;
+        case DamageType::Explosion: return DethType::Explosion;
+        case DamageType::Collision: return DethType::Falling;
+        case DamageType::Bullet: return DethType::Shooting;
+        default: return DethType::None;
+    }
+}
+
+void PlayerDieManager::RessurectPlayer() {
+    Player& hero = player();
+    hero.Resurrect();
+
+    const bool drowned = hero.LastDamageType == DamageType::Water;
+    const bool arrested = !drowned && hero.LastHitOwner && hero.LastHitOwner->Faction == Faction::Police;
+    if (LostWeaponAfterDead && (drowned || arrested)) hero.LostCurrentWeapon();
+
+    const Object& point = drowned ? NearestPort() : arrested ? *PoliceRessurectPoint : *HospitalRessurectPoint;
+    hero.Host().SetPose(point.Position(), point.Rotation());
+    if (!hero.IsTransformer) Charge(arrested ? PoliceRessurectCost : HospitalRessurectCost);
+    PlayerResurrectEvent(Time::Now());
+}
+
+Object& PlayerDieManager::NearestPort() const {
+    const auto distance = [](const Ref<Object>& port) { return Distance(port->Position(), player().Position()); };
+    return **std::ranges::min_element(Ports, {}, distance);
+}
+
+void PlayerDieManager::Charge(int cost) {
+    if (PlayerInfoManager::Money() < std::max(cost, 1)) return;
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::NegativeMoney, fmt::format("-{}", cost));
+    PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
+}
+
+Template PlayerDieManager::GetSpecificRagdoll(DamageType damageType) const {
+    const auto found = std::ranges::find(RagdolChangers, damageType, &RagdolChanger::LastHitDamageType);
+    return found == RagdolChangers.end() ? Template() : found->ChangedRagdoll;
+}
+
+}  // namespace Game

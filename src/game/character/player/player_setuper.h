@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/camera/camera_mode.h"
+#include "game/camera/input/controls_type.h"
+
+namespace Game {
+
+/// On every hero: what the camera and the screen must know when he takes over.
+class PlayerSetuperHelper : public Component {
+public:
+    Modes::Type CameraModeType = Modes::Type::ThirdPerson;
+    std::string CollisionConfigName = "Default";
+    bool Rope = true, SuperFly = true, SuperKick = true;  ///< The powers that he has.
+    /// The vehicles' panels that offer his transformation; none for a hero who does not transform.
+    std::vector<ControlsType> TransformationControlsPanels;
+};
+
+/// Wires a hero into the scene when he replaces another.
+namespace PlayerSetuper {
+
+void SetUpManagers(const PlayerSetuperHelper& hero);
+/// Hands him the default hero's displays and buttons, and shows those buttons that he has a use for.
+void SetUpUI(const PlayerSetuperHelper& hero, const PlayerSetuperHelper& defaultHelper);
+
+/// For preparing templates: puts a copy of the new model beside the old one and moves the hands' placeholders over.
+Object& SwitchModel(Template newModel, Object& oldModel);
+// TODO(vehicles): SwitchTransformationModel, which does the like for a transformer's other form.
+
+}  // namespace PlayerSetuper
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/base/ordered_map.h"
+#include "game/game.h"
+
+namespace Game {
+
+/// What the hero has on, as item IDs; 0 is an empty slot.
+struct Loadout {
+    static constexpr int kActiveSlots = 3;
+    static constexpr int kPassiveSlots = 5;
+
+    Loadout();
+
+    OrderedMap<std::string, int> Weapons;
+    OrderedMap<std::string, int> Skin;  ///< An item stands under the key of every slot that it covers.
+    std::vector<int> ActiveSuperpowers = std::vector<int>(kActiveSlots);
+    std::vector<int> PasiveSuperpowers = std::vector<int>(kPassiveSlots);
+};
+BOOST_DESCRIBE_STRUCT(Loadout, (), (Weapons, Skin, ActiveSuperpowers, PasiveSuperpowers))
+
+/// Keeps the loadout between runs.
+namespace PlayerStoreProfile {
+
+Loadout& CurrentLoadout();
+/// False when none was stored, so that the current one is new and empty.
+bool LoadLoadout();
+void SaveLoadout();
+void ClearLoadout();
+
+}  // namespace PlayerStoreProfile
+}  // namespace Game

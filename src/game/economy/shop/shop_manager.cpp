@@ -1,0 +1,97 @@
+#include "game/economy/shop/shop_manager.h"
+
+#include "game/character/abilities/player_ability_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/economy/equipment/player_store_profile.h"
+#include "game/economy/items/ability_items.h"
+#include "game/economy/items/items_manager.h"
+
+namespace Game {
+namespace {
+
+/// How many of each item the player owns, by ID. It is stored as two arrays.
+struct BoughtItems {
+    explicit BoughtItems(const std::string& prefix) : keysName(prefix + "BoughtItemsKeys"), valuesName(prefix + "BoughtItemsValues") {}
+
+    void Load() {
+        const auto ids = BaseProfile::ResolveArray<int>(keysName).value_or(std::vector<int>());
+        const auto counts = BaseProfile::ResolveArray<int>(valuesName).value_or(std::vector<int>());
+        Counts.clear();
+        for (std::size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) Counts[ids[i]] = counts[i];
+    }
+
+    void Save() const {
+        std::vector<int> ids, counts;
+        for (const auto& [id, count] : Counts) {
+            ids.push_back(id);
+            counts.push_back(count);
+        }
+        BaseProfile::StoreArray(ids, keysName);
+        BaseProfile::StoreArray(counts, valuesName);
+    }
+
+    void Clear() {
+        Counts.clear();
+        BaseProfile::ClearArray(keysName);
+    }
+
+    OrderedMap<int, int> Counts;
+
+private:
+    std::string keysName, valuesName;
+};
+
+struct Possessions {
+    BoughtItems BoughtItemsCoins{""};
+    BoughtItems BoughtItemsGems{"Gems"};
+};
+
+PerRun<Possessions> possessions;
+
+OrderedMap<int, int>& CountsFor(const GameItem& item) {
+    return (item.ShopVariables.gemPrice ? possessions->BoughtItemsGems : possessions->BoughtItemsCoins).Counts;
+}
+
+}  // namespace
+
+void ShopManager::Init() {
+    if (std::exchange(inited, true)) return;
+    ReplaceInstance();
+    ItemsManager::Instance()->Init();
+    const bool isFirstStart = !PlayerStoreProfile::LoadLoadout();
+    PlayerAbilityManager::LoadAbilities();
+    PlayerAbilityManager::EnableEbilities();
+    possessions->BoughtItemsCoins.Load();
+    possessions->BoughtItemsGems.Load();
+    if (isFirstStart) GiveStartingAbilities();
+}
+
+void ShopManager::GiveStartingAbilities() {
+    int active = 0, passive = 0;
+    for (const Ref<GameItemAbility>& ability : StartingAbilities) {
+        Give(*ability);
+        PlayerAbilityManager::AddAbility(*ability, ability->IsActive ? active++ : passive++);
+    }
+}
+
+bool ShopManager::BoughtAlredy(const GameItem& item) const { return CountsFor(item).contains(item.ID); }
+
+void ShopManager::Give(GameItem& item) {
+    if (BoughtAlredy(item) && item.ShopVariables.MaxAmount == 1) return;
+    CountsFor(item)[item.ID] += item.ShopVariables.PerStackAmount;
+    item.OnBuy();
+    SavePlayerInfo();
+}
+
+void ShopManager::SavePlayerInfo() {
+    if (ShowDebug) Log::Info("Saving player info");
+    possessions->BoughtItemsCoins.Save();
+    possessions->BoughtItemsGems.Save();
+}
+
+void ShopManager::ClearBI(bool coinsOnly) {
+    possessions->BoughtItemsCoins.Clear();
+    if (!coinsOnly) possessions->BoughtItemsGems.Clear();
+}
+
+}  // namespace Game

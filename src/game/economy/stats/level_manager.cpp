@@ -1,0 +1,44 @@
+#include "game/economy/stats/level_manager.h"
+
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/session/game_manager.h"
+
+namespace Game {
+
+void LevelManager::OnCreate() {
+    ReplaceInstance();
+    UpdateNeed();
+}
+
+void LevelManager::UpdateNeed() { ExpForNextLevel = CalculateExpForLvl(PlayerInfoManager::Level(), ExpForFirstLevel); }
+
+int LevelManager::CalculateExpForLvl(int lvl, int exp) const {
+    for (int level = 0; level < lvl; ++level) {
+        const auto need = static_cast<float>(exp);
+        exp = static_cast<int>(PercenOfExpForNextLevel * need + need);
+    }
+    return exp;
+}
+
+void LevelManager::AddExperience(int exp, bool useVIPmult) {
+    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
+    counters->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPmult);
+    while (PlayerInfoManager::Experience() >= ExpForNextLevel) {
+        LevelUp();
+        const int leftover = PlayerInfoManager::Experience() - ExpForNextLevel;
+        UpdateNeed();
+        PlayerInfoManager::SetExperience(0);
+        counters->ChangeInfoValue(PlayerInfoType::Experience, leftover);
+    }
+}
+
+void LevelManager::LevelUp() {
+    PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + 1);
+    PlayerInfoManager::SetLevel(PlayerInfoManager::Level() + 1);
+    OnLevelUpAction();
+    if (GameManager::ShowDebugs()) Log::Info("new lvl: {}", PlayerInfoManager::Level());
+    // TODO(services): send the progression event Complete, named " Level " and the level.
+    // TODO(missions): raise the event hub's GetLevelEvent.
+}
+
+}  // namespace Game

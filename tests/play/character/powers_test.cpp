@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
+#include "game/character/player/player.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+#include "game/core/session/global_contants.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+TEST(Powers, AKickCostsFiftyStaminaAndHurlsAPropHalfASecondLater) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    EXPECT_FALSE(game.Shows("SuperKick"));
+
+    const auto distance = [&](const Ref<PseudoDynamicObject>& prop) { return Distance(prop->Position(), game.Hero().Position()); };
+    const Ref<PseudoDynamicObject> prop = std::ranges::min(Scenes::FindAll<PseudoDynamicObject>(), {}, distance);
+    const Vec3 stood = prop->Position();
+    game.PlaceHero(stood - kForward * 1.8f);
+    CharacterStat& stamina = game.Hero().stats.stamina;
+    stamina.Setup(45, 0);
+    game.Wait(500ms);
+    EXPECT_FALSE(game.Shows("SuperKick"));
+    stamina.Setup();
+    game.Wait(100ms);
+    EXPECT_TRUE(game.Shows("SuperKick") && game.Shows("SuperSlap"));
+
+    game.Hold({Key::X, Key::Z}, 400ms);
+    EXPECT_NEAR(stamina.Current, stamina.Max - 50, 2);
+    EXPECT_EQ(prop->Position(), stood);
+    game.Wait(200ms);
+    game.Screenshot("kick");
+    game.Wait(1s);
+    EXPECT_GT(Distance(prop->Position(), stood), 5);
+}
+
+TEST(Powers, BeamsLastAWhileAndThrowsSpendACharge) {
+    constexpr struct {
+        Key key;
+        const char* effect;
+    } kPowers[] = {{Key::Digit1, "Laser"}, {Key::Digit2, "Flame"}, {Key::Digit3, "Web"}, {Key::Digit4, "Balloon"}, {Key::Digit5, "Bubble"}};
+
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    for (const auto& [key, effect] : kPowers) {
+        const auto isOut = [name = fmt::format("{}Effect(Clone)", effect)] { return static_cast<bool>(Scenes::FindObject(name)); };
+        game.Press(key);
+        game.WaitUntil(isOut, 1500ms);
+        game.Wait(400ms);
+        game.Screenshot(fmt::format("power-{}", effect));
+        game.WaitUntil(std::not_fn(isOut), 4500ms);
+        game.Wait(100ms);
+    }
+    EXPECT_EQ(GlobalContants->WebThrowCount + GlobalContants->balloonThrowCount + GlobalContants->bubbleThrowCount, 3);
+}
+
+}  // namespace
+}  // namespace Testing

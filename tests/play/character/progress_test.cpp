@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "content/tables/abilities.h"
+#include "content/templates/hero/hero_template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/camera/camera_manager.h"
+#include "game/character/abilities/player_ability_manager.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/items/ability_items.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/stats/upgrade_manager.h"
+#include "game/population/factions/factions_manager.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+GameItemAbility& Ability(Content::AbilityId id) { return *ItemsManager::Instance()->GetItem(id).As<GameItemAbility>(); }
+AnimationController& Body() { return *PlayerManager::Instance()->AnimationController; }
+float Shown(const CharacterStat& stat) { return stat.StatDisplay->Get<Ui::Slider>()->Value(); }
+
+TEST(Abilities, OnlyTheFirstStartHandsOutPowersAndChangesOutlastARestart) {
+    GameDriver game = GameDriver::InCity();
+    EXPECT_TRUE(Body().useRope && Body().UseSuperFly && Body().EnableClimbWalls);
+    EXPECT_TRUE(PlayerAbilityManager::IsAbilityAdded(Ability(Content::kSuperKick)));
+    EXPECT_FALSE(Body().useSuperheroLandings);
+
+    PlayerAbilityManager::RemoveAbility(Ability(Content::kFlight));
+    PlayerAbilityManager::AddAbility(Ability(Content::kSuperLanding), 4);
+    game.Relaunch();
+    game.Wait(1s);
+    EXPECT_TRUE(Body().useRope && Body().useSuperheroLandings);
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Ability(Content::kFlight)));
+    game.Press(Key::F);
+    EXPECT_FALSE(game.Hero().IsFlying());
+}
+
+TEST(Progress, AKillEarnsALevelWhosePointBuysMoreHealth) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    Player& hero = game.Hero();
+    for (const Faction faction : {Faction::Player, Faction::Gang}) {
+        HitEntity& victim = Object::Create("Victim").Add<HitEntity>();
+        victim.Faction = faction;
+        victim.ExperienceForAKill = 1500;
+        victim.Initialization();
+        victim.Die(hero);
+    }
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 400);
+
+    const float most = hero.Health.Max;
+    hero.OnHit(DamageType::MeleeHit, {}, most / 4);
+    EXPECT_NEAR(Shown(hero.Health), 0.75f, 0.01f);
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -5.0f);
+    game.Wait(700ms);
+    game.Screenshot("level-up");
+
+    Object& screen = Object::Create("Upgrades");
+    screen.SetActive(false);
+    screen.Add<UpgradeManager>();
+    UpgradeElement& element = screen.Add<UpgradeElement>();
+    element.stat = StatsList::Health;
+    element.progressBar = screen.Add<Ui::Slider>();
+    element.ButtonImage = screen.Add<Ui::Image>();
+    screen.Add<Ui::Rectangle>();
+    screen.SetActive(true);
+    for (int clicks = 0; clicks < 2; ++clicks) element.Upgrade();
+    EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1);
+    EXPECT_GT(hero.Health.Current, most);
+    EXPECT_FALSE(element.IsCanRaise());
+}
+
+TEST(Switching, AnotherHeroTakesOverPlaceCameraAndBarsAndHandsThemBack) {
+    GameDriver game = GameDriver::InCity();
+    const Ref<PlayerManager> heroes = PlayerManager::Instance();
+    const Ref<Player> first = game.Hero();
+    const auto expectInCharge = [&](Vec3 from) {
+        EXPECT_LT(Distance(game.Hero().Position(), from), 0.01f);
+        EXPECT_EQ(CameraManager::Instance()->CameraTarget, Ref(&game.Hero().Host()));
+        game.Wait(1s);
+        game.Hold(Key::W, 1s);
+        EXPECT_GT(Distance(game.Hero().Position(), from), 2);
+
+        const float before = game.Hero().stats.stamina.Current;
+        game.Press(Key::Space);
+        EXPECT_NEAR(before - game.Hero().stats.stamina.Current, 5, 0.5f);
+        EXPECT_LT(Shown(game.Hero().stats.stamina), 1);
+        game.Wait(3s);
+    };
+
+    heroes->SwitchPlayer(Content::HeroTemplate());
+    const Ref<Player> second = game.Hero();
+    EXPECT_FALSE(first->Host().IsActive());
+    expectInCharge(first->Position());
+
+    const Vec3 reached = second->Position();
+    heroes->ResetPlayer();
+    expectInCharge(reached);
+    EXPECT_TRUE(heroes->PlayerIsDefault());
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace Testing
