@@ -33,18 +33,21 @@ public:
 private:
     void OnAfterAnimation() override {
         Number->Value = std::to_string(PlayerInfoManager::Level());
-        Progress->FillAmount = static_cast<float>(PlayerInfoManager::Experience()) / static_cast<float>(LevelManager::Instance()->ExpForNextLevel);
+        Progress->FillAmount = static_cast<float>(PlayerInfoManager::Experience()) /
+                               static_cast<float>(LevelManager::Instance()->ExpForNextLevel);
     }
 };
 
 Graph BlinkGraph() {
     constexpr float kSeconds = 0.4f;
-    static const FloatProperty kAlpha{"alpha", [](Object& target, float alpha) { target.Get<Ui::Image>()->Color.a = alpha; }};
+    static const FloatProperty kAlpha{"alpha",
+                                      [](Object& target, float alpha) { target.Get<Ui::Image>()->Color.a = alpha; }};
     static const Graph shared = [] {
         GraphBuilder graph("Blink");
         LayerBuilder& layer = graph.Triggers({"Blink"}).Layer("Flash");
         layer.State("Dark", ClipBuilder("Dark", kSeconds).Drive("", kAlpha, {{0, 0}}).Build());
-        layer.State("Blink", ClipBuilder("Blink", kSeconds).Drive("", kAlpha, {{0, 0}, {0.06f, 0.75f}, {kSeconds, 0}}).Build());
+        layer.State("Blink",
+                    ClipBuilder("Blink", kSeconds).Drive("", kAlpha, {{0, 0}, {0.06f, 0.75f}, {kSeconds, 0}}).Build());
         layer.From("Dark").To("Blink").When(Is("Blink")).Fade(0);
         layer.From("Blink").To("Dark").After(1).Fade(0);
         return graph.Build();
@@ -92,7 +95,9 @@ Widget AddStarRow(Widget parent, std::string name, Color color) {
 }
 
 void AddWantedStars(Widget game) {
-    const Widget stars = game.Child("Wanted").Sized(CurrentRelationsView::kMostStars * kStarSize, kStarSize).At(Anchor::TopRight, {120, 110});
+    const Widget stars = game.Child("Wanted")
+                             .Sized(CurrentRelationsView::kMostStars * kStarSize, kStarSize)
+                             .At(Anchor::TopRight, {120, 110});
     AddStarRow(stars, "Empty", Theme::Ink.WithAlpha(0.4f)).Get<Ui::Slider>().SetValue(1);
 
     CurrentRelationsView& view = stars.Add<CurrentRelationsView>();
@@ -110,10 +115,14 @@ Widget AddReviveOffer(Widget canvas, PlayerDieManager& deaths) {
     const Widget card = panel.Card(680);
     card.Symbol(Icons::Failure, 120, Theme::Danger);
     card.Heading("You are down").Aligned(Anchor::Center);
-    card.Label("Note", "Get back on your feet right here, or give up and pay the doctor.").Tinted(Theme::Muted).Aligned(Anchor::Center);
+    card.Label("Note", "Get back on your feet right here, or give up and pay the doctor.")
+        .Tinted(Theme::Muted)
+        .Aligned(Anchor::Center);
     card.Space(Theme::Tight);
     // The hero may have been switched for another by the time of the click.
-    card.Button("Revive", "Revive", Emphasis::Main, Icons::Health).OnClick(&deaths, [] { PlayerManager::Instance()->Player->Revive(); });
+    card.Button("Revive", "Revive", Emphasis::Main, Icons::Health).OnClick(&deaths, [] {
+        PlayerManager::Instance()->Player->Revive();
+    });
     card.Button("GoDie", "Give up").OnClick(&deaths, [] { PlayerManager::Instance()->Player->GoDie(); });
     // Takes the back key, which would otherwise pause and then let time run on under the offer.
     const Widget backKeyCatcher = panel.Child("Back").Sized(0, 0);
@@ -125,7 +134,11 @@ Widget AddReviveOffer(Widget canvas, PlayerDieManager& deaths) {
 }  // namespace
 
 void AddHeroStatus(Widget game, Player& hero) {
-    const Widget status = game.Row("Status").Padded({12, 12, 28, 12}).Hugging().At(Anchor::TopLeft, Vec2(Theme::Wide)).Backed(Theme::Glass, kBadgeSize);
+    const Widget status = game.Row("Status")
+                              .Padded({12, 12, 28, 12})
+                              .Hugging()
+                              .At(Anchor::TopLeft, Vec2(Theme::Wide))
+                              .Backed(Theme::Glass, kBadgeSize);
     AddLevelBadge(status);
     const Widget bars = status.Column("Bars", 4).Sized(kBarLength + 40, 0);
     hero.Health.StatDisplay = AddStatBar(bars, "Health", Icons::Health, Theme::Danger, 20);

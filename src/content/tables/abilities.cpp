@@ -57,11 +57,17 @@ constexpr struct {
     {kFlight, "Jet wings", Slot::Active, 1, 1000, Flight, "Take off anywhere. Mind the thin air above the towers."},
     {kSuperKick, "Super kick", Slot::Active, 1, 1000, Kick, "Send people and cars flying."},
     {kWallClimb, "Wall climb", Slot::Passive, 1, 1000, Plain<GameItemWallClimb>, "Cling to any wall and climb it."},
-    {kSuperLanding, "Hero landing", Slot::Passive, 2, 2500, Plain<GameItemSuperLanding>, "Land unhurt from any height."},
-    {kRopeInFlight, "Air rope", Slot::Passive, 3, 4000, Variant<&GameItemRope::UseInFly, GameItemRope>, "Shoot the rope while you fly."},
-    {kCrashGuard, "Crash guard", Slot::Passive, 4, 6000, Variant<&GameItemFly::CollisionInvulnerInFly, GameItemFly>, "No collision knocks you out of the sky."},
-    {kBlastGuard, "Blast guard", Slot::Passive, 6, 9000, Variant<&GameItemFly::ExplosionInvulnerInFly, GameItemFly>, "No explosion knocks you out of the sky."},
-    {kShockWave, "Shock wave", Slot::Passive, 8, 14000, Variant<&GameItemSuperLanding::SuperLandingExplosion, GameItemSuperLanding>, "Your hero landing blasts all around you."},
+    {kSuperLanding, "Hero landing", Slot::Passive, 2, 2500, Plain<GameItemSuperLanding>,
+     "Land unhurt from any height."},
+    {kRopeInFlight, "Air rope", Slot::Passive, 3, 4000, Variant<&GameItemRope::UseInFly, GameItemRope>,
+     "Shoot the rope while you fly."},
+    {kCrashGuard, "Crash guard", Slot::Passive, 4, 6000, Variant<&GameItemFly::CollisionInvulnerInFly, GameItemFly>,
+     "No collision knocks you out of the sky."},
+    {kBlastGuard, "Blast guard", Slot::Passive, 6, 9000, Variant<&GameItemFly::ExplosionInvulnerInFly, GameItemFly>,
+     "No explosion knocks you out of the sky."},
+    {kShockWave, "Shock wave", Slot::Passive, 8, 14000,
+     Variant<&GameItemSuperLanding::SuperLandingExplosion, GameItemSuperLanding>,
+     "Your hero landing blasts all around you."},
 };
 
 }  // namespace
@@ -79,7 +85,8 @@ std::vector<Ref<GameItemAbility>> AddAbilityItems(Object& catalogue, const Objec
         ability.ID = row.id;
         ability.Type = ItemsTypes::Ability;
         ability.IsActive = row.slot == Slot::Active;
-        ability.ShopVariables = {.Name = row.name, .Description = row.description, .price = row.price, .playerLvl = row.level};
+        ability.ShopVariables = {
+            .Name = row.name, .Description = row.description, .price = row.price, .playerLvl = row.level};
         if (row.level == kFirstLevel) starting.push_back(ability);
     }
     return starting;

@@ -10,14 +10,16 @@ using enum Faction;
 using enum Relations;
 
 constexpr PlayerRelations kTowardsThePlayer[] = {
-    {Civilian, 0}, {Police, 0}, {Military, 0}, {Rednecks, 0}, {Gang, -4}, {Mafia, -4}, {Yakuza, -4}, {Transformer, -10}, {BossMafia, -10},
+    {Civilian, 0}, {Police, 0},  {Military, 0},      {Rednecks, 0},    {Gang, -4},
+    {Mafia, -4},   {Yakuza, -4}, {Transformer, -10}, {BossMafia, -10},
 };
 
 /// Pairs that are not listed are neutral. The police protect only those listed as their friends, themselves included.
 constexpr NpcRelations kAmongThemselves[] = {
-    {Police, Police, Friendly},      {Police, Civilian, Friendly},     {Police, Military, Friendly}, {Mafia, BossMafia, Friendly},
-    {Police, Gang, Hostile},         {Police, Transformer, Hostile},   {Gang, Rednecks, Hostile},    {Mafia, Yakuza, Hostile},
-    {BossMafia, Yakuza, Hostile},    {Military, Transformer, Hostile},
+    {Police, Police, Friendly},       {Police, Civilian, Friendly}, {Police, Military, Friendly},
+    {Mafia, BossMafia, Friendly},     {Police, Gang, Hostile},      {Police, Transformer, Hostile},
+    {Gang, Rednecks, Hostile},        {Mafia, Yakuza, Hostile},     {BossMafia, Yakuza, Hostile},
+    {Military, Transformer, Hostile},
 };
 
 }  // namespace

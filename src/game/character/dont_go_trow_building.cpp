@@ -10,11 +10,13 @@ constexpr int kShortestStep = 5, kLongestStep = 9;  ///< Metres.
 constexpr float kProbeHeight = 10;
 constexpr float kDropHeight = 1;
 
-constexpr LayerMask kSolids{Layer::Default, Layer::Terrain, Layer::Water, Layer::SimpleStaticObject, Layer::ComplexStaticObject};
+constexpr LayerMask kSolids{Layer::Default, Layer::Terrain, Layer::Water, Layer::SimpleStaticObject,
+                            Layer::ComplexStaticObject};
 
 /// A ray that starts inside a building passes through it, down to the ground that it stands on.
 bool IsOpenGround(const RaycastHit& hit) {
-    return hit.Owner->GetLayer() == Layer::Terrain && Physics::OverlapSphere(hit.Point + kUp * kDropHeight, kDropHeight / 2, kSolids).empty();
+    return hit.Owner->GetLayer() == Layer::Terrain &&
+           Physics::OverlapSphere(hit.Point + kUp * kDropHeight, kDropHeight / 2, kSolids).empty();
 }
 
 /// Wanders at random until it is over the ground. Failing that, it gives the last surface that it was over.

@@ -1,10 +1,10 @@
 #include "game/character/entity_manager.h"
 
 #include "game/character/player/player_manager.h"
-#include "game/population/ragdoll/ragdoll_status.h"
-#include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/economy/stats/level_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/ragdoll/ragdoll_status.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/character/human.h"
 
 #include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
@@ -103,8 +104,10 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
 
 Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     constexpr float kLift = 0.5f;
-    // TODO(character): a dead body that is no transformer takes the death manager's ragdoll for LastDamageType as
-    // specificRagdoll.
+    if (const auto deaths = PlayerDieManager::InstanceIfAny();
+        deaths && !canWakeUp && !IsTransformer && !currentRagdoll) {
+        specificRagdoll = deaths->GetSpecificRagdoll(LastDamageType);
+    }
     // With nothing to stand him up again, he had better not fall.
     if (canWakeUp && !RagdollWakeUper) return {};
     if (!currentRagdoll)

@@ -68,6 +68,7 @@ protected:
         Build([](Object& root) {
             root.Add<BoxCollider>(Vec3(4)).SetTrigger(true);
             root.Add<DontGoTrowBuilding>();
+            root.SetLayer(Layer::IgnoreRaycast);
         });
         const Object& hero = Build([](Object& root) {
             root.SetTag("Player");

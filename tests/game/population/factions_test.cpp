@@ -17,7 +17,8 @@ class Factions : public SceneTest {
 protected:
     void Start() {
         Spawn<PoolManager>();
-        factions = Spawn<FactionsManager>([](FactionsManager& manager) { manager.m_RelationManager = Content::RelationTables(); });
+        factions = Spawn<FactionsManager>(
+            [](FactionsManager& manager) { manager.m_RelationManager = Content::RelationTables(); });
     }
     void SetUp() override { Start(); }
     float Standing(Faction faction) const { return factions->GetPlayerRelationsValue(faction); }
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(Factions, RelationsHoldBothWaysRound) {
     constexpr NpcRelations kCases[] = {
-        {NoneFaction, NoneFaction, Neutral}, {Gang, Gang, Friendly},      {Faction::Player, Transformer, Hostile},
+        {NoneFaction, NoneFaction, Neutral}, {Gang, Gang, Friendly},       {Faction::Player, Transformer, Hostile},
         {Faction::Player, Gang, Neutral},    {Police, Civilian, Friendly}, {Yakuza, Civilian, Neutral},
     };
     for (const auto& [a, b, expected] : kCases) {
@@ -52,7 +53,8 @@ TEST_F(Factions, CrimesStopCountingAtFiveStarsAndFadeAfterAQuietSpell) {
 }
 
 TEST_F(Factions, AProtectedVictimCountsOnceInEachLife) {
-    const Template citizen = Template::Define("Citizen", [](Object& root) { root.Add<HitEntity>().Faction = Civilian; });
+    const Template citizen =
+        Template::Define("Citizen", [](Object& root) { root.Add<HitEntity>().Faction = Civilian; });
     const Ref<HitEntity> victim = PoolManager::Instance()->GetFromPool<HitEntity>(citizen);
     for (int i = 0; i < 5; ++i) factions->PlayerAttackHuman(*victim);
     factions->PlayerAttackHuman(Spawn<HitEntity>([](HitEntity& thug) { thug.Faction = Gang; }));

@@ -40,6 +40,22 @@ TEST(Death, TheWorldWaitsForTheOfferAndARevivalIsOnTheSpot) {
     ExpectHeCanRun(game);
 }
 
+TEST(Death, ADeadlyFallLeavesOneHeroWhicheverHeChooses) {
+    GameDriver game = GameDriver::InCity();
+    for (const char* choice : {"Revive/Card/Revive", "GoDie"}) {
+        SCOPED_TRACE(choice);
+        game.Hero().Health.Setup(1, 0);
+        game.PlaceHero(PlaceNamed("Start").Position + kUp * 40.0f);
+        game.WaitUntil(IsFrozen, 8s);
+        game.Wait(500ms);
+        game.Click(choice);
+        game.Wait(8s);
+        EXPECT_FALSE(game.Hero().CurrentRagdoll());
+        EXPECT_EQ(game.Hero().Health.Current, game.Hero().Health.Max);
+        ExpectHeCanRun(game);
+    }
+}
+
 TEST(Death, WhoGivesUpWakesElsewherePoorerAndNotWanted) {
     constexpr struct {
         DamageType damage;

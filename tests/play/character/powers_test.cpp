@@ -17,7 +17,9 @@ TEST(Powers, AKickCostsFiftyStaminaAndHurlsAPropHalfASecondLater) {
     game.Wait(1s);
     EXPECT_FALSE(game.Shows("SuperKick"));
 
-    const auto distance = [&](const Ref<PseudoDynamicObject>& prop) { return Distance(prop->Position(), game.Hero().Position()); };
+    const auto distance = [&](const Ref<PseudoDynamicObject>& prop) {
+        return Distance(prop->Position(), game.Hero().Position());
+    };
     const Ref<PseudoDynamicObject> prop = std::ranges::min(Scenes::FindAll<PseudoDynamicObject>(), {}, distance);
     const Vec3 stood = prop->Position();
     game.PlaceHero(stood - kForward * 1.8f);
@@ -42,12 +44,18 @@ TEST(Powers, BeamsLastAWhileAndThrowsSpendACharge) {
     constexpr struct {
         Key key;
         const char* effect;
-    } kPowers[] = {{Key::Digit1, "Laser"}, {Key::Digit2, "Flame"}, {Key::Digit3, "Web"}, {Key::Digit4, "Balloon"}, {Key::Digit5, "Bubble"}};
+    } kPowers[] = {{Key::Digit1, "Laser"},
+                   {Key::Digit2, "Flame"},
+                   {Key::Digit3, "Web"},
+                   {Key::Digit4, "Balloon"},
+                   {Key::Digit5, "Bubble"}};
 
     GameDriver game = GameDriver::InCity();
     game.Wait(1s);
     for (const auto& [key, effect] : kPowers) {
-        const auto isOut = [name = fmt::format("{}Effect(Clone)", effect)] { return static_cast<bool>(Scenes::FindObject(name)); };
+        const auto isOut = [name = fmt::format("{}Effect(Clone)", effect)] {
+            return static_cast<bool>(Scenes::FindObject(name));
+        };
         game.Press(key);
         game.WaitUntil(isOut, 1500ms);
         game.Wait(400ms);

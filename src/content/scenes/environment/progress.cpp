@@ -5,8 +5,8 @@
 #include "content/tables/factions.h"
 #include "game/camera/input/control_names.h"
 #include "game/character/abilities/super_kick.h"
-#include "game/character/player/player_die_manager.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_die_manager.h"
 #include "game/character/target_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
@@ -36,7 +36,9 @@ void AddEconomy(Scene& scene, Widget game) {
 
 void AddDeath(Scene& scene, Widget game) {
     Object& root = scene.Add("PlayerDieManager");
-    const auto mark = [&](const Place& place) -> Object& { return root.AddChild(std::string(place.Name), place.Position, place.Rotation()); };
+    const auto mark = [&](const Place& place) -> Object& {
+        return root.AddChild(std::string(place.Name), place.Position, place.Rotation());
+    };
     PlayerDieManager& deaths = root.Add<PlayerDieManager>();
     deaths.HospitalRessurectPoint = mark(PlaceNamed("Hospital"));
     deaths.PoliceRessurectPoint = mark(PlaceNamed("Police Station"));

@@ -61,13 +61,23 @@ Shape Net() {
 }
 
 Shape Balloon() {
-    Shape balloon = Lathe({{0, -0.46f}, {0.05f, -0.45f}, {0.02f, -0.4f}, {0.2f, -0.24f}, {0.32f, 0}, {0.31f, 0.17f}, {0.2f, 0.33f}, {0, 0.39f}}, Palette::Coral, 14, 80);
+    Shape balloon = Lathe({{0, -0.46f},
+                           {0.05f, -0.45f},
+                           {0.02f, -0.4f},
+                           {0.2f, -0.24f},
+                           {0.32f, 0},
+                           {0.31f, 0.17f},
+                           {0.2f, 0.33f},
+                           {0, 0.39f}},
+                          Palette::Coral, 14, 80);
     return balloon.Add(Rod({0, -0.45f, 0}, {0, -0.9f, -0.4f}, 0.008f, 0.008f, Palette::White, 4));
 }
 
 Shape Bubble() {
     Shape bubble = Ball(0.55f, Colors::White, 18);
-    return bubble.PaintVertices([](const ShapeVertex& vertex) { return Lerp(Palette::Pink, Palette::Shallows, 0.5f + vertex.Position.y).WithAlpha(0.45f); });
+    return bubble.PaintVertices([](const ShapeVertex& vertex) {
+        return Lerp(Palette::Pink, Palette::Shallows, 0.5f + vertex.Position.y).WithAlpha(0.45f);
+    });
 }
 
 /// Carries a thrown power straight ahead.
@@ -78,7 +88,8 @@ class Thrown : public Component {
 
 void BuildThrown(Object& root, MeshPtr mesh, MaterialPtr material, Color trail) {
     AddModel(root, std::move(mesh), std::move(material));
-    AddSparks(root, trail, {.Loops = true, .Rate = 50, .Volume = Vec3(0.7f), .Lifetime = {0.25f, 0.5f}, .Size = {0.04f, 0.1f}});
+    AddSparks(root, trail,
+              {.Loops = true, .Rate = 50, .Volume = Vec3(0.7f), .Lifetime = {0.25f, 0.5f}, .Size = {0.04f, 0.1f}});
     root.Add<Thrown>();
     root.Add<DestroyObject>().time = kThrowLife;
 }
@@ -89,7 +100,8 @@ Template LaserEffect() {
     return Template::Define("LaserEffect", [](Object& root) {
         static const MeshPtr beams = ToMesh(LaserBeams());
         AddModel(root, beams, Unlit(Blend::Alpha));
-        AddSparks(root, Palette::Coral, {.Loops = true, .Rate = 60, .Spread = 3, .Speed = {10, 30}, .Lifetime = 0.5f, .Size = {0.04f, 0.1f}});
+        AddSparks(root, Palette::Coral,
+                  {.Loops = true, .Rate = 60, .Spread = 3, .Speed = {10, 30}, .Lifetime = 0.5f, .Size = {0.04f, 0.1f}});
     });
 }
 
@@ -105,7 +117,8 @@ Template FlameEffect() {
                          .Gravity = -0.35f,
                          .Drag = 1.2f,
                          .SizeOverLife = Curve({{0, 0.1f}, {0.7f, 1}, {1, 0.7f}}),
-                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red.WithAlpha(0.7f), Palette::Charcoal.WithAlpha(0)},
+                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red.WithAlpha(0.7f),
+                                    Palette::Charcoal.WithAlpha(0)},
                          .Shape = Puff()};
         root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
     });
@@ -135,7 +148,15 @@ Template BubbleEffect() {
 Object& AddLevelUpEffect(Object& hero) {
     Object& effect = hero.AddChild("LevelUp", kZero, LookRotation(kUp, kForward));
     effect.Add<DeactivateByTime>().DeactivateTime = 2.5f;
-    AddSparks(effect, Palette::Amber, {.Duration = 1.3f, .Burst = 30, .Rate = 90, .Volume = {1.7f, 1.7f, 0.1f}, .Speed = {1.5f, 3.2f}, .Lifetime = {0.7f, 1.1f}, .Size = {0.05f, 0.13f}, .FollowsObject = true});
+    AddSparks(effect, Palette::Amber,
+              {.Duration = 1.3f,
+               .Burst = 30,
+               .Rate = 90,
+               .Volume = {1.7f, 1.7f, 0.1f},
+               .Speed = {1.5f, 3.2f},
+               .Lifetime = {0.7f, 1.1f},
+               .Size = {0.05f, 0.13f},
+               .FollowsObject = true});
     return effect;
 }
 

@@ -7,13 +7,24 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/ragdoll/ragdoll_damage_reciever.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {
 
-constexpr float kCooldown = 3;        ///< Seconds.
-constexpr float kBiteTime = 1.167f;   ///< Seconds.
-constexpr float kPushHeight = 1;      ///< Metres.
+constexpr float kCooldown = 3;            ///< Seconds.
+constexpr float kBiteTime = 1.167f;       ///< Seconds.
+constexpr float kFinishingDamage = 1000;  ///< To someone who lies on the ground.
+constexpr float kPushHeight = 1;          ///< Metres.
+
+/// Empty for a body that is no part of a ragdoll.
+Ref<Object> HipsAbove(const Object& part) {
+    for (const Ref<Rigidbody>& body : part.GetAllInParents<Rigidbody>()) {
+        if (body->Host().Name() == "rig:Hips") return body->Host();
+    }
+    return {};
+}
 
 void Sound(Vec3 position, TypeOfSound type) { PointSoundManager::Instance()->PlaySoundAtPoint(position, type); }
 
@@ -41,7 +52,8 @@ void SuperKick::OnTriggerExit(Collider& other) {
 
 void SuperKick::OnPhysicsStep() {
     // A target that is destroyed or goes back to its pool never leaves the trigger.
-    if (!lastTarget || !lastTarget->IsActive() || Distance(lastTarget->Position(), player->Position()) > MaxKickDistance) {
+    if (!lastTarget || !lastTarget->IsActive() ||
+        Distance(lastTarget->Position(), player->Position()) > MaxKickDistance) {
         lastTarget = nullptr;
         isAbleToKick = false;
     }
@@ -113,7 +125,17 @@ void SuperKick::KickHuman(Human& victim) const {
     Sound(Position(), TypeOfSound::KickHumen);
 }
 
-void SuperKick::KickBody(Rigidbody& body) const { Push(body, multipliers.ragdoll); }
+void SuperKick::KickBody(Rigidbody& body) const {
+    const Ref<Object> hips = HipsAbove(body.Host());
+    const Ref<RagdollWakeUper> waker = hips ? hips->GetInChildren<RagdollWakeUper>() : nullptr;
+    if (hips) Sound(Position(), TypeOfSound::KickHumen);
+    if (const Ref<RagdollDamageReciever> limb = body.Get<RagdollDamageReciever>()) {
+        if (waker && waker->CurrentState != RagdollState::Ragdolled) waker->SetRagdollWakeUpStatus(false);
+        return Hit(*limb, kFinishingDamage);
+    }
+    if (waker) waker->DeInitRagdoll(true, true, false);
+    Push(hips ? *hips->Get<Rigidbody>() : body, multipliers.ragdoll);
+}
 
 void SuperKick::KickProp(Object& prop) const {
     const Ref<PseudoDynamicObject> standing = prop.Get<PseudoDynamicObject>();

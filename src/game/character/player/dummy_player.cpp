@@ -46,7 +46,9 @@ void DummyPlayer::MoveByStick() {
 
     Host().Move(move * kStride);
     if (aims || move != kZero) Host().SetForward(Level(aims ? cam->Forward() : move));
-    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(sprints ? "Sprint" : aims ? "Aim" : "Default");
+    CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(sprints ? "Sprint"
+                                                                           : aims  ? "Aim"
+                                                                                   : "Default");
 }
 
 void DummyPlayer::WalkToWaypoint() {

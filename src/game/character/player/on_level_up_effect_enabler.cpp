@@ -6,7 +6,8 @@ namespace Game {
 
 void OnLevelUpEffectEnabler::OnCreate() {
     Effect->SetActive(false);
-    if (const Ref<LevelManager> levels = LevelManager::Instance()) levels->OnLevelUpAction.Add(this, &OnLevelUpEffectEnabler::OnLevelUp);
+    if (const Ref<LevelManager> levels = LevelManager::Instance())
+        levels->OnLevelUpAction.Add(this, &OnLevelUpEffectEnabler::OnLevelUp);
 }
 
 void OnLevelUpEffectEnabler::OnLevelUp() {

@@ -6,6 +6,7 @@
 #include "game/character/player/player_die_manager.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/session/game_manager.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {
@@ -16,6 +17,10 @@ constexpr float kRevivedHealth = 1000;
 void ShowReviveOffer(bool shown) {
     PlayerDieManager::Instance()->Links.revivePanel->SetActive(shown);
     Time::SetScale(shown ? 0 : 1);
+}
+
+Ref<RagdollWakeUper> WakerOf(const Human& human) {
+    return human.CurrentRagdoll() ? human.CurrentRagdoll()->GetInChildren<RagdollWakeUper>() : nullptr;
 }
 
 }  // namespace
@@ -48,13 +53,21 @@ void Player::OnDieAction(bool notDie) {
 }
 
 void Player::OnDieSpecific() {
-    if (!CurrentRagdoll()) ReplaceOnRagdoll(false, IsSwiming);
+    if (!CurrentRagdoll()) {
+        ReplaceOnRagdoll(false, IsSwiming);
+    } else if (const auto waker = WakerOf(*this)) {
+        waker->DeInitRagdoll(true, false, false);
+    }
 }
 
-void Player::ResetRagdoll() {}
+void Player::ResetRagdoll() {
+    if (const auto waker = WakerOf(*this)) waker->DeInitRagdoll(Dead, false, true);
+}
 
 void Player::Resurrect() {
     Human::Resurrect();
+    // Revived where he lies, he must not be stood up a second time by the ragdoll.
+    ResetRagdoll();
     ClearCurrentRagdoll();
     StopAllRoutines();
     // TODO(vehicles): stop walking to a vehicle and get out of one; a transformer starts as a robot.

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/controls.h"
+#include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
@@ -13,7 +14,8 @@
 namespace Game {
 namespace {
 
-constexpr float DeadEventDelay = 2;  ///< Seconds.
+constexpr float DeadEventDelay = 2;       ///< Seconds.
+constexpr float ClearAroundRadius = 160;  ///< Metres.
 
 void CalmThePolice() {
     const Ref<FactionsManager> factions = FactionsManager::Instance();
@@ -49,7 +51,8 @@ Routine PlayerDieManager::DeathRoutine() {
     Links.MenuManager->OpenPanel(Links.DeadPanel);
     co_await FadeTo(BlackScreenLevel, FadeSpeed);
 
-    // TODO(population): EntityManager's ReturnToPoolAllEnemiesAroundPoint, within 160 m of him.
+    // TODO(population): ReturnToPoolAllEnemiesAroundPoint instead, which also clears people and vehicles away.
+    EntityManager::Instance()->ReturnAllLivingRagdollsAroundPoint(player().Position(), ClearAroundRadius);
     RessurectPlayer();
     co_await ShowMessage();
     // TODO(services): show an interstitial advert.

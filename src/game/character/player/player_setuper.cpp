@@ -9,7 +9,8 @@
 namespace Game::PlayerSetuper {
 namespace {
 
-constexpr ControlsType allControlsPanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter, ControlsType::Mech, ControlsType::Tank};
+constexpr ControlsType allControlsPanels[] = {ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
+                                              ControlsType::Mech, ControlsType::Tank};
 
 void Show(Ref<Object> button, bool shown) {
     if (button) button->SetActive(shown);

@@ -6,8 +6,8 @@
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats_list.h"
-#include "game/population/factions/factions_manager.h"
 #include "game/missions/qwest_profile_list.h"
+#include "game/population/factions/factions_manager.h"
 
 namespace Game::BaseProfile {
 namespace {

@@ -1,26 +1,22 @@
 #include "game/core/tools/cheat_manager.h"
 
 #include "engine/device/device.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
-#include "game/character/player/player_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/economy/stats/level_manager.h"
 
 namespace Game {
 
-void CheatManager::AddExperience() {
-    LevelManager::Instance()->AddExperience(expForAdd);
-}
+void CheatManager::AddExperience() { LevelManager::Instance()->AddExperience(expForAdd); }
 
 void CheatManager::AddHealth() {
     const auto health = static_cast<float>(healthForAdd);
     PlayerManager::Instance()->Player->Health.Setup(health, health);
 }
 
-void CheatManager::ResetStamina() {
-    PlayerManager::Instance()->Player->stats.stamina.Setup();
-}
+void CheatManager::ResetStamina() { PlayerManager::Instance()->Player->stats.stamina.Setup(); }
 
 void CheatManager::AddMoney() { PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, moneyForAdd); }
 

@@ -26,7 +26,8 @@ void ObjectRespawner::OnEnable() {
 }
 
 bool ObjectRespawner::WasUsedUp(Object& object) const {
-    if (ObjectType == RespawnedObjectType::Entity) return EntityManager::Instance()->EntityWasKilled(object.GetInChildren<HitEntity>(Inactive::Include));
+    if (ObjectType == RespawnedObjectType::Entity)
+        return EntityManager::Instance()->EntityWasKilled(object.GetInChildren<HitEntity>(Inactive::Include));
     // TODO(economy): for the other kinds, ask PickUpManager::PickupWasTaked about its PickUp.
     return false;
 }

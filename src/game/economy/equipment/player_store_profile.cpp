@@ -8,9 +8,18 @@ namespace {
 constexpr auto loadoutSavingKey = "Loadout";
 
 constexpr const char* kSkinKeys[] = {
-    "HeadID", "FaceID", "BodyID", "ArmsID", "ForearmsID", "HandsID", "UpperLegsID", "LowerLegsID", "FootsID", "HatID", "GlassID", "MaskID",
-    "LeftBraceletID", "RightBraceletID", "LeftHuckleID", "RightHuckleID", "LeftPalmID", "RightPalmID", "LeftToeID", "RightToeID",
-    "ExternalBodyID", "ExternalForearmsID", "ExternalFootsID",
+    "HeadID",          "FaceID",
+    "BodyID",          "ArmsID",
+    "ForearmsID",      "HandsID",
+    "UpperLegsID",     "LowerLegsID",
+    "FootsID",         "HatID",
+    "GlassID",         "MaskID",
+    "LeftBraceletID",  "RightBraceletID",
+    "LeftHuckleID",    "RightHuckleID",
+    "LeftPalmID",      "RightPalmID",
+    "LeftToeID",       "RightToeID",
+    "ExternalBodyID",  "ExternalForearmsID",
+    "ExternalFootsID",
 };
 
 PerRun<Loadout> currentLoadout;

@@ -8,7 +8,19 @@ namespace Game {
 
 class GameItemAbility;
 
-enum class ItemsTypes { None = -1, Weapon, PatronContainer, Clothes, Accessory, Ability, Pack, Bonus, PowerUp, Vehicle, Money };
+enum class ItemsTypes {
+    None = -1,
+    Weapon,
+    PatronContainer,
+    Clothes,
+    Accessory,
+    Ability,
+    Pack,
+    Bonus,
+    PowerUp,
+    Vehicle,
+    Money
+};
 
 // clang-format off
 /// Parts of the body's mesh and, from `Hat` on, the points that accessories hang from.
@@ -47,7 +59,8 @@ public:
     /// Whenever it is given.
     virtual void OnBuy() {}
 
-    // TODO(economy): PreviewVariables, CanBeBought, CanBeEquiped, UpdateItem, SameParametrWithOther and the other kinds.
+    // TODO(economy): PreviewVariables, CanBeBought, CanBeEquiped, UpdateItem, SameParametrWithOther and the other
+    // kinds.
 };
 
 /// What a piece of clothing adds to a stat.

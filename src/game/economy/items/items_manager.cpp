@@ -32,7 +32,8 @@ int ItemsManager::GenerateID(const GameItem& item) { return static_cast<int>(Ref
 
 Ref<GameItem> ItemsManager::GetItem(int id) const {
     if (ShowDebug) {
-        for (const auto& [key, item] : items) Log::Info("{} {} {}", key, item ? item->ShopVariables.Name : "", item ? "False" : "True");
+        for (const auto& [key, item] : items)
+            Log::Info("{} {} {}", key, item ? item->ShopVariables.Name : "", item ? "False" : "True");
     }
     const auto found = items.find(id);
     return found == items.end() ? nullptr : found->second;

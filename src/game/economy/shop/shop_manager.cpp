@@ -11,7 +11,8 @@ namespace {
 
 /// How many of each item the player owns, by ID. It is stored as two arrays.
 struct BoughtItems {
-    explicit BoughtItems(const std::string& prefix) : keysName(prefix + "BoughtItemsKeys"), valuesName(prefix + "BoughtItemsValues") {}
+    explicit BoughtItems(const std::string& prefix)
+        : keysName(prefix + "BoughtItemsKeys"), valuesName(prefix + "BoughtItemsValues") {}
 
     void Load() {
         const auto ids = BaseProfile::ResolveArray<int>(keysName).value_or(std::vector<int>());

@@ -23,7 +23,8 @@ void Refuse(std::string_view reason) {
 
 void UpgradeElement::OnStart() {
     progressBar->SetValue(static_cast<float>(LevelOf(stat)));
-    PlayerInfoManager::Instance()->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints, this, [this](int) { UpdateButtonImage(); });
+    PlayerInfoManager::Instance()->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints, this,
+                                                          [this](int) { UpdateButtonImage(); });
 }
 
 bool UpgradeElement::IsCanRaise() const {
@@ -37,11 +38,14 @@ void UpgradeElement::Upgrade() {
 
 void UpgradeElement::SwitchButton() { UpgradeManager::Instance()->SwitchBackground(panel); }
 
-void UpgradeElement::UpdateButtonImage() { ButtonImage->Color = Colors::White.WithAlpha(IsCanRaise() ? 1 : kDimmedAlpha); }
+void UpgradeElement::UpdateButtonImage() {
+    ButtonImage->Color = Colors::White.WithAlpha(IsCanRaise() ? 1 : kDimmedAlpha);
+}
 
 bool UpgradeManager::EnoughLevelForStatUping(const UpgradeElement& element) const {
     const int level = PlayerInfoManager::Level();
-    return LevelPerStatLevel.empty() || level >= LevelPerStatLevel.back() || level >= LevelPerStatLevel.at(LevelOf(element.stat));
+    return LevelPerStatLevel.empty() || level >= LevelPerStatLevel.back() ||
+           level >= LevelPerStatLevel.at(LevelOf(element.stat));
 }
 
 void UpgradeManager::Upgrade(UpgradeElement& element) {

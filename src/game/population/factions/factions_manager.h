@@ -14,7 +14,7 @@ class RelationManager;
 class FactionsManager : public Component, public Singleton<FactionsManager> {
 public:
     static constexpr auto kMissing = "FactionsManager is not initialized";
-    static constexpr float PolliceAttentionTime = 20;         ///< Seconds after a crime until they begin to forget.
+    static constexpr float PolliceAttentionTime = 20;          ///< Seconds after a crime until they begin to forget.
     static constexpr float PoliceRelationWarmingValue = 0.5f;  ///< Forgotten each second from then on.
     static constexpr float kStarsPerRelationPoint = 0.5f;
 

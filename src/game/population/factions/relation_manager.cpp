@@ -37,7 +37,9 @@ void RelationManager::OnEnable() {
     LoadDefaultNPCRelationValues();
 }
 
-void RelationManager::LoadDefaultPlayerRelationValues() { CopyEntries(m_DefaultPlayerRaltions, m_PlayerRelationsListVariable); }
+void RelationManager::LoadDefaultPlayerRelationValues() {
+    CopyEntries(m_DefaultPlayerRaltions, m_PlayerRelationsListVariable);
+}
 
 void RelationManager::LoadDefaultNPCRelationValues() { CopyEntries(m_DefaultNPCRelations, m_NPCRelationsListVariable); }
 
