@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/game_driver.h"
 
@@ -57,6 +58,8 @@ void MeasureCity() {
 
     game->RunFrames(2);
     for (const Ref<Object>& prop : Scenes::FindObject("City/Props")->Children()) prop->SetActive(true);
+    const Ref<Object> city = Scenes::FindObject("City");
+    for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) renderer->SetEnabled(renderer->Host().IsWithin(*city));
     Camera& camera = AddSurveyCamera();
     for (const Level& level : kLevels) {
         Quality::SetLevel(level.Index);

@@ -3,6 +3,7 @@
 #include "gallery/clip_strips.h"
 #include "gallery/screen_sheet.h"
 #include "gallery/sound_files.h"
+#include "gallery/street_sheet.h"
 #include "gallery/template_sheet.h"
 
 int main(int argc, char** argv) try {
@@ -36,6 +37,10 @@ int main(int argc, char** argv) try {
     templates->add_option("--size", sheet.CellSize, "Pixels a picture")->check(CLI::Range(64, 1920));
     templates->add_flag("--night", sheet.Night, "By moonlight");
     templates->callback([&] { sheet.Write(file); });
+
+    CLI::App* street = options.add_subcommand("street", "Draws the sample street corner by day and by night");
+    street->add_option("file", file, "The PNG file to write")->required();
+    street->callback([&] { Gallery::WriteStreetSheet(file); });
 
     std::string scene;
     std::vector<std::string> panels;

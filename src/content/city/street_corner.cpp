@@ -28,6 +28,8 @@ CityModel MakeStreetCorner() {
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Site turned = world.At(kZero, quarter * 90.0f);
         AddRoadway(turned.At(0, kBlockCentre), {}, kLand + 2 * kSidewalkWidth, true, false);
+        // Houses close the view along each street.
+        AddTerrace(turned.At(0, kArea.Max().y), kLand, District::Midtown);
         const Site block = turned.At({kBlockCentre, kGroundLevel, kBlockCentre});
         const District district = quarter == 0 ? District::Midtown : District::OldTown;
         AddSidewalks(block, Vec2{kLand}, district);
@@ -47,8 +49,6 @@ const CityModel& StreetCorner() {
     static const CityModel model = MakeStreetCorner();
     return model;
 }
-
-const Registration kExhibit([] { Template::Define("Street Corner", BuildStreetCorner); });
 
 }  // namespace
 

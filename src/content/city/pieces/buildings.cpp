@@ -136,7 +136,7 @@ void AddTownHouse(const Site& site, Vec2 size, District district, Plot plot) {
     const Site front = site.At(0, plan.y);
     if (isRough) AddFireEscape(front, kGroundFloorHeight, floors);
     if ((facade == Sashes || facade == Arches) && random.Chance(0.45f))
-        AddBalconies(front, size.x, kGroundFloorHeight, floors, Gunmetal);
+        AddBalconies(front, size.x, kGroundFloorHeight, floors, random.Pick(std::array{White, Pine, Navy}));
 }
 
 Site AddWing(const Site& site, const Outline& plan, int floors, Surface facade, Color color, Color trim) {

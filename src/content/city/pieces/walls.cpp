@@ -148,13 +148,13 @@ void AddBalconies(const Site& wall, float length, float bottom, int floors, Colo
     const int bays = BaysIn(length);
     const float bay = length / bays, half = bay * 0.36f;
     Shape balcony = BoxBetween({-half, 0.55f, -0.8f}, {half, 0.72f, 0}, Palette::Cream);
-    for (const float y : {1.0f, 1.4f}) {
-        const Outline rail{{-half, 0}, {-half, -0.78f}, {half, -0.78f}, {half, 0}};
-        balcony.Add(
-            Sides(rail, y - 0.28f, y, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided());
-    }
-    for (int floor = 0; floor < std::min(floors, 3); ++floor) {
-        for (int i = (bays + 1) % 2 * floor % 2 + bays % 2; i < bays; i += 2) {
+    const Outline rail{{-half, 0}, {-half, -0.78f}, {half, -0.78f}, {half, 0}};
+    balcony.Add(Sides(rail, 0.72f, 1.4f, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided());
+    balcony.Add(TaperedBox({half * 1.6f, 0.3f}, {half * 1.3f, 0}, 0.35f, Palette::Leaf).Move({0, 1.4f, -0.7f}));
+    for (int floor = 0; floor < std::min(floors, 2); ++floor) {
+        // Symmetric about the middle where the bays allow it, staggered where they do not.
+        const int first = bays % 2 == 1 ? 1 : floor % 2;
+        for (int i = first; i < bays; i += 2) {
             wall.Add(Shape(balcony).Move({(i + 0.5f) * bay - length / 2, bottom + floor * kFloorHeight, 0}),
                      Seen::Near);
         }
