@@ -59,7 +59,8 @@ void MeasureCity() {
     game->RunFrames(2);
     for (const Ref<Object>& prop : Scenes::FindObject("City/Props")->Children()) prop->SetActive(true);
     const Ref<Object> city = Scenes::FindObject("City");
-    for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) renderer->SetEnabled(renderer->Host().IsWithin(*city));
+    for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>())
+        renderer->SetEnabled(renderer->Host().IsWithin(*city));
     Camera& camera = AddSurveyCamera();
     for (const Level& level : kLevels) {
         Quality::SetLevel(level.Index);

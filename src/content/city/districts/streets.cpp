@@ -142,6 +142,8 @@ void AddJunction(const Site& site, const Junction& junction) {
     }
     site.Add(asphalt, Seen::Always, Surface::Grain);
     site.Add(Floor(Ellipse({0.45f, 0.45f}, 12, {2, -1.5f}), kProud / 2, Asphalt.Shaded(0.8f)), Seen::Near);
+    // Stands in for the lamps of its four corners.
+    site.Light(kZero, Length(half) * 2, LampLight.Shaded(0.5f));
     if (!junction.HasLights) return;
     for (int arm = 0; arm < 4; ++arm) {
         // On the right of the cars that arrive along that arm, facing them.

@@ -132,12 +132,16 @@ void AddHedge(const Site& site, Rect plan, float height) {
 void AddFlowerBed(const Site& site, float radius, Color bloom) {
     site.Add(Lathe({{radius, 0}, {radius, 0.18f}, {radius - 0.25f, 0.18f}}, Cream, 8).Flat(), Seen::Near);
     site.Add(Lathe({{radius - 0.2f, 0.1f}, {0, 0.4f}}, Leaf.Shaded(0.85f), 8), Seen::Nearby);
-    Random random = site.Chance();
     Shape flower = Lathe({{0.15f, 0}, {0, 0.04f}}, bloom, 5);
     flower.PaintVertices([&](const ShapeVertex& v) { return v.Position.y > 0 ? Cream : bloom; }).Turn(22, 0, 0);
     Shape flowers;
-    for (int i = 0; i < radius * 15; ++i) {
-        flowers.Add(flower, FromXZ(random.InsideUnitCircle() * (radius - 0.45f), 0.42f), Yaw(i * 31.0f));
+    const int count = RoundToInt(radius * 15);
+    for (int i = 0; i < count; ++i) {
+        // A sunflower's spiral spreads them evenly.
+        constexpr float kGoldenAngle = 137.5f;
+        const float out = std::sqrt((i + 0.5f) / count);
+        flowers.Add(flower, Yaw(i * kGoldenAngle) * Vec3{0, Lerp(0.48f, 0.24f, out), out * (radius - 0.45f)},
+                    Yaw(i * kGoldenAngle));
     }
     site.Add(flowers, Seen::Near);
 }

@@ -56,9 +56,14 @@ void AddPier(const Site& site, Vec2 size) {
     site.Add(BoxBetween(FromXZ(plan.Min(), -kThickness), FromXZ(plan.Max(), kProud), Wood.Shaded(1.12f)), Seen::Always,
              Surface::Planks);
     site.Ground(BoxBetween(FromXZ(plan.Min(), -kThickness), FromXZ(plan.Max()), {}));
+    const auto addPile = [&](float x, float z, float top) {
+        site.At(x, z).Add(Lathe({{0.25f, kSeabedLevel}, {0.22f, top}, {0, top + 0.06f}}, Bark, 5), Seen::Nearby);
+    };
     for (float z = size.y - 0.3f; z > 0; z -= kPileSpacing) {
-        for (const float x : {plan.x, -plan.x})
-            site.At(x, z).Add(Lathe({{0.25f, kSeabedLevel}, {0.22f, 0.6f}, {0, 0.66f}}, Bark, 5), Seen::Nearby);
+        for (const float x : {plan.x, -plan.x}) addPile(x, z, 0.6f);
+    }
+    for (float x = plan.x + kPileSpacing; x < -plan.x - 1; x += kPileSpacing) {
+        for (const float z : {0.3f, size.y - 0.3f}) addPile(x, z, -kThickness);
     }
 }
 
