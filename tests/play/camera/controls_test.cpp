@@ -1,11 +1,15 @@
 #include "game/camera/input/controls.h"
 
+#include "content/templates/effects/muzzle_flashes.h"
+#include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "game/camera/input/input_manager.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/camera/input/panels/controls_panel_manager.h"
 #include "game/camera/input/panels/vehicle_panels.h"
+#include "game/character/player/player.h"
+#include "game/combat/gun_sfx.h"
 #include "support/game_driver.h"
 #include "support/scene_test.h"
 
@@ -22,7 +26,10 @@ protected:
     static Vec2 PlaceOf(std::string_view path) { return Control(path).Get<Ui::Rectangle>()->ScreenRect().Center(); }
     static bool Asks(InputType type) { return InputManager::Instance()->GetInput(type, false); }
 
+    static float ViewHeading() { return Heading(Camera::Main()->Forward()); }
+
     GameDriver game = GameDriver::InCity();
+    Player& hero = *Scenes::Find<Player>();
 };
 
 TEST_F(CityControls, EachActionHasAKeyAndAButton) {
@@ -45,7 +52,9 @@ TEST_F(CityControls, EachActionHasAKeyAndAButton) {
         game.RunFrames(2);
         EXPECT_FALSE(Asks(type));
 
-        const Vec2 place = PlaceOf(std::string("Character/") + button);
+        const std::string path = std::string("Character/") + button;
+        game.WaitUntil([&] { return Control(path).IsActive(); }, 10s);
+        const Vec2 place = PlaceOf(path);
         game.TouchDown(0, place);
         game.RunFrames(2);
         EXPECT_TRUE(Asks(type));
@@ -53,6 +62,51 @@ TEST_F(CityControls, EachActionHasAKeyAndAButton) {
         game.RunFrames(2);
         EXPECT_FALSE(Asks(type));
     }
+}
+
+TEST_F(CityControls, KeysAndMouseRunLookAndFly) {
+    const auto turnByMouse = [&] {
+        const float before = ViewHeading();
+        game.MoveMouseBy({300, 0}, 300ms);
+        game.Wait(3s);
+        return DeltaAngle(before, ViewHeading());
+    };
+    const Vec3 start = hero.Position();
+    game.Hold(Key::W, 1s);
+    EXPECT_GT(Distance(hero.Position(), start), 2);
+    game.Wait(1s);
+    EXPECT_NEAR(turnByMouse(), 45, 10);
+
+    game.Press(Key::F);
+    game.Wait(2s);
+    ASSERT_TRUE(hero.IsFlying());
+    EXPECT_NEAR(turnByMouse(), 45, 10);
+    game.Screenshot("controls-flying");
+}
+
+TEST_F(CityControls, FingersRunLookAndFly) {
+    const Vec3 start = hero.Position();
+    game.TouchDown(0, {200, 150});
+    game.RunFrames();
+    game.TouchMove(0, {200, 250});
+    game.Wait(1s);
+    game.TouchUp(0, {200, 250});
+    game.Wait(1s);
+    const Vec3 stop = hero.Position();
+    EXPECT_GT(Distance(stop, start), 2);
+
+    const auto viewFromBehind = [&] { return DeltaAngle(Heading(hero.Forward()), ViewHeading()); };
+    game.Swipe({600, 400}, {800, 400}, 300ms);
+    game.Wait(500ms);
+    EXPECT_GT(viewFromBehind(), 30);
+    EXPECT_TRUE(game.Eventually([&] { return viewFromBehind() < 10; }, 6s));
+    EXPECT_THAT(hero.Position(), IsNear(stop, 0.1f));
+
+    game.Tap(PlaceOf("Character/Walking/Fly"));
+    game.Wait(2s);
+    ASSERT_TRUE(hero.IsFlying());
+    game.Tap(PlaceOf("Character/Flying/Fly"));
+    game.WaitUntil([&] { return !hero.IsFlying() && Control("Character/Walking/Fly").IsActive(); }, 3s);
 }
 
 TEST_F(CityControls, TheCursorIsLockedOnlyDuringPlay) {
@@ -85,7 +139,7 @@ TEST_F(CityControls, EachVehicleOpensItsOwnPanel) {
         for (const Ref<Object>& panel : ControlsPanelManager::Instance()->Host().Children()) {
             EXPECT_EQ(panel->IsActive(), panel->Name() == name);
         }
-        EXPECT_TRUE(Control(name).Find("Use")->IsActive());
+        EXPECT_TRUE(Control(name).Find("GetOutButton")->IsActive());
         game.Screenshot(std::string("controls-") + name);
     }
 }
@@ -120,7 +174,7 @@ TEST_F(CityControls, AnEarlierBoardingDoesNotBringTheGetOutButtonForward) {
     };
     boardTank(0.5f);
     boardTank(0.9f);
-    EXPECT_FALSE(Control("Tank/Use").IsActive());
+    EXPECT_FALSE(Control("Tank/GetOutButton").IsActive());
 }
 
 TEST_F(CityControls, OnlyASubPanelThatExistsIsOpened) {
@@ -144,6 +198,19 @@ TEST_F(CityControls, NoTwoButtonsOverlapOnAnyScreen) {
             }
         }
     }
+}
+
+TEST_F(CityControls, AMuzzleFlashesBrieflyAtEveryShot) {
+    Object& emitter = Content::MuzzleFlash(Content::ShotKind::Gun).Instantiate(kZero);
+    const ParticleSystem& flare = *emitter.GetInChildren<ParticleSystem>();
+    for (int shot = 0; shot < 2; ++shot) {
+        game.Wait(300ms);
+        EXPECT_EQ(flare.ParticleCount(), 0);
+        emitter.Get<GunSFX>()->Emit(hero.Host().PointToWorld({0.5f, 1.4f, 0}), hero.Host().Right());
+        game.RunFrames(3);
+        EXPECT_GT(flare.ParticleCount(), 0);
+    }
+    game.Screenshot("muzzle-flash");
 }
 
 }  // namespace

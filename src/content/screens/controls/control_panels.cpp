@@ -34,15 +34,17 @@ constexpr ActionStyle kFlying[] = {
     {FlyName, Icon::Land, kAbove, 108, kTravel},
 };
 
-constexpr float kPowerSize = 76, kPowerRow = 624;
+constexpr float kPowerSize = 80, kPowerRow = 84;
 constexpr ActionStyle kBeams[] = {
-    {LaserName, Icon::Laser, {470, kPowerRow}, kPowerSize, Palette::Coral},
-    {FlameName, Icon::Flame, {376, kPowerRow}, kPowerSize, Palette::Orange},
+    {LaserName, Icon::Laser, {-208, kPowerRow}, kPowerSize, Palette::Coral, Anchor::Bottom},
+    {FlameName, Icon::Flame, {-104, kPowerRow}, kPowerSize, Palette::Orange, Anchor::Bottom},
 };
 constexpr std::pair<ActionStyle, Ref<Ui::Text> UIGame::*> kThrows[] = {
-    {{WebthrowName, Icon::Web, {282, kPowerRow}, kPowerSize, Palette::CoolLight}, &UIGame::netTimerText},
-    {{BallonthrowName, Icon::Balloon, {188, kPowerRow}, kPowerSize, Palette::Blossom}, &UIGame::ballonTimerText},
-    {{BubblethrowName, Icon::Bubble, {94, kPowerRow}, kPowerSize, Palette::Sky}, &UIGame::bubbleTimerText},
+    {{WebthrowName, Icon::Web, {0, kPowerRow}, kPowerSize, Palette::CoolLight, Anchor::Bottom}, &UIGame::netTimerText},
+    {{BallonthrowName, Icon::Balloon, {104, kPowerRow}, kPowerSize, Palette::Blossom, Anchor::Bottom},
+     &UIGame::ballonTimerText},
+    {{BubblethrowName, Icon::Bubble, {208, kPowerRow}, kPowerSize, Palette::Sky, Anchor::Bottom},
+     &UIGame::bubbleTimerText},
 };
 
 constexpr ActionStyle kGetOut{UseName, Icon::GetOut, {110, 520}, 104};
@@ -97,8 +99,12 @@ Widget AddCharacter(Widget controls, UIGame& screen) {
     return character.Host();
 }
 
-// TODO(vehicles): a click on it gets the hero out.
-Widget AddGetOutButton(const ControlLayout& layout) { return layout.ClickedButton(kGetOut); }
+// TODO(vehicles): a click on it gets the hero out; the panels also lack "GetInButton" and "Transformation".
+Widget AddGetOutButton(const ControlLayout& layout) {
+    const Widget button = layout.ClickedButton(kGetOut);
+    button.Host().SetName("GetOutButton");
+    return button;
+}
 
 ControlButtonManager& AddAxis(const ControlPanel& panel, std::string name) {
     ControlButtonManager& axis = panel.Host().Add<ControlButtonManager>();

@@ -15,7 +15,7 @@ constexpr float kRound = 1000;  // A radius that makes any box a disc.
 constexpr float kIconShare = 0.5f;
 constexpr float kRimWidth = 3;
 constexpr float kCapOverhang = 14;
-constexpr Color kFace = Theme::Ink.WithAlpha(0.5f);
+constexpr Color kFace = Color::Hex(0x0E2142, 0.76f);
 
 constexpr Vec2 kStickCentre{230, 230};
 constexpr Vec2 kStickArea{0.36f, 0.5f};  // Shares of the screen.
@@ -87,7 +87,7 @@ TouchPad& ControlLayout::LookPad() const {
 }
 
 void AddLookGuide(TouchPad& pad) {
-    const Widget guide = Widget(pad.Host()).Row("Guide", 12).Sized(0, 56).At(Anchor::Bottom, {0, Theme::Margin});
+    const Widget guide = Widget(pad.Host()).Row("Guide", 12).Sized(0, 56).At(Anchor::Right, {Theme::Margin, 90});
     guide.Padded({24, 0}).Hugging().Backed(kFace, kRound).Symbol(ControlIcons::Look, 32);
     guide.Label("Label", "Drag, or move the mouse, to look", Theme::Small).Hugging();
     guide.Add<GoneOnceLooked>();
@@ -99,7 +99,7 @@ Joystick& ControlLayout::MoveStick(std::string keys) const {
     area.Frame().Place({.AnchorMin = {0, 0}, .AnchorMax = kStickArea, .Pivot = Anchor::BottomLeft});
 
     const Widget ring =
-        Centred(area.Box("Base", kFace.WithAlpha(0.28f), kRound), Anchor::BottomLeft, kStickCentre, kStickRingSize);
+        Centred(area.Box("Base", kFace.WithAlpha(0.4f), kRound), Anchor::BottomLeft, kStickCentre, kStickRingSize);
     AddRim(ring, Theme::Text.WithAlpha(0.55f));
     AddCap(ring, std::move(keys));
 

@@ -8,7 +8,8 @@
 namespace Game {
 
 void DesktopControls::OnFrame() {
-    const bool wantsCursor = Keys::IsHeld(Key::LeftAlt) || Keys::IsHeld(Key::RightAlt);
+    NoteDeviceInUse();
+    const bool wantsCursor = playsByTouch || Keys::IsHeld(Key::LeftAlt) || Keys::IsHeld(Key::RightAlt);
     const bool isCovered = IsCovered();
     const Situation now{
         .Panel = Get<ControlsPanelManager>()->ActiveType(),
@@ -19,6 +20,12 @@ void DesktopControls::OnFrame() {
 }
 
 void DesktopControls::OnDisable() { Bind({.Panel = ControlsType::None, .IsCovered = true, .IsLocked = false}); }
+
+/// The camera leaves the view to a locked mouse, but should swing back for a finger.
+void DesktopControls::NoteDeviceInUse() {
+    if (Keys::AnyWentDown() || Mouse::Delta() != Vec2{}) playsByTouch = false;
+    for (const Touch& touch : Touchscreen::Touches()) playsByTouch |= touch.Phase == TouchPhase::Began;
+}
 
 /// The display keeps the middle clear, so whatever catches pointers there wants them.
 bool DesktopControls::IsCovered() const {

@@ -28,10 +28,12 @@ private:
     void OnEnable() override { bound.reset(); }
     void OnDisable() override;
     void OnFrame() override;
+    void NoteDeviceInUse();
     bool IsCovered() const;
     void Bind(Situation situation);
 
     std::optional<Situation> bound;
+    bool playsByTouch = false;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/camera/collision/camera_collision.h"
 
 namespace Game {
 
@@ -17,9 +18,8 @@ std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 mousePos) {
     std::vector<RaycastHit> hits = Physics::RaycastAll(ray.Origin, ray.Direction);
     Physics::SortNearestFirst(hits);
     for (const RaycastHit& hit : hits) {
-        // TODO(camera): ask CameraCollision::GetCollisionClass, so that ignored and see-through colliders are skipped
-        // too.
-        if (!hit.Collider->IsTrigger()) return hit.Point;
+        if (CameraCollision::Instance()->GetCollisionClass(*hit.Collider) == CollisionClass::Collision)
+            return hit.Point;
     }
     return {};
 }

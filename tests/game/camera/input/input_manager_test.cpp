@@ -4,6 +4,8 @@
 #include "engine/input/named_input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/camera/collision/camera_collision.h"
+#include "game/camera/config/game_configs.h"
 #include "game/camera/input/cursor_locking.h"
 #include "game/camera/input/third_person_input.h"
 #include "support/scene_test.h"
@@ -82,6 +84,10 @@ TEST_F(BareInput, AManagerMadeOnDemandReadsNothing) {
 
 TEST_F(BareInput, AWaypointNeedsSomethingSolid) {
     Spawn<Camera>().Host().SetTag(std::string(Camera::kMainTag));
+    Build([](Object& root) {
+        root.Add<CollisionConfig>();
+        root.Add<CameraCollision>();
+    });
     const Vec2 middle = Vec2(hardware.ScreenSize) / 2.0f;
     Build([](Object& zone) { zone.Add<BoxCollider>(Vec3(2)).SetTrigger(true); }, {0, 0, 5});
     EXPECT_FALSE(GameInput::FindWaypointPosition(middle));

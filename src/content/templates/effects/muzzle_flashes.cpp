@@ -1,0 +1,57 @@
+#include "content/templates/effects/muzzle_flashes.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/palette.h"
+#include "game/combat/gun_sfx.h"
+
+namespace Content {
+namespace {
+
+struct FlashStyle {
+    const char* Name;
+    Color Glow;
+};
+
+constexpr FlashStyle kFlashes[] = {
+    {"GunFlash", Palette::Orange},
+    {"LaserFlash", Palette::Red},
+    {"AlternativeLaserFlash", Palette::Sky},
+};
+
+MaterialPtr FlareMaterial() {
+    constexpr int kDotSize = 64;
+    static const MaterialPtr material = [] {
+        auto flare = std::make_shared<Material>(Shader::Unlit, Blend::Alpha);
+        flare->SetTexture(ToTexture("Flare", Int2(kDotSize), [] { return SoftDot(kDotSize); }));
+        return flare;
+    }();
+    return material;
+}
+
+void AddBurst(Object& root, std::string name, Color glow, ParticleSystem::Style style) {
+    style.PlaysOnEnable = false;
+    style.Duration = style.Lifetime.Max;
+    style.Colors = {Palette::LampLight, glow, glow.WithAlpha(0)};
+    root.AddChild(std::move(name)).Add<ParticleSystem>(std::move(style), FlareMaterial());
+}
+
+// TODO(combat): the weapon manager keeps one of each and emits at every shot.
+const Registration kDefined([] {
+    for (const ShotKind kind : {ShotKind::Gun, ShotKind::Laser, ShotKind::AlternativeLaser}) MuzzleFlash(kind);
+});
+
+}  // namespace
+
+Template MuzzleFlash(ShotKind kind) {
+    const FlashStyle style = kFlashes[static_cast<int>(kind)];
+    return Template::Define(style.Name, [glow = style.Glow](Object& root) {
+        root.Add<GunSFX>();
+        AddBurst(root, "Flare", glow,
+                 {.Burst = 7, .Spread = 6, .Speed = {1, 9}, .Lifetime = {0.06f, 0.1f}, .Size = {0.3f, 0.55f}});
+        AddBurst(
+            root, "Sparks", glow,
+            {.Burst = 10, .Spread = 28, .Speed = {6, 12}, .Lifetime = {0.08f, 0.16f}, .Size = 0.06f, .Stretch = 0.02f});
+    });
+}
+
+}  // namespace Content
