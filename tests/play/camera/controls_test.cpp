@@ -119,6 +119,8 @@ TEST_F(CityControls, TheCursorIsLockedOnlyDuringPlay) {
     EXPECT_TRUE(Mouse::IsLocked());
 
     game.TouchDown(0, PlaceOf("Character/Walking/Attack"));
+    game.RunFrames(2);
+    EXPECT_FALSE(Mouse::IsLocked());
     game.Press(Key::Escape);
     EXPECT_FALSE(Mouse::IsLocked());
     EXPECT_FALSE(Controls::GetButton("Fire"));

@@ -83,8 +83,10 @@ void AddPowers(const ControlLayout& layout, UIGame& screen) {
         .Size = 22, .Weight = Ui::Weight::Black, .Alignment = Anchor::Center, .BestFitMinSize = 14};
     for (const ActionStyle& beam : kBeams) layout.HeldButton(beam);
     for (const auto& [style, counter] : kThrows) {
-        const Widget label = layout.HeldButton(style).Label("Charges", "", kCharges).Shadowed();
-        screen.*counter = label.Sized(kPowerSize + Theme::Gap, 28).At(Anchor::Top, {0, -30});
+        const Widget button = layout.HeldButton(style);
+        const auto onTop = [](Widget part) { return part.Sized(kPowerSize + Theme::Tight, 28).At(Anchor::Top, {0, -32}); };
+        onTop(button.Box("Badge", Theme::Ink.WithAlpha(0.8f)));
+        screen.*counter = onTop(button.Label("Charges", "", kCharges));
     }
 }
 

@@ -31,7 +31,7 @@ MaterialPtr FlareMaterial() {
 void AddBurst(Object& root, std::string name, Color glow, ParticleSystem::Style style) {
     style.PlaysOnEnable = false;
     style.Duration = style.Lifetime.Max;
-    style.Colors = {Palette::LampLight, glow, glow.WithAlpha(0)};
+    style.Colors = {Palette::White, Palette::LampLight, glow, glow.WithAlpha(0)};
     root.AddChild(std::move(name)).Add<ParticleSystem>(std::move(style), FlareMaterial());
 }
 
@@ -47,7 +47,7 @@ Template MuzzleFlash(ShotKind kind) {
     return Template::Define(style.Name, [glow = style.Glow](Object& root) {
         root.Add<GunSFX>();
         AddBurst(root, "Flare", glow,
-                 {.Burst = 7, .Spread = 6, .Speed = {1, 9}, .Lifetime = {0.06f, 0.1f}, .Size = {0.3f, 0.55f}});
+                 {.Burst = 7, .Spread = 14, .Speed = {1, 9}, .Lifetime = {0.06f, 0.1f}, .Size = {0.14f, 0.3f}, .Stretch = 0.04f});
         AddBurst(
             root, "Sparks", glow,
             {.Burst = 10, .Spread = 28, .Speed = {6, 12}, .Lifetime = {0.08f, 0.16f}, .Size = 0.06f, .Stretch = 0.02f});
