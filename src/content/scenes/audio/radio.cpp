@@ -1,6 +1,7 @@
 #include "content/art/kit/painting.h"
 #include "content/art/palette.h"
 #include "content/art/sound/music.h"
+#include "content/art/widgets/theme.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/texture.h"
@@ -57,7 +58,8 @@ void AddDialButton(Object& panel, std::string name, Vec2 side, char32_t icon, fl
 
 void AddPanel(Object& root, RadioManager& radio) {
     Object& canvas = Ui::AddRectangle(root, "Canvas");
-    canvas.Add<Ui::Canvas>();
+    // Above the look pad, which covers the screen.
+    canvas.Add<Ui::Canvas>().SortOrder = Theme::Game + 1;
     Object& panel = Ui::AddRectangle(canvas, "RadioPanel", Ui::At(Ui::Anchor::Bottom, kPanelSize, {0, 32}));
     auto& back = panel.Add<Ui::Image>();
     back.Sprite = Ui::RoundedBox{.Radius = 20};

@@ -84,7 +84,9 @@ void AddPowers(const ControlLayout& layout, UIGame& screen) {
     for (const ActionStyle& beam : kBeams) layout.HeldButton(beam);
     for (const auto& [style, counter] : kThrows) {
         const Widget button = layout.HeldButton(style);
-        const auto onTop = [](Widget part) { return part.Sized(kPowerSize + Theme::Tight, 28).At(Anchor::Top, {0, -32}); };
+        const auto onTop = [](Widget part) {
+            return part.Sized(kPowerSize + Theme::Tight, 28).At(Anchor::Top, {0, -32});
+        };
         onTop(button.Box("Badge", Theme::Ink.WithAlpha(0.8f)));
         screen.*counter = onTop(button.Label("Charges", "", kCharges));
     }

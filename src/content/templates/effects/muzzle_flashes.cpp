@@ -47,7 +47,12 @@ Template MuzzleFlash(ShotKind kind) {
     return Template::Define(style.Name, [glow = style.Glow](Object& root) {
         root.Add<GunSFX>();
         AddBurst(root, "Flare", glow,
-                 {.Burst = 7, .Spread = 14, .Speed = {1, 9}, .Lifetime = {0.06f, 0.1f}, .Size = {0.14f, 0.3f}, .Stretch = 0.04f});
+                 {.Burst = 7,
+                  .Spread = 14,
+                  .Speed = {1, 9},
+                  .Lifetime = {0.06f, 0.1f},
+                  .Size = {0.14f, 0.3f},
+                  .Stretch = 0.04f});
         AddBurst(
             root, "Sparks", glow,
             {.Burst = 10, .Spread = 28, .Speed = {6, 12}, .Lifetime = {0.08f, 0.16f}, .Size = 0.06f, .Stretch = 0.02f});
