@@ -29,7 +29,7 @@ constexpr View kOnFoot[] = {
     {"BigFoot", 10, {0, 5, 0}},
     {"MechSpider", 10, {0, 4, 0}},
     {"SuperFly", 5.2f, {0, 2.3f, 0}, 6, 64},
-    {"SuperFlySprint", 3.2f, {0, 1.7f, 0}, 6, 76, 0.7f},
+    {"SuperFlySprint", 2.2f, {0, 1.9f, 0}, 6, 72, 0.7f},
     {"SuperFlyNearWalls", 5.2f, {0, 2.2f, 0}, 6, 64},
     {"Dino", 8, {0, 3.6f, 0}},
     {"DinoSprint", 8.5f, {0, 3.5f, 0}, 10, 68},
@@ -44,7 +44,8 @@ constexpr View kDriving[] = {
     {"Tank", 9, {0, 3.6f, 0}},
     {"Helicopter", 10, {0, 3.8f, 0}, 14},
 };
-constexpr View kInTheAir[] = {{"Default", 3.2f, {0, 2, 0}, 0, 70}, {"Glide", 4, {0, 2, 0}, 0, 66}};
+// From beside him, or he would hide his own rope.
+constexpr View kInTheAir[] = {{"Default", 3.2f, {-1.1f, 2, 0}, 0, 70}, {"Glide", 4, {0, 2, 0}, 0, 66}};
 constexpr View kFallen[] = {{"Default", 5, {0, 0.3f, 0}}};
 
 Json Range(float value, float min, float max) { return Json::Array{"Range", value, min, max}; }

@@ -1,0 +1,71 @@
+#include "engine/render/renderer.h"
+#include "game/camera/camera_math.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+using Following = HeroScene;
+
+TEST_F(Following, TheMouseTurnsTheViewUpToItsLimitsAndItStaysThere) {
+    EXPECT_EQ(camera.FieldOfView, 60);
+    for (const float way : {1.0f, -1.0f}) {
+        game.MoveMouseBy({0, way * 3000}, 500ms);
+        EXPECT_NEAR(Math::ToSpherical(camera.Forward()).y * kRadToDeg, way * 80, 0.1f);
+        EXPECT_GT(camera.Position().y, street.y);
+    }
+    LookAt(street + Vec3(5, 0, 30));
+    const Vec3 view = camera.Forward();
+    game.Hold({Key::W, Key::A}, 1s);
+    game.Wait(2s);
+    EXPECT_THAT(camera.Forward(), IsNear(view, 0.001f));
+}
+
+TEST_F(Following, TheHeroDoesNotJudderOnTheScreenWhileHeRuns) {
+    game.KeyDown(Key::W);
+    game.Wait(2s);
+    Bounds seen;
+    for (int frame = 0; frame < 12; ++frame) {
+        game.RunFrames();
+        seen.Include(hero.Position() - camera.Position());
+    }
+    // One physics step is 0.11 m.
+    EXPECT_LT(Length(seen.Size()), 0.04f);
+}
+
+TEST_F(Following, AWallPullsTheCameraInButASeeThroughThingOnlyFades) {
+    Object& wall = AddBlock({0, 3, -2.5f}, {8, 6, 1});
+    game.Wait(500ms);
+    EXPECT_GT(camera.Position().z - street.z, -2);
+
+    wall.SetTag("CameraTransparent");
+    const MaterialPtr paint = wall.Get<MeshRenderer>()->SharedMaterial();
+    game.Wait(2s);
+    EXPECT_LT(camera.Position().z - street.z, -4);
+    EXPECT_NEAR(paint->GetColor().a, 0.5f, 0.01f);
+    wall.Move(kRight * 20.0f);
+    game.WaitUntil([&] { return paint->GetColor().a == 1; }, 2s);
+}
+
+TEST_F(Following, TheVehicleCameraGlidesInTurnsWithTheTravelAndFallsBackAtSpeed) {
+    Object& car = Scenes::Current().Add("Car", street + kUp * 120.0f);
+    Rigidbody& motion = car.Add<Rigidbody>();
+    motion.SetUsesGravity(false);
+    bool arrived = false;
+    rig.TransitionFinished.Add(car, [&] { arrived = true; });
+    rig.SetCameraTarget(car);
+    rig.SetMode(Modes::Type::ThirdPersonVehicle);
+    game.WaitUntil([&] { return arrived; }, 1200ms);
+    game.Wait(2s);
+    const float resting = Length(XZ(camera.Position() - car.Position()));
+
+    motion.SetVelocity(kRight * 34.0f);
+    game.Wait(4s);
+    EXPECT_NEAR(Heading(camera.Forward()), 90, 1);
+    EXPECT_NEAR(Length(XZ(camera.Position() - car.Position())), 2 * resting, 1.5f);
+}
+
+}  // namespace
+}  // namespace Testing

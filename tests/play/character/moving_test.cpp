@@ -1,0 +1,142 @@
+#include "content/city/layout/places.h"
+#include "game/character/locomotion/rope.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+using Moving = HeroScene;
+
+TEST_F(Moving, HeRunsSprintsAndJumpsForStaminaAndLandsUnhurt) {
+    const auto metresIn = [&](Duration time, std::initializer_list<Key> keys) {
+        const Vec3 start = hero.Position();
+        game.Hold(keys, time);
+        return hero.Position().z - start.z;
+    };
+    const float run = metresIn(2s, {Key::W});
+    EXPECT_GT(run, 9);
+    EXPECT_GT(metresIn(2s, {Key::LeftShift}), 1.3f * run);
+    EXPECT_NEAR(hero.stats.stamina.Current, 99.2f, 0.1f);
+
+    game.Press(Key::Space);
+    game.Wait(900ms);
+    EXPECT_GT(hero.Position().y, 4.5f);
+    game.WaitUntil([&] { return body.AnimOnGround(); }, 3s);
+    EXPECT_NEAR(hero.stats.stamina.Current, 94.5f, 1.5f);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+    game.WaitUntil([&] { return hero.stats.stamina.Current >= 100; }, 6s);
+}
+
+TEST_F(Moving, AJumpAtALedgeClimbsItUnlessItIsTooHigh) {
+    for (const auto& [height, climbs] : {std::pair{0.8f, true}, {1.2f, true}, {2.0f, false}}) {
+        StandAt(street);
+        Object& ledge = AddBlock({0, height / 2, 3}, {4, height, 4});
+        game.Press(Key::Space);
+        EXPECT_EQ(body.CurAnimState(), climbs ? AnimState::Obstacle : AnimState::Jump) << height;
+        game.Wait(3s);
+        if (climbs) {
+            EXPECT_NEAR(hero.Position().y - street.y, height, 0.1f);
+        }
+        ledge.Destroy();
+    }
+}
+
+TEST_F(Moving, ALongFallGlidesHurtsAndKnocksHimDownUntilHeGetsUp) {
+    hero.Host().Move(kUp * 22.0f);
+    game.WaitUntil([&] { return body.IsGliding(); }, 3s);
+    EXPECT_EQ(rig.GetCurrentCameraMode()->Type(), Modes::Type::Fly);
+    game.Wait(400ms);
+    game.Screenshot("glide");
+    game.WaitUntil([&] { return static_cast<bool>(hero.CurrentRagdoll()); }, 4s);
+    EXPECT_NEAR(hero.Health.Max - hero.Health.Current, 25, 5);
+    game.WaitUntil([&] { return hero.IsLive(); }, 12s);
+    EXPECT_EQ(rig.GetCurrentCameraMode()->Type(), Modes::Type::ThirdPerson);
+}
+
+TEST_F(Moving, TheRopeCarriesHimToAWallAndHeClimbsOverItsTop) {
+    constexpr float kRoof = 14;
+    AddBlock({0, kRoof / 2, 45}, {12, kRoof, 10});
+    LookAt(street + Vec3(0, 8, 40));
+    game.Press(Key::Q);
+    game.Wait(600ms);
+    game.Screenshot("rope");
+    game.WaitUntil([&] { return body.IsWallClimbing(); }, 3s);
+    game.Wait(500ms);
+    EXPECT_NEAR(hero.Position().y, 7, 1.5f);
+    EXPECT_FALSE(body.rope->RopeEnabled());
+    EXPECT_EQ(rig.GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "WallClimb");
+
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return body.AnimOnGround(); }, 6s);
+    game.KeyUp(Key::W);
+    game.Wait(1s);
+    EXPECT_NEAR(hero.Position().y - street.y, kRoof, 0.1f);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(Moving, TheRopeYanksAPropToHimAndAMissRetracts) {
+    Object& bin = AddBlock({0, 0.6f, 15}, {1, 1.2f, 1}, Layer::SmallDynamic);
+    bin.Add<PseudoDynamicObject>();
+    LookAt(bin.Position());
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return Distance(bin.Position(), hero.Position()) < 8; }, 2s);
+
+    game.Wait(2s);
+    LookAt(hero.Position() + Vec3(0, 100, 60));
+    game.Press(Key::Q);
+    EXPECT_TRUE(body.rope->RopeEnabled());
+    game.Wait(1s);
+    EXPECT_FALSE(body.rope->RopeEnabled() || body.IsRopeFlying());
+}
+
+TEST_F(Moving, HeFliesHoversSuffersAboveTheCeilingAndCanSprintAfterLanding) {
+    game.Hold(Key::F, 1s);
+    ASSERT_TRUE(body.IsSuperFlying());
+    LookAt(street + Vec3(0, 20, 60));
+    const auto speedWith = [&](Key key) {
+        game.Hold(key, 1s);
+        return Length(hero.MainRigidbody()->Velocity());
+    };
+    EXPECT_NEAR(speedWith(Key::W), 8, 0.5f);
+    EXPECT_NEAR(speedWith(Key::LeftShift), 30, 1);
+    game.Wait(300ms);
+    const Vec3 hovering = hero.Position();
+    game.Wait(1s);
+    EXPECT_THAT(hero.Position(), IsNear(hovering, 0.01f));
+
+    hero.Host().SetPosition(WithY(hovering, 110));
+    game.Wait(2s);
+    game.Screenshot("too-high");
+    EXPECT_NEAR(hero.Health.Max - hero.Health.Current, 2 * (25 - hero.Health.RegenPerSecond), 2);
+
+    hero.Host().SetPosition(street + kUp);
+    game.Press(Key::F);
+    game.WaitUntil([&] { return body.AnimOnGround(); }, 2s);
+    game.KeyDown(Key::LeftShift);
+    game.WaitUntil([&] { return hero.State() == Player::MoveState::Sprint; }, 1s);
+}
+
+TEST_F(Moving, HeSwimsForStaminaDrownsWithoutItAndWadesAshore) {
+    const Content::Place& beach = Content::PlaceNamed("Beach");
+    StandAt(beach.Position, beach.Heading);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return hero.IsSwiming; }, 25s);
+    game.Wait(3s);
+    game.Screenshot("swim");
+    game.KeyUp(Key::W);
+    const float stamina = hero.stats.stamina.Current;
+    game.Wait(2s);
+    EXPECT_NEAR(stamina - hero.stats.stamina.Current, 0.8f, 0.05f);
+
+    hero.stats.stamina.SetAmount(-stamina);
+    game.Wait(2s);
+    EXPECT_NEAR(hero.Health.Max - hero.Health.Current, 2 * (10 - hero.Health.RegenPerSecond), 1);
+    game.KeyDown(Key::S);
+    game.WaitUntil([&] { return !hero.IsInWater; }, 20s);
+}
+
+}  // namespace
+}  // namespace Testing

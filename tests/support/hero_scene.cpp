@@ -1,0 +1,37 @@
+#include "support/hero_scene.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
+#include "game/camera/camera_math.h"
+
+namespace Testing {
+
+HeroScene::HeroScene() { StandAt(street); }
+
+void HeroScene::StandAt(Vec3 position, float heading) {
+    hero.Host().SetPose(position, Yaw(heading));
+    hero.MainRigidbody()->SetVelocity(kZero);
+    game.Wait(1500ms);
+    LookAt(position + Yaw(heading) * kForward * 30.0f);
+}
+
+void HeroScene::LookAt(Vec3 point) {
+    constexpr float kPixelsPerRadian = 250;
+    constexpr int kGlances = 12;
+    for (int i = 0; i < kGlances; ++i) {
+        const Vec3 toPoint = point - camera.Position();
+        const float right = DeltaAngle(Heading(camera.Forward()), Heading(toPoint)) * kDegToRad;
+        const float up = Game::Math::ToSpherical(toPoint).y - Game::Math::ToSpherical(camera.Forward()).y;
+        game.MoveMouseBy(Vec2(right, up) * kPixelsPerRadian);
+    }
+}
+
+Object& HeroScene::AddBlock(Vec3 offset, Vec3 size, Layer layer) {
+    Object& block = Scenes::Current().Add("Block", street + offset);
+    block.SetLayer(layer);
+    block.Add<BoxCollider>(size);
+    Content::AddModel(block, Content::ToMesh(Content::BevelledBox(size, 0.05f, Colors::Grey)), std::make_shared<Material>());
+    return block;
+}
+
+}  // namespace Testing
