@@ -15,7 +15,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kRuns = 40;
+constexpr int kRuns = 25;
 constexpr int kTilesPerSide = 10;
 constexpr float kTile = 8;  ///< Metres.
 
@@ -26,11 +26,20 @@ void main() {
     gl_Position = mat4(column0, column1, column2, column3) * vec4(position, 1);
     vUv = uv;
     vTint = tint * (0.5 + 0.5 * normal.y);
+    vShadow = gl_Position.xyz / gl_Position.w * 0.5 + 0.5;
 }
 )",
                                        R"(
 uniform sampler2D mainTexture;
-void main() { result = texture(mainTexture, vUv) * vTint; }
+uniform sampler2DShadow shadowMap;
+void main() {
+#ifdef TEXTURED
+    result = texture(mainTexture, vUv) * vTint;
+#endif
+#ifdef SHADOWED
+    result.rgb *= texture(shadowMap, vShadow);
+#endif
+}
 )"};
 
 /// One tile of rolling ground.
@@ -45,21 +54,36 @@ void AddTile(MeshData& data, Int2 tile, int cells) {
     }
 }
 
+/// With the shadow map and the samples of the present quality level.
 double BareLoopMs(Mesh& mesh, Texture& texture, const Camera& camera) {
+    const Quality& quality = Quality::Current();
+    const Int2 size = Screen::Size();
     Gl::Resources resources;
-    const Gl::Target target(Screen::Size());
-    Gl::Program& program = resources.ProgramFor(kBareShader);
-    program.Use();
-    const Mat4 toClip = camera.Projection(camera.NearClip, camera.FarClip) * camera.WorldToView();
-    constexpr std::string_view kColumns[] = {"column0", "column1", "column2", "column3"};
-    for (int i = 0; i < 4; ++i) program.Set(kColumns[i], toClip[i]);
+    const Gl::Target target(size, quality.Samples), resolved(size);
+    Gl::ShadowMap shadows;
     resources.Bind(mesh);
     resources.Bind(Gl::kMainUnit, &texture);
     glDisable(GL_BLEND);
     glDepthMask(true);
-    return MedianMs(kRuns, [&] {
+
+    const Mat4 toClip = camera.Projection(camera.NearClip, camera.FarClip) * camera.WorldToView();
+    const auto draw = [&](unsigned features) {
+        constexpr std::string_view kColumns[] = {"column0", "column1", "column2", "column3"};
+        Gl::Program& program = resources.ProgramFor(kBareShader, features);
+        program.Use();
+        for (int i = 0; i < 4; ++i) program.Set(kColumns[i], toClip[i]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Data().Indices.size()), GL_UNSIGNED_INT, nullptr);
+    };
+    return MedianMs(kRuns, [&] {
+        if (quality.ShadowMapSize > 0) {
+            shadows.Begin(quality.ShadowMapSize);
+            draw(0);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target.Frame);
+        glViewport(0, 0, size.x, size.y);
+        draw(Gl::kTextured | (quality.ShadowMapSize > 0 ? Gl::kShadowed : 0u));
+        if (quality.Samples > 0) Gl::CopyColor(target.Frame, resolved.Frame, size);
         glFinish();
     });
 }
@@ -83,21 +107,19 @@ void Measure(std::string_view name, int cellsPerTile) {
     camera.Host().SetPose({0, 50, 0}, Euler(90, 0, 0));
     camera.FieldOfView = 77;  // Takes in the whole square.
 
-    const auto frameMs = [](int level) {
+    for (const auto& [level, suffix] : {std::pair{6, ""}, {8, "_shadows"}, {9, "_ultra"}}) {
         Quality::SetLevel(level);
-        return MedianMs(kRuns, Drawing::DrawOffScreen);
-    };
-    const double plain = frameMs(6);
-    const double bare = BareLoopMs(whole, *texture, camera);
-    Report(fmt::format("draw_{}_bare_ms", name), bare);
-    Report(fmt::format("draw_{}_ms", name), plain, 1.3 * bare);
-    Report(fmt::format("draw_{}_shadows_ms", name), frameMs(8));
-    Report(fmt::format("draw_{}_ultra_ms", name), frameMs(9));
+        const double ours = MedianMs(kRuns, Drawing::DrawOffScreen);
+        const double bare = BareLoopMs(whole, *texture, camera);
+        Report(fmt::format("draw_{}{}_bare_ms", name, suffix), bare);
+        Report(fmt::format("draw_{}{}_ms", name, suffix), ours, 1.3 * bare);
+    }
 }
 
 const Case kDrawing("drawing", [] {
     Measure("20k", 10);
     Measure("100k", 22);
+    Measure("300k", 39);
 });
 
 }  // namespace

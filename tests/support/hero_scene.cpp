@@ -30,7 +30,8 @@ Object& HeroScene::AddBlock(Vec3 offset, Vec3 size, Layer layer) {
     Object& block = Scenes::Current().Add("Block", street + offset);
     block.SetLayer(layer);
     block.Add<BoxCollider>(size);
-    Content::AddModel(block, Content::ToMesh(Content::BevelledBox(size, 0.05f, Colors::Grey)), std::make_shared<Material>());
+    Content::AddModel(block, Content::ToMesh(Content::BevelledBox(size, 0.05f, Colors::Grey)),
+                      std::make_shared<Material>());
     return block;
 }
 

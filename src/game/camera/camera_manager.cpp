@@ -39,6 +39,8 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTran
         currMode->OnDeactivate();
         currMode->Host().SetActive(false);
         transition = {.pos = SorelCamera->Position(), .rot = SorelCamera->Rotation(), .fov = SorelCamera->FieldOfView};
+        transition->followed = CameraTarget;
+        if (CameraTarget) transition->followedPos = CameraTarget->Position();
     }
     currMode = cameraMode;
     if (!currMode) return {};
@@ -62,6 +64,7 @@ void CameraManager::SetDefaultConfiguration(Modes::Type cameraMode, std::string 
 }
 
 void CameraManager::SetCameraTarget(Ref<Object> target) {
+    if (transition && target != CameraTarget) transition->followed = nullptr;
     CameraTarget = target;
     if (currMode) currMode->SetCameraTarget(target);
 }
@@ -119,6 +122,7 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
     const float smoothing = speed * (1 - InverseLerp(0, timeMax, timeout));
     timeout += delta;
 
+    if (followed) pos += followed->Position() - std::exchange(followedPos, followed->Position());
     pos = SmoothDamp(pos, camera.Position(), posVel, smoothing, delta);
     Vec3 angles = EulerAngles(rot);
     const Vec3 wanted = camera.Host().EulerAngles();

@@ -56,6 +56,8 @@ private:
         Vec3 posVel, rotVel;
         float fovVel = 0;
         float timeout = 0;
+        Ref<Object> followed;  ///< The glide travels with it, so that a falling hero stays in the picture.
+        Vec3 followedPos;
     };
 
     void OnCreate() override;

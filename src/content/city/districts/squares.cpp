@@ -43,7 +43,7 @@ void AddSailMonument(const Site& site) {
     for (int i = 0; i < 3; ++i) {
         const Outline sail{{0.3f, 0}, {3.4f, 0.6f}, {2.9f, 3.5f}, {1.8f, 6.2f}, {0.3f, 8.4f}};
         site.At({0, 1.6f, 0}, i * 120.0f)
-            .Add(Extrusion(sail, 0.25f, std::array{Teal, Amber, Coral}[i]).Scale(1 - i * 0.14f));
+            .AddSolid(Extrusion(sail, 0.25f, std::array{Teal, Amber, Coral}[i]).Scale(1 - i * 0.14f));
     }
     site.Add(Lathe({{0.3f, 1.3f}, {0.1f, 11}}, White, 6));
     site.AddGlow(Ball(0.45f, White, 6).Move({0, 11, 0}), Neon::Warm);

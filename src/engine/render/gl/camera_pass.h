@@ -31,7 +31,6 @@ private:
     void UploadView(const Mat4& toClip);
 
     void DrawShadows(const Camera& camera);
-    void ResizeShadowMap(int size);
     void Clear(const Camera& camera, Int2 targetSize);
     void DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky);
     void DrawSky(const Camera& camera);
@@ -52,9 +51,7 @@ private:
     VertexArray noVertices;
     std::vector<Instance> instanceData;
     std::vector<glm::mat3x4> boneRows;
-    TextureName shadowMap;
-    Framebuffer shadowFrame;
-    int shadowMapSize = 0;
+    ShadowMap shadowMap;
 };
 
 }  // namespace Engine::Gl

@@ -73,9 +73,8 @@ void CameraPass::DrawShadows(const Camera& camera) {
     constexpr float kCasterReach = 220;
 
     const Quality& quality = Quality::Current();
-    ResizeShadowMap(quality.ShadowMapSize);
     const float radius = quality.ShadowDistance * 0.6f;
-    const float texel = view.ToSun.w = 2 * radius / static_cast<float>(shadowMapSize);
+    const float texel = view.ToSun.w = 2 * radius / static_cast<float>(quality.ShadowMapSize);
 
     // The map moves by whole texels, or its edges would crawl as the camera does.
     const Quat toSunSpace = Inverse(LookRotation(-Vec3(view.ToSun), kRight));
@@ -86,8 +85,7 @@ void CameraPass::DrawShadows(const Camera& camera) {
     view.ToShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * toClip;
     UploadView(toClip);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFrame);
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    shadowMap.Begin(quality.ShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -103,19 +101,6 @@ void CameraPass::DrawShadows(const Camera& camera) {
         Switch(GL_CULL_FACE, !instances[0].Look->TwoSided);
         if (program.Use()) statistics.ShadowTriangles += DrawInstances(program, instances);
     }
-}
-
-void CameraPass::ResizeShadowMap(int size) {
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowMap);
-    if (std::exchange(shadowMapSize, size) == size) return;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFrame);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
 }
 
 }  // namespace Engine::Gl

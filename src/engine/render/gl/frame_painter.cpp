@@ -13,12 +13,6 @@ Target& Sized(std::optional<Target>& target, Int2 size, int samples = 0) {
     return *target;
 }
 
-void CopyColor(GLuint from, GLuint to, Int2 size) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 /// Those that draw into textures come first, since the others may show them.
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras;

@@ -23,6 +23,20 @@ struct Target {
     Renderbuffer Depth;
 };
 
+void CopyColor(GLuint fromFramebuffer, GLuint toFramebuffer, Int2 size);
+
+/// The depths that the sun sees.
+class ShadowMap {
+public:
+    /// Makes it the place to draw, and what shaders will read at `kShadowUnit`.
+    void Begin(int size);
+
+private:
+    TextureName depths;
+    Framebuffer frame;
+    int currentSize = 0;
+};
+
 /// The GL's copies of meshes, textures and shaders: made on first use, renewed on change, freed with their source.
 class Resources {
 public:
