@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/city/layout/city_layout.h"
+#include "content/city/layout/places.h"
 #include "engine/physics/rigidbody.h"
 #include "game/camera/camera_manager.h"
-#include "game/character/player/player_manager.h"
+#include "game/character/player/player.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "support/game_driver.h"
@@ -27,7 +29,7 @@ struct KnockDown : testing::Test {
     }
 
     GameDriver game = GameDriver::InCity();
-    Player& hero = *PlayerManager::Instance()->Player;
+    Player& hero = game.Hero();
 };
 
 TEST_F(KnockDown, HeGetsUpWhereHeLiesWithoutAJump) {
@@ -74,6 +76,41 @@ TEST_F(KnockDown, AHardFallHurtsTheRagdoll) {
     hero.ReplaceOnRagdoll(true, false);
     game.Wait(1.5s);
     EXPECT_LT(hero.Health.Current, health - 6);
+}
+
+TEST_F(KnockDown, KilledOnTheGroundHeComesBackAndCanFallAgain) {
+    for (const char* choice : {"Revive/Card/Revive", "GoDie"}) {
+        SCOPED_TRACE(choice);
+        hero.ReplaceOnRagdoll(true, false);
+        const Ref<RagdollWakeUper> handler = Handler();
+        WaitFor(RagdollState::Animated);
+        Bone("rig:Hips").OnHit(DamageType::Bullet, {}, 10'000);
+        game.Wait(500ms);
+        game.Click(choice);
+        EXPECT_FALSE(handler->Host().IsActive());
+        WaitUntilHeStands();
+        EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+        game.Wait(8s);
+
+        hero.ReplaceOnRagdoll(true, false);
+        WaitUntilHeStands();
+        const Vec3 before = hero.Position();
+        game.Hold(Key::W, 1s);
+        EXPECT_GT(Distance(hero.Position(), before), 2);
+    }
+}
+
+TEST_F(KnockDown, InDeepWaterHeDrownsAndACorpseFloats) {
+    const Vec3 openSea = WithY(Content::PlaceNamed("Beach").Position + kLeft * 90.0f, Content::kSeaLevel);
+    game.PlaceHero(openSea);
+    hero.ReplaceOnRagdoll(true, false);
+    game.WaitUntil([&] { return game.Shows("Revive/Card/Revive"); }, 3s);
+    game.Click("Revive/Card/Revive");
+    game.WaitUntil([&] { return hero.IsSwiming; }, 3s);
+
+    hero.ReplaceOnRagdoll(false, true);
+    game.Wait(8s);
+    EXPECT_NEAR(hero.GetRagdollHips()->Position().y, Content::kSeaLevel, 1);
 }
 
 }  // namespace

@@ -31,14 +31,15 @@ struct WingPose {
     const char* Name;
     float Lift;   ///< Degrees above the shoulders' line.
     float Sweep;  ///< Degrees away from the back.
+    float Rake;   ///< Degrees by which the blades dip, so that a camera behind a flier does not see them edge on.
     float Fan;    ///< 1 is fully fanned.
     float Size;
     float Flame;  ///< Metres.
     float Sway;   ///< Degrees.
 };
-constexpr WingPose kFolded{"Folded", -80, 5, 0, 0.35f, 0.01f, 0};
-constexpr WingPose kSpread{"Spread", 20, 14, 1, 1, 0.4f, 3};
-constexpr WingPose kSwept{"Swept", -20, 8, 0.55f, 1, 0.95f, 0.8f};
+constexpr WingPose kFolded{"Folded", -80, 5, 0, 0, 0.35f, 0.01f, 0};
+constexpr WingPose kSpread{"Spread", 18, 24, 16, 1, 1, 0.4f, 3};
+constexpr WingPose kSwept{"Swept", -10, 22, 26, 0.7f, 1, 0.95f, 0.8f};
 
 Shape Spar() {
     Shape spar = Extrusion({{-0.03f, -0.05f},
@@ -96,7 +97,8 @@ Clip PoseClip(const WingPose& pose) {
     for (const Side& side : kSides) {
         const std::string wing = WingName(side);
         clip.RotateBy(wing, [&](float t) {
-            return Euler(0, side.Sign * pose.Sweep, side.Sign * (pose.Lift + pose.Sway * wave(t)));
+            return Euler(0, side.Sign * pose.Sweep, side.Sign * (pose.Lift + pose.Sway * wave(t))) *
+                   Euler(-pose.Rake, 0, 0);
         });
         clip.Scale(wing, {{0, Vec3{pose.Size}}});
         for (int i = 0; i < std::ssize(kBlades); ++i) {
