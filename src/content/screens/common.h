@@ -24,6 +24,9 @@ Widget AddTitledCard(Widget panel, float width, std::string title, MenuPanelMana
 /// Quality and volumes. With `applyNow` the scene needs a quality manager.
 void AddSettings(Widget card, LocalSoundManager& sounds, bool applyNow);
 
+/// A row of the settings: a caption, with room beside it for the control.
+Widget AddCaptionedRow(Widget card, std::string name, std::string caption);
+
 /// One of several choices, as a button with the children "On" and "Off" for its two looks.
 Widget AddChoice(Widget row, const std::string& name, const std::string& caption, Ui::Sprite icon = {});
 

@@ -1,4 +1,5 @@
 #include "content/screens/game_screen.h"
+#include "game/core/behaviours/timed_switches.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/tools/cheat_manager.h"
 #include "game/ui/screen/danger_indicator.h"
@@ -100,6 +101,7 @@ void AddWarnings(Widget game) {
 
     game.Parent().Get<UIGame>().staminaPanel =
         AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
+    game.Find("LowStamina").Add<DeactivateByTime>();
 }
 
 }  // namespace

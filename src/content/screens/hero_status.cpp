@@ -1,5 +1,6 @@
 #include "content/screens/hero_status.h"
 
+#include "content/screens/common.h"
 #include "content/tables/factions.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_builder.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr float kBarLength = 300;
 constexpr float kBadgeSize = 84;
-constexpr float kStarSize = 44;
+constexpr float kStarSize = 36;
 
 /// Keeps a badge showing the player's level, ringed by his progress towards the next.
 class LevelBadge : public Component {
@@ -47,7 +48,7 @@ Graph BlinkGraph() {
         LayerBuilder& layer = graph.Triggers({"Blink"}).Layer("Flash");
         layer.State("Dark", ClipBuilder("Dark", kSeconds).Drive("", kAlpha, {{0, 0}}).Build());
         layer.State("Blink",
-                    ClipBuilder("Blink", kSeconds).Drive("", kAlpha, {{0, 0}, {0.06f, 0.75f}, {kSeconds, 0}}).Build());
+                    ClipBuilder("Blink", kSeconds).Drive("", kAlpha, {{0, 0}, {0.06f, 0.45f}, {kSeconds, 0}}).Build());
         layer.From("Dark").To("Blink").When(Is("Blink")).Fade(0);
         layer.From("Blink").To("Dark").After(1).Fade(0);
         return graph.Build();
@@ -95,10 +96,12 @@ Widget AddStarRow(Widget parent, std::string name, Color color) {
 }
 
 void AddWantedStars(Widget game) {
-    const Widget stars = game.Child("Wanted")
-                             .Sized(CurrentRelationsView::kMostStars * kStarSize, kStarSize)
-                             .At(Anchor::TopRight, {120, 110});
-    AddStarRow(stars, "Empty", Theme::Ink.WithAlpha(0.4f)).Get<Ui::Slider>().SetValue(1);
+    constexpr Vec2 kRowSize{CurrentRelationsView::kMostStars * kStarSize, kStarSize};
+    const Widget pill = game.Box("Wanted", Theme::Glass, kStarSize)
+                            .Sized(kRowSize.x + 28, kRowSize.y + 8)
+                            .At(Anchor::TopRight, {120, 112});
+    const Widget stars = pill.Child("Stars").Sized(kRowSize.x, kRowSize.y);
+    AddStarRow(stars, "Empty", Theme::Edge).Get<Ui::Slider>().SetValue(1);
 
     CurrentRelationsView& view = stars.Add<CurrentRelationsView>();
     view.m_RelationManager = RelationTables();
@@ -108,6 +111,15 @@ void AddWantedStars(Widget game) {
     GameEventListener& listener = stars.Add<GameEventListener>();
     listener.Event = RelationChangeEvent();
     listener.Response.Add(&view, &CurrentRelationsView::UpdateValues);
+}
+
+void AddAutoAimSetting(Widget card, TargetManager& aiming) {
+    card.Divider();
+    aiming.AutoAimToggle = AddCaptionedRow(card, "AutoAim", "Auto-aim").Toggle("Toggle", Icons::Check, Icons::Close);
+    // The toggle also changes when it is shown the stored setting.
+    aiming.AutoAimToggle->Changed.Add(&aiming, [&aiming](bool on) {
+        if (on != aiming.UseAutoAim) aiming.ChangeAutoAim();
+    });
 }
 
 Widget AddReviveOffer(Widget canvas, PlayerDieManager& deaths) {
@@ -151,6 +163,7 @@ void AddCrosshair(Widget game, TargetManager& aiming) {
     aiming.CrosshairStart = game.Child("CrosshairStart").Sized(0, 0).At(Anchor::Center, {0, 90});
     aiming.CrosshairImage = game.Shape("Crosshair", Ui::RoundedBox{.Radius = kSize, .Outline = 3}).Sized(kSize, kSize);
     aiming.CrosshairColor = Theme::Text.WithAlpha(0.85f);
+    AddAutoAimSetting(game.Parent().Find("Settings").Find("Card"), aiming);
 }
 
 void AddDeathScreens(Widget game, PlayerDieManager& deaths) {

@@ -14,6 +14,7 @@ namespace Content {
 
 /// Health, stamina, level and the wanted stars.
 void AddHeroStatus(Widget game, Player& hero);
+/// With its switch in the settings.
 void AddCrosshair(Widget game, TargetManager& aiming);
 /// The offer of a revival, and the black screen of one who turns it down.
 void AddDeathScreens(Widget game, PlayerDieManager& deaths);

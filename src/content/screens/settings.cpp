@@ -29,12 +29,6 @@ void AddSection(Widget card, std::string title) {
     card.Label("Section", std::move(title), Theme::Caption).Tinted(Theme::Muted);
 }
 
-Widget AddCaptionedRow(Widget card, std::string name, std::string caption) {
-    const Widget row = card.Row(std::move(name));
-    row.Label("Caption", std::move(caption)).Sized(kCaptionWidth, 0);
-    return row;
-}
-
 void AddQualityButtons(Widget card, bool applyNow) {
     const Widget row = card.Row("Quality");
     for (const auto& [level, name] : kLevels) {
@@ -76,6 +70,12 @@ void AddVolume(Widget card, const VolumeRow& volume, LocalSoundManager& sounds) 
 }
 
 }  // namespace
+
+Widget AddCaptionedRow(Widget card, std::string name, std::string caption) {
+    const Widget row = card.Row(std::move(name));
+    row.Label("Caption", std::move(caption)).Sized(kCaptionWidth, 0);
+    return row;
+}
 
 void AddSettings(Widget card, LocalSoundManager& sounds, bool applyNow) {
     AddSection(card, "GRAPHICS");

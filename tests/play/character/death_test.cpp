@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/city/layout/places.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
@@ -31,6 +32,7 @@ TEST(Death, TheWorldWaitsForTheOfferAndARevivalIsOnTheSpot) {
     game.Press(Key::Escape);
     game.Press(Key::Escape);
     EXPECT_TRUE(IsFrozen());
+    EXPECT_FALSE(Mouse::IsLocked());
     game.Screenshot("revive-offer");
 
     game.Click("Revive/Card/Revive");

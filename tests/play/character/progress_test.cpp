@@ -41,7 +41,33 @@ TEST(Abilities, OnlyTheFirstStartHandsOutPowersAndChangesOutlastARestart) {
     EXPECT_FALSE(game.Hero().IsFlying());
 }
 
-TEST(Progress, AKillEarnsALevelWhosePointBuysMoreHealth) {
+TEST(Abilities, AHeroLandingDoesNotHurt) {
+    GameDriver game = GameDriver::InCity();
+    PlayerAbilityManager::AddAbility(Ability(Content::kSuperLanding), 1);
+    const Vec3 ground = game.Hero().Position();
+    game.PlaceHero(ground + kUp * 40.0f);
+    game.WaitUntil([&] { return Body().AnimOnGround() && game.Hero().Position().y < ground.y + 1; }, 8s);
+    game.Wait(200ms);
+    EXPECT_EQ(game.Hero().Health.Current, game.Hero().Health.Max);
+    EXPECT_FALSE(game.Hero().CurrentRagdoll());
+}
+
+TEST(Stamina, LowStaminaFlashesTheBarAndWarnsUntilHeHasRested) {
+    GameDriver game = GameDriver::InCity();
+    CharacterStat& stamina = game.Hero().stats.stamina;
+    stamina.Setup(0.1f * stamina.Max, 0);
+    const Ref<Ui::Image> flash = stamina.StatDisplay->Host().Find("Flash")->Get<Ui::Image>();
+    game.WaitUntil([&] { return flash->Color.a > 0.3f; }, 1s);
+    game.Screenshot("low-stamina");
+    EXPECT_TRUE(game.Shows("LowStamina") && game.Hero().StaminaAduioSource->IsPlaying());
+
+    game.Wait(10s);
+    EXPECT_FALSE(game.Shows("LowStamina") || game.Hero().StaminaAduioSource->IsPlaying());
+    EXPECT_EQ(flash->Color.a, 0);
+    EXPECT_GT(Shown(stamina), 0.2f);
+}
+
+TEST(Upgrades, AKillEarnsALevelWhosePointBuysMoreHealth) {
     GameDriver game = GameDriver::InCity();
     game.Wait(1s);
     Player& hero = game.Hero();

@@ -35,7 +35,4 @@ public:
     void Click();
 };
 
-// TODO(character): TestsHelper, which damages a hit entity or turns it into a ragdoll.
-// TODO(economy): TestItemSystem, which lists and empties the item registry.
-
 }  // namespace Game

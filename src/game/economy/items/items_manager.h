@@ -20,7 +20,7 @@ public:
     bool AddItem(GameItem& item);
     /// Good for this run only.
     static int GenerateID(const GameItem& item);
-    const OrderedMap<int, Ref<GameItem>>& Items() const { return items; }
+    OrderedMap<int, Ref<GameItem>>& Items() { return items; }
 
 private:
     void OnCreate() override { ReplaceInstance(); }
