@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
 #include "game/camera/camera_math.h"
+#include "game/character/target_manager.h"
 
 namespace Testing {
 
@@ -19,9 +20,10 @@ void HeroScene::LookAt(Vec3 point) {
     constexpr float kPixelsPerRadian = 250;
     constexpr int kGlances = 12;
     for (int i = 0; i < kGlances; ++i) {
+        const Vec3 aim = Game::TargetManager::Instance()->GetCameraScreenPointToRay().Direction;
         const Vec3 toPoint = point - camera.Position();
-        const float right = DeltaAngle(Heading(camera.Forward()), Heading(toPoint)) * kDegToRad;
-        const float up = Game::Math::ToSpherical(toPoint).y - Game::Math::ToSpherical(camera.Forward()).y;
+        const float right = DeltaAngle(Heading(aim), Heading(toPoint)) * kDegToRad;
+        const float up = Game::Math::ToSpherical(toPoint).y - Game::Math::ToSpherical(aim).y;
         game.MoveMouseBy(Vec2(right, up) * kPixelsPerRadian);
     }
 }

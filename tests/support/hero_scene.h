@@ -15,7 +15,7 @@ protected:
 
     /// Puts him there and lets him and the camera settle.
     void StandAt(Vec3 position, float heading = 0);
-    /// Moves the mouse until the point is in the middle of the view.
+    /// Moves the mouse until the crosshair is on the point.
     void LookAt(Vec3 point);
     /// A visible box at `offset` from `street`.
     Object& AddBlock(Vec3 offset, Vec3 size, Layer layer = Layer::SimpleStaticObject);

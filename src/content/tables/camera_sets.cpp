@@ -17,7 +17,7 @@ struct View {
     float Seconds = 0.4f;  ///< To ease into it.
 };
 
-// The pivot is above his head, so that the crosshair in the middle of the screen is never on him.
+// The pivot is above his head, so that the crosshair is never on him.
 constexpr View kOnFoot[] = {
     {"Default", 4.4f, {0.35f, 2.05f, 0}, 9},
     {"Crouch", 3.4f, {0.35f, 1.5f, 0}},
