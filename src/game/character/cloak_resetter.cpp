@@ -1,6 +1,7 @@
 #include "game/character/cloak_resetter.h"
 
 #include "engine/physics/cloth.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ void CloakResetter::OnFrame() {
     if (reseted || framesToWait-- > 0) return;
     cloak->SetEnabled(true);
     reseted = true;
-    if (DebugLog) Log::Info("Cloak reseted");
+    if (DebugLog) LogDebug("Cloak reseted");
 }
 
 }  // namespace Game

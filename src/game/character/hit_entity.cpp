@@ -1,7 +1,7 @@
 #include "game/character/hit_entity.h"
 
 #include "game/character/entity_manager.h"
-#include "game/core/session/game_manager.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 
@@ -26,7 +26,7 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
         Health.Change(-damage);
         OnHitEvent(owner);
         if (Health.Current <= 0) {
-            if (GameManager::ShowDebugs()) Log::Info("Died 2");
+            LogDebug("Died 2");
             OnDie(damageType);
         }
         DamageEvent(damage, owner);
@@ -36,7 +36,7 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
 
 void HitEntity::OnDie(DamageType) {
     if (std::exchange(Dead, true)) return;
-    if (GameManager::ShowDebugs()) Log::Info("NPC Dead");
+    LogDebug("NPC Dead");
     EntityManager::Instance()->OnDeath(*this);
     DiedEvent();
     // TODO(missions): raise the event hub's NpcKilledEvent.

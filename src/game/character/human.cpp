@@ -5,6 +5,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 
@@ -46,7 +47,7 @@ void Human::InitializationWithoutHPAndAnimator() {
 
 void Human::ScriptsInitialization() {
     animController = Get<AnimationController>();
-    Log::Info("here it is");
+    LogDebug("here it is");
 }
 
 void Human::AudioInitialize() {
@@ -172,15 +173,15 @@ void Human::OnCollisionEnter(const Collision& collision) {
     const ContactPoint& contact = collision.Contacts.front();
     float impact = std::abs(Dot(collision.RelativeVelocity, contact.Normal));
     if (collision.Other->GetLayer() == Layer::BigDynamic && !Get<Player>()) {
-        Log::Info("Collided with car1");
+        LogDebug("Collided with car1");
         impact *= OnBigDynamicCollisionForceCounter;
     }
     if (Dot(Forward(), Normalized(collision.RelativeVelocity)) > kFromBehind) {
-        Log::Info("Collided with car2");
+        LogDebug("Collided with car2");
         impact *= OnBackCollisionRelativeForceCouter;
     }
     if (impact < OnCollisionKnockingTreshold) return;
-    Log::Info("Collided with car3");
+    LogDebug("Collided with car3");
     // TODO(vehicles): the hit's owner is the driver of the vehicle (FindCollisionDriver).
     OnHit(DamageType::Collision, {}, impact, contact.Point, contact.Normal);
     OnCollisionSpecific(collision);

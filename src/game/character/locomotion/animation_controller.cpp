@@ -9,6 +9,7 @@
 #include "game/character/player/player.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/core/session/debug_log.h"
 #include "game/economy/stats/stats_manager.h"
 
 namespace Game {
@@ -51,7 +52,7 @@ void AnimationController::UpdatePlayerStats() {
 }
 
 void AnimationController::OnEnable() {
-    Log::Info("OnEnable");
+    LogDebug("OnEnable");
     UpdatePowerUpUI();
 }
 

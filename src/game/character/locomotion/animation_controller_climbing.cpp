@@ -4,6 +4,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/climbing_sensors.h"
 #include "game/character/locomotion/rope.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 
@@ -17,7 +18,7 @@ void AnimationController::CheckForObstacles() {
     constexpr float kReach = 3;
     constexpr float kTurnTime = 0.3f;
     if (!CanClimb()) return;
-    Log::Info("Here it is to Climb");
+    LogDebug("Here it is to Climb");
     obstacle = ObstacleHelper::FindObstacle(Position(), Forward(), kReach, MaxmaxHeightObstacle, ObstaclesLayerMask);
     const bool isLow = obstacle.Type == ObstacleType::ObstacleLow;
     if (!isLow && obstacle.Type != ObstacleType::ObstacleMedium) return;
@@ -93,7 +94,7 @@ void AnimationController::CheckClimbSensors() {
 void AnimationController::PullOverTheTop() {
     constexpr float kPullTime = 0.2f, kLongestPull = 2;
     constexpr float kPastTheEdge = 1 / 1.5f;
-    Log::Info("Start Climb on roop");
+    LogDebug("Start Climb on roop");
     tweening = true;
     CallAfter(kLongestPull, &AnimationController::TweeningFalseDelay);
     const Vec3 top = Host().PointToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPastTheEdge);

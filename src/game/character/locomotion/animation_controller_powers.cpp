@@ -7,6 +7,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
+#include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -55,7 +56,7 @@ void ShowCrosshair(bool shown) {
 }  // namespace
 
 void AnimationController::UpdatePowerUpUI() {
-    Log::Info("Update Power Method");
+    LogDebug("Update Power Method");
     for (const Throw& kind : kThrows) ShowCharges(kind);
 }
 

@@ -2,6 +2,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/shootin_ik_handler.h"
 #include "game/character/player/player.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 
@@ -19,7 +20,7 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
         if (vehicleType != VehicleType::Copter) CallAfter(kSeatingTime, &AnimationController::GetPlayerDuplicate);
     } else {
         if (jump && jumpInAir) MainAnimator->SetBool("OnGround", false);
-        if (jump) Log::Info("Jump Vehicle");
+        if (jump) LogDebug("Jump Vehicle");
         GetOut();
     }
 
@@ -63,7 +64,7 @@ void AnimationController::GetPlayerDuplicate() {
     // He may have left, or been thrown off, before he was seated.
     if (!Host().Parent()) return;
     // TODO(vehicles): hand the grips of the vehicle's MotorcicleHandsPositionController to the ShootinIKHandler.
-    Log::Info("Sitting Finished");
+    LogDebug("Sitting Finished");
 }
 
 void AnimationController::DelayGetoutFalse() {

@@ -9,6 +9,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -27,7 +28,7 @@ void Player::Initialization(bool setUpHealth) {
     cam = CameraManager::Instance()->SorelCamera->Host();
     UpdateOnFallImpact();
     state = MoveState::Default;
-    Log::Info("Default 1");
+    LogDebug("Default 1");
     if (!animController->JumpEvent.Has(this, &Player::ChangeStaminaForJump))
         animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
 }
@@ -200,7 +201,8 @@ Ref<Object> Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     }
     rig->GetCurrentCameraMode()->SetCameraConfigMode("Ragdoll");
     // TODO(character): get off the ridden prop.
-    if (animController->JetWing) animController->JetWing->SetActive(false);
+    // If he is to fly on once he is up again, he needs his wings.
+    if (animController->JetWing) animController->JetWing->SetActive(IsFlying());
     return ragdoll;
 }
 
@@ -213,7 +215,8 @@ void Player::GetUpFromRagdoll() {
     ResetRotation();
     SetEnabled(true);
     animController->ResetCollisionNormal();
-    if (animController->JetWing) animController->JetWing->SetActive(false);
+    // If he is to fly on once he is up again, he needs his wings.
+    if (animController->JetWing) animController->JetWing->SetActive(IsFlying());
     // TODO(combat): CheckReloadOnWakeUp.
 }
 

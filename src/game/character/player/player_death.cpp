@@ -5,7 +5,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/sensors/water_sensor.h"
-#include "game/core/session/game_manager.h"
+#include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
@@ -27,7 +27,7 @@ Ref<RagdollWakeUper> WakerOf(const Human& human) {
 
 void Player::OnDie(DamageType) {
     if (Dead) return;
-    Log::Info("Died 1");
+    LogDebug("Died 1");
     ShowReviveOffer(true);
 }
 
@@ -109,8 +109,6 @@ void Player::RestoreCamera() {
     rig->GetCurrentCameraMode()->Reset();
 }
 
-void Player::LostCurrentWeapon() {
-    if (GameManager::ShowDebugs()) Log::Info("Need implement this function in weapon controlle");
-}
+void Player::LostCurrentWeapon() { LogDebug("Need implement this function in weapon controlle"); }
 
 }  // namespace Game

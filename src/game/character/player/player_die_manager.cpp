@@ -7,6 +7,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/debug_log.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
@@ -28,7 +29,7 @@ void CalmThePolice() {
 Player& PlayerDieManager::player() { return *PlayerManager::Instance()->Player; }
 
 void PlayerDieManager::OnPlayerDie() {
-    Log::Info("died");
+    LogDebug("died");
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
     PlayerDiedEvent(Time::Now());

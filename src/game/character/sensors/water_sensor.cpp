@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/effects/debug_lines.h"
+#include "game/core/session/debug_log.h"
 #include "game/core/session/game_manager.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ void WaterSensor::Reset() {
 }
 
 void WaterSensor::OnEnable() {
-    if (DebugLog && GameManager::ShowDebugs()) Log::Info("Сенсор воды проснулся.");
+    if (DebugLog) LogDebug("Сенсор воды проснулся.");
 }
 
 void WaterSensor::OnDisable() {

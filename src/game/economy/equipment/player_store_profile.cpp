@@ -1,6 +1,7 @@
 #include "game/economy/equipment/player_store_profile.h"
 
 #include "game/core/profile/base_profile.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 namespace {
@@ -47,7 +48,7 @@ Loadout& CurrentLoadout() { return *currentLoadout; }
 
 bool LoadLoadout() {
     const std::optional<Loadout> stored = StoredLoadout();
-    if (!stored) Log::Warning("Cant find saved loadout. Creating new one.");
+    if (!stored) LogDebug("Cant find saved loadout. Creating new one.");
     *currentLoadout = stored.value_or(Loadout());
     return stored.has_value();
 }
