@@ -159,10 +159,11 @@ void AddHeroStatus(Widget game, Player& hero) {
 }
 
 void AddCrosshair(Widget game, TargetManager& aiming) {
-    constexpr float kSize = 16;
+    constexpr float kSize = 24;
     aiming.CrosshairStart = game.Child("CrosshairStart").Sized(0, 0).At(Anchor::Center, {0, 90});
-    aiming.CrosshairImage = game.Shape("Crosshair", Ui::RoundedBox{.Radius = kSize, .Outline = 3}).Sized(kSize, kSize);
-    aiming.CrosshairColor = Theme::Text.WithAlpha(0.85f);
+    aiming.CrosshairImage = game.Shape("Crosshair", Ui::RoundedBox{.Radius = kSize, .Outline = 5}).Sized(kSize, kSize);
+    // White would vanish against the city's pale walls and paving.
+    aiming.CrosshairColor = Theme::Accent;
     AddAutoAimSetting(game.Parent().Find("Settings").Find("Card"), aiming);
 }
 
