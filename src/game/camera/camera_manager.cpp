@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/input/input_manager.h"
+#include "game/camera/effects/effect_manager.h"
 
 namespace Game {
 
@@ -111,7 +112,7 @@ void CameraManager::OnAfterAnimation() {
         transition.reset();
         TransitionFinished();
     }
-    // TODO(camera): the effect manager's PostUpdate.
+    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PostUpdate();
     disturbance = Inverse(placed) * eye.Rotation();
 }
 

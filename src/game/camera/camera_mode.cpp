@@ -7,6 +7,7 @@
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/input/input_manager.h"
+#include "game/camera/debug/debug_shapes.h"
 
 namespace Game {
 
@@ -25,9 +26,19 @@ void CameraMode::Init() {
 
 void CameraMode::GameUpdate() {
     if (Device::IsDebug() && Keys::WentDown(Key::O)) EnableOrthoCamera(!IsOrthoCamera());
+    UpdateTargetDummy();
     if (!config) return;
     config->Blend();
     if (config->IsBool("Orthographic")) EnableOrthoCamera(config->GetBool("Orthographic"));
+}
+
+void CameraMode::UpdateTargetDummy() {
+    constexpr float kFullSizeDistance = 70;
+    if (ShowTargetDummy && !targetDummy) targetDummy = AddDebugSphere(Host(), "TargetDummy", Colors::Magenta);
+    if (!targetDummy) return;
+    targetDummy->SetActive(ShowTargetDummy);
+    targetDummy->SetPosition(cameraTarget);
+    targetDummy->SetLocalScale(Vec3{Clamp01(Distance(Eye().Position(), cameraTarget) / kFullSizeDistance)});
 }
 
 Vec3 CameraMode::GetTargetHeadPos() const {
@@ -60,6 +71,12 @@ void CameraMode::DebugDraw() const {
 Vec3 CameraMode::GetOffsetPos() const {
     const Vec3 offset = config->IsVector3("TargetOffset") ? config->GetVector3("TargetOffset") : kZero;
     return Math::VectorXZ(Eye().Right()) * offset.x + kUp * offset.y + Math::VectorXZ(Eye().Forward()) * offset.z;
+}
+
+Vec3 CameraMode::BeyondDeadZone(Vec3 from, Vec3 goal) const {
+    const Vec2 zone = config->GetVector2("DeadZone");
+    const float bearing = Heading(Eye().DirectionToLocal(goal - from)) * kDegToRad;
+    return MoveTowards(goal, from, Length(Vec2(std::sin(bearing), std::cos(bearing)) * zone));
 }
 
 void CameraMode::EaseDistance(float allowed) {

@@ -21,6 +21,7 @@ public:
     Ref<Object> Target;
     std::string DefaultConfiguration = Config::kDefaultMode;  ///< The set that it starts with.
     bool disableInput = false;
+    bool ShowTargetDummy = false;  ///< Marks the pivot with a sphere.
 
     virtual Modes::Type Type() const = 0;
 
@@ -47,12 +48,13 @@ public:
     bool IsOrthoCamera() const { return SorelCamera->IsOrthographic; }
     float GetZoomFactor() const;
     void DebugDraw() const;
-    // TODO(camera): the marker sphere at the pivot (ShowTargetDummy).
 
 protected:
     Object& Eye() const { return SorelCamera->Host(); }
     /// "TargetOffset" along the view's level axes.
     Vec3 GetOffsetPos() const;
+    /// The nearest point to `from` that has `goal` within its "DeadZone", an ellipse across and along the view.
+    Vec3 BeyondDeadZone(Vec3 from, Vec3 goal) const;
     void UpdateFOV() { SorelCamera->FieldOfView = config->GetFloat("FOV"); }
     /// Moves `targetDistance` one step towards what the walls allow.
     void EaseDistance(float allowed);
@@ -65,6 +67,11 @@ protected:
     Ref<Game::InputManager> InputManager;
     Vec3 cameraTarget;  ///< The pivot.
     float targetDistance = 0;
+
+private:
+    void UpdateTargetDummy();
+
+    Ref<Object> targetDummy;  ///< Made when first shown.
 };
 
 }  // namespace Game

@@ -8,6 +8,9 @@
 #include "game/camera/modes/still_camera_modes.h"
 #include "game/camera/modes/third_person_camera_mode.h"
 #include "game/camera/modes/travel_camera_modes.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
+#include "game/camera/effects/turning_effects.h"
 
 namespace Content::Environment {
 namespace {
@@ -17,6 +20,24 @@ Part& AddTuned(Object& root, std::string name, std::string overrides = {}) {
     Object& object = root.AddChild(std::move(name));
     object.Add<Settings>().ResourceAsset = std::move(overrides);
     return object.Add<Part>();
+}
+
+void AddEffects(Object& effects) {
+    effects.Add<EffectManager>();
+
+    auto& sprint = effects.Add<SprintShake>();
+    sprint.Size = 0.8f;
+    sprint.Speed = 300;
+    sprint.FadeIn = sprint.FadeOut = 0;
+
+    auto& landing = effects.Add<Fall>();
+    landing.Length = 0.8f;
+    landing.FadeIn = 0;
+    landing.FadeOut = 0.2f;
+
+    auto& recoil = effects.Add<FireKick>();
+    recoil.Length = 0.25f;
+    recoil.KickTime = 0.05f;
 }
 
 }  // namespace
@@ -42,6 +63,7 @@ void AddCamera(Scene& scene) {
     AddTuned<DeadCameraMode, DeadConfig>(root, "Dead", CameraSets::Dead());
     AddTuned<EmptyCameraMode, EmptyConfig>(root, "None");
     AddTuned<CameraCollision, CollisionConfig>(root, "Collision", CameraSets::Collision());
+    AddEffects(root.AddChild("Effects"));
 }
 
 }  // namespace Content::Environment

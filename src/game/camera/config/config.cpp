@@ -84,6 +84,10 @@ void Config::SetSelection(Key mode, Key key, std::string_view inputValue) {
     if (index >= 0) SetSelection(mode, key, index);
 }
 
+void EditableConfig::OnImmediateInterface() {
+    if (view) editor.GUIWindow(*this);
+}
+
 void EditableConfig::OnFrame() {
     if (Device::IsDebug() && Keys::WentDown(Engine::Key::S)) SaveTheFile();
 }

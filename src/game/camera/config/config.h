@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/camera/config/param.h"
+#include "game/camera/debug/config_editor.h"
 
 namespace Game {
 
@@ -126,7 +127,9 @@ public:
 
 private:
     void OnFrame() override;
-    // TODO(camera): the live editor (GUIWindow), drawn while `view` is set.
+    void OnImmediateInterface() override;
+
+    ConfigEditor editor;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/input/input_manager.h"
+#include "game/camera/debug/debug_draw.h"
 
 namespace Game {
 
@@ -15,6 +16,7 @@ void ChaseCameraMode::Init() {
     if (!PlayerOwnsView()) Eye().LookAt(cameraTarget);
     targetFilter.Reset(Target->Position());
     resetTimeout = 0;
+    Game::DebugDraw::Enabled = true;
 }
 
 void ChaseCameraMode::OnActivate() { config->SetCameraMode(DefaultConfiguration); }
@@ -24,14 +26,9 @@ void ChaseCameraMode::Reset() { activateTimeout = PlayerOwnsView() ? 0 : 1; }
 bool ChaseCameraMode::PlayerOwnsView() const { return Mouse::IsLocked(); }
 
 void ChaseCameraMode::FollowTarget(Vec3 goal) {
+    debugRing.Update(dbgRing, config->GetVector2("DeadZone"), targetPos, Eye().Forward());
     lastTargetPos = targetPos;
-    targetPos = SmoothDamp(targetPos, BeyondDeadZone(goal), springVelocity, config->GetFloat("Spring"), Time::Delta());
-}
-
-Vec3 ChaseCameraMode::BeyondDeadZone(Vec3 goal) const {
-    const Vec2 zone = config->GetVector2("DeadZone");
-    const float bearing = Heading(Eye().DirectionToLocal(goal - targetPos)) * kDegToRad;
-    return MoveTowards(goal, targetPos, Length(Vec2(std::sin(bearing), std::cos(bearing)) * zone));
+    targetPos = SmoothDamp(targetPos, BeyondDeadZone(targetPos, goal), springVelocity, config->GetFloat("Spring"), Time::Delta());
 }
 
 void ChaseCameraMode::UpdateCollision(float wantedDistance) {

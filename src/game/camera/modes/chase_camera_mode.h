@@ -2,6 +2,7 @@
 
 #include "game/camera/camera_mode.h"
 #include "game/camera/input/input_filter.h"
+#include "game/camera/debug/debug_shapes.h"
 
 namespace Game {
 
@@ -10,7 +11,7 @@ namespace Game {
 class ChaseCameraMode : public CameraMode {
 public:
     bool LerpFromLastPos = true;  ///< The pivot begins at the target, not where this mode last had it.
-    // TODO(camera): the ring that shows the dead zone (dbgRing).
+    bool dbgRing = false;  ///< Shows the dead zone.
 
     void Init() override;
     void OnActivate() override;
@@ -46,8 +47,7 @@ protected:
     float rotationInputTimeout = 0;  ///< Seconds since the player last turned the view.
 
 private:
-    Vec3 BeyondDeadZone(Vec3 goal) const;
-
+    DeadZoneRing debugRing;
     Vec3 targetPos, lastTargetPos;
     Vec3 springVelocity;
     float currCollisionTargetDist = 0;  ///< The eased pivot ratio.

@@ -5,6 +5,9 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
+#include "game/camera/effects/turning_effects.h"
 
 namespace Game {
 namespace {
@@ -160,12 +163,20 @@ void Player::OnStateChanged(MoveState previous, const AttackState& attack) {
     }
 }
 
-void Player::ShakeCameraForSprint(bool) {
-    // TODO(camera): play the SprintShake effect as a loop, or stop it.
+void Player::ShakeCameraForSprint(bool on) {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    if (!effects) return;
+    SprintShake& shake = effects->Create<SprintShake>();
+    shake.Loop = true;
+    on ? shake.Play() : shake.Stop();
 }
 
-void Player::ShakeCameraForFall(float) {
-    // TODO(camera): play the Fall effect with this ImpactVelocity.
+void Player::ShakeCameraForFall(float impactVelocity) {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    if (!effects) return;
+    auto& dip = effects->Create<Game::Fall>();
+    dip.ImpactVelocity = impactVelocity;
+    dip.Play();
 }
 
 }  // namespace Game
