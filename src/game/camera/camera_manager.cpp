@@ -36,6 +36,7 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTran
     if (cameraMode == currMode) return currMode;
     FastTranslation = fastTranslation;
     disturbance = kNoRotation;
+    effectsOffset = kZero;
     if (currMode) {
         currMode->OnDeactivate();
         currMode->Host().SetActive(false);
@@ -105,6 +106,7 @@ void CameraManager::OnAfterAnimation() {
     // Modes read their heading back from the camera, and must not take a shake or a glide's lag for the player's will.
     Object& eye = SorelCamera->Host();
     eye.RotateLocal(Inverse(disturbance));
+    eye.Move(-effectsOffset);
     currMode->PostUpdate();
     const Quat placed = eye.Rotation();
 
@@ -112,7 +114,9 @@ void CameraManager::OnAfterAnimation() {
         transition.reset();
         TransitionFinished();
     }
+    const Vec3 undisturbed = eye.Position();
     if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PostUpdate();
+    effectsOffset = eye.Position() - undisturbed;
     disturbance = Inverse(placed) * eye.Rotation();
 }
 
