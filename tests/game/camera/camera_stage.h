@@ -23,19 +23,20 @@ protected:
     Mode& Stage(const std::function<void(Object&)>& more = {}) {
         Object::Create("Floor").Add<BoxCollider>(Vec3{400, 1, 400}, kDown * 0.5f);
         target = Object::Create("Target");
-        Object& root = Build([&](Object& root) {
-            eye = root.AddChild("Eye", {0, 0, -10});
-            eye->SetTag(std::string(Camera::kMainTag));
-            camera = eye->Add<Camera>();
-            rig = eye->Add<CameraManager>();
-            rig->CameraTarget = target;
-            rig->ActivateModeOnStart = AddPart<Mode, Settings>(root);
-            AddPart<CameraCollision, CollisionConfig>(root);
-            effects = root.AddChild("Effects").Add<EffectManager>();
-            AddInput<Preset>(root.AddChild("CameraInput"));
-            if (more) more(root);
-        });
-        root.SetName(CameraInstance::RootName);
+        Object& root = Object::Create(CameraInstance::RootName);
+        root.SetActive(false);
+        eye = root.AddChild("Eye", {0, 0, -10});
+        eye->SetTag(std::string(Camera::kMainTag));
+        camera = eye->Add<Camera>();
+        rig = eye->Add<CameraManager>();
+        rig->CameraTarget = target;
+        rig->ActivateModeOnStart = AddPart<Mode, Settings>(root);
+        AddPart<CameraCollision, CollisionConfig>(root);
+        effects = root.AddChild("Effects").Add<EffectManager>();
+        AddInput<Preset>(root.AddChild("CameraInput"));
+        if (more) more(root);
+        root.SetActive(true);
+
         config = rig->ActivateModeOnStart->Configuration();
         PostInput(MouseMoveEvent{.Position = camera->PixelRect().Center()});
         RunSeconds(0.3f);

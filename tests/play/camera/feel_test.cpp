@@ -1,0 +1,119 @@
+#include "engine/physics/physics.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
+#include "game/camera/effects/turning_effects.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class CameraFeel : public HeroScene {
+protected:
+    /// The most that `measure` gives after any frame.
+    float Peak(Duration time, const std::function<float()>& measure) {
+        float peak = -kInfinity;
+        for (int frame = 0; frame < RoundToInt(time.count() / Time::kNominalFrame); ++frame) {
+            game.RunFrames();
+            peak = std::max(peak, measure());
+        }
+        return peak;
+    }
+    float LongestStep(Duration time) {
+        Vec3 last = camera.Position();
+        return Peak(time, [&] { return Distance(std::exchange(last, camera.Position()), camera.Position()); });
+    }
+    /// Whether the eye or a corner of the picture is in or behind one of the walls, seen from the hero.
+    bool SeesIntoAWall() const {
+        const Vec3 chest = hero.Position() + kUp;
+        return std::ranges::any_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
+            return Physics::Linecast(chest, camera.ViewportToWorld({corner, camera.NearClip}), LayerMask(Layer::SimpleStaticObject) | Layer::Terrain).has_value();
+        });
+    }
+    bool SeesIntoTheHero() const {
+        const Vec3 spine = ClosestPointOnSegment(camera.Position(), hero.Position(), hero.Position() + kUp * 1.7f);
+        return Distance(spine, camera.Position()) < 0.45f && hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled();
+    }
+};
+
+TEST_F(CameraFeel, ASprintShakesTheViewOnlyWhileItLastsAndNeverTurnsIt) {
+    const Vec3 view = camera.Forward();
+    const auto tremble = [&] { return Distance(camera.Forward(), view) * kRadToDeg; };
+    game.KeyDown(Key::LeftShift);
+    game.Wait(2s);
+    EXPECT_THAT(Peak(1s, tremble), testing::AllOf(testing::Gt(0.1f), testing::Lt(1)));
+    game.Screenshot("camera-sprint");
+    game.KeyUp(Key::LeftShift);
+    game.Wait(1s);
+    EXPECT_LT(Peak(500ms, tremble), 0.02f);
+    EXPECT_EQ(camera.FieldOfView, 60);
+}
+
+TEST_F(CameraFeel, ALandingDipsTheViewButNotIntoTheGround) {
+    game.Wait(4s);
+    game.MoveMouseBy({0, 150});
+    const float height = camera.Position().y;
+    game.Press(Key::Space);
+    game.WaitUntil([] { return EffectManager::Instance()->Create<Fall>().Playing; }, 4s);
+    EXPECT_EQ(Peak(500ms, [&] { return SeesIntoAWall(); }), 0);
+    game.Wait(2s);
+    EXPECT_NEAR(camera.Position().y, height, 0.05f);
+}
+
+TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHero) {
+    AddBlock({0, 3, -0.87f}, {8, 6, 1});
+    AddBlock({0.87f, 3, 0}, {1, 6, 8});
+    game.Wait(1s);
+    game.Screenshot("camera-cornered");
+
+    Random hand(1);
+    int inWall = 0, inHero = 0;
+    for (int flick = 0; flick < 60; ++flick) {
+        const Vec2 pixels = hand.InsideUnitCircle() * Vec2{150, 60};
+        for (int frame = 0; frame < 20; ++frame) {
+            PostInput(MouseMoveEvent{.Delta = frame < 6 ? pixels : Vec2{}});
+            game.RunFrames();
+            inWall += SeesIntoAWall();
+            inHero += SeesIntoTheHero();
+        }
+    }
+    EXPECT_EQ(inWall, 0);
+    EXPECT_EQ(inHero, 0);
+
+    StandAt(street + kForward * 20.0f);
+    EXPECT_TRUE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled());
+}
+
+TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {
+    hero.ReplaceOnRagdoll(true, false);
+    EXPECT_LT(LongestStep(7s), 0.2f);
+    EXPECT_TRUE(hero.IsLive());
+}
+
+TEST_F(CameraFeel, TheRopeChangesTheCameraTwiceWithoutTurningTheView) {
+    AddBlock({0, 10, 45}, {30, 20, 10});
+    LookAt(street + Vec3(10, 12, 40));
+    const Vec3 view = camera.Forward();
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return rig.GetCurrentCameraMode()->Type() == Modes::Type::Fly; }, 1s);
+    EXPECT_LT(Peak(4s, [&] { return SeesIntoAWall() ? 180 : Angle(camera.Forward(), view); }), 1);
+    EXPECT_EQ(rig.GetCurrentCameraMode()->Type(), Modes::Type::ThirdPerson);
+    game.Screenshot("camera-on-the-wall");
+}
+
+TEST_F(CameraFeel, ItCirclesTheDeadHeroFromAbove) {
+    hero.Die();
+    game.Wait(500ms);
+    game.Click("GoDie");
+    game.Wait(1500ms);
+    const float heading = Heading(camera.Forward());
+    game.Wait(500ms);
+    game.Screenshot("camera-dead");
+    EXPECT_NEAR(DeltaAngle(heading, Heading(camera.Forward())) * kDegToRad, 0.25f, 0.02f);
+    EXPECT_NEAR(camera.Host().EulerAngles().x, 50, 0.5f);
+    EXPECT_GT(Distance(camera.Position(), hero.GetRagdollHips()->Position()), 4);
+}
+
+}  // namespace
+}  // namespace Testing
