@@ -75,7 +75,7 @@ std::string Dead() { return Override(kFallen); }
 std::string Collision() {
     // In at once, so that a wall never comes between; out gently.
     const Json::Members set{
-        {"ClipSpeed", Range(1, 0, 1)}, {"ReturnSpeed", Range(0.08f, 0, 1)}, {"NearClipPlane", Range(0.25f, 0, 1)}};
+        {"ClipSpeed", Range(1, 0, 1)}, {"ReturnSpeed", Range(0.08f, 0, 1)}, {"NearClipPlane", Range(0.1f, 0, 1)}};
     return Json(Json::Members{{"Default", set}, {"Transformer", set}}).ToText();
 }
 

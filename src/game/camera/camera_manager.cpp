@@ -2,8 +2,8 @@
 
 #include "engine/render/draw_list.h"
 #include "game/camera/camera_math.h"
-#include "game/camera/input/input_manager.h"
 #include "game/camera/effects/effect_manager.h"
+#include "game/camera/input/input_manager.h"
 
 namespace Game {
 
@@ -116,6 +116,7 @@ void CameraManager::OnAfterAnimation() {
     }
     const Vec3 undisturbed = eye.Position();
     if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PostUpdate();
+    currMode->KeepViewClear();
     effectsOffset = eye.Position() - undisturbed;
     disturbance = Inverse(placed) * eye.Rotation();
 }

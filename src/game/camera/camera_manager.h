@@ -72,7 +72,7 @@ private:
     bool FastTranslation = false;
     /// What glide and effects have turned the camera by since its mode placed it.
     Quat disturbance;
-    Vec3 effectsOffset;  ///< What the effects have moved it by.
+    Vec3 effectsOffset;  ///< What effects and walls have moved it by.
 };
 
 }  // namespace Game

@@ -6,8 +6,8 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
-#include "game/camera/input/input_manager.h"
 #include "game/camera/debug/debug_shapes.h"
+#include "game/camera/input/input_manager.h"
 
 namespace Game {
 

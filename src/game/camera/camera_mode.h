@@ -38,6 +38,8 @@ public:
     virtual void FixedStepUpdate() {}
     /// After animation, unless the game is paused: places the camera.
     virtual void PostUpdate() {}
+    /// The last word on the camera's position, after glide and effects have moved it.
+    virtual void KeepViewClear() {}
 
     /// The one on its object.
     Ref<Config> Configuration() const { return config; }

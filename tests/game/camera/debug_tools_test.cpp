@@ -14,7 +14,8 @@ using CameraDebugTools = SceneTest;
 TEST_F(CameraDebugTools, SpheresExpireAndAFullPoolGivesUpTheOneNearestItsEnd) {
     const auto shown = [] {
         std::vector<int> places;
-        for (const auto& sphere : DebugDraw::Instance()->Host().GetAllInChildren<Renderer>()) places.push_back(RoundToInt(sphere->Position().x));
+        for (const auto& sphere : DebugDraw::Instance()->Host().GetAllInChildren<Renderer>())
+            places.push_back(RoundToInt(sphere->Position().x));
         return places;
     };
     for (int i = 0; i < 20; ++i) DebugDraw::Sphere({i, 0, 0}, 1, Colors::Red, i == 7 ? 1 : 3);

@@ -40,7 +40,8 @@ TEST_F(CameraEffectsTest, EachUntunedEffectDisturbsTheViewAndLeavesNoTrace) {
 }
 
 TEST_F(CameraEffectsTest, LoopingShakesAddUpWithoutDriftingUntilStopped) {
-    for (ShakeEffect* shake : std::initializer_list<ShakeEffect*>{&effects->Create<SprintShake>(), &effects->Create<Earthquake>()}) {
+    for (ShakeEffect* shake :
+         std::initializer_list<ShakeEffect*>{&effects->Create<SprintShake>(), &effects->Create<Earthquake>()}) {
         shake->Loop = true;
         shake->Speed = 300;
         shake->Play();

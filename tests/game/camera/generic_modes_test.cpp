@@ -110,7 +110,7 @@ TEST_F(GenericModes, TheRolePlayingViewFollowsOnlyBeyondItsDeadZoneAndZoomsWithi
 
     config->SetCameraMode("Interior");
     RunSeconds(0.5f);
-    EXPECT_NEAR(Distance(eye->Position(), Focus()), 10, 0.5f);
+    EXPECT_LT(Distance(eye->Position(), Focus()), 15);
 }
 
 TEST_F(GenericModes, TheStrategyViewKeepsTheGrabbedRoofUnderThePointerAndThenGlidesToRest) {

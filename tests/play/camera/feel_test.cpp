@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
@@ -28,12 +29,15 @@ protected:
     bool SeesIntoAWall() const {
         const Vec3 chest = hero.Position() + kUp;
         return std::ranges::any_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
-            return Physics::Linecast(chest, camera.ViewportToWorld({corner, camera.NearClip}), LayerMask(Layer::SimpleStaticObject) | Layer::Terrain).has_value();
+            return Physics::Linecast(chest, camera.ViewportToWorld({corner, camera.NearClip}),
+                                     LayerMask(Layer::SimpleStaticObject) | Layer::Terrain)
+                .has_value();
         });
     }
     bool SeesIntoTheHero() const {
         const Vec3 spine = ClosestPointOnSegment(camera.Position(), hero.Position(), hero.Position() + kUp * 1.7f);
-        return Distance(spine, camera.Position()) < 0.45f && hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled();
+        return Distance(spine, camera.Position()) < 0.45f &&
+               hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled();
     }
 };
 
@@ -103,9 +107,8 @@ TEST_F(CameraFeel, TheRopeChangesTheCameraTwiceWithoutTurningTheView) {
 }
 
 TEST_F(CameraFeel, ItCirclesTheDeadHeroFromAbove) {
-    hero.Die();
-    game.Wait(500ms);
-    game.Click("GoDie");
+    // A real death would fade to black and revive him before the glide is over.
+    hero.ReplaceOnRagdoll(false, false);
     game.Wait(1500ms);
     const float heading = Heading(camera.Forward());
     game.Wait(500ms);

@@ -5,12 +5,12 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/game_configs.h"
-#include "game/camera/modes/still_camera_modes.h"
-#include "game/camera/modes/third_person_camera_mode.h"
-#include "game/camera/modes/travel_camera_modes.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
+#include "game/camera/modes/still_camera_modes.h"
+#include "game/camera/modes/third_person_camera_mode.h"
+#include "game/camera/modes/travel_camera_modes.h"
 
 namespace Content::Environment {
 namespace {

@@ -34,6 +34,13 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
     return room;
 }
 
+Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const {
+    constexpr LayerMask kWalls = LayerMask(Layer::Terrain) | Layer::SimpleStaticObject | Layer::ComplexStaticObject;
+    if (!Enabled) return to;
+    const float free = NearestBlock(Physics::SphereCastAll(from, radius, to - from, Distance(from, to), kWalls));
+    return MoveTowards(from, to, std::min(free, Distance(from, to)));
+}
+
 CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {
     if (collider.IsTrigger()) return CollisionClass::Trigger;
     const Object& object = collider.Host();

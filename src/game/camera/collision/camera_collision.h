@@ -34,6 +34,8 @@ public:
 
     /// For a camera that looks along `dir` and wants to be `distance` from the pivot `cameraTarget`.
     Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    /// How far a ball gets on that way before the ground or a building stops it.
+    Vec3 SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const;
     CollisionClass GetCollisionClass(const Collider& collider) const;
     void SetCollisionConfig(const std::string& name) { Settings().SetCameraMode(name); }
 

@@ -59,7 +59,8 @@ void RingPrimitive::GenerateGeometry(Mesh& mesh, float radiusA, float radiusB, f
     for (int k = 0; k < segments; ++k) {
         const float angle = kTau * k / segments;
         const Vec2 spoke{std::sin(angle), std::cos(angle)};
-        data.Vertices.push_back({.Position = FromXZ(spoke * outer), .Normal = kDown, .Uv = (spoke * aspect + 1.0f) / 2.0f});
+        data.Vertices.push_back(
+            {.Position = FromXZ(spoke * outer), .Normal = kDown, .Uv = (spoke * aspect + 1.0f) / 2.0f});
         data.Vertices.push_back({.Position = FromXZ(spoke * inner), .Normal = kDown, .Uv = (spoke + 1.0f) / 2.0f});
         for (const int corner : {1, 0, 3, 0, 2, 3}) data.Indices.push_back((2 * k + corner) % (2 * segments));
     }

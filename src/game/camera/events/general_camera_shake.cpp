@@ -36,7 +36,8 @@ void GeneralCameraShake::ShakeCamera() {
 void GeneralCameraShake::Shake(float degrees) {
     constexpr float kPeriod = 0.42f;
     constexpr float kDiesOutIn = 1.6f;
-    const Ref<Tween> swing = Tweens::Turn(*shakedObject, kRight, degrees, kPeriod).WithEase(Ease::Shake).Looping(Loop::Restart);
+    const Ref<Tween> swing =
+        Tweens::Turn(*shakedObject, kRight, degrees, kPeriod).WithEase(Ease::Shake).Looping(Loop::Restart);
     const auto weaken = [swing](float amplitude) {
         if (swing) swing->Retarget(amplitude);
     };
@@ -62,7 +63,9 @@ void GeneralCameraShake::bigGuyJump() {
     const float height = Square(Noise(jumpIter, 0)) * kHighestJump;
     jumpIter += kNoiseStride;
     Tweens::MoveY(*avatarBig, kFloorY, kRiseSeconds).WithEase(Ease::InOutQuad).Then(this, [this, height] {
-        Tweens::MoveY(*avatarBig, kFloorY, kDropSeconds).WithEase(Ease::InQuad).Then(this, [this, height] { Land(height); });
+        Tweens::MoveY(*avatarBig, kFloorY, kDropSeconds).WithEase(Ease::InQuad).Then(this, [this, height] {
+            Land(height);
+        });
     });
 }
 
@@ -79,7 +82,8 @@ void GeneralCameraShake::Land(float height) {
         const Object& object = body->Host();
         const float roll = object.EulerAngles().z;
         if (object.HasTag("Respawn")) body->AddForce(kUp * kTossForce * height);
-        if (object.HasTag("GameController")) body->AddForce((roll > 0 && roll < 180 ? kRight : kLeft) * kRockForce * height);
+        if (object.HasTag("GameController"))
+            body->AddForce((roll > 0 && roll < 180 ? kRight : kLeft) * kRockForce * height);
     }
     PlayBoom(height * kVolume);
 }

@@ -1,7 +1,6 @@
 #include "game/camera/generic/first_person_modes.h"
 
 #include "engine/input/named_input.h"
-#include "engine/render/renderer.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/cursor_locking.h"
@@ -35,17 +34,6 @@ void FPSCameraMode::PostUpdate() {
     if (activateTimeout > 0) AlignWithTarget();
 }
 
-void FPSCameraMode::ShowTarget(bool show) {
-    if (std::exchange(targetHide, !show) == !show) return;
-    if (!show) {
-        hiddenRenderers = Target->GetAllInChildren<Renderer>();
-        std::erase_if(hiddenRenderers, [](const Ref<Renderer>& renderer) { return !renderer->IsEnabled(); });
-    }
-    for (const Ref<Renderer>& renderer : hiddenRenderers) {
-        if (renderer) renderer->SetEnabled(show);
-    }
-}
-
 void FPSCameraMode::AlignWithTarget() {
     cameraTarget = Target->Position();
     Eye().SetPose(GetEyePos(), LookRotation(Target->Forward()));
@@ -59,10 +47,12 @@ void FPSCameraMode::RotateCamera(Vec2 look) {
 
 void DebugCameraMode::PostUpdate() {
     constexpr float kFullSpeed = 10;
-    constexpr std::pair<Key, Vec3> kFlightKeys[] = {{Key::W, kForward}, {Key::S, kBack}, {Key::A, kLeft}, {Key::D, kRight}};
+    constexpr std::pair<Key, Vec3> kFlightKeys[] = {
+        {Key::W, kForward}, {Key::S, kBack}, {Key::A, kLeft}, {Key::D, kRight}};
 
     UpdateFOV();
-    if (CursorLocking::IsLocked()) RotateCamera({NamedInput::Axis(ControlNames::MouseXName), NamedInput::Axis(ControlNames::MouseYName)});
+    if (CursorLocking::IsLocked())
+        RotateCamera({NamedInput::Axis(ControlNames::MouseXName), NamedInput::Axis(ControlNames::MouseYName)});
     Vec3 course;
     for (const auto& [key, direction] : kFlightKeys) {
         if (Keys::IsHeld(key)) course += direction;

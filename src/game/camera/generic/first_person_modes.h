@@ -1,10 +1,7 @@
 #pragma once
 
+#include "game/camera/collision/mesh_hider.h"
 #include "game/camera/generic/generic_camera_mode.h"
-
-namespace Engine {
-class Renderer;
-}
 
 namespace Game {
 
@@ -19,15 +16,14 @@ public:
     void PostUpdate() override;
 
     Vec3 GetEyePos() const { return Target->Position() + config->GetVector3("TargetOffset"); }
-    void ShowTarget(bool show);
+    void ShowTarget(bool show) { hider.HideOnly(show ? Ref<Object>() : Target); }
 
 private:
     void AlignWithTarget();
     void RotateCamera(Vec2 look);
 
     Vec2 rot;  ///< Heading and elevation in radians.
-    bool targetHide = false;
-    std::vector<Ref<Renderer>> hiddenRenderers;
+    MeshHider hider;
     float activateTimeout = 0;  ///< Seconds for which the view still follows the target's heading.
 };
 

@@ -35,7 +35,8 @@ Vec2 GenericCameraMode::TurnedView(Vec2 look) const {
 }
 
 float GenericCameraMode::LimitedElevation(float elevation) const {
-    return Clamp(elevation, -config->GetFloat("RotationYMax") * kDegToRad, -config->GetFloat("RotationYMin") * kDegToRad);
+    return Clamp(elevation, -config->GetFloat("RotationYMax") * kDegToRad,
+                 -config->GetFloat("RotationYMin") * kDegToRad);
 }
 
 }  // namespace Game

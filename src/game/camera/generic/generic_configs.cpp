@@ -70,11 +70,8 @@ void FPSConfig::BuildModes() {
 
 void DebugConfig::BuildModes() {
     Params[kDefaultMode] = {
-        {"FOV", kFieldOfView},
-        {"Orthographic", false},
-        {"RotationSpeedX", kTurnSpeed},
-        {"RotationSpeedY", kTiltSpeed},
-        {"MoveSpeed", Range{0.5f, 0, 1}},
+        {"FOV", kFieldOfView},          {"Orthographic", false},          {"RotationSpeedX", kTurnSpeed},
+        {"RotationSpeedY", kTiltSpeed}, {"MoveSpeed", Range{0.5f, 0, 1}},
     };
 }
 

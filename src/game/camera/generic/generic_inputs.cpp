@@ -10,7 +10,9 @@ namespace Game {
 using namespace ControlNames;
 using namespace InputWrapper;
 
-Vec2 GenericInput::Axes(std::string_view horizontal, std::string_view vertical) { return {GetAxis(horizontal), GetAxis(vertical)}; }
+Vec2 GenericInput::Axes(std::string_view horizontal, std::string_view vertical) {
+    return {GetAxis(horizontal), GetAxis(vertical)};
+}
 
 Vec2 GenericInput::LookStick() { return Axes(HorizontalRName, VerticalRName); }
 

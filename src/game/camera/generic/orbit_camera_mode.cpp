@@ -57,7 +57,8 @@ void OrbitCameraMode::ZoomCamera(float amount) {
 void OrbitCameraMode::PanCamera(Vec2 mousePosition) {
     constexpr float kMovePerPixel = -0.1f;
     if (config->GetBool("DisablePan")) return;
-    if (const auto last = std::exchange(lastPanPosition, mousePosition)) PanCameraWithMove((mousePosition - *last) * kMovePerPixel);
+    if (const auto last = std::exchange(lastPanPosition, mousePosition))
+        PanCameraWithMove((mousePosition - *last) * kMovePerPixel);
 }
 
 void OrbitCameraMode::PanCameraWithMove(Vec2 move) {

@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
-#include "game/camera/input/input_manager.h"
 #include "game/camera/debug/debug_draw.h"
+#include "game/camera/input/input_manager.h"
 
 namespace Game {
 
@@ -28,7 +28,8 @@ bool ChaseCameraMode::PlayerOwnsView() const { return Mouse::IsLocked(); }
 void ChaseCameraMode::FollowTarget(Vec3 goal) {
     debugRing.Update(dbgRing, config->GetVector2("DeadZone"), targetPos, Eye().Forward());
     lastTargetPos = targetPos;
-    targetPos = SmoothDamp(targetPos, BeyondDeadZone(targetPos, goal), springVelocity, config->GetFloat("Spring"), Time::Delta());
+    targetPos = SmoothDamp(targetPos, BeyondDeadZone(targetPos, goal), springVelocity, config->GetFloat("Spring"),
+                           Time::Delta());
 }
 
 void ChaseCameraMode::UpdateCollision(float wantedDistance) {
@@ -59,7 +60,22 @@ void ChaseCameraMode::RotateCamera(Vec2 look) {
 }
 
 void ChaseCameraMode::UpdateDistance() {
-    cameraTarget = Lerp(GetTargetHeadPos(), ShownTargetPos() + GetOffsetPos(), currCollisionTargetDist);
+    const Vec3 toHead = GetTargetHeadPos() - Target->Position();
+    cameraTarget = ShownTargetPos() + Lerp(toHead, GetOffsetPos(), currCollisionTargetDist);
+}
+
+/// The distance gives way once a physics step, but the mouse can swing the camera into a wall within a frame.
+void ChaseCameraMode::KeepViewClear() {
+    constexpr float kPivotClearance = 0.25f, kLensClearance = 0.2f;
+    constexpr float kBodyRadius = 0.7f;
+    if (!Target) return;
+    const Vec3 head = GetTargetHeadPos();
+    const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance);
+    const Vec3 eye = collision->SweepAgainstWalls(pivot, Eye().Position() + pivot - cameraTarget, kLensClearance);
+    Eye().SetPosition(eye);
+
+    const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
+    hider.HideOnly(isInTarget ? Target : Ref<Object>());
 }
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {

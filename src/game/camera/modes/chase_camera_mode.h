@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/camera/camera_mode.h"
-#include "game/camera/input/input_filter.h"
+#include "game/camera/collision/mesh_hider.h"
 #include "game/camera/debug/debug_shapes.h"
+#include "game/camera/input/input_filter.h"
 
 namespace Game {
 
@@ -11,11 +12,13 @@ namespace Game {
 class ChaseCameraMode : public CameraMode {
 public:
     bool LerpFromLastPos = true;  ///< The pivot begins at the target, not where this mode last had it.
-    bool dbgRing = false;  ///< Shows the dead zone.
+    bool dbgRing = false;         ///< Shows the dead zone.
 
     void Init() override;
     void OnActivate() override;
+    void OnDeactivate() override { hider.ShowAll(); }
     void Reset() override;
+    void KeepViewClear() override;
 
 protected:
     static constexpr int kFilterSamples = 10;
@@ -48,6 +51,7 @@ protected:
 
 private:
     DeadZoneRing debugRing;
+    MeshHider hider;
     Vec3 targetPos, lastTargetPos;
     Vec3 springVelocity;
     float currCollisionTargetDist = 0;  ///< The eased pivot ratio.

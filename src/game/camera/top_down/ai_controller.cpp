@@ -40,7 +40,8 @@ void AIController::OnFrame() {
     UpdateInput();
     UpdateEnemy();
 
-    AnimationController::Input move{.lookPos = Position() + Forward() + kUp * TargetLookOffset, .smoothAimRotation = true};
+    AnimationController::Input move{.lookPos = Position() + Forward() + kUp * TargetLookOffset,
+                                    .smoothAimRotation = true};
     if (agent->HasPath()) FollowPath(move);
     // TODO(combat): have the human attack `enemyTarget` and aim while `attackEnemy` is set and there is a path.
     move.reset = InputManager::Instance()->GetInput(InputType::Reset, false);

@@ -19,11 +19,14 @@ void RPGCameraMode::FixedStepUpdate() {
     const Vec2 deadZone = config->GetVector2("DeadZone");
     debugRing.Update(dbgRing, deadZone, targetPos, Eye().Forward());
 
-    targetPos = SmoothDamp(targetPos, BeyondDeadZone(targetPos, goal), springVelocity, config->GetFloat("Spring"), Time::Delta());
+    targetPos = SmoothDamp(targetPos, BeyondDeadZone(targetPos, goal), springVelocity, config->GetFloat("Spring"),
+                           Time::Delta());
     if (deadZone == Vec2{}) targetPos.y = goal.y;
     UpdateCollision();
 }
 
-void RPGCameraMode::OnTransitMode(const std::string&, float t) { targetDistance = Lerp(transitDistance, config->GetFloat("Distance"), t); }
+void RPGCameraMode::OnTransitMode(const std::string&, float t) {
+    targetDistance = Lerp(transitDistance, config->GetFloat("Distance"), t);
+}
 
 }  // namespace Game

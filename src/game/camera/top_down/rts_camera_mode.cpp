@@ -62,7 +62,8 @@ void RTSCameraMode::ReturnFromSoftBorder() {
 void RTSCameraMode::MoveCamera(Vec2 move) {
     constexpr float kStride = 0.1f;
     if (move == Vec2{}) return;
-    cameraTarget = ClampWithinMapBounds(cameraTarget + AlongGround(move) * config->GetFloat("MoveSpeed") * kStride * GetZoomFactor(), false);
+    cameraTarget = ClampWithinMapBounds(
+        cameraTarget + AlongGround(move) * config->GetFloat("MoveSpeed") * kStride * GetZoomFactor(), false);
 }
 
 void RTSCameraMode::MoveCameraByScreenBorder(Vec2 mouse) {
@@ -79,7 +80,8 @@ void RTSCameraMode::MoveCameraByScreenBorder(Vec2 mouse) {
     }
     if (direction == Vec2{}) return;
     const float step = strength * config->GetFloat("ScreenBorderSpeed") * GetZoomFactor() * Time::Delta();
-    cameraTarget = ClampWithinMapBounds(cameraTarget + AlongGround(Normalized(direction)) * step * Clamp01(kRate * Time::Delta()), false);
+    cameraTarget = ClampWithinMapBounds(
+        cameraTarget + AlongGround(Normalized(direction)) * step * Clamp01(kRate * Time::Delta()), false);
 }
 
 Rect RTSCameraMode::Map() const {
@@ -100,6 +102,8 @@ Vec3 RTSCameraMode::GroundUnder(Vec2 pointer) const {
     return ray.At(groundPlane.Raycast(ray).value_or(targetDistance));
 }
 
-Vec3 RTSCameraMode::AlongGround(Vec2 move) const { return Math::VectorXZ(Eye().Right()) * move.x + Math::VectorXZ(Eye().Forward()) * move.y; }
+Vec3 RTSCameraMode::AlongGround(Vec2 move) const {
+    return Math::VectorXZ(Eye().Right()) * move.x + Math::VectorXZ(Eye().Forward()) * move.y;
+}
 
 }  // namespace Game

@@ -14,7 +14,8 @@ void RTSProjector::Project(Vec3 pos, Color color) {
 void RTSProjector::OnFrame() {
     constexpr float kPulses = 2;
     timeout -= Time::Delta();
-    Get<Projector>()->FieldOfView = timeout > 0 ? Lerp(FovMin, FovMax, Repeat(kPulses * timeout / AnimTimeout, 1)) : FovMax;
+    Get<Projector>()->FieldOfView =
+        timeout > 0 ? Lerp(FovMin, FovMax, Repeat(kPulses * timeout / AnimTimeout, 1)) : FovMax;
 }
 
 }  // namespace Game

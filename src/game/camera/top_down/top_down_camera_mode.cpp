@@ -55,15 +55,18 @@ void TopDownCameraMode::PostUpdate() {
 
 void TopDownCameraMode::UpdateYAngle() {
     constexpr float kRate = 50;
-    const float zoomedOut = IsOrthoCamera() ? InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"), SorelCamera->OrthographicSize)
-                                            : InverseLerp(config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"), targetDistance);
+    const float zoomedOut =
+        IsOrthoCamera()
+            ? InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"), SorelCamera->OrthographicSize)
+            : InverseLerp(config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"), targetDistance);
     const float pitch = Lerp(config->GetFloat("AngleZoomMin"), config->GetFloat("AngleY"), zoomedOut);
     rot = Math::ToSpherical(Eye().Forward());
     rot.y = Lerp(rot.y, -pitch * kDegToRad, Time::Delta() * kRate);
 }
 
 void TopDownCameraMode::UpdateXAngle(bool force) {
-    if (force || activateTimeout > 0 || !config->GetBool("EnableRotation")) rot.x = -config->GetFloat("DefaultAngleX") * kDegToRad;
+    if (force || activateTimeout > 0 || !config->GetBool("EnableRotation"))
+        rot.x = -config->GetFloat("DefaultAngleX") * kDegToRad;
 }
 
 void TopDownCameraMode::RotateCamera(Vec2 look) {
@@ -74,6 +77,8 @@ void TopDownCameraMode::UpdateDir() { LookAlong(Math::ToCartesian(rot)); }
 
 void TopDownCameraMode::UpdateZoom() {
     constexpr float kRate = 20;
+    // A change of set may have altered the distance since the camera was placed.
+    LookAlong(Eye().Forward());
     targetZoom = Read<float>(InputType::Zoom).value_or(targetZoom);
     const float step = targetZoom * Clamp01(kRate * Time::Delta());
     Zoom(step);

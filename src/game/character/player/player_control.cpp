@@ -1,13 +1,13 @@
 #include "engine/render/effects/debug_lines.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
+#include "game/camera/effects/turning_effects.h"
 #include "game/camera/input/controls.h"
 #include "game/camera/input/input_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
-#include "game/camera/effects/effect_manager.h"
-#include "game/camera/effects/spring_effects.h"
-#include "game/camera/effects/turning_effects.h"
 
 namespace Game {
 namespace {
