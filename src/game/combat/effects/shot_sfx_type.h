@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+enum class ShotSFXType { None = -1, Gun, Laser, AlternativeLaser };
+
+}  // namespace Game
