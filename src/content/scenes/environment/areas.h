@@ -23,6 +23,8 @@ void AddControls(Scene& scene);
 void AddGameStart(Scene& scene);
 /// Factions, levels, powers and death, with their displays. It needs the hero and the interface.
 void AddProgress(Scene& scene);
+/// The boards and the bicycle that lie about, and their buttons. It needs the hero and the controls.
+void AddRides(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

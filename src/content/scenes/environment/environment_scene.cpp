@@ -18,6 +18,7 @@ Slices Build(Scene& scene) {
     AddInterface(scene);
     AddControls(scene);
     AddProgress(scene);
+    AddRides(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);

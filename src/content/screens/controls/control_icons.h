@@ -19,6 +19,7 @@ inline constexpr Engine::Ui::Icon Land{0xE904};        // flight_land
 inline constexpr Engine::Ui::Icon Laser{0xE3E4};       // flare
 inline constexpr Engine::Ui::Icon Look{0xE9EC};        // swipe
 inline constexpr Engine::Ui::Icon Move{0xE89F};        // open_with
+inline constexpr Engine::Ui::Icon Ride{0xE511};        // skateboarding
 inline constexpr Engine::Ui::Icon Rocket{0xEB9B};      // rocket_launch
 inline constexpr Engine::Ui::Icon Rope{0xF1CD};        // anchor
 inline constexpr Engine::Ui::Icon Slap{0xE766};        // waving_hand

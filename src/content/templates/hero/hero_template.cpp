@@ -9,6 +9,7 @@
 #include "content/tables/layers.h"
 #include "content/tables/upgrades.h"
 #include "content/templates/hero/hero_powers.h"
+#include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -131,6 +132,7 @@ void Build(Object& root) {
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
     AddPlayer(root, model);
+    AddRides(root, model);
     AddHeroPowers(root, skeleton);
 }
 

@@ -59,7 +59,7 @@ void AnimationController::OnEnable() {
 void AnimationController::OnPhysicsStep() {
     if (!rbody) return;
     ++FUCounts;
-    if (UseSuperFly) AutoResetButtonsState();
+    if (UseSuperFly && !CharacterPropsController::HasProp()) AutoResetButtonsState();
     const bool falls = !onGround && !ropeIsActive && !(IsWallClimbing() && hasWall);
     const bool hangs = ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying || hasWall;
     // Flight, water and a ledge's lift switch gravity off themselves, and must not sag if this hook runs after them.

@@ -48,7 +48,7 @@ void AnimationController::HideShowButtons() {
     constexpr float kReturnDelay = 0.5f;
     if (SprintButton) SprintButton->SetActive(!ropeIsActive && !IsWallClimbing());
     const bool canShoot = player->stats.stamina.Current >= StaminaCost && animState != AnimState::MoveAim &&
-                          !CharacterPropsController::IsSkating();
+                          !CharacterPropsController::HasProp();
     for (const Ref<Object>& button : ShootRopeButtons)
         canShoot ? ActivateObjectWithDelay(*button, kReturnDelay) : button->SetActive(false);
     if (!canShoot) activateTimer = 0;

@@ -6,6 +6,7 @@
 #include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
+#include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -190,6 +191,7 @@ void Player::VelocityCheck() {
 Ref<Object> Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     ShakeCameraForSprint(false);
     if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
+    CharacterPropsController::GetOff();
     const Ref<Object> ragdoll = Human::SwapForRagdoll(canWakeUp, isDrowning);
     if (!ragdoll) return {};
 
@@ -200,7 +202,6 @@ Ref<Object> Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
         return ragdoll;
     }
     rig->GetCurrentCameraMode()->SetCameraConfigMode("Ragdoll");
-    // TODO(character): get off the ridden prop.
     // If he is to fly on once he is up again, he needs his wings.
     if (animController->JetWing) animController->JetWing->SetActive(IsFlying());
     return ragdoll;

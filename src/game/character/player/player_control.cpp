@@ -7,6 +7,7 @@
 #include "game/camera/input/input_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
+#include "game/character/props/character_props_controller.h"
 #include "game/character/target_manager.h"
 
 namespace Game {
@@ -33,6 +34,8 @@ void Player::ReadInputs() {
               .webthrow = isHeld(InputType::Webthrow),
               .ballonthrow = isHeld(InputType::Ballonthrow),
               .bubblethrow = isHeld(InputType::Bubblethrow)};
+    // Their buttons are hidden on a ride, but their keys still work.
+    if (CharacterPropsController::HasProp()) inputs.fly = inputs.shootRope = inputs.jump = inputs.crouch = false;
     if (!inputs.fly) flyPressIsSpent = false;
 }
 

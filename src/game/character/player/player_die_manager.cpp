@@ -6,6 +6,7 @@
 #include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
+#include "game/character/props/character_props_controller.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/factions/factions_manager.h"
@@ -35,7 +36,7 @@ void PlayerDieManager::OnPlayerDie() {
     PlayerDiedEvent(Time::Now());
     // TODO(vehicles): hide the buttons for getting in and out.
     CalmThePolice();
-    // TODO(character): get off the ridden prop.
+    CharacterPropsController::GetOff();
     if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);
     StartRoutine(DeathRoutine());
 }

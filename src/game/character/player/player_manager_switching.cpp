@@ -4,6 +4,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
+#include "game/character/props/character_props_controller.h"
 
 namespace Game {
 
@@ -34,6 +35,7 @@ void PlayerManager::ResetPlayer() {
 Object& PlayerManager::DismissPlayer() {
     // TODO(vehicles): a transformer turns back into a robot, and a driver leaves his vehicle at once.
     // TODO(combat): WeaponManager's ResetShootSFX.
+    CharacterPropsController::GetOff();
     Player->ResetRagdoll();
     const Ref<Object> ragdoll = std::exchange(playerRagdollInstance, nullptr);
     for (const Ref<Object>& part : {Ref(&Player->Host()), ragdoll}) {

@@ -1,21 +1,64 @@
 #pragma once
 
+#include "game/character/props/prop_pick_up_dummy.h"
 #include "game/core/singleton.h"
-#include "game/game.h"
 
 namespace Game {
 
-/// The board or small bicycle that the hero rides.
-// TODO(character): finding, mounting and leaving the props.
-class CharacterPropsController : public Component, public Singleton<CharacterPropsController, Lookup::Registered> {
+/// Offers the hero the boards and bicycles that he walks into, and gets him on and off. It sits on his root.
+class CharacterPropsController : public Component, public Singleton<CharacterPropsController> {
 public:
-    static bool IsSkating() { return Instance() && Instance()->isSkating; }
+    /// One kind of ride.
+    struct Prop {
+        HumanoidBehaiviour behaviour = HumanoidBehaiviour::SkateBoard;
+        Ref<Object> propObject;  ///< His own copy, hidden unless he rides it.
+        Ref<Object> mainModel;
+        float speed = 0;                              ///< While he sprints.
+        Vec3 RootPlayerPosition, rootPlayerRotation;  ///< Of `mainModel` while he rides.
+        /// Optional, in pairs: where his limbs are drawn to.
+        Ref<Object> leftHand, rightHand, leftLeg, rightLeg;
+        std::vector<Ref<Object>> BtnOnOff;  ///< Hidden while he rides.
+    };
 
-    bool isSkating = false;
-    float speed = 10;  ///< Metres a second while he sprints on it.
+    /// From the end of the mounting.
+    static bool IsSkating() { return Instance() && Instance()->isSkating; }
+    /// From its start.
+    static bool HasProp() { return Instance() && Instance()->ridden; }
+    /// Harmless on foot.
+    static void GetOff();
+
+    std::vector<Prop> props;
+    Ref<Object> GetInPropsButton, GetOffBtn;
+    float speed = 0;  ///< The ridden prop's.
+
+    /// The ride button's action.
+    void WatchVideoProps();
+    /// Gets on the prop that is on offer, or off the ridden one.
+    void PropHandles(bool value) { GetProp(behaviour, value); }
+    void GetProp(HumanoidBehaiviour type, bool value);
 
 private:
-    void OnCreate() override { ReplaceInstance(); }
+    void OnCreate() override { RegisterInstance(); }
+    void OnPhysicsStep() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnInverseKinematics() override;
+
+    void Offer(Ref<Object> lying);
+    void Mount(const Prop& prop);
+    Routine StepOn();
+    void Dismount();
+    void LeaveProp();
+    void ShowRiding(bool riding);
+
+    HumanoidBehaiviour behaviour = HumanoidBehaiviour::Walk;
+    Ref<Object> dummyProp;    ///< On offer.
+    Ref<Object> currentProp;  ///< Taken up, and carried along unseen.
+    std::optional<Prop> ridden;
+    RoutineHandle mounting;
+    bool isSkating = false;
+    Vec3 TempPos, tempRot;  ///< Of the model on foot.
+    float TempWeight = 0;   ///< Of the limbs' pull to the prop.
 };
 
 }  // namespace Game
