@@ -33,7 +33,7 @@ void GameDriver::PlaceHero(Vec3 position, float heading) {
     // A hero who has just appeared is not knocked down for the distance that he has covered.
     Hero().SetEnabled(false);
     Hero().SetEnabled(true);
-    Game::CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    Game::CameraManager::Instance()->CutToTarget();
     RunFrames(2);
 }
 

@@ -71,6 +71,14 @@ void CameraManager::SetCameraTarget(Ref<Object> target) {
     if (currMode) currMode->SetCameraTarget(target);
 }
 
+void CameraManager::CutToTarget() {
+    if (std::exchange(transition, std::nullopt)) TransitionFinished();
+    currMode->Init();
+    SorelCamera->Host().SetPose(CameraTarget->Position(), CameraTarget->Rotation());
+    disturbance = kNoRotation;
+    effectsOffset = kZero;
+}
+
 void CameraManager::EnableMainCamera() {
     SorelCamera->SetEnabled(true);
     cutSceneCam->Host().SetActive(false);

@@ -36,6 +36,9 @@ public:
     void SetDefaultConfiguration(Modes::Type cameraMode, std::string configuration);
     void SetCameraTarget(Ref<Object> target);
 
+    /// For a target that was put somewhere else: goes behind it at once, instead of flying there through the city.
+    void CutToTarget();
+
     void SetCameraStatus(bool status) { SorelCamera->Host().SetActive(status); }
     void EnableMainCamera();
     bool IsInCameraFrustrum(Vec3 point) const;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/camera_manager.h"
 #include "game/camera/input/controls.h"
 #include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -110,6 +111,7 @@ void PlayerDieManager::RessurectPlayer() {
 
     const Object& point = drowned ? NearestPort() : arrested ? *PoliceRessurectPoint : *HospitalRessurectPoint;
     hero.Host().SetPose(point.Position(), point.Rotation());
+    CameraManager::Instance()->CutToTarget();
     if (!hero.IsTransformer) Charge(arrested ? PoliceRessurectCost : HospitalRessurectCost);
     PlayerResurrectEvent(Time::Now());
 }
