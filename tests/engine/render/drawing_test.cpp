@@ -1,8 +1,10 @@
 #include "engine/render/drawing.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/projector.h"
 #include "engine/render/effects/world_text.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/lighting.h"
@@ -146,6 +148,20 @@ TEST_F(DrawingTest, EffectsFaceTheCamera) {
     EXPECT_THAT(SeenAt({4.5f, 0, 10}), Looks(Colors::Green));
     RunSeconds(1);
     EXPECT_THAT(SeenAt({4.5f, 0, 10}), Looks(Colors::Blue));
+}
+
+TEST_F(DrawingTest, AProjectorMarksTheGroundAndAFullScreenPassRedrawsThePicture) {
+    Scenes::Current().Add("Ground", {0, -3.5f, 10}).Add<BoxCollider>(Vec3(20, 1, 20)).Host().SetLayer(Layer::Terrain);
+    Scenes::Current().Add("Beam", {0, 2, 10}, Euler(90, 0, 0)).Add<Projector>(Paint(Colors::Red));
+    EXPECT_THAT(SeenAt({1, -3, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({2, -3, 10}), Looks(Colors::Blue));
+
+    camera.PostEffect = std::make_shared<Material>(Shader::Crosshatch);
+    camera.PostEffect->SetFloat("_Distortion", 2);
+    const Picture hatched = Drawing::Capture();
+    std::set<float> shades;
+    for (int x = 0; x < 10; ++x) shades.insert(hatched.At(x, 0).b);
+    EXPECT_EQ(shades.size(), 2u);
 }
 
 TEST_F(DrawingTest, ParticlesOutliveTheirEmitterAndRestWhilePaused) {
