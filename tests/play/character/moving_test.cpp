@@ -19,6 +19,7 @@ TEST_F(Moving, HeRunsSprintsAndJumpsForStaminaAndLandsUnhurt) {
     const float run = metresIn(2s, {Key::W});
     EXPECT_GT(run, 9);
     EXPECT_GT(metresIn(2s, {Key::LeftShift}), 1.3f * run);
+    game.Screenshot("sprint");
     EXPECT_NEAR(hero.stats.stamina.Current, 99.2f, 0.1f);
 
     game.Press(Key::Space);
@@ -102,6 +103,7 @@ TEST_F(Moving, HeFliesHoversSuffersAboveTheCeilingAndCanSprintAfterLanding) {
     };
     EXPECT_NEAR(speedWith(Key::W), 8, 0.5f);
     EXPECT_NEAR(speedWith(Key::LeftShift), 30, 1);
+    game.Screenshot("fast-flight");
     game.Wait(300ms);
     const Vec3 hovering = hero.Position();
     game.Wait(1s);

@@ -11,8 +11,9 @@ using namespace Game;
 /// Holds a few keys at random while the mouse wanders.
 void Flail(GameDriver& game, Random& dice) {
     constexpr std::pair<Key, float> kOdds[] = {
-        {Key::W, 0.7f}, {Key::A, 0.15f}, {Key::D, 0.15f}, {Key::S, 0.08f},         {Key::Space, 0.3f}, {Key::LeftShift, 0.2f},
-        {Key::Q, 0.3f}, {Key::F, 0.08f}, {Key::C, 0.05f}, {Key::MouseLeft, 0.15f}, {Key::X, 0.1f},     {Key::E, 0.05f},
+        {Key::W, 0.7f},     {Key::A, 0.15f},         {Key::D, 0.15f}, {Key::S, 0.08f},
+        {Key::Space, 0.3f}, {Key::LeftShift, 0.2f},  {Key::Q, 0.3f},  {Key::F, 0.08f},
+        {Key::C, 0.05f},    {Key::MouseLeft, 0.15f}, {Key::X, 0.1f},  {Key::E, 0.05f},
     };
     for (const auto& [key, chance] : kOdds) dice.Chance(chance) ? game.KeyDown(key) : game.KeyUp(key);
     game.MoveMouseBy(dice.InsideUnitCircle() * 250.0f, Duration(dice.Range(0.1f, 1.5f)));

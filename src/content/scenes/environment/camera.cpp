@@ -1,5 +1,6 @@
 #include "content/scenes/environment/areas.h"
 #include "content/tables/camera_sets.h"
+#include "content/templates/effects/speed_effects.h"
 #include "engine/audio/audio_source.h"
 #include "game/camera/camera_instance.h"
 #include "game/camera/camera_manager.h"
@@ -51,6 +52,7 @@ void AddCamera(Scene& scene) {
     eye.SetTag(std::string(Camera::kMainTag));
     eye.Add<Camera>();
     eye.Add<AudioListener>();
+    AddSpeedLines(eye);
     CameraManager& rig = eye.Add<CameraManager>();
     rig.CameraTarget = hero;
 

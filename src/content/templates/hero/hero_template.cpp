@@ -8,6 +8,7 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/tables/upgrades.h"
+#include "content/templates/effects/speed_effects.h"
 #include "content/templates/hero/hero_powers.h"
 #include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
@@ -128,6 +129,7 @@ void Build(Object& root) {
     TuneMovement(controller);
     controller.rope = AddRope(root, *hands.Hook);
     controller.JetWing = wings.Host();
+    controller.sprintEffect = AddSprintDust(root);
     auto& hold = root.Add<ShootinIKHandler>();
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
