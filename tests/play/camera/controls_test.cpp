@@ -1,5 +1,6 @@
 #include "game/camera/input/controls.h"
 
+#include "content/screens/controls/control_widgets.h"
 #include "content/templates/effects/muzzle_flashes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
@@ -166,6 +167,21 @@ TEST_F(CityControls, ACarIsSteeredAndDrivenByKeysAndByTouch) {
     Controls::SetControlsByType(ControlsType::Character);
     EXPECT_EQ(Controls::GetAxis("Vertical"), 0);
     EXPECT_FALSE(Controls::GetButton("TurnLeft"));
+}
+
+TEST_F(CityControls, AWheelCanSteerInPlaceOfTheButtons) {
+    for (const char* button : {"Car/TurnLeft", "Car/TurnRight"}) Control(button).SetActive(false);
+    Content::ControlLayout(Control("Car"), ControlsType::Car).SteeringWheel();
+    Controls::SetControlsByVehicle(VehicleType::Car);
+    game.Wait(500ms);
+
+    const Vec2 hub = PlaceOf("Car/SteeringWheel/Picture");
+    game.TouchDown(0, hub + Vec2{100, 0});
+    game.RunFrames();
+    game.TouchMove(0, hub + Vec2{80, 60});
+    game.RunFrames(3);
+    game.Screenshot("controls-wheel");
+    EXPECT_GT(Controls::GetAxis("Horizontal"), 0.05f);
 }
 
 TEST_F(CityControls, AnEarlierBoardingDoesNotBringTheGetOutButtonForward) {

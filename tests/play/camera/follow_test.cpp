@@ -1,5 +1,7 @@
+#include "content/templates/camera/cut_scene_camera.h"
 #include "engine/render/renderer.h"
 #include "game/camera/camera_math.h"
+#include "game/core/pool/pool_manager.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -65,6 +67,26 @@ TEST_F(Following, TheVehicleCameraGlidesInTurnsWithTheTravelAndFallsBackAtSpeed)
     game.Wait(4s);
     EXPECT_NEAR(Heading(camera.Forward()), 90, 1);
     EXPECT_NEAR(Length(XZ(camera.Position() - car.Position())), 2 * resting, 1.5f);
+}
+
+TEST_F(Following, ACutSceneBorrowsAModeAndTheHeroGetsTheViewBackEvenIfItsSubjectIsGone) {
+    const Vec3 stand = street + Vec3(4, 3, 12);
+    Object& subject = Scenes::Current().Add("Subject", street + kForward * 6.0f);
+    const Ref<CameraMode> mode = PoolManager::Instance()->GetFromPool<CameraMode>(Content::CutSceneCameraTemplate());
+    rig.SetMode(mode);
+    rig.SetCameraTarget(subject);
+    for (int frame = 0; frame < 180; ++frame) {
+        camera.Host().SetPosition(stand);
+        game.RunFrames();
+    }
+    EXPECT_LT(Angle(camera.Forward(), subject.Position() + kUp - stand), 3);
+
+    subject.Destroy();
+    game.RunFrames();
+    PoolManager::Instance()->ReturnToPool(mode);
+    rig.ResetCameraMode();
+    game.Wait(2s);
+    EXPECT_LT(Distance(camera.Position(), hero.Position()), 6);
 }
 
 }  // namespace

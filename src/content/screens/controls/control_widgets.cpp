@@ -66,6 +66,12 @@ void AddCap(Widget control, std::string keys) {
     control.KeyCap(std::move(keys)).At(Anchor::Bottom, {0, -kCapOverhang});
 }
 
+Widget AddLeftThumbArea(Widget panel, std::string name) {
+    const Widget area = panel.Box(std::move(name), Colors::Clear, 0).Blocking();
+    area.Frame().Place({.AnchorMin = {0, 0}, .AnchorMax = kStickArea, .Pivot = Anchor::BottomLeft});
+    return area;
+}
+
 void FeedLookAxes(AxisPair& pad) {
     pad.HorizontalAxisName = HorizontalRName;
     pad.VerticalAxisName = VerticalRName;
@@ -95,9 +101,7 @@ void AddLookGuide(TouchPad& pad) {
 }
 
 Joystick& ControlLayout::MoveStick(std::string keys) const {
-    const Widget area = panel.Box("MoveStick", Colors::Clear, 0).Blocking();
-    area.Frame().Place({.AnchorMin = {0, 0}, .AnchorMax = kStickArea, .Pivot = Anchor::BottomLeft});
-
+    const Widget area = AddLeftThumbArea(panel, "MoveStick");
     const Widget ring =
         Centred(area.Box("Base", kFace.WithAlpha(0.4f), kRound), Anchor::BottomLeft, kStickCentre, kStickRingSize);
     AddRim(ring, Theme::Text.WithAlpha(0.55f));
@@ -112,6 +116,22 @@ Joystick& ControlLayout::MoveStick(std::string keys) const {
     stick.Base = ring;
     stick.Thumb = thumb;
     return stick;
+}
+
+Wheel& ControlLayout::SteeringWheel() const {
+    constexpr float kSize = 320, kGrip = 36, kSpoke = 30, kHub = 104;
+    constexpr Color kBody = kFace.WithAlpha(1);
+    const Widget area = AddLeftThumbArea(panel, "SteeringWheel");
+    const Widget picture = Centred(area.Child("Picture"), Anchor::BottomLeft, kStickCentre, kSize);
+    picture.Box("CrossSpoke", kBody, 0).Sized(kSize - kGrip, kSpoke).At(Anchor::Center);
+    picture.Box("LowerSpoke", kBody, 0).Sized(kSpoke, (kSize - kGrip) / 2).At(Anchor::Bottom, {0, kGrip / 2});
+    AddRim(picture.Shape("Grip", Ui::RoundedBox{.Radius = kRound, .Outline = kGrip}, kBody), Theme::Text);
+    AddRim(picture.Box("Hub", kBody, kRound).Sized(kHub, kHub).At(Anchor::Center), Theme::Accent);
+    picture.Box("TopMark", Theme::Accent, 0).Sized(kSpoke / 2, kGrip).At(Anchor::Top);
+
+    Wheel& wheel = area.Add<Wheel>();
+    wheel.WheelImage = picture;
+    return wheel;
 }
 
 JoyPad& ControlLayout::AttackPad(Ui::Icon icon) const {

@@ -2,6 +2,7 @@
 
 #include "content/art/widgets/widget.h"
 #include "game/camera/input/pads/control_button_manager.h"
+#include "game/camera/input/pads/wheel.h"
 #include "game/camera/input/panels/character_panels.h"
 
 namespace Content {
@@ -26,6 +27,8 @@ public:
     TouchPad& LookPad() const;
     /// Wherever a finger lands in the bottom left of the screen.
     Joystick& MoveStick(std::string keys = "W A S D") const;
+    /// In place of a stick or of two turn buttons.
+    Wheel& SteeringWheel() const;
     /// The large button that aims and fires while it turns the view.
     JoyPad& AttackPad(Ui::Icon icon) const;
 

@@ -5,10 +5,13 @@
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/debug/debug_draw.h"
 #include "game/camera/input/input_manager.h"
+#include "game/character/player/player_manager.h"
 
 namespace Game {
 
 void ChaseCameraMode::Init() {
+    // What the rig last followed may be gone: a wreck, say, or a ragdoll.
+    if (!Target) Target = PlayerManager::Instance()->Player->Host();
     CameraMode::Init();
     if (LerpFromLastPos) targetPos = Target->Position();
     lastTargetPos = targetPos;

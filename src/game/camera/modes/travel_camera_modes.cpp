@@ -64,6 +64,11 @@ float TravelCameraMode::GoalHeading() {
     return rot.x;
 }
 
+void FlyCameraMode::Init() {
+    TravelCameraMode::Init();
+    config->LoadDefault();
+}
+
 Vec3 FlyCameraMode::PivotGoal() const {
     return config->GetFloat("Spring") > 0 ? targetFilter.GetValue() : Target->Position();
 }

@@ -44,6 +44,8 @@ private:
 class FlyCameraMode : public TravelCameraMode {
 public:
     Modes::Type Type() const override { return Modes::Type::Fly; }
+    /// Every flight starts from freshly built sets.
+    void Init() override;
 
 private:
     Vec3 PivotGoal() const override;

@@ -1,0 +1,94 @@
+#include "camera_stage.h"
+#include "game/camera/modes/still_camera_modes.h"
+#include "game/camera/modes/third_person_camera_mode.h"
+#include "game/camera/modes/travel_camera_modes.h"
+#include "game/character/target_manager.h"
+
+namespace Testing {
+namespace {
+
+class GameModes : public CameraStage {
+protected:
+    float ViewHeading() const { return DeltaAngle(0, Heading(eye->Forward())); }
+};
+
+TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerOrTheHero) {
+    Stage<EmptyCameraMode, EmptyConfig>();
+    CameraCollision& collision = *CameraCollision::Instance();
+    Object& wall = Object::Create("Wall");
+    BoxCollider& solid = wall.Add<BoxCollider>(Vec3{40, 40, 1}, kBack * 4.5f);
+    constexpr Vec3 kPivot{0, 5, 0};
+    const auto room = [&] { return collision.ProcessCollision(kPivot, kPivot, kForward, 8).Distance; };
+
+    for (const auto& [algorithm, distance] : {std::pair{"Simple", 3.5f}, {"Spherical", 3.5f}, {"Volumetric", 3.0f}}) {
+        SCOPED_TRACE(algorithm);
+        collision.Get<Config>()->SetSelection("Default", "CollisionAlgorithm", algorithm);
+        collision.Get<Config>()->SetFloat("Default", "ConeSegments", 12);
+        wall.SetTag("Untagged");
+        RunFrames(2);
+        EXPECT_NEAR(room(), distance, 0.1f);
+        solid.SetTrigger(true);
+        EXPECT_EQ(room(), 8);
+        solid.SetTrigger(false);
+        wall.SetTag("Player");
+        EXPECT_EQ(room(), 8);
+    }
+}
+
+TEST_F(GameModes, EachPressOfAimTurnsTheViewToTheFoeForAMoment) {
+    Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
+    TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();
+    aiming.SetEnabled(false);
+    aiming.AutoAimTarget = Object::Create("Foe");
+    aiming.AutoAimTarget->SetPosition({8, 1.6f, 0});
+    RunSeconds(1);
+
+    for (int press = 0; press < 2; ++press) {
+        const float before = ViewHeading();
+        script->OnAim(true);
+        RunSeconds(0.3f);
+        const float turned = ViewHeading();
+        EXPECT_GT(turned, before + 10);
+        RunSeconds(1);
+        EXPECT_NEAR(ViewHeading(), turned, 0.01f);
+        script->OnAim(false);
+        RunFrames();
+    }
+}
+
+TEST_F(GameModes, TheBigFormsViewSwingsBackOnlyAfterThePlayerHasTurnedIt) {
+    Stage<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>();
+    RunSeconds(1);
+    target->SetRotation(Yaw(90));
+    RunSeconds(2);
+    EXPECT_NEAR(ViewHeading(), 0, 0.1f);
+
+    script->OnRotate({0.01f, 0});
+    RunFrames();
+    script->OnRotate({});
+    RunSeconds(0.9f);
+    EXPECT_LT(ViewHeading(), 10);
+    RunSeconds(1);
+    EXPECT_NEAR(ViewHeading(), 90, 6);
+}
+
+TEST_F(GameModes, TheShopViewGlidesToTheSideOfItsExhibit) {
+    Stage<ShopCameraMode, EmptyConfig>().CameraSpeed = 0.2f;
+    RunSeconds(1);
+    EXPECT_THAT(eye->Position(), IsNear(kLeft * 2.0f, 0.01f));
+    EXPECT_THAT(eye->Forward(), IsNear(kRight, 0.01f));
+}
+
+TEST_F(GameModes, EachFlightStartsFromFreshSets) {
+    Stage<FlyCameraMode, FlyConfig>();
+    Tune("FOV", 30);
+    config->SetCameraMode("Glide");
+    rig->SetMode(Ref<CameraMode>());
+    rig->ResetCameraMode();
+    RunSeconds(1);
+    EXPECT_EQ(config->GetCurrentMode(), "Default");
+    EXPECT_EQ(camera->FieldOfView, 60);
+}
+
+}  // namespace
+}  // namespace Testing
