@@ -33,19 +33,19 @@ constexpr GameMode kModes[] = {
     {"Tutorial", "Tutorial", "Learn to run, climb, swing and fly", Icons::Tutorial, Emphasis::Floating, true},
 };
 
-/// Lights the choice on its object while its time of day is the one that the city would open with.
+/// Lights the choice on its object once the player has made it; until then the view behind the menu is random.
 class TimeOfDayMark : public Component {
 public:
-    explicit TimeOfDayMark(bool night) : night(night) {}
+    explicit TimeOfDayMark(std::string mode) : mode(std::move(mode)) {}
 
 private:
     void OnAfterAnimation() override {
-        const bool isChosen = (GlobalContants->mode == "night") == night;
+        const bool isChosen = GlobalContants->mode == mode;
         Host().Find("On")->SetActive(isChosen);
         Host().Find("Off")->SetActive(!isChosen);
     }
 
-    bool night;
+    std::string mode;
 };
 
 void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu) {
@@ -75,7 +75,7 @@ void AddTimeOfDay(Widget column, MainMenuSwitcher& backdrop) {
         const std::string mode = night ? "night" : "day";
         const Widget choice =
             AddChoice(row, mode, night ? "Night" : "Day", night ? Icons::Night : Icons::Day).Sized(0, 68);
-        choice.Add<TimeOfDayMark>(night);
+        choice.Add<TimeOfDayMark>(mode);
         choice.OnClick(&selection, [&selection, &backdrop, mode, night] {
             selection.DayNighMode(mode);
             backdrop.Show(night ? MainMenuSwitcher::kNight : MainMenuSwitcher::kDay);

@@ -12,6 +12,8 @@
 #include "game/core/environment/day_night_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
+#include "engine/render/lighting.h"
+#include "game/ui/menus/main_menu_switcher.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -105,6 +107,7 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
         game.Click("MainMenu");
         game.Click("Yes");
         WaitFor(game, "Home");
+        EXPECT_EQ(Scenes::Find<MainMenuSwitcher>()->Sun->Host().IsActive(), time == "day");
     }
 }
 
