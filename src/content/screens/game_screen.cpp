@@ -56,11 +56,12 @@ void AddStars(Widget panel, Widget card) {
 
 Widget AddResult(Widget canvas, UIGame& screen, Widget game, bool won) {
     const Widget panel = canvas.Panel(won ? "Win" : "Lose");
-    AddInterfaceSource(panel.Host(), SoundNamed(won ? "Win" : "Lose"));
     const Widget card = panel.Card(720);
     if (won) {
         AddStars(panel, card);
+        Celebrate(panel, "Win");
     } else {
+        AddInterfaceSource(panel.Host(), SoundNamed("Lose"));
         card.Symbol(Icons::Failure, 120, Theme::Danger);
     }
     card.Heading(won ? "Mission complete" : "Mission failed").Aligned(Anchor::Center);

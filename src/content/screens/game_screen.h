@@ -16,4 +16,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds);
 void AddHeadUpDisplay(Widget game);
 void AddCheatPanel(Widget game);
 
+/// The hidden popup opens with that sound, under a shower of confetti.
+void Celebrate(Widget popup, std::string_view sound);
+
 }  // namespace Content
