@@ -5,6 +5,7 @@
 #include "game/combat/weapon_name_list.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/economy/equipment/player_store_profile.h"
 
 namespace Game {
 namespace {
@@ -44,7 +45,7 @@ bool SyncStoredData::HaveDataForSave() {
     currentExp = PlayerInfoManager::Experience();
     currentSP = PlayerInfoManager::UpgradePoints();
     for (const auto& [weapon, name] : kEnumerators<WeaponNameList>) {
-        if (BaseProfile::ResolveValue(name, false)) currentMoney += kMoneyPerOldWeapon;
+        if (PlayerStoreProfile::GetOldWeapon(name) != 0) currentMoney += kMoneyPerOldWeapon;
     }
     return currentMoney != 0 || currentExp != 0;
 }

@@ -57,5 +57,7 @@ void SaveLoadout() { BaseProfile::StoreValue(*currentLoadout, loadoutSavingKey);
 
 void ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
 
+int GetOldWeapon(std::string_view key) { return BaseProfile::ResolveValue(key, 0); }
+
 }  // namespace PlayerStoreProfile
 }  // namespace Game

@@ -29,6 +29,8 @@ Loadout& CurrentLoadout();
 bool LoadLoadout();
 void SaveLoadout();
 void ClearLoadout();
+/// What a save of the old format holds under a weapon's name; 0 when it was not owned.
+int GetOldWeapon(std::string_view key);
 
 }  // namespace PlayerStoreProfile
 }  // namespace Game
