@@ -103,11 +103,11 @@ TEST_F(CityControls, FingersRunLookAndFly) {
     EXPECT_TRUE(game.Eventually([&] { return viewFromBehind() < 10; }, 6s));
     EXPECT_THAT(hero.Position(), IsNear(stop, 0.1f));
 
-    game.Tap(PlaceOf("Character/Walking/Fly"));
+    game.Tap(PlaceOf("Character/Walking/TakeOff/Fly"));
     game.Wait(2s);
     ASSERT_TRUE(hero.IsFlying());
     game.Tap(PlaceOf("Character/Flying/Fly"));
-    game.WaitUntil([&] { return !hero.IsFlying() && Control("Character/Walking/Fly").IsActive(); }, 3s);
+    game.WaitUntil([&] { return !hero.IsFlying() && Control("Character/Walking/TakeOff/Fly").IsActive(); }, 3s);
 }
 
 TEST_F(CityControls, TheCursorIsLockedOnlyDuringPlay) {

@@ -16,6 +16,8 @@ void AddDayAndNight(Scene& scene);
 void GlowAtNight(Scene& scene, MaterialPtr material, TexturePtr emissionMap);
 void AddClouds(Scene& scene);
 void AddWater(Scene& scene);
+/// The scrapyard's crane and the hero's own gate.
+void AddMechanisms(Scene& scene);
 void AddInterface(Scene& scene);
 /// After the camera and the interface.
 void AddControls(Scene& scene);

@@ -15,7 +15,7 @@ namespace {
 void LinkButtons(AnimationController& hero, const Object& panel) {
     hero.SprintButton = panel.Find("Walking/Sprint");
     hero.ShootRopeButtons = {panel.Find("Walking/ShootRope")};
-    hero.FlyInputs = {panel.Find("Walking/Fly"), panel.Find("Flying/Fly")};
+    hero.FlyInputs = {panel.Find("Walking/TakeOff/Fly"), panel.Find("Flying/Fly")};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ Slices Build(Scene& scene) {
     AddCityAudio(scene);
     AddClouds(scene);
     AddWater(scene);
+    AddMechanisms(scene);
     AddInterface(scene);
     AddControls(scene);
     AddProgress(scene);

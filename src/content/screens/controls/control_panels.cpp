@@ -97,6 +97,8 @@ Widget AddCharacter(Widget controls, UIGame& screen) {
     SubCharacterPanel& walking = AddSubPanel(character, "Walking", kWalking);
     AddLookGuide(*walking.RotatePad);
     screen.flyBtn = Widget(walking.Host()).Find(FlyName);
+    // The main door switches this button's parent on, which must not bring up the whole panel in mid-flight.
+    screen.flyBtn->Host().SetParent(Widget(walking.Host()).Child("TakeOff").Host());
     AddSubPanel(character, "Flying", kFlying).Host().SetActive(false);
     AddPowers(LayoutOf(character), screen);
     character.Host().SetActive(true);

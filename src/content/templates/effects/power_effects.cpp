@@ -3,6 +3,8 @@
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
 #include "engine/render/effects/particle_system.h"
+#include "game/core/behaviours/effect_differentiator.h"
+#include "game/core/behaviours/motions.h"
 #include "game/core/behaviours/timed_switches.h"
 
 namespace Content {
@@ -94,6 +96,62 @@ void BuildThrown(Object& root, MeshPtr mesh, MaterialPtr material, Color trail) 
     root.Add<DestroyObject>().time = kThrowLife;
 }
 
+/// Stays level on a tumbling body.
+class Upright : public Component {
+    void OnAfterAnimation() override { Host().SetRotation(kNoRotation); }
+};
+
+/// Goes home when its sparks are over, ready for the ragdoll's next use.
+class Pop : public BackToParent {
+    void OnAfterAnimation() override {
+        if (GetInChildren<ParticleSystem>()->IsPlaying()) return;
+        Host().SetActive(false);
+        SetParent();
+    }
+};
+
+Style Fire(Style style) {
+    style.Loops = true;
+    style.Spin = {-240, 240};
+    style.SizeOverLife = Curve({{0, 0.1f}, {0.7f, 1}, {1, 0.7f}});
+    style.Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red.WithAlpha(0.7f),
+                    Palette::Charcoal.WithAlpha(0)};
+    style.Shape = Puff();
+    return style;
+}
+
+Object& AddBurning(Object& hips) {
+    Object& fire = hips.AddChild("Fire");
+    fire.Add<ParticleSystem>(
+        Fire({.Rate = 60, .Volume = {0.5f, 1.3f, 0.4f}, .Lifetime = {0.5f, 0.8f}, .Size = {0.3f, 0.55f}, .Gravity = -0.5f}),
+        Unlit(Blend::Alpha));
+    return fire;
+}
+
+Object& AddWrapping(Object& hips) {
+    static const MeshPtr nets = [] {
+        const Shape half = Net().Move({0, 0, -0.27f}).Scale({0.5f, 1, 0.8f});
+        return ToMesh(Shape().Add(half).Add(half, kZero, Yaw(180)));
+    }();
+    return AddModel(hips.AddChild("Net"), nets).Host();
+}
+
+Object& AddLevelModel(Object& hips, std::string name, MeshPtr mesh, MaterialPtr material) {
+    Object& effect = hips.AddChild(std::move(name));
+    AddModel(effect, std::move(mesh), std::move(material));
+    return effect.Add<Upright>().Host();
+}
+
+Object& AddPop(Object& hips) {
+    Object& pop = hips.AddChild("Pop");
+    pop.SetActive(false);
+    AddSparks(pop, Palette::Pink,
+              {.Duration = 0.1f, .Burst = 45, .Spread = 180, .Speed = {3, 7}, .Lifetime = {0.3f, 0.6f},
+               .Size = {0.06f, 0.16f}, .Drag = 3});
+    pop.Add<Pop>().parentTran = hips;
+    return pop;
+}
+
 }  // namespace
 
 Template LaserEffect() {
@@ -107,19 +165,8 @@ Template LaserEffect() {
 
 Template FlameEffect() {
     return Template::Define("FlameEffect", [](Object& root) {
-        const Style fire{.Loops = true,
-                         .Rate = 110,
-                         .Spread = 7,
-                         .Speed = {11, 15},
-                         .Lifetime = {0.55f, 0.8f},
-                         .Size = {0.7f, 1.2f},
-                         .Spin = {-240, 240},
-                         .Gravity = -0.35f,
-                         .Drag = 1.2f,
-                         .SizeOverLife = Curve({{0, 0.1f}, {0.7f, 1}, {1, 0.7f}}),
-                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red.WithAlpha(0.7f),
-                                    Palette::Charcoal.WithAlpha(0)},
-                         .Shape = Puff()};
+        const Style fire = Fire({.Rate = 110, .Spread = 7, .Speed = {11, 15}, .Lifetime = {0.55f, 0.8f},
+                                 .Size = {0.7f, 1.2f}, .Gravity = -0.35f, .Drag = 1.2f});
         root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
     });
 }
@@ -158,6 +205,15 @@ Object& AddLevelUpEffect(Object& hero) {
                .Size = {0.05f, 0.13f},
                .FollowsObject = true});
     return effect;
+}
+
+void AddCaughtEffects(Object& ragdoll, Object& hips) {
+    static const MeshPtr balloon = ToMesh(Balloon().Move({0, 0.9f, 0.4f}).Scale(2));
+    static const MeshPtr bubble = ToMesh(Bubble().Scale(2.2f));
+    EffectDifferentiator& caught = ragdoll.Add<EffectDifferentiator>();
+    caught.effects = {AddBurning(hips), AddWrapping(hips), AddLevelModel(hips, "Balloon", balloon, GlossyMaterial()),
+                      AddLevelModel(hips, "Bubble", bubble, Unlit(Blend::Alpha))};
+    caught.DisableEffects = {AddPop(hips)};
 }
 
 }  // namespace Content

@@ -15,4 +15,7 @@ Template BubbleEffect();
 /// A ring of sparks that rises around the hero. It plays when it is switched on, and switches itself off.
 Object& AddLevelUpEffect(Object& hero);
 
+/// Gives a ragdoll the looks of each power that can catch it. One of them always shows, so the hero's goes without.
+void AddCaughtEffects(Object& ragdoll, Object& hips);
+
 }  // namespace Content

@@ -9,6 +9,7 @@
 #include "content/tables/layers.h"
 #include "content/tables/upgrades.h"
 #include "content/templates/effects/speed_effects.h"
+#include "content/templates/hero/hero_accessories.h"
 #include "content/templates/hero/hero_powers.h"
 #include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
@@ -136,6 +137,7 @@ void Build(Object& root) {
     AddPlayer(root, model);
     AddRides(root, model);
     AddHeroPowers(root, skeleton);
+    AddHeroAccessories(root, skeleton);
 }
 
 const Registration kHero([] { HeroTemplate(); });

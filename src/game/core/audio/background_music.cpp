@@ -59,7 +59,7 @@ void BackgroundMusic::StopTimeQuestClip() {
     const Ref<RadioManager> radio = RadioManager::Instance();
     if (!radio) return;
     radio->BlockRadio = false;
-    // TODO(character): EnableRadio when PlayerInteractionsManager is inVehicle and its LastDrivableVehicle HasRadio.
+    // TODO(vehicles): EnableRadio when PlayerInteractionsManager is inVehicle and its LastDrivableVehicle HasRadio.
 }
 
 Ref<AudioSource> BackgroundMusic::GetAudioSource() const { return _thisAudio ? _thisAudio : Get<AudioSource>(); }

@@ -3,7 +3,7 @@
 namespace Game {
 
 void HideMe::OnFrame() {
-    // TODO(character): read PlayerInteractionsManager's sitInVehicle.
+    // TODO(vehicles): read PlayerInteractionsManager's sitInVehicle.
     const bool sitsInVehicle = false;
     if (sitsInVehicle == isHiden) return;
     isHiden = sitsInVehicle;

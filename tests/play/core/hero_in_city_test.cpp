@@ -1,0 +1,154 @@
+#include "content/art/people/hero_model.h"
+#include "content/city/layout/coast.h"
+#include "content/city/layout/places.h"
+#include "content/templates/effects/power_effects.h"
+#include "content/templates/people/ragdolls.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "game/core/audio/ambient_sound_point.h"
+#include "game/core/behaviours/effect_differentiator.h"
+#include "game/core/environment/cloud_spawner.h"
+#include "game/core/environment/material_motions.h"
+#include "game/core/props/pseudo_dynamic_object.h"
+#include "game/core/props/real_fixed_joint.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using namespace Game;
+
+using HeroInCity = HeroScene;
+
+TEST_F(HeroInCity, AKickedOrRopedPropStandsAgainWhenHeComesBack) {
+    const auto distance = [&](const auto& prop) { return Distance(prop->Position(), street); };
+    const Ref<PseudoDynamicObject> prop = std::ranges::min(Scenes::FindAll<PseudoDynamicObject>(), {}, distance);
+    const Vec3 stood = prop->Position();
+    for (const auto& [key, metres] : {std::pair{Key::X, 1.8f}, {Key::Q, 6.0f}}) {
+        SCOPED_TRACE(metres);
+        StandAt(stood - kForward * metres);
+        LookAt(prop->Get<Collider>()->WorldBounds().Center());
+        game.Hold(key, 400ms);
+        game.Wait(2s);
+        EXPECT_GT(Distance(prop->Position(), stood), 1);
+
+        StandAt(PlaceNamed("Park").Position);
+        game.WaitUntil([&] { return !prop->Host().IsActive(); }, 4s);
+        StandAt(street);
+        game.WaitUntil([&] { return prop->Host().IsActive(); }, 4s);
+        EXPECT_LT(Distance(prop->Position(), stood), 0.001f);
+        EXPECT_FALSE(prop->AlreadyDynamic());
+    }
+}
+
+TEST_F(HeroInCity, AZonesLoopSwellsInsideSinksAtItsEdgeAndStopsOutside) {
+    const AmbientSoundPoint& park = *Scenes::FindObject("Ambience/City/Park")->Get<AmbientSoundPoint>();
+    const AudioSource& birds = *park.AmbientPoints.front().AudioSource;
+    const auto volumeAt = [&](float shareOfRadius) {
+        game.PlaceHero(park.Position() + kBack * (park.SwitchingDistance * shareOfRadius));
+        game.Wait(6s);
+        return birds.Volume;
+    };
+    EXPECT_GT(volumeAt(0.5f), 0.8f);
+    EXPECT_LT(volumeAt(0.95f), 0.2f);
+    EXPECT_TRUE(birds.IsPlaying());
+    volumeAt(1.05f);
+    EXPECT_FALSE(birds.IsPlaying());
+}
+
+TEST_F(HeroInCity, CloudsDriftAndWaterScrollsWhileHeStandsStill) {
+    game.Wait(3s);
+    const Object& cloud = Scenes::Find<CloudSpawner>()->GetInChildren<Renderer>()->Host();
+    const Material& sea = Scenes::Find<WaterAnimator>()->Get<Renderer>()->OwnMaterial();
+    const Vec3 cloudWas = cloud.Position();
+    const float seaWas = sea.Offset.y;
+    game.Wait(1s);
+    EXPECT_GT(Distance(cloud.Position(), cloudWas), 0.5f);
+    EXPECT_NE(sea.Offset.y, seaWas);
+}
+
+TEST_F(HeroInCity, TheViewTakesTheWatersColourUntilItSurfaces) {
+    const Lighting& lighting = Lighting::Current();
+    const float sight = lighting.FogEnd;
+    StandAt(FromXZ(Coast().front().Out(Coast().front().ShoreWidth() + 25), kSeaLevel));
+    ASSERT_TRUE(hero.IsInWater);
+
+    game.MoveMouseBy({0, 900}, 1s);
+    game.Wait(500ms);
+    game.Screenshot("under-water");
+    ASSERT_LT(camera.Position().y, kSeaLevel - 0.1f);
+    EXPECT_EQ(camera.Clearing, Camera::Clear::SolidColor);
+    EXPECT_LT(lighting.FogEnd, sight);
+
+    game.MoveMouseBy({0, -600}, 1s);
+    game.Screenshot("surfaced");
+    EXPECT_EQ(camera.Clearing, Camera::Clear::Sky);
+    EXPECT_EQ(lighting.FogEnd, sight);
+}
+
+TEST_F(HeroInCity, TheMainDoorOpensAndGivesTheFlyButtonBack) {
+    const Object& door = *Scenes::FindObject("City/Props/main door");
+    StandAt(door.Position() - door.Right() * 4.0f, Heading(door.Right()));
+    Object& takeOff = *Scenes::FindObject("UI")->FindDeep("TakeOff");
+    takeOff.SetActive(false);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return door.Get<ClipPlayer>()->IsPlaying("OpenDoorBack"); }, 3s);
+    game.Wait(300ms);
+    game.Screenshot("main-door");
+    game.WaitUntil([&] { return takeOff.IsActive(); }, 3s);
+}
+
+TEST_F(HeroInCity, HisSpareHookSwingsAsHeRunsAndHangsWhenHeStops) {
+    const Object& hook = *hero.Host().FindDeep("Spare Hook");
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return Angle(hook.Up(), kUp) > 20; }, 3s);
+    game.Wait(1s);
+    game.Screenshot("spare-hook");
+    game.KeyUp(Key::W);
+    game.Wait(4s);
+    EXPECT_LT(Angle(hook.Up(), kUp), 8);
+}
+
+TEST_F(HeroInCity, TheScrapCraneKeepsHoldOfItsMagnet) {
+    const RealFixedJoint& arm = *Scenes::Find<RealFixedJoint>();
+    StandAt(PlaceNamed("Scrapyard").Offset({0, 0, -3}), 10);
+    LookAt(arm.Position());
+    for (int i = 0; i < 5; ++i) {
+        game.Wait(4s);
+        EXPECT_LT(Distance(arm.Hand->Position(), arm.Target->Position()), 0.02f);
+        EXPECT_GT(arm.Forearm->Position().y, arm.Hand->Position().y);
+    }
+    game.Screenshot("scrap-crane");
+}
+
+TEST_F(HeroInCity, ACaughtRagdollShowsItsPowerAndABubbleLeavesAPopBehind) {
+    const Template victim = Template::Define("CaughtRagdoll", [](Object& root) {
+        root.SetActive(false);
+        const Skeleton skeleton = AddHeroModel(root);
+        AddCaughtEffects(root, skeleton[HumanBone::Hips]);
+        AddRagdoll(root, skeleton);
+    });
+    Ref<EffectDifferentiator> caught;
+    for (int type = 0; type < 4; ++type) {
+        caught = victim.Instantiate(street + Vec3{type * 2.2f - 3.3f, 0.5f, 3}, Yaw(160)).Get<EffectDifferentiator>();
+        caught->type = static_cast<RagdollType>(type);
+        caught->isActualSpawm = true;
+        caught->Host().SetActive(true);
+        EXPECT_TRUE(caught->effects[type]->IsActive());
+    }
+    game.Wait(450ms);
+    game.Screenshot("caught");
+
+    const Object& pop = *caught->DisableEffects.front();
+    caught->Host().SetActive(false);
+    game.Wait(200ms);
+    EXPECT_TRUE(pop.IsActive());
+    game.Wait(1s);
+    EXPECT_TRUE(pop.IsWithin(caught->Host()));
+}
+
+}  // namespace
+}  // namespace Testing
