@@ -1,14 +1,14 @@
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/game_screen.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "game/core/audio/play_sound_on_enable.h"
 #include "game/core/behaviours/render_switches.h"
-#include "engine/audio/audio_source.h"
-#include "content/art/kit/models.h"
-#include "content/art/kit/solids.h"
 
 namespace Content {
 namespace {

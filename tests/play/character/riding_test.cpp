@@ -28,7 +28,7 @@ TEST_F(Riding, EachRideCarriesHimAndIsLeftAMetreBehind) {
         game.Wait(2s);
         EXPECT_TRUE(CharacterPropsController::IsSkating());
         game.Press(Key::F);
-        EXPECT_FALSE(hero.IsFlying() || game.Shows("Walking/Fly"));
+        EXPECT_FALSE(hero.IsFlying() || game.Shows("TakeOff/Fly"));
 
         game.Hold({Key::W, Key::LeftShift}, 3s);
         EXPECT_GT(Distance(hero.Position(), street), 30);
@@ -36,7 +36,7 @@ TEST_F(Riding, EachRideCarriesHimAndIsLeftAMetreBehind) {
         game.Screenshot(fmt::format("ride-{}", static_cast<int>(kind)));
         game.Press(Key::E);
         EXPECT_THAT(ride.Position(), IsNear(hero.Position() - hero.Forward(), 0.2f));
-        EXPECT_TRUE(ride.IsActive() && game.Shows("Walking/Fly"));
+        EXPECT_TRUE(ride.IsActive() && game.Shows("TakeOff/Fly"));
         ride.Destroy();
     }
 }

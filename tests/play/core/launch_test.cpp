@@ -12,7 +12,6 @@
 #include "game/core/environment/day_night_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
-#include "engine/render/lighting.h"
 #include "game/ui/menus/main_menu_switcher.h"
 #include "support/game_driver.h"
 

@@ -42,7 +42,7 @@ void AddRides(Scene& scene) {
         AddRideButton(walking, "GetOff", ControlIcons::GetOut).OnClick(&rides, &CharacterPropsController::GetOff);
     for (CharacterPropsController::Prop& prop : rides.props) {
         for (const char* name : {FlyName, ShootRopeName, JumpName, CrouchName})
-            prop.BtnOnOff.push_back(walking.Find(name));
+            prop.BtnOnOff.push_back(walking.FindDeep(name));
     }
 }
 

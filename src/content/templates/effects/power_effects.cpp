@@ -122,9 +122,12 @@ Style Fire(Style style) {
 
 Object& AddBurning(Object& hips) {
     Object& fire = hips.AddChild("Fire");
-    fire.Add<ParticleSystem>(
-        Fire({.Rate = 60, .Volume = {0.5f, 1.3f, 0.4f}, .Lifetime = {0.5f, 0.8f}, .Size = {0.3f, 0.55f}, .Gravity = -0.5f}),
-        Unlit(Blend::Alpha));
+    fire.Add<ParticleSystem>(Fire({.Rate = 60,
+                                   .Volume = {0.5f, 1.3f, 0.4f},
+                                   .Lifetime = {0.5f, 0.8f},
+                                   .Size = {0.3f, 0.55f},
+                                   .Gravity = -0.5f}),
+                             Unlit(Blend::Alpha));
     return fire;
 }
 
@@ -146,8 +149,13 @@ Object& AddPop(Object& hips) {
     Object& pop = hips.AddChild("Pop");
     pop.SetActive(false);
     AddSparks(pop, Palette::Pink,
-              {.Duration = 0.1f, .Burst = 45, .Spread = 180, .Speed = {3, 7}, .Lifetime = {0.3f, 0.6f},
-               .Size = {0.06f, 0.16f}, .Drag = 3});
+              {.Duration = 0.1f,
+               .Burst = 45,
+               .Spread = 180,
+               .Speed = {3, 7},
+               .Lifetime = {0.3f, 0.6f},
+               .Size = {0.06f, 0.16f},
+               .Drag = 3});
     pop.Add<Pop>().parentTran = hips;
     return pop;
 }
@@ -165,8 +173,13 @@ Template LaserEffect() {
 
 Template FlameEffect() {
     return Template::Define("FlameEffect", [](Object& root) {
-        const Style fire = Fire({.Rate = 110, .Spread = 7, .Speed = {11, 15}, .Lifetime = {0.55f, 0.8f},
-                                 .Size = {0.7f, 1.2f}, .Gravity = -0.35f, .Drag = 1.2f});
+        const Style fire = Fire({.Rate = 110,
+                                 .Spread = 7,
+                                 .Speed = {11, 15},
+                                 .Lifetime = {0.55f, 0.8f},
+                                 .Size = {0.7f, 1.2f},
+                                 .Gravity = -0.35f,
+                                 .Drag = 1.2f});
         root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
     });
 }

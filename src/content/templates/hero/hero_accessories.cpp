@@ -28,8 +28,8 @@ Shape Hook() {
     constexpr int kFlukes = 3;
     Shape hook = Rod(kUp * kDrop, kUp * 0.04f, 0.006f, 0.006f, Palette::Amber, 4);
     hook.Add(Rod(kUp * 0.05f, kDown * 0.06f, 0.012f, 0.009f, Palette::White, 5));
-    const Shape fluke = Tube({{{0, -0.055f, 0}, 0.009f}, {{0.035f, -0.055f, 0}, 0.009f}, {{0.05f, -0.005f, 0}, 0}},
-                             Palette::Amber, 4);
+    const Shape fluke =
+        Tube({{{0, -0.055f, 0}, 0.009f}, {{0.035f, -0.055f, 0}, 0.009f}, {{0.05f, -0.005f, 0}, 0}}, Palette::Amber, 4);
     for (int i = 0; i < kFlukes; ++i) hook.Add(fluke, kZero, Yaw(360.0f * i / kFlukes));
     return hook;
 }

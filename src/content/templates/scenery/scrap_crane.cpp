@@ -33,8 +33,8 @@ Shape Mast() {
 
 /// A girder that is deepest a third of the way along, with a ram on its back and a pin at its tip.
 Shape Girder(float length, float depth) {
-    const Outline side{{0, -0.4f * depth}, {length / 3, -0.5f * depth}, {length, -0.3f * depth},
-                       {length, 0.3f * depth}, {length / 3, 0.9f * depth}, {0, 0.4f * depth}};
+    const Outline side{{0, -0.4f * depth},     {length / 3, -0.5f * depth}, {length, -0.3f * depth},
+                       {length, 0.3f * depth}, {length / 3, 0.9f * depth},  {0, 0.4f * depth}};
     Shape girder = Extrusion(side, 0.7f * depth, Palette::Amber, 0.05f).Mirror();
     const Vec3 ram{-length / 3, depth, 0}, tip = kAlongBone * length, rod = tip + kUp * (0.5f * depth);
     girder.Add(Rod(ram, Lerp(ram, rod, 0.55f), 0.12f, 0.12f, Palette::Gunmetal, 6));

@@ -8,7 +8,8 @@ class Light;
 
 namespace Game {
 
-/// Opens the menu by day or by night, as the player chose or else at random. It needs a light-map manager on its object.
+/// Opens the menu by day or by night, as the player chose or else at random. It needs a light-map manager on its
+/// object.
 class MainMenuSwitcher : public Component {
 public:
     static constexpr int kNight = 0;
