@@ -4,6 +4,7 @@
 #include "content/city/city_materials.h"
 #include "content/city/pieces/walls.h"
 #include "content/templates/scenery/gate.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 
 namespace Content {
@@ -154,6 +155,7 @@ void BuildProp(Object& root, PropKind kind) {
     root.SetLayer(style.Mass > 0 ? Layer::SmallDynamic : Layer::ComplexStaticObject);
     AddModel(root, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
     root.Add<BoxCollider>(style.Size, Vec3{0, style.Size.y / 2, 0});
+    root.Add<TransparentCollision>().FadesAlone = true;
     if (kind == PropKind::TrafficLight) return AddSignalLamps(root, style.Reach);
     PseudoDynamicObject& prop = root.Add<PseudoDynamicObject>();
     prop.BodyMass = style.Mass;

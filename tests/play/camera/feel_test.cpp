@@ -89,6 +89,22 @@ TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHero) 
     EXPECT_TRUE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled());
 }
 
+TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
+    const Ref<Object> lamp = Scenes::FindObject("City")->FindDeep("Street Lamp");
+    const Renderer& looks = *lamp->Get<Renderer>();
+    const MaterialPtr streetPaint = looks.SharedMaterial();
+    lamp->SetParent({});
+    lamp->SetActive(true);
+    lamp->SetPosition(WithY(camera.Position() + camera.Forward() * 1.5f, street.y));
+    EXPECT_LT(LongestStep(1s), 0.01f);
+    game.Screenshot("camera-lamp");
+    EXPECT_NEAR(looks.SharedMaterial()->GetColor().a, 0.5f, 0.01f);
+    EXPECT_EQ(streetPaint->GetColor().a, 1);
+
+    lamp->Move(kRight * 5.0f);
+    game.WaitUntil([&] { return looks.SharedMaterial() == streetPaint; }, 2s);
+}
+
 TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {
     hero.ReplaceOnRagdoll(true, false);
     EXPECT_LT(LongestStep(7s), 0.2f);

@@ -7,6 +7,11 @@
 #include "game/camera/collision/transparency_manager.h"
 
 namespace Game {
+namespace {
+
+constexpr LayerMask kWalls = LayerMask(Layer::Terrain) | Layer::SimpleStaticObject | Layer::ComplexStaticObject;
+
+}  // namespace
 
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
     return NeededCameraMods.empty() ||
@@ -35,10 +40,22 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
 }
 
 Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const {
-    constexpr LayerMask kWalls = LayerMask(Layer::Terrain) | Layer::SimpleStaticObject | Layer::ComplexStaticObject;
     if (!Enabled) return to;
+    from = BackOffWalls(from, radius);
     const float free = NearestBlock(Physics::SphereCastAll(from, radius, to - from, Distance(from, to), kWalls));
     return MoveTowards(from, to, std::min(free, Distance(from, to)));
+}
+
+/// A ball would pass through a wall that it touches from the start.
+Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius) const {
+    constexpr float kGap = 0.01f;
+    if (Physics::OverlapSphere(point, radius, kWalls).empty()) return point;
+    for (const Vec3 side : {kLeft, kRight, kForward, kBack, kUp, kDown}) {
+        const auto hit = Physics::Raycast(point, side, 2 * radius, kWalls);
+        if (!hit || GetCollisionClass(*hit->Collider) != CollisionClass::Collision) continue;
+        point += hit->Normal * std::max(radius + kGap - Dot(point - hit->Point, hit->Normal), 0.0f);
+    }
+    return point;
 }
 
 CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {

@@ -20,7 +20,10 @@ public:
 };
 
 /// Marks a collider whose object fades when it is in the way.
-class TransparentCollision : public Component {};
+class TransparentCollision : public Component {
+public:
+    bool FadesAlone = false;  ///< Otherwise everything that shares its material fades with it.
+};
 
 /// Tells the camera modes how far out they may go. It reads the `CollisionConfig` on its object.
 class CameraCollision : public Component, public Singleton<CameraCollision, Lookup::Search> {
@@ -51,6 +54,7 @@ private:
     void OnStart() override { ControllCameraNearClipPlanes(kInfinity); }
     Config& Settings() const;
 
+    Vec3 BackOffWalls(Vec3 point, float radius) const;
     float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
     // The three algorithms give the free distance behind the pivot; infinite when nothing is in the way.
     float SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/camera/camera_instance.h"
+#include "game/camera/collision/camera_collision.h"
 
 namespace Game {
 namespace {
@@ -18,9 +19,23 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
 
 void TransparencyManager::UpdateObject(const Object& obj) {
     const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
-    if (const MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr) {
-        objects.try_emplace(*material, TransObject{material->GetColor().a}).first->second.fadeoutTimer = 0;
+    const MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr;
+    if (!material) return;
+    if (const auto fading = objects.find(*material); fading != objects.end()) {
+        fading->second.fadeoutTimer = 0;
+        return;
     }
+    TransObject fade{material->GetColor().a};
+    if (const auto marker = obj.Get<TransparentCollision>(); marker && marker->FadesAlone) {
+        fade.loner = renderer;
+        fade.shared = std::exchange(renderer->Materials.front(), std::make_shared<Material>(*material));
+    }
+    objects.emplace(*renderer->SharedMaterial(), fade);
+}
+
+void TransparencyManager::Restore(Material& material, const TransObject& fade) {
+    SetAlpha(material, fade.originalAlpha);
+    if (fade.loner) fade.loner->Materials.front() = fade.shared;
 }
 
 void TransparencyManager::OnFrame() {
@@ -34,14 +49,14 @@ void TransparencyManager::OnFrame() {
             SmoothDamp(material->GetColor().a, fadeIn ? TransparencyMax : fade.originalAlpha, fade.fadeVelocity,
                        fadeIn ? TransparencyFadeIn : TransparencyFadeOut, Time::Delta());
         const bool isBack = !fadeIn && std::abs(alpha - fade.originalAlpha) < kRestored;
-        SetAlpha(*material, isBack ? fade.originalAlpha : alpha);
+        isBack ? Restore(*material, fade) : SetAlpha(*material, alpha);
         entry = isBack ? objects.erase(entry) : std::next(entry);
     }
 }
 
 void TransparencyManager::OnDisable() {
     for (const auto& [material, fade] : std::exchange(objects, {})) {
-        if (material) SetAlpha(*material, fade.originalAlpha);
+        if (material) Restore(*material, fade);
     }
 }
 

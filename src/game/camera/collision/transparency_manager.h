@@ -6,11 +6,13 @@
 
 namespace Engine {
 class Material;
-}
+class Renderer;
+}  // namespace Engine
 
 namespace Game {
 
-/// Fades what stands between the camera and the hero. It works on shared materials, so all their users fade together.
+/// Fades what stands between the camera and the hero. All users of a material fade together, unless one is marked to
+/// fade alone.
 class TransparencyManager : public Component {
 public:
     /// Made under the camera's root on first use.
@@ -28,8 +30,11 @@ private:
         float originalAlpha = 1;
         float fadeoutTimer = 0;  ///< Seconds since it was last in the way.
         float fadeVelocity = 0;
+        Ref<Renderer> loner;  ///< It wears a copy of `shared` until the fade is over.
+        std::shared_ptr<Material> shared;
     };
 
+    static void Restore(Material& material, const TransObject& fade);
     void OnFrame() override;
     /// Materials outlive the scene.
     void OnDisable() override;

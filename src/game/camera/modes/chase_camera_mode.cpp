@@ -19,6 +19,7 @@ void ChaseCameraMode::Init() {
     if (!PlayerOwnsView()) Eye().LookAt(cameraTarget);
     targetFilter.Reset(Target->Position());
     resetTimeout = 0;
+    wallReach = kInfinity;
     Game::DebugDraw::Enabled = true;
 }
 
@@ -70,11 +71,20 @@ void ChaseCameraMode::UpdateDistance() {
 /// The distance gives way once a physics step, but the mouse can swing the camera into a wall within a frame.
 void ChaseCameraMode::KeepViewClear() {
     constexpr float kPivotClearance = 0.25f, kLensClearance = 0.2f;
-    constexpr float kBodyRadius = 0.7f;
+    constexpr float kReleaseSpeed = 14;  ///< Metres a second.
+    constexpr float kSlack = 0.001f;
+    constexpr float kBodyRadius = 0.7f, kKneeHeight = 0.5f;
     if (!Target) return;
-    const Vec3 head = GetTargetHeadPos();
+    // A ragdoll has no head at the usual height, and that place may lie in an overhang.
+    const Vec3 head =
+        collision->SweepAgainstWalls(Target->Position() + kUp * kKneeHeight, GetTargetHeadPos(), kPivotClearance);
     const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance);
-    const Vec3 eye = collision->SweepAgainstWalls(pivot, Eye().Position() + pivot - cameraTarget, kLensClearance);
+    const Vec3 wanted = Eye().Position() + pivot - cameraTarget;
+    const float free = Distance(pivot, collision->SweepAgainstWalls(pivot, wanted, kLensClearance));
+
+    wallReach += kReleaseSpeed * Time::Delta();
+    if (free < Distance(pivot, wanted) - kSlack) wallReach = std::min(wallReach, free);
+    const Vec3 eye = MoveTowards(pivot, wanted, wallReach);
     Eye().SetPosition(eye);
 
     const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;

@@ -56,6 +56,7 @@ private:
     Vec3 springVelocity;
     float currCollisionTargetDist = 0;  ///< The eased pivot ratio.
     float collisionTargetVelocity = 0;
+    float wallReach = kInfinity;  ///< Metres from the pivot; it grows back gradually once a wall has passed.
     float activateTimeout = 0;
     float resetTimeout = 0;
 };
