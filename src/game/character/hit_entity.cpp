@@ -2,6 +2,7 @@
 
 #include "game/character/entity_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/combat/effects/hit_effects.h"
 
 namespace Game {
 
@@ -54,8 +55,11 @@ bool HitEntity::OnHealthPickUp(float hp) {
     return false;
 }
 
-void HitEntity::SpecifficEffect(Vec3) {
-    // TODO(combat): emit the BloodHitEffect or the SparksHitEffect there, by HitEffect.
+void HitEntity::SpecifficEffect(Vec3 hitPos) {
+    // Falls, fires and the like name no point.
+    if (hitPos == kZero) return;
+    const Ref<BaseHitEffect> blood = BloodHitEffect::Instance(), sparks = SparksHitEffect::Instance();
+    if (const Ref<BaseHitEffect> effect = HitEffect == HitEffectType::Blood ? blood : sparks) effect->Emit(hitPos);
 }
 
 }  // namespace Game

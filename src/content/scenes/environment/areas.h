@@ -9,6 +9,8 @@
 namespace Content::Environment {
 
 void AddManagers(Scene& scene);
+/// Muzzle flashes, traces, hits and explosions.
+void AddCombatEffects(Scene& scene);
 void AddHero(Scene& scene);
 void AddCamera(Scene& scene);
 void AddDayAndNight(Scene& scene);

@@ -9,6 +9,7 @@ namespace {
 Slices Build(Scene& scene) {
     for (Slices city = BuildCity(scene); city.Advance();) co_yield city.Done();
     AddManagers(scene);
+    AddCombatEffects(scene);
     AddHero(scene);
     AddCamera(scene);
     AddDayAndNight(scene);

@@ -2,6 +2,7 @@
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/stash_manager.h"
+#include "game/combat/areas/effect_area.h"
 
 namespace Content::Environment {
 namespace {
@@ -24,8 +25,8 @@ void AddStash(Scene& scene) {
     stash.RootCity = scene.Find("City");
     StashAll<PseudoDynamicObject>(scene, stash);
     StashAll<ObjectRespawner>(scene, stash);
+    StashAll<EffectArea>(scene, stash);
     // TODO(population): the traffic lights.
-    // TODO(combat): the effect areas.
 }
 
 }  // namespace Content::Environment

@@ -1,8 +1,8 @@
 #include "content/templates/effects/muzzle_flashes.h"
 
-#include "content/art/kit/models.h"
 #include "content/art/palette.h"
 #include "game/combat/gun_sfx.h"
+#include "content/templates/effects/effect_kit.h"
 
 namespace Content {
 namespace {
@@ -18,16 +18,6 @@ constexpr FlashStyle kFlashes[] = {
     {"AlternativeLaserFlash", Palette::Sky},
 };
 
-MaterialPtr FlareMaterial() {
-    constexpr int kDotSize = 64;
-    static const MaterialPtr material = [] {
-        auto flare = std::make_shared<Material>(Shader::Unlit, Blend::Alpha);
-        flare->SetTexture(ToTexture("Flare", Int2(kDotSize), [] { return SoftDot(kDotSize); }));
-        return flare;
-    }();
-    return material;
-}
-
 void AddBurst(Object& root, std::string name, Color glow, ParticleSystem::Style style) {
     style.PlaysOnEnable = false;
     style.Duration = style.Lifetime.Max;
@@ -35,7 +25,6 @@ void AddBurst(Object& root, std::string name, Color glow, ParticleSystem::Style 
     root.AddChild(std::move(name)).Add<ParticleSystem>(std::move(style), FlareMaterial());
 }
 
-// TODO(combat): the weapon manager keeps one of each and emits at every shot.
 const Registration kDefined([] {
     for (const ShotKind kind : {ShotKind::Gun, ShotKind::Laser, ShotKind::AlternativeLaser}) MuzzleFlash(kind);
 });

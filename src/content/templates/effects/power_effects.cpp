@@ -2,35 +2,21 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
-#include "engine/render/effects/particle_system.h"
+#include "content/templates/effects/effect_kit.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/behaviours/motions.h"
 #include "game/core/behaviours/timed_switches.h"
+#include "game/combat/powers/power_guided_move.h"
+#include "game/combat/effects/triggerable_vfx.h"
 
 namespace Content {
 namespace {
 
-using Style = ParticleSystem::Style;
-
 constexpr float kBeamLength = 30;  ///< Metres.
-constexpr float kThrowSpeed = 16;  ///< Metres a second.
+constexpr float kThrowSpeed = 3.2f;  ///< Sixteen metres a second when unguided.
 constexpr float kThrowLife = 3;    ///< Seconds.
 
-MaterialPtr Unlit(Blend blend) {
-    static const MaterialPtr materials[] = {
-        std::make_shared<Material>(Shader::Unlit, Blend::Opaque),
-        std::make_shared<Material>(Shader::Unlit, Blend::Alpha),
-        std::make_shared<Material>(Shader::Unlit, Blend::Additive),
-    };
-    return materials[static_cast<int>(blend)];
-}
-
-MeshPtr Puff() {
-    static const MeshPtr puff = ToMesh(Lump(Vec3(0.5f), Colors::White, 3));
-    return puff;
-}
-
-void AddSparks(Object& parent, Color color, Style style) {
+void AddSparks(Object& parent, Color color, ParticleStyle style) {
     style.Colors = {Colors::White, color, color.WithAlpha(0)};
     style.Shape = Puff();
     parent.AddChild("Sparks").Add<ParticleSystem>(std::move(style), Unlit(Blend::Alpha));
@@ -82,17 +68,13 @@ Shape Bubble() {
     });
 }
 
-/// Carries a thrown power straight ahead.
-// TODO(combat): PowerGuidedMove in its place, which homes in on a target and catches it.
-class Thrown : public Component {
-    void OnFrame() override { Host().MoveLocal(kForward * kThrowSpeed * Time::Delta()); }
-};
-
 void BuildThrown(Object& root, MeshPtr mesh, MaterialPtr material, Color trail) {
     AddModel(root, std::move(mesh), std::move(material));
     AddSparks(root, trail,
               {.Loops = true, .Rate = 50, .Volume = Vec3(0.7f), .Lifetime = {0.25f, 0.5f}, .Size = {0.04f, 0.1f}});
-    root.Add<Thrown>();
+    PowerGuidedMove& flight = root.Add<PowerGuidedMove>();
+    flight.speed = kThrowSpeed;
+    flight.Offset = kUp;
     root.Add<DestroyObject>().time = kThrowLife;
 }
 
@@ -110,7 +92,7 @@ class Pop : public BackToParent {
     }
 };
 
-Style Fire(Style style) {
+ParticleStyle Fire(ParticleStyle style) {
     style.Loops = true;
     style.Spin = {-240, 240};
     style.SizeOverLife = Curve({{0, 0.1f}, {0.7f, 1}, {1, 0.7f}});
@@ -173,7 +155,7 @@ Template LaserEffect() {
 
 Template FlameEffect() {
     return Template::Define("FlameEffect", [](Object& root) {
-        const Style fire = Fire({.Rate = 110,
+        const ParticleStyle fire = Fire({.Rate = 110,
                                  .Spread = 7,
                                  .Speed = {11, 15},
                                  .Lifetime = {0.55f, 0.8f},
@@ -203,6 +185,14 @@ Template BubbleEffect() {
         static const MeshPtr bubble = ToMesh(Bubble());
         BuildThrown(root, bubble, Unlit(Blend::Alpha), Palette::Shallows);
     });
+}
+
+void AddFlightTrail(Object& back) {
+    ParticleSystem& embers = AddFountain(back, "Flight Trail",
+                {.PlaysOnEnable = false, .Loops = true, .Rate = 70, .Volume = {1.2f, 0.3f, 0.3f}, .Spread = 180, .Speed = {0, 0.6f},
+                 .Lifetime = {0.25f, 0.5f}, .Size = {0.08f, 0.18f}, .SizeOverLife = Curve({{0, 1}, {1, 0}}),
+                 .Colors = {Palette::White, Palette::Shallows, Palette::Teal}}, FlareMaterial());
+    embers.Host().Add<VFXTriggerableOnFly>().ParticleSystems = {embers};
 }
 
 Object& AddLevelUpEffect(Object& hero) {

@@ -12,6 +12,9 @@ Template WebEffect();
 Template BalloonEffect();
 Template BubbleEffect();
 
+/// Embers that he leaves behind while he flies.
+void AddFlightTrail(Object& back);
+
 /// A ring of sparks that rises around the hero. It plays when it is switched on, and switches itself off.
 Object& AddLevelUpEffect(Object& hero);
 

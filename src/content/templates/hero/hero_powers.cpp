@@ -4,6 +4,8 @@
 #include "game/character/abilities/super_kick.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/on_level_up_effect_enabler.h"
+#include "content/templates/effects/blasts.h"
+#include "game/character/player/player.h"
 
 namespace Content {
 namespace {
@@ -34,6 +36,8 @@ void AddBeamsAndThrows(Object& root, const Skeleton& skeleton) {
 void AddHeroPowers(Object& root, const Skeleton& skeleton) {
     AddKick(root);
     AddBeamsAndThrows(root, skeleton);
+    AddFlightTrail(skeleton[HumanBone::Hips]);
+    root.Get<Player>()->LandingExplosionPrefab = Blast(BlastKind::SuperLanding);
     root.Add<OnLevelUpEffectEnabler>().Effect = AddLevelUpEffect(root);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/ragdoll/ragdoll_parts.h"
 
 namespace Game {
 namespace {
@@ -17,14 +18,6 @@ constexpr float kCooldown = 3;            ///< Seconds.
 constexpr float kBiteTime = 1.167f;       ///< Seconds.
 constexpr float kFinishingDamage = 1000;  ///< To someone who lies on the ground.
 constexpr float kPushHeight = 1;          ///< Metres.
-
-/// Empty for a body that is no part of a ragdoll.
-Ref<Object> HipsAbove(const Object& part) {
-    for (const Ref<Rigidbody>& body : part.GetAllInParents<Rigidbody>()) {
-        if (body->Host().Name() == "rig:Hips") return body->Host();
-    }
-    return {};
-}
 
 void Sound(Vec3 position, TypeOfSound type) { PointSoundManager::Instance()->PlaySoundAtPoint(position, type); }
 

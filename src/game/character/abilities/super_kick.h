@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/character/force_multipliers.h"
 
 namespace Engine {
 class Rigidbody;
@@ -12,16 +13,6 @@ class AnimationController;
 class HitEntity;
 class Human;
 class Player;
-
-/// Of the kick's force, by what is kicked.
-struct ForceMultipliers {
-    float none = 1.5f;  ///< A loose body of any other kind.
-    float car = 2;
-    float motorcycle = 1.5f;
-    float human = 5;
-    float ragdoll = 5;
-    float PDO = 1.5f;  ///< A street prop.
-};
 
 /// Hurls away what stands in its trigger, which lies before the hero. A slap differs only in how it looks.
 class SuperKick : public Component {

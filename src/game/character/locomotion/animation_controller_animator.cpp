@@ -3,6 +3,7 @@
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/combat/explosion.h"
 
 namespace Game {
 namespace {
@@ -150,8 +151,7 @@ void AnimationController::OnInverseKinematics() {
 
 void AnimationController::Smash() {
     if (!SmashPrefab) return;
-    PoolManager::Instance()->GetFromPool(SmashPrefab, Position() + Rotation() * SmashOffset);
-    // TODO(combat): start its Explosion, with this Human as the initiator and this object spared.
+    PoolManager::Instance()->GetFromPool<Explosion>(SmashPrefab, Position() + Rotation() * SmashOffset)->Init(Get<Human>(), {Host()});
 }
 
 bool AnimationController::HasRobotInFront() const {

@@ -10,12 +10,15 @@
 #include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
 #include "game/ui/screen/ui_game.h"
+#include "engine/physics/physics.h"
+#include "game/combat/powers/power_guided_move.h"
 
 namespace Game {
 namespace {
 
 constexpr float kBeamTime = 4.5f;   ///< Seconds.
 constexpr float kThrowTime = 1.5f;  ///< Seconds.
+constexpr float kHomingRange = 30;  ///< Metres.
 
 /// Where a thrown power keeps its charges, its advert request and its counter on the screen.
 struct Throw {
@@ -124,8 +127,11 @@ void AnimationController::OfferThrow(Power power) {
 void AnimationController::WebSpawn() {
     if (activePower < kWeb) return;
     particle = Effects[*activePower].Instantiate(SpawnPoints[*activePower]->Position(), cameraTransform->Rotation());
-    // TODO(combat): give its PowerGuidedMove the spawn point, and as its target the first collider tagged "Model"
-    // within 30 m of overlapSpherePoint.
+    for (const Ref<Collider>& near : Physics::OverlapSphere(overlapSpherePoint->Position(), kHomingRange)) {
+        if (!near->Host().HasTag("Model")) continue;
+        particle->Get<PowerGuidedMove>()->target = near->Host();
+        return;
+    }
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/combat/explosion.h"
 
 namespace Game {
 namespace {
@@ -168,8 +169,7 @@ void Player::OnFallImpactSuperhero(Vec3 velocity) {
 void Player::LandingExplosion() {
     if (!LandingExplosionPrefab || !UseSuperLandingExplosion) return;
     const Vec3 ground = WithY(Position(), animController->SurfaceSensor->CurrGroundSurfaceHeight());
-    PoolManager::Instance()->GetFromPool(LandingExplosionPrefab, ground + LandingExplosionOffset);
-    // TODO(combat): start its Explosion, with the player as the owner and his object spared.
+    PoolManager::Instance()->GetFromPool<Explosion>(LandingExplosionPrefab, ground + LandingExplosionOffset)->Init(this, {Host()});
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {

@@ -5,6 +5,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
 #include "game/character/props/character_props_controller.h"
+#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 
@@ -34,7 +35,7 @@ void PlayerManager::ResetPlayer() {
 
 Object& PlayerManager::DismissPlayer() {
     // TODO(vehicles): a transformer turns back into a robot, and a driver leaves his vehicle at once.
-    // TODO(combat): WeaponManager's ResetShootSFX.
+    if (const auto weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
     CharacterPropsController::GetOff();
     Player->ResetRagdoll();
     const Ref<Object> ragdoll = std::exchange(playerRagdollInstance, nullptr);

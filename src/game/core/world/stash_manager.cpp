@@ -5,6 +5,7 @@
 
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
+#include "game/combat/areas/effect_area.h"
 
 namespace Game {
 
@@ -29,8 +30,8 @@ void StashManager::UpdateObjects() {
     const auto props = RootCity->GetAllInChildren<PseudoDynamicObject>(Inactive::Include);
     list(props);
     list(Scenes::FindAll<ObjectRespawner>(Inactive::Include));
+    list(Scenes::FindAll<EffectArea>(Inactive::Include));
     // TODO(population): list the traffic lights.
-    // TODO(combat): list the effect areas.
     Log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}", ObjectsToManage.size() - countBefore,
               props.size(), ObjectsToManage.size());
 }
