@@ -70,6 +70,7 @@ TEST_F(Blasts, ASuperLandingHurtsOthersAndThrowsProps) {
     Object& crate = AddBlock({2, 0.55f, 2}, kOne, Layer::SmallDynamic);
     crate.Add<PseudoDynamicObject>().BodyMass = 40;
     body.useSuperheroLandings = hero.UseSuperLandingExplosion = true;
+    hero.UpdateOnFallImpact();
     hero.Host().SetPosition(street + kUp * 30.0f);
     game.WaitUntil([&] { return Lost(bystander) > 0; }, 6s);
     game.Wait(200ms);

@@ -16,6 +16,14 @@ constexpr LayerMask kTargets = Layers::kMovable | Layer::HeroRagdoll;
 
 Curve SwellAndShrink() { return Curve::Eased({{0, 0.3f}, {0.25f, 1}, {1, 0}}); }
 
+/// An upright flame, brightest at its root.
+MeshPtr Tongue() {
+    static const MeshPtr tongue = ToMesh(
+        Lathe({{0, -0.2f}, {0.22f, -0.05f}, {0.27f, 0.2f}, {0.13f, 0.65f}, {0, 1.25f}}, Colors::White, 6)
+            .PaintVertices([](const ShapeVertex& vertex) { return Lerp(Colors::White, Palette::Coral, vertex.Position.y); }));
+    return tongue;
+}
+
 void AddShockRing(Object& parent, float diameter, Color color) {
     static const MeshPtr ring = ToMesh(Torus(0.48f, 0.02f, Colors::White, 32, 4));
     AddFountain(parent, "Shock Ring",
@@ -161,17 +169,9 @@ Template FirePatch() {
         const ParticleSystem& flames =
             AddFountain(root, "Flames",
                         {.Duration = kBurnTime,
-                         .Rate = 130,
-                         .Volume = {2, 2, 0},
-                         .Spread = 10,
-                         .Speed = {0.2f, 0.7f},
-                         .Lifetime = {0.45f, 0.85f},
-                         .Size = {0.12f, 0.26f},
-                         .Spin = {-200, 200},
-                         .Gravity = -0.25f,
-                         .SizeOverLife = SwellAndShrink(),
-                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Orange, Palette::Red, Palette::Slate},
-                         .Shape = Puff()},
+                         .Rate = 240, .Volume = {2, 2, 0}, .Spread = 10, .Speed = {0, 0.25f}, .Lifetime = {0.45f, 0.85f},
+.Size = {0.1f, 0.26f}, .Gravity = -0.15f, .SizeOverLife = SwellAndShrink(),
+.Colors = {Palette::LampLight, Palette::Yellow, Palette::Amber, Palette::Orange, Palette::Red}, .Shape = Tongue()},
                         Unlit(Blend::Opaque));
         AreaVFX& look = root.Add<AreaVFX>();
         static_cast<Growth&>(look) = kSpread;
