@@ -1,8 +1,8 @@
 #include "game/character/hit_entity.h"
 
 #include "game/character/entity_manager.h"
-#include "game/core/session/debug_log.h"
 #include "game/combat/effects/hit_effects.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
-#include "game/combat/areas/damage_over_time_area.h"
 #include "game/character/hit_entity.h"
+#include "game/combat/areas/damage_over_time_area.h"
 #include "game/combat/effects/base_fx.h"
 #include "support/scene_test.h"
 

@@ -71,7 +71,7 @@ TEST_F(Blasts, ASuperLandingHurtsOthersAndThrowsProps) {
     crate.Add<PseudoDynamicObject>().BodyMass = 40;
     body.useSuperheroLandings = hero.UseSuperLandingExplosion = true;
     hero.UpdateOnFallImpact();
-    hero.Host().SetPosition(street + kUp * 30.0f);
+    hero.Host().SetPosition(street + kUp * 7.0f);
     game.WaitUntil([&] { return Lost(bystander) > 0; }, 6s);
     game.Wait(200ms);
     game.Screenshot("super-landing");

@@ -1,8 +1,8 @@
 #include "content/scenes/environment/areas.h"
+#include "game/combat/areas/effect_area.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/stash_manager.h"
-#include "game/combat/areas/effect_area.h"
 
 namespace Content::Environment {
 namespace {

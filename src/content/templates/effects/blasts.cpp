@@ -18,9 +18,11 @@ Curve SwellAndShrink() { return Curve::Eased({{0, 0.3f}, {0.25f, 1}, {1, 0}}); }
 
 /// An upright flame, brightest at its root.
 MeshPtr Tongue() {
-    static const MeshPtr tongue = ToMesh(
-        Lathe({{0, -0.2f}, {0.22f, -0.05f}, {0.27f, 0.2f}, {0.13f, 0.65f}, {0, 1.25f}}, Colors::White, 6)
-            .PaintVertices([](const ShapeVertex& vertex) { return Lerp(Colors::White, Palette::Coral, vertex.Position.y); }));
+    static const MeshPtr tongue =
+        ToMesh(Lathe({{0, -0.2f}, {0.22f, -0.05f}, {0.27f, 0.2f}, {0.13f, 0.65f}, {0, 1.25f}}, Colors::White, 6)
+                   .PaintVertices([](const ShapeVertex& vertex) {
+                       return Lerp(Colors::White, Palette::Coral, vertex.Position.y);
+                   }));
     return tongue;
 }
 
@@ -59,19 +61,19 @@ void AddGroundSlam(Object& root) {
     AddShockRing(root, 14, Palette::Shallows);
     AddDebris(root, Palette::Slate, {5, 10});
     const ParticleStyle dust{.Duration = 0.1f,
-                             .Burst = 4,
+                             .Burst = 6,
                              .Spread = 15,
-                             .Speed = {9, 19},
+                             .Speed = {12, 22},
                              .Lifetime = {0.5f, 0.9f},
-                             .Size = {0.5f, 1.1f},
+                             .Size = {0.4f, 0.9f},
                              .Spin = {-150, 150},
                              .Gravity = -0.15f,
                              .Drag = 4.5f,
                              .SizeOverLife = SwellAndShrink(),
-                             .Colors = {Palette::White, Palette::Paving},
+                             .Colors = {Palette::Cream.WithAlpha(0.6f), Palette::Paving.WithAlpha(0.3f)},
                              .Shape = Puff()};
     for (int i = 0; i < kGusts; ++i)
-        root.AddChild("Dust", kUp * 0.2f, Yaw(360.0f * i / kGusts)).Add<ParticleSystem>(dust, MatteMaterial());
+        root.AddChild("Dust", kUp * 0.2f, Yaw(360.0f * i / kGusts)).Add<ParticleSystem>(dust, Unlit(Blend::Alpha));
 }
 
 Template Fireball() { return Template::Define("Fireball", AddFireball); }
@@ -169,9 +171,16 @@ Template FirePatch() {
         const ParticleSystem& flames =
             AddFountain(root, "Flames",
                         {.Duration = kBurnTime,
-                         .Rate = 240, .Volume = {2, 2, 0}, .Spread = 10, .Speed = {0, 0.25f}, .Lifetime = {0.45f, 0.85f},
-.Size = {0.1f, 0.26f}, .Gravity = -0.15f, .SizeOverLife = SwellAndShrink(),
-.Colors = {Palette::LampLight, Palette::Yellow, Palette::Amber, Palette::Orange, Palette::Red}, .Shape = Tongue()},
+                         .Rate = 240,
+                         .Volume = {2, 2, 0},
+                         .Spread = 10,
+                         .Speed = {0, 0.25f},
+                         .Lifetime = {0.45f, 0.85f},
+                         .Size = {0.1f, 0.26f},
+                         .Gravity = -0.15f,
+                         .SizeOverLife = SwellAndShrink(),
+                         .Colors = {Palette::LampLight, Palette::Yellow, Palette::Amber, Palette::Orange, Palette::Red},
+                         .Shape = Tongue()},
                         Unlit(Blend::Opaque));
         AreaVFX& look = root.Add<AreaVFX>();
         static_cast<Growth&>(look) = kSpread;

@@ -1,8 +1,8 @@
 #include "content/templates/effects/muzzle_flashes.h"
 
 #include "content/art/palette.h"
-#include "game/combat/gun_sfx.h"
 #include "content/templates/effects/effect_kit.h"
+#include "game/combat/gun_sfx.h"
 
 namespace Content {
 namespace {

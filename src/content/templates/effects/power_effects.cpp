@@ -3,18 +3,18 @@
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
 #include "content/templates/effects/effect_kit.h"
+#include "game/combat/effects/triggerable_vfx.h"
+#include "game/combat/powers/power_guided_move.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/behaviours/motions.h"
 #include "game/core/behaviours/timed_switches.h"
-#include "game/combat/powers/power_guided_move.h"
-#include "game/combat/effects/triggerable_vfx.h"
 
 namespace Content {
 namespace {
 
-constexpr float kBeamLength = 30;  ///< Metres.
+constexpr float kBeamLength = 30;    ///< Metres.
 constexpr float kThrowSpeed = 3.2f;  ///< Sixteen metres a second when unguided.
-constexpr float kThrowLife = 3;    ///< Seconds.
+constexpr float kThrowLife = 3;      ///< Seconds.
 
 void AddSparks(Object& parent, Color color, ParticleStyle style) {
     style.Colors = {Colors::White, color, color.WithAlpha(0)};
@@ -156,12 +156,12 @@ Template LaserEffect() {
 Template FlameEffect() {
     return Template::Define("FlameEffect", [](Object& root) {
         const ParticleStyle fire = Fire({.Rate = 110,
-                                 .Spread = 7,
-                                 .Speed = {11, 15},
-                                 .Lifetime = {0.55f, 0.8f},
-                                 .Size = {0.7f, 1.2f},
-                                 .Gravity = -0.35f,
-                                 .Drag = 1.2f});
+                                         .Spread = 7,
+                                         .Speed = {11, 15},
+                                         .Lifetime = {0.55f, 0.8f},
+                                         .Size = {0.7f, 1.2f},
+                                         .Gravity = -0.35f,
+                                         .Drag = 1.2f});
         root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
     });
 }
@@ -189,9 +189,17 @@ Template BubbleEffect() {
 
 void AddFlightTrail(Object& back) {
     ParticleSystem& embers = AddFountain(back, "Flight Trail",
-                {.PlaysOnEnable = false, .Loops = true, .Rate = 70, .Volume = {1.2f, 0.3f, 0.3f}, .Spread = 180, .Speed = {0, 0.6f},
-                 .Lifetime = {0.25f, 0.5f}, .Size = {0.08f, 0.18f}, .SizeOverLife = Curve({{0, 1}, {1, 0}}),
-                 .Colors = {Palette::White, Palette::Shallows, Palette::Teal}}, FlareMaterial());
+                                         {.PlaysOnEnable = false,
+                                          .Loops = true,
+                                          .Rate = 70,
+                                          .Volume = {1.2f, 0.3f, 0.3f},
+                                          .Spread = 180,
+                                          .Speed = {0, 0.6f},
+                                          .Lifetime = {0.25f, 0.5f},
+                                          .Size = {0.08f, 0.18f},
+                                          .SizeOverLife = Curve({{0, 1}, {1, 0}}),
+                                          .Colors = {Palette::White, Palette::Shallows, Palette::Teal}},
+                                         FlareMaterial());
     embers.Host().Add<VFXTriggerableOnFly>().ParticleSystems = {embers};
 }
 

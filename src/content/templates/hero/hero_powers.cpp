@@ -1,10 +1,10 @@
 #include "content/templates/hero/hero_powers.h"
 
+#include "content/templates/effects/blasts.h"
 #include "content/templates/effects/power_effects.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/on_level_up_effect_enabler.h"
-#include "content/templates/effects/blasts.h"
 #include "game/character/player/player.h"
 
 namespace Content {

@@ -8,8 +8,8 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
-#include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {

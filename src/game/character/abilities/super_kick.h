@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game.h"
 #include "game/character/force_multipliers.h"
+#include "game/game.h"
 
 namespace Engine {
 class Rigidbody;

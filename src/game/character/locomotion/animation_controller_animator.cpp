@@ -2,8 +2,8 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
-#include "game/core/pool/pool_manager.h"
 #include "game/combat/explosion.h"
+#include "game/core/pool/pool_manager.h"
 
 namespace Game {
 namespace {
@@ -151,7 +151,9 @@ void AnimationController::OnInverseKinematics() {
 
 void AnimationController::Smash() {
     if (!SmashPrefab) return;
-    PoolManager::Instance()->GetFromPool<Explosion>(SmashPrefab, Position() + Rotation() * SmashOffset)->Init(Get<Human>(), {Host()});
+    PoolManager::Instance()
+        ->GetFromPool<Explosion>(SmashPrefab, Position() + Rotation() * SmashOffset)
+        ->Init(Get<Human>(), {Host()});
 }
 
 bool AnimationController::HasRobotInFront() const {

@@ -1,4 +1,5 @@
 #include "engine/input/named_input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -7,11 +8,10 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
+#include "game/combat/powers/power_guided_move.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
 #include "game/ui/screen/ui_game.h"
-#include "engine/physics/physics.h"
-#include "game/combat/powers/power_guided_move.h"
 
 namespace Game {
 namespace {

@@ -8,12 +8,12 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/combat/explosion.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
-#include "game/combat/explosion.h"
 
 namespace Game {
 namespace {
@@ -169,7 +169,9 @@ void Player::OnFallImpactSuperhero(Vec3 velocity) {
 void Player::LandingExplosion() {
     if (!LandingExplosionPrefab || !UseSuperLandingExplosion) return;
     const Vec3 ground = WithY(Position(), animController->SurfaceSensor->CurrGroundSurfaceHeight());
-    PoolManager::Instance()->GetFromPool<Explosion>(LandingExplosionPrefab, ground + LandingExplosionOffset)->Init(this, {Host()});
+    PoolManager::Instance()
+        ->GetFromPool<Explosion>(LandingExplosionPrefab, ground + LandingExplosionOffset)
+        ->Init(this, {Host()});
 }
 
 void Player::OnCollisionEnter(const Collision& collision) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "game/combat/areas/effect_area.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
-#include "game/combat/areas/effect_area.h"
 
 namespace Game {
 
