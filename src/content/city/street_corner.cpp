@@ -1,4 +1,5 @@
 #include "content/art/kit/models.h"
+#include "content/art/vehicles/car_shapes.h"
 #include "content/city/city.h"
 #include "content/city/city_objects.h"
 #include "content/city/districts/districts.h"
@@ -35,8 +36,8 @@ CityModel MakeStreetCorner() {
         AddSidewalks(block, Vec2{kLand}, district);
         quarter == 2 ? AddGreen(block.Upright()) : AddCourtyardBlock(block, Vec2{kLand}, district);
     }
-    world.At(2, -13).Add(CarShape(Palette::Coral));
-    world.At(19, 4.4f, -90).Add(CarShape(Palette::Teal));
+    world.At(2, -13).Add(CarShape(CarKind::Hatchback, Palette::Coral));
+    world.At(19, 4.4f, -90).Add(CarShape(CarKind::Saloon, Palette::Teal));
     world.Prop(PropKind::TrafficLight, {kHalfStreet + 1, kGroundLevel, -kHalfStreet - kStopLine});
     for (const auto& [x, z, kind] :
          {std::tuple{85, 80, Tower::Stepped}, {40, 105, Tower::Round}, {110, 35, Tower::Blade}}) {

@@ -1,3 +1,4 @@
+#include "content/art/vehicles/car_shapes.h"
 #include "content/city/districts/districts.h"
 #include "content/city/pieces/buildings.h"
 #include "content/city/pieces/fixtures.h"
@@ -171,7 +172,7 @@ void AddScrapyard(const Site& block, Vec2 size) {
         for (int i = 0; i < count; ++i) {
             const Color paint = Lerp(random.Pick(std::array{Red, Sky, Amber, Mint}), Rust, 0.4f);
             block.At({spot.x, i * 0.95f - 0.15f, spot.y}, random.Range(-25.0f, 25.0f))
-                .Add(CarShape(paint).Scale({1, 0.75f, 1}), Seen::Near);
+                .Add(CarShape(CarKind::Hatchback, paint, CarDetail::Distant).Scale({1, 0.75f, 1}), Seen::Near);
         }
         block.At(FromXZ(spot)).Add(Slab(Centred(1.8f, 4), 0, count * 0.9f, Rust), Seen::Middle);
         block.At(FromXZ(spot)).Block(Centred(2.2f, 4), 0, count * 0.95f);

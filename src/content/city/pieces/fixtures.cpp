@@ -198,29 +198,4 @@ Shape Lattice(float footSide, float topSide, float height, float thickness, Colo
     return lattice;
 }
 
-Shape CarShape(Color paint) {
-    const auto section = [&](float z, float half, float bottom, float top) {
-        return Ring::AtZ(z, Rounded(Corners({-half, bottom, 2 * half, top - bottom}), 0.14f), paint);
-    };
-    Shape car =
-        Loft({section(-2, 0.74f, 0.42f, 0.84f), section(-1.8f, 0.88f, 0.26f, 0.96f), section(0.9f, 0.88f, 0.26f, 0.94f),
-              section(1.8f, 0.85f, 0.26f, 0.82f), section(2.05f, 0.7f, 0.38f, 0.7f)},
-             40);
-    const auto deck = [&](float y, float half, float back, float front, Color color) {
-        return Ring::AtY(y, Rounded(Corners({-half, back, 2 * half, front - back}), 0.18f), color);
-    };
-    car.Add(Loft({deck(0.9f, 0.8f, -1.75f, 0.95f, DarkGlass.Shaded(1.4f)), deck(1.4f, 0.67f, -1.3f, 0.3f, paint),
-                  deck(1.48f, 0.56f, -1.15f, 0.15f, paint)},
-                 30));
-    Shape side = Beam({0.8f, 0.9f, -0.45f}, {0.67f, 1.42f, -0.5f}, {0.12f, 0.05f}, paint);
-    for (const float z : {-1.2f, 1.25f}) {
-        side.Add(Rod({0.62f, 0.34f, z}, {0.91f, 0.34f, z}, 0.34f, 0.34f, Charcoal, 10))
-            .Add(Rod({0.9f, 0.34f, z}, {0.93f, 0.34f, z}, 0.2f, 0.17f, Chrome));
-    }
-    side.Add(Box({0.3f, 0.13f, 0.08f}, LampLight).Move({0.46f, 0.6f, 2.04f}))
-        .Add(Box({0.3f, 0.13f, 0.08f}, Red).Move({0.5f, 0.72f, -1.99f}));
-    for (const float z : {-1.98f, 2.0f}) car.Add(Box({1.55f, 0.15f, 0.2f}, Gunmetal).Move({0, 0.38f, z}));
-    return car.AddPair(side);
-}
-
 }  // namespace Content

@@ -31,7 +31,5 @@ void AddFloodlight(const Site& site, float height);
 void AddStorageTank(const Site& site, float radius, float height, Color color);
 /// Four legs with cross braces, narrowing upwards.
 Shape Lattice(float footSide, float topSide, float height, float thickness, Color color);
-/// A small hatchback that looks along +z, for wrecks and stage sets.
-Shape CarShape(Color paint);
 
 }  // namespace Content
