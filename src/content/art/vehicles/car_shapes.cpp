@@ -89,6 +89,9 @@ Shape Chassis(const CarStyle& style) {
                                {edge, style.Sill + 0.04f, style.FrontAxle - arch}, Charcoal);
     chassis.Add(
         BoxBetween({-inner, style.Sill, style.Cowl()}, {inner, std::min(well, style.Nose - 0.1f), end}, Charcoal));
+    // Hides the driver's feet from the front arches.
+    const Rect footWell = Rect::Between({style.SeatZ + 0.5f, style.Sill}, {style.Cowl(), well});
+    chassis.AddPair(SidePatch(inner + 0.04f, footWell, Charcoal).TwoSided());
     return chassis.Add(BoxBetween({-inner, style.Sill, -end}, {inner, well, style.RearAxle + arch}, Charcoal));
 }
 
@@ -104,8 +107,9 @@ Shape EndTrim(const CarStyle& style) {
     const Vec3 head = LampPlace(style, 1), tail = LampPlace(style, -1);
     Shape trim;
     for (const float end : {-1.0f, 1.0f}) trim.Add(Bumper(style, end, bright ? Chrome : Gunmetal));
-    trim.AddPair(Box({LampSize(style), 0.05f}, Red.Shaded(0.7f)).Move(tail));
-    trim.AddPair(EndPatch(tail + Vec3{-0.23f, 0, -kFilm}, {0.08f, LampSize(style).y}, Amber));
+    trim.AddPair(Box({LampSize(style), 0.05f}, Red.Shaded(0.8f)).Move(tail));
+    trim.AddPair(EndPatch(tail + Vec3{-0.045f, 0, -kFilm}, LampSize(style) + Vec2{0.14f, 0.06f}, Charcoal));
+    trim.AddPair(EndPatch(tail + Vec3{-0.23f, 0, -2 * kFilm}, {0.08f, LampSize(style).y}, Amber));
     trim.Add(EndPatch({0, tail.y - 0.06f, tail.z - kFilm}, {0.36f, 0.13f}, Cream));
     trim.Add(EndPatch({0, style.Sill + 0.12f, head.z + 0.07f + kFilm}, {0.36f, 0.1f}, Cream));
     const float grille = 2 * head.x - 0.44f;
@@ -194,7 +198,7 @@ Vec3 DoorMiddle(const CarStyle& style) {
 }
 
 Shape RoofSign(const CarStyle& style) {
-    return TaperedBox({0.62f, 0.24f}, {0.52f, 0.12f}, 0.19f, White).Move({0, style.Height, style.SeatZ - 0.1f});
+    return TaperedBox({0.62f, 0.24f}, {0.52f, 0.12f}, 0.19f, Cream).Move({0, style.Height, style.SeatZ - 0.1f});
 }
 
 /// The left lamp or the right one.

@@ -79,6 +79,12 @@ void AddSlice(Coachwork& work, const Section& back, const Section& front, bool o
     if (open && lined) AddBackOf(work.Trim, {foot(back), back[Edge], front[Edge], foot(front)}, kLining);
 }
 
+/// A sill inside the open top's edge, on which the cabin's straight sides stand where the body curves.
+Shape Ledge(const Section& back, const Section& front) {
+    const Vec3 inwards = kLeft * 0.1f;
+    return Shape().Quad(back[Edge], back[Edge] + inwards, front[Edge] + inwards, front[Edge], kPaint);
+}
+
 Shape EndCap(const Section& section) {
     Shape cap;
     std::vector<Vec3> corners(section.begin(), section.end());
@@ -111,7 +117,7 @@ public:
     void AddDoorWindow(Coachwork& door) const {
         const float back = style.DoorBack();
         AddWindow(door, {Foot(back), Eave(back), Eave(style.RoofFront), Foot(style.Cowl())},
-                  {0.04f, 0.04f, 0.07f, 0.03f}, lined);
+                  {0.04f, Brow(), 0.07f, 0.03f}, lined);
     }
 
     void AddRightQuarter(Coachwork& side) const {
@@ -129,7 +135,7 @@ public:
         const Vec3 cowl = Foot(style.Cowl()), brow = Eave(style.RoofFront);
         const Vec3 deck = Foot(style.CabinBack), nape = Eave(style.RoofBack);
         const bool tall = style.Rear == CarRear::Cargo;
-        AddWindow(body, {cowl, brow, Across(brow), Across(cowl)}, {0.06f, tall ? 0.2f : 0.03f, 0.06f, 0.06f}, lined);
+        AddWindow(body, {cowl, brow, Across(brow), Across(cowl)}, {0.06f, Brow(), 0.06f, 0.06f}, lined);
         AddWindow(body, {Across(deck), Across(nape), nape, deck},
                   tall ? Vec4{0.2f, 0.25f, 0.2f, 0.2f} : Vec4{0.11f, 0.04f, 0.11f, 0.09f}, lined);
         const auto ring = [&](float inset, float rise) {
@@ -140,6 +146,8 @@ public:
     }
 
 private:
+    /// The painted band above the front windows.
+    float Brow() const { return style.Rear == CarRear::Cargo ? 0.26f : 0.035f; }
     Vec3 Foot(float z) const { return SectionAt(style, z, CarDetail::Distant)[Edge]; }
     Vec3 Eave(float z) const {
         return {std::min(style.Width / 2 - style.RoofInset, Foot(z).x - 0.03f), style.Height - kCrown, z};
@@ -171,8 +179,10 @@ CarShell::CarShell(const CarStyle& style, CarDetail detail) {
     Coachwork side;
     for (std::size_t i = 1; i < stations.size(); ++i) {
         const float z = (stations[i - 1] + stations[i]) / 2;
-        AddSlice(z > style.DoorBack() && z < style.Cowl() ? RightDoor : side, SectionAt(style, stations[i - 1], detail),
-                 SectionAt(style, stations[i], detail), IsOpenAt(style, z), detail == CarDetail::Full);
+        const Section back = SectionAt(style, stations[i - 1], detail), front = SectionAt(style, stations[i], detail);
+        const bool open = IsOpenAt(style, z), isDoor = open && z > style.DoorBack();
+        AddSlice(isDoor ? RightDoor : side, back, front, open, detail == CarDetail::Full);
+        if (open && !isDoor) side.Paint.Add(Ledge(back, front));
     }
     for (const float z : {stations.front(), stations.back()}) side.Paint.Add(EndCap(SectionAt(style, z, detail)));
     if (style.Rear != CarRear::LoadBed) side.Paint.Add(Bulkhead(SectionAt(style, style.CabinBack, detail)));
