@@ -8,6 +8,7 @@
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 namespace {
@@ -47,6 +48,7 @@ void Human::InitializationWithoutHPAndAnimator() {
 
 void Human::ScriptsInitialization() {
     animController = Get<AnimationController>();
+    weaponController = Get<WeaponController>();
     LogDebug("here it is");
 }
 
@@ -204,7 +206,7 @@ void Human::VelocityCheck() {
 void Human::Swim() {
     const float depth = animController->SurfaceSensor->CurrWaterSurfaceHeight() + SwimOffset;
     Host().SetPosition(Lerp(Position(), WithY(Position(), depth), SwimLerpMult * Time::Delta()));
-    // TODO(combat): switch to the fists.
+    PutWeaponAway();
 }
 
 void Human::Footsteps() {

@@ -12,6 +12,8 @@ class Rigidbody;
 namespace Game {
 
 class AnimationController;
+class WeaponController;
+enum class WeaponArchetype;
 
 /// A hit entity with an animated body, which swims, makes footsteps and can be knocked down into a ragdoll.
 class Human : public HitEntity {
@@ -67,7 +69,20 @@ public:
     void SetRDExpInvul(bool value) { rdExpInvulCount = std::max(rdExpInvulCount + (value ? 1 : -1), 0); }
     void SetRDFullInvul(bool value);
 
-    // TODO(combat): the weapon controller, the attack requests, the weapon queries and UpdateAttackState.
+    // human_weapons.cpp
+    WeaponArchetype GetWeaponType() const;
+    RangedWeaponType GetRangedWeaponType() const;
+    bool CheckWeaponAmmoExist() const;
+    void ChangeTypeOfWeapon(WeaponArchetype archetype);
+    /// Frees his hands for swimming, climbing or the rope.
+    void PutWeaponAway();
+    void CheckReloadOnWakeUp();
+    void Aim(bool aims);
+    void Attack();
+    void Attack(Ref<HitEntity> target);
+    void Attack(Vec3 direction);
+    /// What he does with his weapon in this step, given whether he wants to attack.
+    AttackState UpdateAttackState(bool attack);
 
 protected:
     void OnCreate() override;
@@ -86,6 +101,7 @@ protected:
     void CopyTransformRecurse(const Object& source, Object& ragdoll) const;
 
     Ref<AnimationController> animController;
+    Ref<WeaponController> weaponController;
 
 private:
     void ScriptsInitialization();

@@ -7,6 +7,9 @@
 #include "game/camera/camera_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/character/player/player_manager.h"
 
 namespace Game {
 namespace {
@@ -82,6 +85,32 @@ CastResult TargetManager::ShootAt(const HitEntity& owner, Vec3 direction, float 
 CastResult TargetManager::ShootFromAt(const HitEntity& owner, Vec3 fromPos, Vec3 direction,
                                       float maxShootDistance) const {
     return CastWithRay(owner, {fromPos, direction}, maxShootDistance);
+}
+
+Vec3 TargetManager::AimPoint() const {
+    const Ray ray = Camera->ScreenRay(CurrCrosshairPosition());
+    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, Camera->FarClip, ShootingLayerMask);
+    return hit ? hit->Point : ray.At(Camera->FarClip);
+}
+
+CastResult TargetManager::ShootFromCamera(const HitEntity& owner, Vec3 scatterVector,
+                                          Ref<RangedWeapon> customWeapon) const {
+    return ShootFromCamera(owner, scatterVector, customWeapon ? customWeapon->AttackDistance : 0, customWeapon, false);
+}
+
+CastResult TargetManager::ShootFromCamera(const HitEntity& owner, Vec3 scatterVector, float maxShotDistance,
+                                          Ref<RangedWeapon> customWeapon, bool humanoidShoot) const {
+    const Ref<RangedWeapon> gun =
+        customWeapon ? customWeapon : PlayerManager::Instance()->WeaponController()->CurrentRangedWeapon();
+    const Object& muzzle = gun && gun->Muzzle ? *gun->Muzzle : owner.Host();
+    Vec3 origin = muzzle.Position();
+    if (humanoidShoot)
+        origin = owner.Host().PointToWorld({owner.Host().PointToLocal(origin).x, HumanoidWeaponHoldPosition.y, 0});
+
+    Vec3 direction = Normalized(AimPoint() - origin);
+    const bool followsMuzzle = !gun || !gun->IgnoreMuzzleDirection;
+    if (followsMuzzle && Dot(direction, muzzle.Forward()) < 0) direction = Camera->Forward();
+    return CastWithRay(owner, {origin, direction + scatterVector}, maxShotDistance);
 }
 
 CastResult TargetManager::CastWithRay(const HitEntity& owner, const Ray& ray, float maxDistance) const {

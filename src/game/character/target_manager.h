@@ -13,6 +13,8 @@ class Toggle;
 
 namespace Game {
 
+class RangedWeapon;
+
 enum class TargetType { Enemy, Default, UseObject, None };
 
 struct CastResult {
@@ -47,7 +49,11 @@ public:
     CastResult ShootAt(const HitEntity& owner, Vec3 direction, float maxShootDistance) const;
     CastResult ShootFromAt(const HitEntity& owner, Vec3 fromPos, Vec3 direction, float maxShootDistance) const;
     CastResult CastWithRay(const HitEntity& owner, const Ray& ray, float maxDistance) const;
-    // TODO(combat): ShootFromCamera, which aims a weapon's muzzle at what lies under the crosshair.
+    /// From the weapon, by default the player's, to what lies under the crosshair. A humanoid shot starts within the
+    /// owner's body, so that a muzzle that pokes through a wall does not shoot past it.
+    CastResult ShootFromCamera(const HitEntity& owner, Vec3 scatterVector, float maxShotDistance,
+                               Ref<RangedWeapon> customWeapon, bool humanoidShoot) const;
+    CastResult ShootFromCamera(const HitEntity& owner, Vec3 scatterVector, Ref<RangedWeapon> customWeapon) const;
 
     Ray GetCameraScreenPointToRay() const;
     /// From the target's position to where one aims at it.
@@ -67,6 +73,7 @@ private:
     void SlowUpdate();
     void UpdateCrosshair();
     Vec2 RestPosition() const;
+    Vec3 AimPoint() const;
 
     // Both from the rest position, so that they are right from the first frame and after a resize.
     Vec2 crosshairShift;

@@ -13,6 +13,10 @@
 #include "game/economy/stats/level_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/screen/ui_game.h"
+#include "content/screens/weapon_status.h"
+#include "content/templates/weapons/guns.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/combat/ammo/ammo_manager.h"
 
 namespace Content::Environment {
 namespace {
@@ -31,6 +35,8 @@ void AddEconomy(Scene& scene, Widget game) {
     ItemsManager& catalogue = scene.Add("ItemsManager").Add<ItemsManager>();
     ShopManager& shop = scene.Add("ShopManager").Add<ShopManager>();
     shop.StartingAbilities = AddAbilityItems(catalogue.Host(), game.Host());
+    scene.Add("AmmoManager").Add<AmmoManager>();
+    AddGunItems(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);
 }
 
@@ -61,6 +67,7 @@ void AddProgress(Scene& scene) {
     AddEconomy(scene, game);
     AddDeath(scene, game);
     AddHeroStatus(game, *scene.Get<Player>());
+    AddWeaponStatus(game, *scene.Get<WeaponController>());
     LinkKickButtons(*scene.Get<SuperKick>(), game.Host());
     AddCrosshair(game, *scene.Get<TargetManager>());
 }

@@ -22,6 +22,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
+#include "content/templates/hero/hero_weapons.h"
+#include "game/combat/weapons/attack_assistants.h"
 
 namespace Content {
 namespace {
@@ -110,7 +112,7 @@ void AddPlayer(Object& root, Object& model) {
 }
 
 void Build(Object& root) {
-    static const Graph graph = HeroGraph({}).Build();
+    static const Graph graph = HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
     root.SetTag("Player");
     root.SetLayer(Layer::Character);
     AddBody(root);
@@ -136,6 +138,7 @@ void Build(Object& root) {
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
     AddPlayer(root, model);
     AddRides(root, model);
+    AddHeroWeapons(root, skeleton, *hands.Weapons);
     AddHeroPowers(root, skeleton);
     AddHeroAccessories(root, skeleton);
 }

@@ -4,6 +4,7 @@
 #include "game/character/target_manager.h"
 #include "game/combat/explosion.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 namespace {
@@ -144,8 +145,9 @@ void AnimationController::OnInverseKinematics() {
     MainAnimator->SetLookAtWeight(weights.weight, weights.bodyWeight, weights.headWeight, weights.eyesWeight,
                                   weights.clampWeight);
     if (lookTarget) lookPos = lookTarget->Position();
-    // TODO(combat): while he aims, shift the point to his right and up by the weapon's AimOffset times its distance.
-    MainAnimator->SetLookAtPosition(lookPos);
+    const Ref<WeaponController> weapons = aims ? Get<WeaponController>() : nullptr;
+    const Vec2 offset = weapons && weapons->CurrentWeapon() ? weapons->CurrentWeapon()->AimOffset : Vec2{};
+    MainAnimator->SetLookAtPosition(lookPos + (Host().Right() * offset.x + kUp * offset.y) * Distance(Position(), lookPos));
     DebugLines::Line(Position(), lookPos);
 }
 

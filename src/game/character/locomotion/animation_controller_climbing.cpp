@@ -5,6 +5,7 @@
 #include "game/character/locomotion/climbing_sensors.h"
 #include "game/character/locomotion/rope.h"
 #include "game/core/session/debug_log.h"
+#include "game/character/player/player.h"
 
 namespace Game {
 
@@ -75,7 +76,7 @@ void AnimationController::CheckClimbSensors() {
         SetHasWall(reading.hasWall);
     }
     if (input.jump && hasWall && rbody->Velocity().y > 0) {
-        // TODO(combat): make the fists the active weapon.
+        if (player) player->PutWeaponAway();
     } else if (reading.shouldClimbToTop && IsWallClimbing() && !tweening) {
         PullOverTheTop();
     } else if (hasWall && !onGround && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {

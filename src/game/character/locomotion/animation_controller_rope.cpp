@@ -148,7 +148,7 @@ void AnimationController::RopeFlying() {
     constexpr float kArrivalSteps = 10;
     Host().LookAt(target.Point);
     rbody->AddForce(targetDirection() * ropeForce);
-    // TODO(combat): make the fists the active weapon.
+    if (player) player->PutWeaponAway();
     if (std::abs(target.Point.y - Position().y) < kLevelWithTarget && rbody->Velocity().y != 0)
         velocity = Horizontal(rbody->Velocity());
 

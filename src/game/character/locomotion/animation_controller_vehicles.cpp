@@ -3,6 +3,7 @@
 #include "game/character/locomotion/shootin_ik_handler.h"
 #include "game/character/player/player.h"
 #include "game/core/session/debug_log.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 
@@ -85,7 +86,7 @@ void AnimationController::ExitAnimEnd() {
     if (!isGetinOutState || !player) return;
     player->SetEnabled(true);
     coll->SetEnabled(true);
-    // TODO(combat): show his weapon again.
+    player->Get<WeaponController>()->ShowWeapon();
     if (!player->IsTransformer) Host().SetParent(nullptr);
     player->ResetRotation();
     isGetinOutState = false;

@@ -14,6 +14,8 @@
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/combat/weapons/special_guns.h"
 
 namespace Game {
 namespace {
@@ -45,7 +47,7 @@ void Player::UpdateStats(bool resetCurrent) {
     Defence.SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
     stats.UpdateStats(resetCurrent);
     animController->UpdatePlayerStats();
-    // TODO(combat): the weapon controller's UpdatePlayerStats.
+    weaponController->UpdatePlayerStats();
 }
 
 void Player::OnEnable() {
@@ -112,7 +114,7 @@ void Player::ProceedStamina() {
     if (inputs.sprint) inputs.moveInput.y = 1;
     // TODO(services): below StaminaPerJump, HelpfullAdsManager offers its stamina assistance.
     WarnOfLowStamina();
-    // TODO(combat): refresh the ammunition text of a weapon that spends stamina.
+    if (dynamic_cast<EnergyAmmoRangedWeapon*>(weaponController->CurrentWeapon().Get())) weaponController->UpdateAmmoText();
 }
 
 void Player::WarnOfLowStamina() {
@@ -220,7 +222,7 @@ void Player::GetUpFromRagdoll() {
     animController->ResetCollisionNormal();
     // If he is to fly on once he is up again, he needs his wings.
     if (animController->JetWing) animController->JetWing->SetActive(IsFlying());
-    // TODO(combat): CheckReloadOnWakeUp.
+    CheckReloadOnWakeUp();
 }
 
 void Player::Footsteps() {

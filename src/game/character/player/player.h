@@ -103,6 +103,7 @@ private:
     void ReadInputs();
     Vec3 WantedMove() const;
     void UpdateAim();
+    bool HoldsAimButton() const;
     void UpdateMoveState(bool aims);
     void ToggleFlight();
     void FollowWallsWithCamera();

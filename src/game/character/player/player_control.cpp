@@ -48,16 +48,16 @@ void Player::Control() {
         Resurrect();
     }
     UpdateAim();
-    // TODO(combat): the attack state comes from UpdateAttackState(isShooting), with Attack() when it CanAttack; the aim
-    // button aims a ranged weapon while he is on the ground or flying and not shooting the rope.
-    AttackState attack;
+    AttackState attack = UpdateAttackState(isShooting);
+    if (attack.CanAttack) Attack();
 
     const MoveState previous = state;
-    UpdateMoveState(attack.Aim);
+    UpdateMoveState(attack.Aim || HoldsAimButton());
     FollowWallsWithCamera();
     if (state != previous) OnStateChanged(previous, attack);
 
     attack.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
+    Aim(attack.Aim);
     if (IsSwiming) attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
     const Vec3 lookPos = Position() + LookVector() * kLookDistance;
     DebugLines::Line(Position(), lookPos, Colors::Red);
@@ -98,6 +98,11 @@ void Player::UpdateAim() {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     if (aiming && aiming->UseAutoAim)
         aiming->ColorCrosshair = aiming->MoveCrosshair = !isShooting && aiming->AutoAimTarget;
+}
+
+bool Player::HoldsAimButton() const {
+    return InputManager::Instance()->GetInput(InputType::Aim, false) && !Dead && !inputs.shootRope &&
+           (animController->AnimOnGround() || IsFlying()) && GetRangedWeaponType() != RangedWeaponType::None;
 }
 
 void Player::UpdateMoveState(bool aims) {

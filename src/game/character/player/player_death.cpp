@@ -75,7 +75,7 @@ void Player::Resurrect() {
     SetEnabled(true);
     Health.Setup();
     stats.stamina.Setup();
-    // TODO(combat): CheckReloadOnWakeUp.
+    CheckReloadOnWakeUp();
     RestoreCamera();
     // TODO(ui): the mini map follows him again.
     // TODO(population): reset the traffic manager's transformer spawn time.

@@ -3,12 +3,14 @@
 #include "game/camera/camera_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/combat/weapons/ranged_weapon.h"
 
 namespace Game {
 
 void PlayerInitializer::Initialaize() {
     Get<AnimationController>()->Initialization();
-    // TODO(combat): the weapon controller's Initialization.
+    Get<WeaponController>()->Initialization();
     Get<Player>()->Initialization(true);
     GetInChildren<SurfaceSensor>()->Init();
 }
@@ -39,6 +41,19 @@ Ref<Object> PlayerManager::PlayerRagdoll() {
         playerRagdollInstance->SetActive(false);
     }
     return playerRagdollInstance;
+}
+
+Ref<WeaponController> PlayerManager::WeaponController() const {
+    return Player ? Player->Get<Game::WeaponController>() : nullptr;
+}
+
+Ref<WeaponController> PlayerManager::DefaultWeaponController() const {
+    return DefaulPlayer ? DefaulPlayer->Get<Game::WeaponController>() : nullptr;
+}
+
+bool PlayerManager::WeaponIsRecharging() const {
+    const Ref<RangedWeapon> gun = WeaponController()->CurrentRangedWeapon();
+    return gun && gun->IsRecharging;
 }
 
 bool PlayerManager::IsGettingInOrOut() const { return AnimationController->IsGettingInOrOut(); }

@@ -42,7 +42,9 @@ public:
     void ResetPlayer();
     Ref<PlayerSetuperHelper> GetDefaultHelper();
 
-    // TODO(combat): the weapon controller and WeaponIsRecharging.
+    Ref<Game::WeaponController> WeaponController() const;
+    Ref<Game::WeaponController> DefaultWeaponController() const;
+    bool WeaponIsRecharging() const;
 
 private:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "game/character/abilities/super_kick.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game::PlayerSetuper {
 namespace {
@@ -21,7 +22,8 @@ void ShowButton(ControlsType panelType, std::string_view name, bool shown) {
 }
 
 void HandOverDisplays(Player& from, Player& to) {
-    // TODO(combat): the weapon controller's ammunition text and weapon image.
+    to.Get<WeaponController>()->AmmoText = from.Get<WeaponController>()->AmmoText;
+    to.Get<WeaponController>()->WeaponImage = from.Get<WeaponController>()->WeaponImage;
     to.Health.StatDisplay = from.Health.StatDisplay;
     to.stats.stamina.StatDisplay = from.stats.stamina.StatDisplay;
 

@@ -6,6 +6,8 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/constants.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/character/player/player_manager.h"
 
 namespace Game {
 namespace {
@@ -91,7 +93,8 @@ void PlayerInfoManager::OnApplicationPause(bool paused) {
 }
 
 void PlayerInfoManager::OnApplicationQuit() {
-    // TODO(combat): if there is a PlayerManager, call Deinitialization on its default weapon controller first.
+    const Ref<PlayerManager> heroes = PlayerManager::InstanceIfAny();
+    if (heroes && heroes->DefaultWeaponController()) heroes->DefaultWeaponController()->Deinitialization();
     SaveAllInfoValues();
 }
 

@@ -13,6 +13,7 @@ struct Loadout {
     static constexpr int kPassiveSlots = 5;
 
     Loadout();
+    static std::string KeyFromWeaponSlot(int slot) { return "WeaponSlot" + std::to_string(slot); }
 
     OrderedMap<std::string, int> Weapons;
     OrderedMap<std::string, int> Skin;  ///< An item stands under the key of every slot that it covers.

@@ -62,9 +62,32 @@ void ShopManager::Init() {
     const bool isFirstStart = !PlayerStoreProfile::LoadLoadout();
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
+    LoadBI();
+    if (isFirstStart) GiveStartingAbilities();
+}
+
+void ShopManager::LoadBI() {
+    if (std::exchange(loaded, true)) return;
     possessions->BoughtItemsCoins.Load();
     possessions->BoughtItemsGems.Load();
-    if (isFirstStart) GiveStartingAbilities();
+}
+
+int ShopManager::GetBIValue(int id, bool inGems) {
+    LoadBI();
+    const auto& counts = (inGems ? possessions->BoughtItemsGems : possessions->BoughtItemsCoins).Counts;
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
+}
+
+bool ShopManager::HasBIValue(int id) {
+    LoadBI();
+    return possessions->BoughtItemsCoins.Counts.contains(id);
+}
+
+void ShopManager::SetBIValue(int id, int value) {
+    LoadBI();
+    possessions->BoughtItemsCoins.Counts[id] = value;
+    SavePlayerInfo();
 }
 
 void ShopManager::GiveStartingAbilities() {

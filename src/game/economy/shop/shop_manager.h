@@ -19,6 +19,10 @@ public:
 
     bool BoughtAlredy(const GameItem& item) const;
     void Give(GameItem& item);
+    /// How many of that item he owns. These work before `Init` too.
+    int GetBIValue(int id, bool inGems);
+    bool HasBIValue(int id);
+    void SetBIValue(int id, int value);
     void SavePlayerInfo();
     static void ClearBI(bool coinsOnly);
 
@@ -27,8 +31,10 @@ public:
 private:
     void OnCreate() override { Init(); }
     void GiveStartingAbilities();
+    void LoadBI();
 
     bool inited = false;
+    bool loaded = false;
 };
 
 }  // namespace Game

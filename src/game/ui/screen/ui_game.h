@@ -34,6 +34,7 @@ public:
     Ref<Object> staminaPanel;  ///< Tells that stamina is low.
 
     // Optional.
+    Ref<Object> noBulletsPanel;
     Ref<Ui::Text> Timer;
     Ref<Ui::Text> Score;
     Ref<Ui::Slider> ProgeressBar;
@@ -66,7 +67,7 @@ public:
     void ExitInMenu();
 
     // TODO(ui): the mounts (ActivateDragon and the others, with their buttons and bodies), OnPlayerDeath, and the
-    // achievement, drop, pick-up and no-bullets panels.
+    // achievement, drop and pick-up panels.
     // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel, and the analytics events "Gameplay_Start",
     // "Mission_Complete" and "Mission_Fail", each followed by the level's number.
 

@@ -1,0 +1,148 @@
+#include "engine/ui/text.h"
+#include "game/combat/ammo/ammo_manager.h"
+#include "game/combat/weapons/melee_weapon.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kPistol = 108, kRifle = 112;
+constexpr int kSidearmSlot = 2;
+
+const GameItemWeapon& Item(int id) { return dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(id)); }
+
+class Fighting : public HeroScene {
+protected:
+    HitEntity& AddDummy(float distance, Faction faction = Faction::Gang) {
+        HitEntity& dummy = AddBlock({0, 0.9f, distance}, {0.6f, 1.8f, 0.5f}, Layer::Character).Add<HitEntity>();
+        dummy.Faction = faction;
+        dummy.Health.Setup(10000, 10000);
+        dummy.DamageEvent.Add(&dummy, [this](float damage, Ref<HitEntity>) { hits.push_back(damage); });
+        return dummy;
+    }
+
+    RangedWeapon& Draw(int id, bool temporary = false) {
+        weapons.EquipWeapon(Item(id), kSidearmSlot, temporary);
+        weapons.ChooseSlot(kSidearmSlot);
+        game.Wait(500ms);
+        return *weapons.CurrentRangedWeapon();
+    }
+
+    /// Raising a gun moves the camera, so the aim is taken with the button held.
+    void AimAt(const HitEntity& target) {
+        game.KeyDown(Key::MouseRight);
+        game.Wait(600ms);
+        LookAt(target.Position());
+    }
+
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    std::vector<float> hits;
+};
+
+TEST_F(Fighting, EveryPunchAndKickLandsOnceAfterItsWindUp) {
+    auto& fists = dynamic_cast<MeleeWeapon&>(*weapons.CurrentWeapon());
+    const auto blows = fists.MeleeAnimations;
+    const HitEntity& dummy = AddDummy(1.1f);
+    for (const MeleeWeapon::MeleeAnim& blow : blows) {
+        const std::string code = std::to_string(static_cast<int>(blow.AnimationState));
+        SCOPED_TRACE(code);
+        fists.MeleeAnimations = {blow};
+        game.PlaceHero(street);
+        game.Wait(300ms);
+        hits.clear();
+        game.Press(Key::MouseLeft);
+        EXPECT_TRUE(hits.empty());
+        game.Eventually([&] { return !hits.empty(); }, 1s);
+        if (&blow == &blows.front() || &blow == &blows.back()) game.Screenshot("blow-" + code);
+        game.Wait(1s);
+        EXPECT_EQ(hits, std::vector{fists.Damage});
+    }
+    EXPECT_EQ(dummy.LastHitOwner, &hero);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(Fighting, FriendsAreNeitherStruckNorShot) {
+    const HitEntity& ally = AddDummy(1.1f, Faction::Player);
+    game.Hold(Key::MouseLeft, 2s);
+    const RangedWeapon& gun = Draw(kPistol);
+    ally.Host().SetPosition(street + Vec3(0, 0.9f, 8));
+    AimAt(ally);
+    game.Hold(Key::MouseLeft, 1s);
+    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(gun.AmmoInCartridgeCount(), gun.AmmoCartridgeCapacity);
+}
+
+TEST_F(Fighting, GunsHitWhatIsUnderTheCrosshairAtTheirRateOfFire) {
+    const HitEntity& dummy = AddDummy(8);
+    for (const int id : {kPistol, kRifle}) {
+        const RangedWeapon& gun = Draw(id);
+        SCOPED_TRACE(gun.Name);
+        AimAt(dummy);
+        hits.clear();
+        game.KeyDown(Key::MouseLeft);
+        game.Wait(2s);
+        game.WaitUntil([&, before = hits.size()] { return hits.size() > before; }, 1s);
+        game.Screenshot("firing-" + gun.Name);
+        game.KeyUp(Key::MouseLeft);
+        game.Wait(200ms);
+        const int fired = gun.AmmoCartridgeCapacity - gun.AmmoInCartridgeCount();
+        EXPECT_NEAR(fired, 2 / gun.AttackDelay + 1, 0.25f * fired);
+        EXPECT_EQ(hits, std::vector(fired, gun.Damage));
+        EXPECT_EQ(weapons.AmmoText->Value, gun.AmmoCountText());
+    }
+}
+
+TEST_F(Fighting, AnEmptyGunReloadsUntilTheReserveIsGone) {
+    AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->SetAmmoCount(14);
+    const RangedWeapon& gun = Draw(kPistol);
+    EXPECT_EQ(weapons.AmmoText->Value, "12 / 2");
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return gun.IsRecharging; }, 8s);
+    game.Wait(900ms);
+    EXPECT_EQ(weapons.AmmoText->Value, "0 / 2");
+    game.WaitUntil([&] { return gun.AmmoCount() == 0; }, 2s);
+    game.Wait(200ms);
+    EXPECT_TRUE(game.Shows("NoBullets"));
+}
+
+TEST_F(Fighting, BadSlotsAreRefusedAndEmptyOnesGiveTheFists) {
+    const Ref<Weapon> fists = weapons.CurrentWeapon();
+    const RangedWeapon& gun = Draw(kPistol, true);
+    EXPECT_EQ(weapons.AmmoText->Value, "12");
+    for (const int slot : {-1, 6}) {
+        EXPECT_EQ(weapons.EquipWeapon(Item(kRifle), slot, false), -1);
+        weapons.UnEquipWeapon(slot);
+        weapons.ChooseSlot(slot);
+        EXPECT_EQ(weapons.CurrentWeapon(), &gun);
+    }
+    EXPECT_EQ(weapons.EquipWeapon(Item(kRifle), kSidearmSlot, false), kPistol);
+    EXPECT_EQ(weapons.CurrentWeapon(), fists);
+    weapons.ChooseSlot(kSidearmSlot);
+    weapons.ChooseSlot(4);
+    EXPECT_EQ(weapons.CurrentWeapon(), fists);
+}
+
+TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
+    GameDriver game = GameDriver::InCity();
+    WeaponController& weapons = *game.Hero().Get<WeaponController>();
+    weapons.EquipWeapon(Item(kPistol), kSidearmSlot, false);
+    weapons.ChooseSlot(kSidearmSlot);
+    game.Wait(1s);
+    game.Press(Key::MouseLeft);
+    AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
+
+    game.Relaunch();
+    game.WaitUntil([] { return bool(AmmoManager::Instance()); }, 5s);
+    game.RunFrames(2);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 59);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), 48);
+}
+
+}  // namespace
+}  // namespace Testing
