@@ -8,7 +8,7 @@ class WeaponController;
 
 namespace Content {
 
-/// The weapon in his hands and its ammunition, below the purse.
+/// The weapon in his hands and its ammunition, below the wanted stars.
 void AddWeaponStatus(Widget game, WeaponController& weapons);
 
 }  // namespace Content

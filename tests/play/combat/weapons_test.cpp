@@ -34,7 +34,6 @@ protected:
         return *weapons.CurrentRangedWeapon();
     }
 
-    /// Raising a gun moves the camera, so the aim is taken with the button held.
     void AimAt(const HitEntity& target) {
         game.KeyDown(Key::MouseRight);
         game.Wait(600ms);

@@ -36,7 +36,7 @@ Painting PaintSideView(const Shape& model) {
         Facet facet;
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const ShapeVertex& vertex = model.Vertices[model.Indices[first + corner]];
-            const Vec3 at = vertex.Position - extent.Center;
+            const Vec3 at = vertex.Position - extent.Center();
             facet.Corners.push_back(Vec2(kIconSize) / 2.0f + Vec2(at.z, at.y) * scale);
             facet.Nearness += at.x;
             facet.Tint = vertex.Tint;

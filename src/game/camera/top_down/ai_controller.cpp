@@ -43,7 +43,9 @@ void AIController::OnFrame() {
     AnimationController::Input move{.lookPos = Position() + Forward() + kUp * TargetLookOffset,
                                     .smoothAimRotation = true};
     if (agent->HasPath()) FollowPath(move);
-    // TODO(combat): have the human attack `enemyTarget` and aim while `attackEnemy` is set and there is a path.
+    const bool aims = attackEnemy && agent->HasPath();
+    if (aims) human->Attack(enemyTarget);
+    human->Aim(aims);
     move.reset = InputManager::Instance()->GetInput(InputType::Reset, false);
     if (move.reset) {
         CameraManager::Instance()->ResetCameraMode();
