@@ -66,6 +66,15 @@ TEST_F(Fighting, EveryPunchAndKickLandsOnceAfterItsWindUp) {
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
 }
 
+TEST_F(Fighting, ABlowCutShortByAFallDoesNotLinger) {
+    game.Press(Key::MouseLeft);
+    game.Wait(150ms);
+    hero.ReplaceOnRagdoll(true, false);
+    game.WaitUntil([&] { return hero.IsLive(); }, 10s);
+    for (const auto& trigger : hero.Host().GetAllInChildren<MeleeDamageTrigger>())
+        EXPECT_FALSE(trigger->Get<Collider>()->IsEnabled());
+}
+
 TEST_F(Fighting, FriendsAreNeitherStruckNorShot) {
     const HitEntity& ally = AddDummy(1.1f, Faction::Player);
     game.Hold(Key::MouseLeft, 2s);
@@ -108,6 +117,15 @@ TEST_F(Fighting, AnEmptyGunReloadsUntilTheReserveIsGone) {
     game.WaitUntil([&] { return gun.AmmoCount() == 0; }, 2s);
     game.Wait(200ms);
     EXPECT_TRUE(game.Shows("NoBullets"));
+}
+
+TEST_F(Fighting, AShotgunSpendsOneShellOnAWholeVolley) {
+    HitEntity& dummy = AddDummy(4);
+    RangedWeapon& gun = Draw(kPistol);
+    gun.RangedWeaponType = RangedWeaponType::Shotgun;
+    gun.Attack(hero, Ref<HitEntity>(dummy));
+    EXPECT_EQ(std::ssize(hits), gun.ShotgunBulletsCount);
+    EXPECT_EQ(gun.AmmoInCartridgeCount(), gun.AmmoCartridgeCapacity - 1);
 }
 
 TEST_F(Fighting, BadSlotsAreRefusedAndEmptyOnesGiveTheFists) {

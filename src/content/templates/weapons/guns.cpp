@@ -64,6 +64,9 @@ constexpr AmmoStyle kAmmunition[] = {
     {209, AmmoTypes::HVBattery, "Heavy batteries", 20, 450},
 };
 
+/// Only a mark that the gun leaves traces: the weapon manager draws them all alike.
+Template BulletTracer() { return Template::Define("BulletTracer", [](Object&) {}); }
+
 Template Define(const GunStyle& style) {
     if (const Template known = Template::Find(style.Name)) return known;
     const Shape model = style.Model();
@@ -76,6 +79,7 @@ Template Define(const GunStyle& style) {
         gun.RangedWeaponType = style.Handling;
         gun.AmmoType = style.Ammo;
         gun.image = icon;
+        gun.Tracer = BulletTracer();
         gun.Muzzle = root.AddChild("Muzzle", style.Muzzle);
         gun.SoundAttack = SoundNamed(style.Report);
         gun.SoundHit = SoundNamed("BulletHit");

@@ -5,12 +5,13 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_status.h"
+#include "game/population/body_part_damage_reciever.h"
 
 namespace Game {
 namespace {
 
 Ref<HitEntity> VictimBehind(const Collider& collider) {
-    // TODO(population): a BodyPartDamageReciever stands for its RerouteEntity.
+    if (const Ref<BodyPartDamageReciever> part = collider.Get<BodyPartDamageReciever>()) return part->RerouteEntity;
     if (const Ref<RagdollDamageReciever> bone = collider.Get<RagdollDamageReciever>()) return bone->RdStatus;
     return collider.Get<HitEntity>();
 }

@@ -5,6 +5,7 @@
 #include "game/character/target_manager.h"
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 
@@ -180,7 +181,8 @@ void RangedWeapon::Land(Ref<HitEntity> owner, const CastResult& shot) {
             inflict(*this, owner, *shot.HitEntity, shot.HitPosition, shot.HitVector, DefenceIgnorence);
         PlayHitSound(shot.HitPosition);
     }
-    // TODO(combat): with a Tracer and a Muzzle, the weapon manager's StartTraceSfx.
+    const Ref<WeaponManager> effects = WeaponManager::Instance();
+    if (effects && Tracer && Muzzle) effects->StartTraceSfx(*Muzzle, Tracer, shot.HitVector, shot.RayLength);
     LastHitDirectionVector = shot.HitVector;
     LastHitPosition = shot.HitPosition;
     Raise(AfterAttackEvent);

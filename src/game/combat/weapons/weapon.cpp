@@ -4,6 +4,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/character/player/player.h"
 #include "game/core/audio/point_sound_manager.h"
+#include "game/population/body_part_damage_reciever.h"
 
 namespace Game {
 
@@ -15,8 +16,9 @@ void Weapon::OnStart() {
 }
 
 void Weapon::Init() {
-    // TODO(population): a BodyPartDamageReciever stands for its RerouteEntity.
-    SetWeaponOwner(GetInParents<HitEntity>(Inactive::Include));
+    const Ref<HitEntity> nearest = GetInParents<HitEntity>(Inactive::Include);
+    const auto* part = dynamic_cast<BodyPartDamageReciever*>(nearest.Get());
+    SetWeaponOwner(part ? part->RerouteEntity : nearest);
 }
 
 void Weapon::SetWeaponOwner(Ref<HitEntity> owner) {

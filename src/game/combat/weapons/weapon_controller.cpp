@@ -9,6 +9,7 @@
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/audio/base_sound_controller.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 
@@ -105,7 +106,8 @@ void WeaponController::PerformAttackEvent(Weapon& weapon) {
     weapon.PlayAttackSound(AudioSource);
     const auto* gun = dynamic_cast<RangedWeapon*>(&weapon);
     if (!gun) return;
-    // TODO(combat): with a Muzzle, the weapon manager's StartShootSFX.
+    const Ref<WeaponManager> effects = WeaponManager::Instance();
+    if (effects && gun->Muzzle) effects->StartShootSFX(*gun->Muzzle, gun->ShotSfx);
     if (!player) return;
     auto& kick = EffectManager::Instance()->Create<FireKick>();
     kick.KickAngle = gun->FireKickPower;

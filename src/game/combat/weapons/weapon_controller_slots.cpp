@@ -4,13 +4,18 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 namespace {
 
 void RefreshPlaceholder(WeaponSlot& slot) {
     PoolManager& pools = *PoolManager::Instance();
-    if (slot.WeaponInstance) pools.ReturnToPool(slot.WeaponInstance);
+    if (slot.WeaponInstance) {
+        // The shared flash light may still hang on its muzzle.
+        if (const Ref<WeaponManager> effects = WeaponManager::Instance()) effects->ResetShootSFX();
+        pools.ReturnToPool(slot.WeaponInstance);
+    }
     slot.WeaponInstance = nullptr;
     if (!slot.WeaponPrefab) return;
     Object& instance = pools.GetFromPool(slot.WeaponPrefab);

@@ -59,7 +59,8 @@ void AddStrikes(LayerBuilder& body, LayerBuilder& arms) {
         body.State(name, strike.Clip).In("Striking").SpeedFrom("MeleeWeaponAttackSpeed").Solo();
 
         const auto begin = [&](TransitionBuilder& transition) -> TransitionBuilder& {
-            return transition.To(name).When(Is("DoMelee"), Equals("Melee", strike.Code)).Fade(0.08f).Restarting();
+            // The request lasts one physics step, so neither layer may spend a frame on a change of stance first.
+            return transition.To(name).When(Is("DoMelee"), Equals("Melee", strike.Code)).Fade(0.08f).Restarting().First();
         };
         begin(arms.From("Ready"));
         begin(arms.From("Striking")).After(kBlowSpent);
