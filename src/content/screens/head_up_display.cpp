@@ -102,7 +102,8 @@ void AddWarnings(Widget game) {
     game.Parent().Get<UIGame>().staminaPanel =
         AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
     game.Find("LowStamina").Add<DeactivateByTime>();
-    game.Parent().Get<UIGame>().noBulletsPanel = AddBanner(game, "NoBullets", 326, Theme::Glass, Icons::Danger, "Out of ammunition");
+    game.Parent().Get<UIGame>().noBulletsPanel =
+        AddBanner(game, "NoBullets", 326, Theme::Glass, Icons::Danger, "Out of ammunition");
     game.Find("NoBullets").Add<DeactivateByTime>();
 }
 

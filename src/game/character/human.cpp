@@ -4,11 +4,11 @@
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
-#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "game/camera/camera_manager.h"
+#include "game/character/player/player_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/base_profile.h"
 #include "game/population/factions/factions_manager.h"
-#include "game/combat/weapons/weapon_controller.h"
-#include "game/combat/weapons/ranged_weapon.h"
-#include "game/character/player/player_manager.h"
 
 namespace Game {
 namespace {

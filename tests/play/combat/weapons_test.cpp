@@ -2,6 +2,7 @@
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/weapons/melee_weapon.h"
 #include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/special_guns.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
@@ -38,6 +39,18 @@ protected:
         game.KeyDown(Key::MouseRight);
         game.Wait(600ms);
         LookAt(target.Position());
+    }
+
+    /// A gun of that class without a model, on the plain list.
+    template <class Gun>
+    Gun& Carry() {
+        Object& object = weapons.WeaponSet.Slots[kSidearmSlot].Placeholder->AddChild("Gun");
+        object.AddChild("Muzzle");
+        Gun& gun = object.Add<Gun>();
+        gun.AttackDelay = 0.2f;
+        weapons.AddWeaponInList(gun);
+        weapons.InitWeapon(-1);
+        return gun;
     }
 
     WeaponController& weapons = *hero.Get<WeaponController>();
@@ -126,6 +139,32 @@ TEST_F(Fighting, AShotgunSpendsOneShellOnAWholeVolley) {
     gun.Attack(hero, Ref<HitEntity>(dummy));
     EXPECT_EQ(std::ssize(hits), gun.ShotgunBulletsCount);
     EXPECT_EQ(gun.AmmoInCartridgeCount(), gun.AmmoCartridgeCapacity - 1);
+}
+
+TEST_F(Fighting, AnEnergyGunFiresOnStamina) {
+    auto& gun = Carry<EnergyAmmoRangedWeapon>();
+    gun.EnergyPerShot = 10;
+    hero.stats.stamina.Current = 39;
+    EXPECT_EQ(gun.AmmoCountText(), "3");
+    gun.Attack(hero);
+    EXPECT_EQ(hero.stats.stamina.Current, 29);
+    EXPECT_EQ(weapons.AmmoText->Value, "2");
+}
+
+TEST_F(Fighting, AMinigunSpinsUpBeforeItFiresAndWindsDownAfter) {
+    auto& gun = Carry<MinigunRangedWeapon>();
+    const Object& barrel = *(gun.RotatedObject = gun.Host().AddChild("Barrel"));
+    gun.CrankingCounter = 10;
+    gun.IsFiniteAmmo = false;
+    gun.RechargeFinish();
+    game.KeyDown(Key::MouseLeft);
+    EXPECT_FALSE(game.Eventually([&] { return gun.IsCartridgeEmpty(); }, 950ms));
+    EXPECT_TRUE(game.Eventually([&] { return gun.IsCartridgeEmpty(); }, 500ms));
+    game.KeyUp(Key::MouseLeft);
+    game.Wait(3s);
+    const Quat atRest = barrel.LocalRotation();
+    game.Wait(100ms);
+    EXPECT_EQ(barrel.LocalRotation(), atRest);
 }
 
 TEST_F(Fighting, BadSlotsAreRefusedAndEmptyOnesGiveTheFists) {

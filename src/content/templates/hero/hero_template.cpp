@@ -11,6 +11,7 @@
 #include "content/templates/effects/speed_effects.h"
 #include "content/templates/hero/hero_accessories.h"
 #include "content/templates/hero/hero_powers.h"
+#include "content/templates/hero/hero_weapons.h"
 #include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
 #include "engine/render/effects/line_renderer.h"
@@ -22,7 +23,6 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
-#include "content/templates/hero/hero_weapons.h"
 #include "game/combat/weapons/attack_assistants.h"
 
 namespace Content {
@@ -112,7 +112,8 @@ void AddPlayer(Object& root, Object& model) {
 }
 
 void Build(Object& root) {
-    static const Graph graph = HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
+    static const Graph graph =
+        HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
     root.SetTag("Player");
     root.SetLayer(Layer::Character);
     AddBody(root);

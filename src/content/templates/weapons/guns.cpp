@@ -21,8 +21,8 @@ struct GunStyle {
     Vec3 Muzzle;
     const char* Report;
     float Damage;
-    float Range;    ///< Metres.
-    float Delay;    ///< Seconds between shots.
+    float Range;  ///< Metres.
+    float Delay;  ///< Seconds between shots.
     int Capacity;
     float Reload;   ///< Seconds.
     float Scatter;  ///< Degrees.
@@ -65,33 +65,36 @@ constexpr AmmoStyle kAmmunition[] = {
 };
 
 /// Only a mark that the gun leaves traces: the weapon manager draws them all alike.
-Template BulletTracer() { return Template::Define("BulletTracer", [](Object&) {}); }
+Template BulletTracer() {
+    return Template::Define("BulletTracer", [](Object&) {});
+}
 
 Template Define(const GunStyle& style) {
     if (const Template known = Template::Find(style.Name)) return known;
     const Shape model = style.Model();
-    return Template::Define(style.Name, [&style, mesh = ToMesh(model), icon = WeaponIcon(style.Name, model)](Object& root) {
-        AddModel(root, mesh, GlossyMaterial());
-        RangedWeapon& gun = root.Add<RangedWeapon>();
-        gun.Name = style.Name;
-        gun.WeaponNameInList = style.Identity;
-        gun.Type = style.Type;
-        gun.RangedWeaponType = style.Handling;
-        gun.AmmoType = style.Ammo;
-        gun.image = icon;
-        gun.Tracer = BulletTracer();
-        gun.Muzzle = root.AddChild("Muzzle", style.Muzzle);
-        gun.SoundAttack = SoundNamed(style.Report);
-        gun.SoundHit = SoundNamed("BulletHit");
-        gun.RechargeSound = SoundNamed("Reload");
-        gun.Damage = style.Damage;
-        gun.AttackDistance = style.Range;
-        gun.AttackDelay = style.Delay;
-        gun.AmmoCartridgeCapacity = style.Capacity;
-        gun.RechargeDelay = style.Reload;
-        gun.ScatterAngle = style.Scatter;
-        gun.FireKickPower = style.Kick;
-    });
+    return Template::Define(style.Name,
+                            [&style, mesh = ToMesh(model), icon = WeaponIcon(style.Name, model)](Object& root) {
+                                AddModel(root, mesh, GlossyMaterial());
+                                RangedWeapon& gun = root.Add<RangedWeapon>();
+                                gun.Name = style.Name;
+                                gun.WeaponNameInList = style.Identity;
+                                gun.Type = style.Type;
+                                gun.RangedWeaponType = style.Handling;
+                                gun.AmmoType = style.Ammo;
+                                gun.image = icon;
+                                gun.Tracer = BulletTracer();
+                                gun.Muzzle = root.AddChild("Muzzle", style.Muzzle);
+                                gun.SoundAttack = SoundNamed(style.Report);
+                                gun.SoundHit = SoundNamed("BulletHit");
+                                gun.RechargeSound = SoundNamed("Reload");
+                                gun.Damage = style.Damage;
+                                gun.AttackDistance = style.Range;
+                                gun.AttackDelay = style.Delay;
+                                gun.AmmoCartridgeCapacity = style.Capacity;
+                                gun.RechargeDelay = style.Reload;
+                                gun.ScatterAngle = style.Scatter;
+                                gun.FireKickPower = style.Kick;
+                            });
 }
 
 template <class Item>

@@ -3,8 +3,8 @@
 #include "game/character/player/player.h"
 #include "game/character/target_manager.h"
 #include "game/combat/explosion.h"
-#include "game/core/pool/pool_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/pool/pool_manager.h"
 
 namespace Game {
 namespace {
@@ -147,7 +147,8 @@ void AnimationController::OnInverseKinematics() {
     if (lookTarget) lookPos = lookTarget->Position();
     const Ref<WeaponController> weapons = aims ? Get<WeaponController>() : nullptr;
     const Vec2 offset = weapons && weapons->CurrentWeapon() ? weapons->CurrentWeapon()->AimOffset : Vec2{};
-    MainAnimator->SetLookAtPosition(lookPos + (Host().Right() * offset.x + kUp * offset.y) * Distance(Position(), lookPos));
+    MainAnimator->SetLookAtPosition(lookPos +
+                                    (Host().Right() * offset.x + kUp * offset.y) * Distance(Position(), lookPos));
     DebugLines::Line(Position(), lookPos);
 }
 

@@ -4,8 +4,8 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/climbing_sensors.h"
 #include "game/character/locomotion/rope.h"
-#include "game/core/session/debug_log.h"
 #include "game/character/player/player.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/shootin_ik_handler.h"
 #include "game/character/player/player.h"
-#include "game/core/session/debug_log.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/session/debug_log.h"
 
 namespace Game {
 

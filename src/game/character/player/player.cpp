@@ -9,13 +9,13 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/combat/explosion.h"
+#include "game/combat/weapons/special_guns.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
-#include "game/combat/weapons/weapon_controller.h"
-#include "game/combat/weapons/special_guns.h"
 
 namespace Game {
 namespace {
@@ -114,7 +114,8 @@ void Player::ProceedStamina() {
     if (inputs.sprint) inputs.moveInput.y = 1;
     // TODO(services): below StaminaPerJump, HelpfullAdsManager offers its stamina assistance.
     WarnOfLowStamina();
-    if (dynamic_cast<EnergyAmmoRangedWeapon*>(weaponController->CurrentWeapon().Get())) weaponController->UpdateAmmoText();
+    if (dynamic_cast<EnergyAmmoRangedWeapon*>(weaponController->CurrentWeapon().Get()))
+        weaponController->UpdateAmmoText();
 }
 
 void Player::WarnOfLowStamina() {

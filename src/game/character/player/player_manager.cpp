@@ -3,8 +3,8 @@
 #include "game/camera/camera_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/sensors/water_sensor.h"
-#include "game/combat/weapons/weapon_controller.h"
 #include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 

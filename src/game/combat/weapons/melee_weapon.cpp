@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "game/character/player/player.h"
+#include "game/population/body_part_damage_reciever.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_status.h"
-#include "game/population/body_part_damage_reciever.h"
 
 namespace Game {
 namespace {
@@ -35,7 +35,8 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     hitedObjectsList.push_back(victim);
     const Vec3 hitPos = Position();
     const Vec3 hitVector = Normalized(victim->Position() + victim->NPCShootVectorOffset() - hitPos);
-    if (const auto inflict = parentWeapon->InflictDamageEvent) inflict(*parentWeapon, owner, *victim, hitPos, hitVector, 0);
+    if (const auto inflict = parentWeapon->InflictDamageEvent)
+        inflict(*parentWeapon, owner, *victim, hitPos, hitVector, 0);
     parentWeapon->PlayHitSound(hitPos);
 }
 

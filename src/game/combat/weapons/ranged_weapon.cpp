@@ -4,8 +4,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/target_manager.h"
 #include "game/combat/ammo/ammo_manager.h"
-#include "game/population/factions/factions_manager.h"
 #include "game/combat/effects/weapon_manager.h"
+#include "game/population/factions/factions_manager.h"
 
 namespace Game {
 

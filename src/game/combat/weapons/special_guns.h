@@ -13,7 +13,9 @@ public:
     int AmmoInCartridgeCount() const override;
     int AmmoCount() const override { return AmmoInCartridgeCount(); }
     std::string AmmoCountText() const override { return std::to_string(AmmoCount()); }
-    RangedAttackState GetRangedAttackState() override { return StateWithoutReloading().value_or(RangedAttackState::Idle); }
+    RangedAttackState GetRangedAttackState() override {
+        return StateWithoutReloading().value_or(RangedAttackState::Idle);
+    }
     void ChangeAmmo(int amount) override;
 };
 

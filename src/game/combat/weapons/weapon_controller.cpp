@@ -5,11 +5,11 @@
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/turning_effects.h"
 #include "game/character/player/player_manager.h"
+#include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/melee_weapon.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/audio/base_sound_controller.h"
 #include "game/ui/screen/ui_game.h"
-#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 
@@ -48,7 +48,8 @@ void WeaponController::Attack(Ref<HitEntity> victim) {
 }
 
 void WeaponController::Attack(Vec3 direction) {
-    if (currentWeapon) attackTargetParameters = {.AttackMethod = AttackMethod::AttackByDirection, .Direction = direction};
+    if (currentWeapon)
+        attackTargetParameters = {.AttackMethod = AttackMethod::AttackByDirection, .Direction = direction};
 }
 
 void WeaponController::AttackWithWeapon() {

@@ -21,8 +21,8 @@ void WeaponController::GetWeapon(int index) {
 }
 
 void WeaponController::GetWeapon(std::string_view name) {
-    const auto found =
-        std::ranges::find_if(Weapons, [&](const Ref<Weapon>& weapon) { return weapon && weapon->Host().Name() == name; });
+    const auto found = std::ranges::find_if(
+        Weapons, [&](const Ref<Weapon>& weapon) { return weapon && weapon->Host().Name() == name; });
     GetWeapon(found == Weapons.end() ? 0 : static_cast<int>(found - Weapons.begin()));
 }
 

@@ -1,10 +1,10 @@
 #include "engine/ui/image.h"
+#include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/weapon_items.h"
-#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 namespace {
@@ -62,7 +62,8 @@ void WeaponController::ChooseSlot(int slotIndex) {
 
 void WeaponController::ActivateFists() {
     if (!WeaponSet.Locked) {
-        if (const WeaponSlot* fists = WeaponSet.GetFirstSlotOfType(WeaponSlotTypes::None)) TakeUp(fists->WeaponInstance);
+        if (const WeaponSlot* fists = WeaponSet.GetFirstSlotOfType(WeaponSlotTypes::None))
+            TakeUp(fists->WeaponInstance);
     } else if (currentWeapon && WeaponImage && WeaponImage->Sprite != currentWeapon->image) {
         InitWeapon();
     }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/storage/storage.h"
+#include "game/character/player/player_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/constants.h"
 #include "game/ui/screen/ui_game.h"
-#include "game/combat/weapons/weapon_controller.h"
-#include "game/character/player/player_manager.h"
 
 namespace Game {
 namespace {

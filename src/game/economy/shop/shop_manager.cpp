@@ -60,6 +60,7 @@ void ShopManager::Init() {
     ReplaceInstance();
     ItemsManager::Instance()->Init();
     const bool isFirstStart = !PlayerStoreProfile::LoadLoadout();
+    // TODO(economy): equip the stored loadout's weapons.
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
     LoadBI();

@@ -60,7 +60,11 @@ void AddStrikes(LayerBuilder& body, LayerBuilder& arms) {
 
         const auto begin = [&](TransitionBuilder& transition) -> TransitionBuilder& {
             // The request lasts one physics step, so neither layer may spend a frame on a change of stance first.
-            return transition.To(name).When(Is("DoMelee"), Equals("Melee", strike.Code)).Fade(0.08f).Restarting().First();
+            return transition.To(name)
+                .When(Is("DoMelee"), Equals("Melee", strike.Code))
+                .Fade(0.08f)
+                .Restarting()
+                .First();
         };
         begin(arms.From("Ready"));
         begin(arms.From("Striking")).After(kBlowSpent);
