@@ -61,7 +61,7 @@ TEST(Powers, BeamsLastAWhileAndThrowsSpendACharge) {
         game.Wait(400ms);
         game.Screenshot(fmt::format("power-{}", effect));
         game.WaitUntil(std::not_fn(isOut), 4500ms);
-        game.Wait(100ms);
+        game.Wait(1s);
     }
     EXPECT_EQ(GlobalContants->WebThrowCount + GlobalContants->balloonThrowCount + GlobalContants->bubbleThrowCount, 3);
 }

@@ -8,7 +8,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/body_part_damage_reciever.h"
-#include "support/hero_scene.h"
+#include "support/target_range.h"
 
 namespace Testing {
 namespace {
@@ -16,17 +16,8 @@ namespace {
 using namespace Game;
 using Content::BlastKind;
 
-class Blasts : public HeroScene {
+class Blasts : public TargetRange {
 protected:
-    static constexpr float kHealth = 1000;
-
-    /// Two metres each way.
-    HitEntity& AddDummy(Vec3 offset, Layer layer = Layer::Character) {
-        HitEntity& dummy = AddBlock(offset, Vec3(2), layer).Add<HitEntity>();
-        dummy.Health.Setup(kHealth, kHealth);
-        return dummy;
-    }
-    static float Lost(const HitEntity& dummy) { return kHealth - dummy.Health.Current; }
     Ref<Explosion> BlastAt(Vec3 offset) {
         return PoolManager::Instance()->GetFromPool<Explosion>(Content::Blast(BlastKind::Projectile), street + offset);
     }

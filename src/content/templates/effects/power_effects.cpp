@@ -2,9 +2,14 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
+#include "content/art/sound/sounds.h"
+#include "content/tables/layers.h"
 #include "content/templates/effects/effect_kit.h"
+#include "engine/render/effects/line_renderer.h"
 #include "game/combat/effects/triggerable_vfx.h"
+#include "game/combat/powers/fx_laser.h"
 #include "game/combat/powers/power_guided_move.h"
+#include "game/combat/powers/thrown_powers.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/behaviours/motions.h"
 #include "game/core/behaviours/timed_switches.h"
@@ -12,7 +17,9 @@
 namespace Content {
 namespace {
 
-constexpr float kBeamLength = 30;    ///< Metres.
+constexpr float kBeamLength = 60;  ///< Metres.
+constexpr float kFlameLength = 8;  ///< Metres.
+constexpr float kThrowDamage = 200;
 constexpr float kThrowSpeed = 3.2f;  ///< Sixteen metres a second when unguided.
 constexpr float kThrowLife = 3;      ///< Seconds.
 
@@ -22,13 +29,26 @@ void AddSparks(Object& parent, Color color, ParticleStyle style) {
     parent.AddChild("Sparks").Add<ParticleSystem>(std::move(style), Unlit(Blend::Alpha));
 }
 
-Shape LaserBeams() {
-    constexpr float kHalfEyeDistance = 0.04f;
-    Shape beams;
-    for (const auto& [radius, color] : {std::pair{0.012f, Colors::White}, {0.035f, Palette::Red.WithAlpha(0.55f)}}) {
-        beams.AddPair(Rod({kHalfEyeDistance, 0, 0}, kForward * kBeamLength, radius, 3 * radius, color, 6));
-    }
-    return beams;
+/// A white core in a glow, with a brighter knot in each repeat.
+MaterialPtr BeamMaterial(Color glow) {
+    constexpr int kSize = 32;
+    constexpr float kHalf = kSize / 2.0f;
+    auto beam = std::make_shared<Material>(Shader::Unlit, Blend::Alpha);
+    beam->SetTexture(ToTexture("Beam", Int2(kSize), [glow] {
+        Painting band(kSize, kSize, glow.WithAlpha(0));
+        band.Gradient({0, 0, kSize, kHalf}, glow.WithAlpha(0), glow)
+            .Gradient({0, kHalf, kSize, kHalf}, glow, glow.WithAlpha(0));
+        band.Fill({0, kHalf - 6, kSize, 12}, glow).Fill({0, kHalf - 2, kSize, 4}, Colors::White);
+        return band.Glow({kHalf, kHalf}, kHalf * 0.7f, Colors::White);
+    }));
+    return beam;
+}
+
+void Arm(RayPower& power, float length, float damagePerFrame) {
+    power.MaxLength = length;
+    power.Damage = damagePerFrame;
+    power.layer = Layers::kScenery | Layers::kMovable;
+    power.SoundHit = SoundNamed("BulletHit");
 }
 
 Shape Net() {
@@ -68,7 +88,13 @@ Shape Bubble() {
     });
 }
 
-void BuildThrown(Object& root, MeshPtr mesh, MaterialPtr material, Color trail) {
+void BuildThrown(ThrownPower& power, MeshPtr mesh, MaterialPtr material, Color trail) {
+    power.Damage = kThrowDamage;
+    power.SoundHit = SoundNamed("Hit");
+    Object& root = power.Host();
+    root.SetLayer(Layer::IgnoreRaycast);
+    root.Add<Rigidbody>().SetKinematic(true);
+    root.Add<SphereCollider>(0.35f).SetTrigger(true);
     AddModel(root, std::move(mesh), std::move(material));
     AddSparks(root, trail,
               {.Loops = true, .Rate = 50, .Volume = Vec3(0.7f), .Lifetime = {0.25f, 0.5f}, .Size = {0.04f, 0.1f}});
@@ -146,10 +172,23 @@ Object& AddPop(Object& hips) {
 
 Template LaserEffect() {
     return Template::Define("LaserEffect", [](Object& root) {
-        static const MeshPtr beams = ToMesh(LaserBeams());
-        AddModel(root, beams, Unlit(Blend::Alpha));
-        AddSparks(root, Palette::Coral,
-                  {.Loops = true, .Rate = 60, .Spread = 3, .Speed = {10, 30}, .Lifetime = 0.5f, .Size = {0.04f, 0.1f}});
+        static const MaterialPtr beam = BeamMaterial(Palette::Red);
+        LineRenderer& line = root.Add<LineRenderer>(beam, 0.16f);
+        line.EndWidth = 0.4f;
+        FX_Laser& laser = root.Add<FX_Laser>();
+        Arm(laser, kBeamLength, 1.5f);
+        laser.MainTextureLength = 0.5f;
+        laser.HitOffset = 0.1f;
+        laser.HitEffect = root.AddChild("Hit");
+        AddSparks(*laser.HitEffect, Palette::Orange,
+                  {.PlaysOnEnable = false,
+                   .Loops = true,
+                   .Rate = 120,
+                   .Spread = 180,
+                   .Speed = {2, 7},
+                   .Lifetime = {0.15f, 0.4f},
+                   .Size = {0.08f, 0.24f},
+                   .Gravity = 0.8f});
     });
 }
 
@@ -163,27 +202,35 @@ Template FlameEffect() {
                                          .Gravity = -0.35f,
                                          .Drag = 1.2f});
         root.Add<ParticleSystem>(fire, Unlit(Blend::Alpha));
+        Arm(root.Add<FlameController>(), kFlameLength, 2.5f);
     });
 }
 
 Template WebEffect() {
     return Template::Define("WebEffect", [](Object& root) {
         static const MeshPtr net = ToMesh(Net());
-        BuildThrown(root, net, MatteMaterial(), Palette::White);
+        BuildThrown(root.Add<NetThrowController>(), net, MatteMaterial(), Palette::White);
     });
 }
 
 Template BalloonEffect() {
     return Template::Define("BalloonEffect", [](Object& root) {
         static const MeshPtr balloon = ToMesh(Balloon());
-        BuildThrown(root, balloon, GlossyMaterial(), Palette::Yellow);
+        BuildThrown(root.Add<BallonThrowController>(), balloon, GlossyMaterial(), Palette::Yellow);
     });
 }
 
 Template BubbleEffect() {
     return Template::Define("BubbleEffect", [](Object& root) {
         static const MeshPtr bubble = ToMesh(Bubble());
-        BuildThrown(root, bubble, Unlit(Blend::Alpha), Palette::Shallows);
+        BuildThrown(root.Add<BubbleThrowController>(), bubble, Unlit(Blend::Alpha), Palette::Shallows);
+    });
+}
+
+Template GunBeam() {
+    return Template::Define("GunBeam", [](Object& root) {
+        static const MaterialPtr beam = BeamMaterial(Palette::Sky);
+        root.Add<LineRenderer>(beam, 0.2f);
     });
 }
 

@@ -11,6 +11,8 @@ Template FlameEffect();
 Template WebEffect();
 Template BalloonEffect();
 Template BubbleEffect();
+/// The line for an energy gun's `LaserTracer`.
+Template GunBeam();
 
 /// Embers that he leaves behind while he flies.
 void AddFlightTrail(Object& back);

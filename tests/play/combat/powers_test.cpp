@@ -1,0 +1,83 @@
+#include "content/templates/effects/power_effects.h"
+#include "engine/render/effects/line_renderer.h"
+#include "game/combat/powers/fire_eyes.h"
+#include "game/combat/powers/fx_laser.h"
+#include "game/combat/powers/thrown_powers.h"
+#include "support/target_range.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using HarmfulPowers = TargetRange;
+
+TEST_F(HarmfulPowers, BeamsHurtInEveryFrameThatIsNotPaused) {
+    HitEntity& dummy = AddDummy({0, 1, 7});
+    for (const Key key : {Key::Digit1, Key::Digit2}) {
+        dummy.Health.Setup();
+        game.Press(key);
+        game.Wait(500ms);
+        const Ref<RayPower> beam = Scenes::Find<RayPower>();
+        ASSERT_TRUE(beam);
+        const float before = Lost(dummy);
+        game.RunFrames(30);
+        game.Screenshot(key == Key::Digit1 ? "laser-hit" : "flame-hit");
+        Time::SetScale(0);
+        game.RunFrames(30);
+        Time::SetScale(1);
+        EXPECT_FLOAT_EQ(Lost(dummy) - before, 30 * beam->Damage);
+        EXPECT_EQ(dummy.LastHitOwner.Get(), &hero);
+        game.Wait(4s);
+    }
+}
+
+TEST_F(HarmfulPowers, AThrowHomesInAndHitsOnlyTheFirstThatItTouches) {
+    HitEntity &first = AddDummy({5, 1, 12}), &twin = AddDummy({5, 1, 12});
+    first.Host().SetTag("Model");
+    for (const auto& [key, type] : {std::pair{Key::Digit3, DamageType::Net},
+                                    {Key::Digit4, DamageType::Ballon},
+                                    {Key::Digit5, DamageType::Bubble}}) {
+        first.Health.Setup();
+        twin.Health.Setup();
+        game.Press(key);
+        game.WaitUntil([] { return static_cast<bool>(Scenes::Find<ThrownPower>()); }, 1500ms);
+        const float damage = Scenes::Find<ThrownPower>()->Damage;
+        game.Wait(1500ms);
+        EXPECT_EQ(Lost(first) + Lost(twin), damage);
+        EXPECT_EQ((Lost(first) > 0 ? first : twin).LastDamageType, type);
+        EXPECT_FALSE(Scenes::Find<ThrownPower>());
+    }
+
+    const Ref<Object> net = Content::WebEffect().Instantiate(hero.Position() + kUp);
+    game.Wait(100ms);
+    EXPECT_FALSE(net);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(HarmfulPowers, AGunsBeamsReachTheHitInKinksAndFade) {
+    Object& head = Template::Define("Eyes", [](Object& root) {
+                       FireEyes& eyes = root.Add<FireEyes>();
+                       eyes.Muzzle = root.AddChild("Muzzle");
+                       eyes.SecondMuzzle = root.AddChild("Second Muzzle", kRight * 0.1f);
+                       root.Add<FireEyesTracer>().LaserPrefab = Content::GunBeam();
+                   }).Instantiate(street + Vec3{1.5f, 1.5f, 0});
+    FireEyes& eyes = *head.Get<FireEyes>();
+    eyes.LastHitDirectionVector = kForward;
+    eyes.AfterAttackEvent(eyes);
+    const LineRenderer& beam = *Scenes::FindObject("GunBeam(Clone)")->Get<LineRenderer>();
+    EXPECT_NEAR(Distance(beam.Points.front(), beam.Points.back()), 100, 0.01f);
+
+    eyes.LastHitPosition = head.Position() + kForward * 12.0f;
+    eyes.AfterAttackEvent(eyes);
+    game.Wait(450ms);
+    game.Screenshot("gun-beam");
+    ASSERT_EQ(beam.Points.size(), 4u);
+    EXPECT_THAT(beam.Points.back(), IsNear(eyes.LastHitPosition, 0.11f));
+    game.Wait(100ms);
+    EXPECT_TRUE(beam.Points.empty());
+    head.SetActive(false);
+    EXPECT_FALSE(beam.Host().IsActive());
+}
+
+}  // namespace
+}  // namespace Testing
