@@ -48,6 +48,8 @@ public:
 class DrivableVehicle : public Component, public IInitable {
 public:
     static constexpr float MaxSpeedToEnter = 20;  ///< Metres per second.
+    /// A material with this property set is paint, which `Tuning` replaces.
+    static constexpr std::string_view kPaintMark = "#colored";
 
     bool DebugLog = false;
     Ref<Object> VehicleSubstrateColider;  ///< What it rests on while parked, instead of its wheels.
@@ -135,6 +137,7 @@ private:
     void ChangeSubstrate(bool isParked);
     void OnControllerReturning(Object& returning);
     void FinishGettingOut();
+    void HurryOldController();
     void Effects(const Collision& collision);
     void VerySlowUpdate();
     Routine CheckWater();

@@ -1,0 +1,236 @@
+#include "game/vehicles/drivable_vehicle.h"
+
+#include <ranges>
+
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/renderer.h"
+#include "game/character/player/player.h"
+#include "game/character/sensors/water_sensor.h"
+#include "game/core/session/debug_log.h"
+#include "game/core/world/sector_manager.h"
+#include "game/vehicles/attach.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Game {
+namespace {
+
+constexpr float MagicConstant = 0.083f;   ///< The twelfth in a box's inertia.
+constexpr float BrakeTorqueOnStart = 10;  ///< Newton metres.
+constexpr float kWaterCheckPeriod = 0.5f;
+constexpr float kHitTimerRate = 2;
+constexpr float kKmhPerMetreASecond = 3.6f;
+
+/// Whether something is in the space that the driver would stand up in.
+bool IsDriverCovered(const Object& driver, LayerMask blockers) {
+    constexpr float kCheckedShare = 0.8f;
+    const Ref<CapsuleCollider> capsule = driver.Get<CapsuleCollider>();
+    const Vec3 top = driver.Position() + capsule->Center() + driver.Up() * (capsule->Height() / 2);
+    return Physics::Raycast(top, -driver.Up(), kCheckedShare * capsule->Height(), blockers).has_value();
+}
+
+}  // namespace
+
+void DrivableVehicle::OnCreate() {
+    AnimateGetInOut = true;
+    vehicleSource = GetInChildren<VehicleSource>(Inactive::Include);
+    vehicleSource->owner = this;
+}
+
+void DrivableVehicle::OnEnable() { StartRoutine(CheckWater()); }
+
+void DrivableVehicle::Init() {
+    bodyMaterialIndex = BodyMaterials.empty() ? 0 : RANDOM_INDEX;
+    if (!VehicleControllerPrefab)
+        throw std::runtime_error(Host().Name() + " DrivableVehicle is missing VehicleControllerPrefab");
+    GetVehicleStatus()->Initialization(true);
+    ApplyCenterOfMass(VehiclePoints.CenterOfMass);
+    ChangeBodyColor(BodyRenderers);
+    if (!WaterSensor) WaterSensor = GetInChildren<Game::WaterSensor>();
+    if (WaterSensor) WaterSensor->Init();
+}
+
+void DrivableVehicle::DeInit() {
+    HurryOldController();
+    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr)) {
+        attached->DeInit();
+        attached->FinishDeInit();
+        PoolManager::Instance()->ReturnToPool(attached);
+        ChangeSubstrate(true);
+    }
+    RemoveObstacle();
+    if (WaterSensor) WaterSensor->Reset();
+    waterDepth = Game::WaterSensor::defaultSurfaceHeight;
+    DeepInWater = false;
+}
+
+Ref<Rigidbody> DrivableVehicle::MainRigidbody() const { return Get<Rigidbody>(); }
+
+Ref<VehicleStatus> DrivableVehicle::GetVehicleStatus() const { return GetInChildren<VehicleStatus>(Inactive::Include); }
+
+bool DrivableVehicle::DriverIsVulnerable() const { return !GetVehicleStatus()->IsArmored; }
+
+float DrivableVehicle::Speed() const { return Dot(MainRigidbody()->Velocity(), Forward()) * kKmhPerMetreASecond; }
+
+bool DrivableVehicle::IsAbleToEnter() const {
+    // TODO(vehicles): never an enemy's CarTransformer.
+    return Length(MainRigidbody()->Velocity()) < MaxSpeedToEnter;
+}
+
+bool DrivableVehicle::PointOnTheLeft(Vec3 point) const { return Dot(point - Position(), Host().Right()) < 0; }
+
+Vec3 DrivableVehicle::GetExitPosition(bool toLeft) const {
+    return VehiclePoints.EnterFromPositions.at(toLeft ? 0 : 1)->Position();
+}
+
+bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Object& driver, Vec3& offset,
+                                          bool horizontalCheckOnly) const {
+    const Vec3 origin = Position() + Host().Up() * (VehicleSpecificPrefab->MaxHeight / 2);
+    const Vec3 right = Host().Right();
+    const bool leftBlocked = Physics::Raycast(origin, -right, ExitLeftMinDistance, blockedLayerMask) ||
+                             (!horizontalCheckOnly && IsDriverCovered(driver, blockedLayerMask));
+    if (!leftBlocked)
+        offset = -right * ExitLeftMinDistance;
+    else if (!Physics::Raycast(origin, right, ExitRightMinDistance, blockedLayerMask))
+        offset = right * ExitRightMinDistance;
+    else
+        offset = kUp * ExitUpMinDistance;
+    return leftBlocked;
+}
+
+void DrivableVehicle::Drive(Player& driver) {
+    if (!VehicleControllerPrefab || controller) return;
+    HurryOldController();
+    ChangeSubstrate(false);
+    const Ref<VehicleStatus> status = GetVehicleStatus();
+    status->SetCameraIgnoreCollision();
+    status->Faction = driver.Faction;
+    MainRigidbody()->SetVelocity(kZero);
+
+    controller = AttachFromPool(VehicleControllerPrefab, Host()).Get<VehicleController>();
+    PoolManager::Instance()->AddBeforeReturnEvent(controller, {this, &DrivableVehicle::OnControllerReturning});
+    controller->Init(*this);
+    if (SimpleModel) SimpleModel->SetActive(false);
+    // TODO(population): return a TrafficDriver among the children to its pool.
+    // TODO(missions): raise the event hub's GetIntoVehicleEvent.
+    AnimateGetInOut = true;
+}
+
+void DrivableVehicle::OnControllerReturning(Object&) {
+    if (SimpleModel) SimpleModel->SetActive(true);
+}
+
+void DrivableVehicle::GetOut() {
+    if (controller) {
+        oldController = std::exchange(controller, nullptr);
+        oldController->DeInit([self = Ref(this)] {
+            if (self) self->FinishGettingOut();
+        });
+    }
+    GetVehicleStatus()->RemoveCameraIgnoreCollision();
+    ResetDriver();
+}
+
+void DrivableVehicle::FinishGettingOut() {
+    ChangeSubstrate(true);
+    PoolManager::Instance()->ReturnToPool(std::exchange(oldController, nullptr));
+    // TODO(missions): raise the event hub's GetOutVehicleEvent.
+}
+
+/// Left to its own time, it would take the wheels from under the next drive.
+void DrivableVehicle::HurryOldController() {
+    if (oldController) oldController->FinishDeInit();
+}
+
+void DrivableVehicle::ResetDriver() {
+    CurrentDriver = nullptr;
+    GetVehicleStatus()->Faction = Faction::NoneFaction;
+}
+
+void DrivableVehicle::ChangeSubstrate(bool isParked) {
+    if (!Wheels || !VehicleSubstrateColider) return;
+    Wheels->SetActive(!isParked);
+    VehicleSubstrateColider->SetActive(isParked);
+}
+
+void DrivableVehicle::StopVehicle() {
+    for (const Ref<WheelCollider>& wheel : Host().GetAllInChildren<WheelCollider>())
+        wheel->BrakeTorque = BrakeTorqueOnStart;
+}
+
+void DrivableVehicle::ApplyCenterOfMass(Ref<Object> centerOfMass) {
+    if (!MainRigidbody() || !centerOfMass) return;
+    MainRigidbody()->SetCenterOfMass(centerOfMass->LocalPosition() * Host().LocalScale());
+    CalculateInertiaTensor();
+}
+
+void DrivableVehicle::CalculateInertiaTensor() {
+    const Quat rotation = Rotation();
+    Host().SetRotation(kNoRotation);
+    const Vec3 size = GetVehicleStatus()->Get<Collider>()->WorldBounds().Size();
+    Host().SetRotation(rotation);
+
+    const Vec3 square = size * size;
+    Rigidbody& body = *MainRigidbody();
+    body.SetInertia(Vec3(square.y + square.z, square.x + square.z, square.x + square.y) * (body.Mass() * MagicConstant));
+    body.SetAngularVelocity(kZero);
+}
+
+void DrivableVehicle::ChangeBodyColor(const std::vector<Ref<Renderer>>& renderers) const {
+    if (!Tuning || BodyMaterials.empty()) return;
+    const auto isPaint = [](const MaterialPtr& material) { return material->GetFloat(kPaintMark) != 0; };
+    for (const Ref<Renderer>& renderer : renderers) {
+        auto slots = renderer->Materials | std::views::reverse;
+        if (const auto last = std::ranges::find_if(slots, isPaint); last != slots.end())
+            *last = BodyMaterials[bodyMaterialIndex];
+    }
+}
+
+bool DrivableVehicle::AddObstacle() {
+    if (obstacle) return true;
+    obstacle = Host().Add<NavObstacle>();
+    obstacle->Size = vehicleSource->SourceCollider->Size();
+    obstacle->Center = vehicleSource->SourceCollider->Center();
+    return true;
+}
+
+void DrivableVehicle::RemoveObstacle() {
+    if (obstacle) std::exchange(obstacle, nullptr)->DestroyComponent();
+}
+
+void DrivableVehicle::OnPhysicsStep() {
+    verySlowUpdateProc.ProceedOnFixedUpdate();
+    if (hitTimer > -1) hitTimer -= kHitTimerRate * Time::Delta();
+    if (WaterSensor) {
+        waterDepth = WaterSensor->CurrWaterSurfaceHeight();
+        // TODO(missions): with the drowning, raise the event hub's VehicleDrawingEvent.
+        if (WaterSensor->InWater() && DeepInWater && CurrentDriver) CurrentDriver->Drowning(waterDepth, 1);
+    }
+    // TODO(population): deep in water, drop the DummyDriver as a drowning ragdoll.
+    CheckLocationOnGround();
+}
+
+Routine DrivableVehicle::CheckWater() {
+    for (;;) {
+        DeepInWater = waterDepth > Position().y + Host().Up().y * MaxAcceptableWaterHigh;
+        co_await Seconds{kWaterCheckPeriod};
+    }
+}
+
+void DrivableVehicle::VerySlowUpdate() {
+    // The sectors follow the hero, and may lag behind him for a moment.
+    if (controller) return;
+    const Ref<SectorManager> sectors = SectorManager::InstanceIfAny();
+    if (sectors && !sectors->IsInActiveSector(Position())) DestroyVehicle();
+}
+
+void DrivableVehicle::DestroyVehicle() {
+    // TODO(population): a TrafficDriver among the children hands it back to the traffic instead.
+    if (PoolManager::Instance()->ReturnToPool(this)) return;
+    LogDebug("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
+    Host().Destroy();
+}
+
+}  // namespace Game
