@@ -9,6 +9,7 @@
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace Game {
 namespace {
@@ -184,8 +185,8 @@ void Human::OnCollisionEnter(const Collision& collision) {
     }
     if (impact < OnCollisionKnockingTreshold) return;
     LogDebug("Collided with car3");
-    // TODO(vehicles): the hit's owner is the driver of the vehicle (FindCollisionDriver).
-    OnHit(DamageType::Collision, {}, impact, contact.Point, contact.Normal);
+    const Ref<DrivableVehicle> vehicle = collision.Other->Host().GetInParents<DrivableVehicle>();
+    OnHit(DamageType::Collision, vehicle ? vehicle->CurrentDriver : nullptr, impact, contact.Point, contact.Normal);
     OnCollisionSpecific(collision);
 }
 

@@ -29,6 +29,8 @@ void AddGameStart(Scene& scene);
 void AddProgress(Scene& scene);
 /// The boards and the bicycle that lie about, and their buttons. It needs the hero and the controls.
 void AddRides(Scene& scene);
+/// The buttons for getting into vehicles and out. It needs the controls.
+void AddBoarding(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

@@ -21,6 +21,7 @@ Slices Build(Scene& scene) {
     AddControls(scene);
     AddProgress(scene);
     AddRides(scene);
+    AddBoarding(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);

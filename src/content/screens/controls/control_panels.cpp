@@ -105,7 +105,7 @@ Widget AddCharacter(Widget controls, UIGame& screen) {
     return character.Host();
 }
 
-// TODO(vehicles): a click on it gets the hero out; the panels also lack "GetInButton" and "Transformation".
+// TODO(vehicles): the panels lack "Transformation".
 Widget AddGetOutButton(const ControlLayout& layout) {
     const Widget button = layout.ClickedButton(kGetOut);
     button.Host().SetName("GetOutButton");

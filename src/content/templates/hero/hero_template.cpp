@@ -24,6 +24,9 @@
 #include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
 #include "game/combat/weapons/attack_assistants.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/character/vehicles/character_sensor.h"
+#include "game/population/driver_status.h"
 
 namespace Content {
 namespace {
@@ -111,6 +114,23 @@ void AddPlayer(Object& root, Object& model) {
     root.Add<PlayerSetuperHelper>();
 }
 
+void BuildDriverStatus(Object& root) {
+    constexpr float kTrunkRadius = 0.35f;
+    root.SetLayer(Layer::Character);
+    SphereCollider& trunk = root.Add<SphereCollider>(kTrunkRadius);
+    trunk.SetTrigger(true);
+    root.Add<DriverStatus>().MainCollider = trunk;
+}
+
+void AddDriving(Object& root) {
+    Player& player = *root.Get<Player>();
+    player.agent = root.Add<NavAgent>();
+    player.agent->SetEnabled(false);
+    player.CharacterSensor = root.AddChild("Character Sensor").Add<CharacterSensor>();
+    player.BlockedLayerMask = Layers::kScenery;
+    player.DriverStatusPrefab = Template::Define("Hero Driver Status", BuildDriverStatus);
+}
+
 void Build(Object& root) {
     static const Graph graph =
         HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
@@ -138,6 +158,7 @@ void Build(Object& root) {
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
     AddPlayer(root, model);
+    AddDriving(root);
     AddRides(root, model);
     AddHeroWeapons(root, skeleton, *hands.Weapons);
     AddHeroPowers(root, skeleton);

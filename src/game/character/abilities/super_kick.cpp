@@ -54,7 +54,8 @@ void SuperKick::OnPhysicsStep() {
 }
 
 bool SuperKick::KickConditions() const {
-    // TODO(vehicles): nor while he walks to a vehicle or transforms.
+    // TODO(vehicles): nor while he transforms.
+    if (player->MoveToCar) return false;
     const bool isGrounded = animationController->AnimOnGround() && !player->IsSwiming;
     const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
     return isAbleToKick && isGrounded && isEnoughStamina && player->IsLive() && kickTimer < 0;

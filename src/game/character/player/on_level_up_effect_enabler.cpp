@@ -1,6 +1,7 @@
 #include "game/character/player/on_level_up_effect_enabler.h"
 
 #include "game/economy/stats/level_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 
@@ -11,7 +12,7 @@ void OnLevelUpEffectEnabler::OnCreate() {
 }
 
 void OnLevelUpEffectEnabler::OnLevelUp() {
-    // TODO(vehicles): not while he sits in a vehicle.
+    if (PlayerInteractionsManager::HeroIsAboard()) return;
     Effect->SetActive(true);
 }
 

@@ -16,6 +16,8 @@
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/population/driver_status.h"
 
 namespace Game {
 namespace {
@@ -87,8 +89,8 @@ bool Player::CheckSwiming() {
 }
 
 bool Player::CheckDrowning() {
-    // TODO(vehicles): he also drowns while he sits in a vehicle.
-    const bool drowns = IsInWater && !IsFlying() && (IsTransformer || (IsSwiming && stats.stamina.Current <= 0));
+    const bool cannotSwim = IsTransformer || PlayerInteractionsManager::HeroIsAboard();
+    const bool drowns = animController->SurfaceSensor->InWater() && !IsFlying() && (cannotSwim || (IsSwiming && stats.stamina.Current <= 0));
     if (drowns) OnHit(DamageType::Water, {}, DamagePerDrow * Time::Delta());
     return drowns;
 }
@@ -139,7 +141,7 @@ void Player::AddHealth(float amount) {
     Health.Change(amount);
     const Ref<HitEntity> fallen = CurrentRagdoll() ? CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
     if (fallen) fallen->Health.Change(amount);
-    // TODO(vehicles): the driver's hit entity gains as much.
+    if (InitiatedDriverStatus) InitiatedDriverStatus->Health.Change(amount);
 }
 
 void Player::UpdateOnFallImpact() {
@@ -197,6 +199,7 @@ Ref<Object> Player::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     ShakeCameraForSprint(false);
     if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
     CharacterPropsController::GetOff();
+    StopWalkingToVehicle();
     const Ref<Object> ragdoll = Human::SwapForRagdoll(canWakeUp, isDrowning);
     if (!ragdoll) return {};
 

@@ -2,18 +2,33 @@
 
 #include "game/character/human.h"
 #include "game/economy/stats/stats_manager.h"
+#include "game/camera/input/input_filter.h"
 
 namespace Engine {
 class Animator;
+class NavAgent;
 }
 
 namespace Game {
+
+class CharacterSensor;
+class DrivableVehicle;
+class DriverStatus;
 
 /// The hero's mind: each physics step it reads the input, spends stamina, picks the camera's set and tells the
 /// `AnimationController` how to move.
 class Player : public Human {
 public:
     enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
+
+    /// How he bails out of a moving vehicle.
+    struct JumpOut {
+        bool canWakeUp = true;
+        float animationTimeLength = 0;  ///< Seconds until he is clear of it.
+        bool isReplaceOnRagdoll = false;
+        bool jumpInAir = false;
+        bool revertYRotateOnFinish = false;  ///< The clip leaves him facing backwards.
+    };
 
     StatsManager stats;
     Ref<Engine::AudioSource> StaminaAduioSource;  ///< Warns of low stamina.
@@ -31,6 +46,14 @@ public:
     Ref<Animator> dragon, dino, horse;
     bool isDinoActive = false, isHorseActive = false, isDragonActive = false;
 
+    Ref<NavAgent> agent;  ///< On only while he walks to a vehicle.
+    Ref<Game::CharacterSensor> CharacterSensor;
+    LayerMask BlockedLayerMask;  ///< What keeps a vehicle's door shut.
+    Template DriverStatusPrefab;
+
+    bool MoveToCar = false;  ///< He walks to a vehicle by himself.
+    Ref<DriverStatus> InitiatedDriverStatus;
+    Event<bool> PlayerGetInOutVehicleEvent;  ///< True for getting in.
     bool isShooting = false;
     Event<> PlayerEnableEvent, PlayerDisableEvent;
 
@@ -63,7 +86,14 @@ public:
     void ResetRagdoll();
     void LostCurrentWeapon();
 
-    // TODO(vehicles): walking to a vehicle, getting in and out, and the driver's hit entity.
+    // For the `PlayerInteractionsManager`.
+    void WalkToVehicle(Object& door);
+    /// `isInOut` is true for getting in, `force` when a driver has to be pulled out, `crash` when he is thrown out.
+    void GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle, bool crash);
+    void JumpOutFromVehicle(JumpOut jump, DrivableVehicle& vehicle);
+    /// Seats the hit entity that stands in for him.
+    void ProceedDriverStatus(DrivableVehicle& vehicle, float delayedActivateTime);
+    void ReleaseDriverStatus();
 
 private:
     struct Inputs {
@@ -111,6 +141,25 @@ private:
     void ShakeCameraForSprint(bool on);
     void ShakeCameraForFall(float impactVelocity);
 
+    // player_vehicles.cpp
+    /// Returns the move towards the door.
+    Vec3 MoveToCarFunction();
+    void StopWalkingToVehicle();
+    bool IsAtFreeDoor(DrivableVehicle& vehicle);
+    Vec3 SmoothVelocityVector(Vec3 direction);
+    void SetOnFoot(bool onFoot);
+    void GetIn(bool force, DrivableVehicle& vehicle);
+    void EnterToVehicleInstantly(DrivableVehicle& vehicle);
+    void GetOut(DrivableVehicle& vehicle, bool crash);
+    void ForcedOutOfTheVehicle(Vec3 offset, DrivableVehicle& vehicle);
+    Routine JumpOutRoutine(JumpOut jump, Ref<DrivableVehicle> vehicle);
+    void DelayedDriverStatusActivator();
+    void ForgetDriverStatus(Object& returned);
+
+    Ref<Object> CarToMove;
+    float MoveToCarTimer = 0;  ///< Seconds that he has walked.
+    InputFilter velocityFilter;
+    RoutineHandle jumpingOut;
     Ref<Object> cam;
     Inputs inputs;
     MoveState state = MoveState::Default;

@@ -36,12 +36,15 @@ void Player::ReadInputs() {
               .bubblethrow = isHeld(InputType::Bubblethrow)};
     // Their buttons are hidden on a ride, but their keys still work.
     if (CharacterPropsController::HasProp()) inputs.fly = inputs.shootRope = inputs.jump = inputs.crouch = false;
+    if (MoveToCar) inputs.jump = inputs.sprint = false;
     if (!inputs.fly) flyPressIsSpent = false;
 }
 
 void Player::Control() {
     constexpr float kLookDistance = 100;
-    const Vec3 move = WantedMove();
+    const Vec3 move = MoveToCar ? MoveToCarFunction() : WantedMove();
+    // That step may have seated him.
+    if (!IsLive()) return;
     if (Dead) CameraManager::Instance()->SetMode(Modes::Type::Dead);
     if (inputs.reset) {
         CameraManager::Instance()->ResetCameraMode();
@@ -58,7 +61,7 @@ void Player::Control() {
 
     attack.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     Aim(attack.Aim);
-    if (IsSwiming) attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
+    if (IsSwiming || MoveToCar) attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
     const Vec3 lookPos = Position() + LookVector() * kLookDistance;
     DebugLines::Line(Position(), lookPos, Colors::Red);
 

@@ -7,6 +7,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 namespace {
@@ -47,7 +48,8 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Being dead already, he counts as nobody's kill.
     Dead = true;
-    // TODO(vehicles): in a vehicle, PlayerInteractionsManager's DieInCar instead; a transformer is de-initialised.
+    // TODO(vehicles): a transformer is de-initialised.
+    if (PlayerInteractionsManager::HeroIsAboard()) return PlayerInteractionsManager::Instance()->DieInCar();
     Human::OnDie(DamageType::Energy);
     PlayerDieManager::Instance()->OnPlayerDie();
 }
@@ -69,8 +71,13 @@ void Player::Resurrect() {
     // Revived where he lies, he must not be stood up a second time by the ragdoll.
     ResetRagdoll();
     ClearCurrentRagdoll();
+    StopWalkingToVehicle();
+    if (const auto vehicles = PlayerInteractionsManager::Instance()) {
+        vehicles->MovePlayerToVehicle = false;
+        vehicles->GetOutFromVehicle(false);
+    }
     StopAllRoutines();
-    // TODO(vehicles): stop walking to a vehicle and get out of one; a transformer starts as a robot.
+    // TODO(vehicles): a transformer starts as a robot.
     RestoreBody();
     SetEnabled(true);
     Health.Setup();
@@ -86,8 +93,7 @@ void Player::Resurrect() {
 void Player::RestoreBody() {
     Host().SetActive(true);
     Host().SetParent(nullptr);
-    Get<Collider>()->SetEnabled(true);
-    MainRigidbody()->SetKinematic(false);
+    SetOnFoot(true);
     MainRigidbody()->SetVelocity(kZero);
 
     AnimationController& body = *animController;
@@ -97,6 +103,7 @@ void Player::RestoreBody() {
     if (body.rope) body.rope->Disable();
     body.Reset();
     body.ClimbEnd();
+    body.ExitAnimEnd();
     body.SurfaceSensor->Reset();
     body.ResetCollisionNormal();
 }

@@ -13,6 +13,7 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 namespace {
@@ -35,7 +36,7 @@ void PlayerDieManager::OnPlayerDie() {
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
     PlayerDiedEvent(Time::Now());
-    // TODO(vehicles): hide the buttons for getting in and out.
+    if (const auto vehicles = PlayerInteractionsManager::Instance()) vehicles->SwitchInOutVehicleButtons(false, false, false);
     CalmThePolice();
     CharacterPropsController::GetOff();
     if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);

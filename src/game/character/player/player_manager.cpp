@@ -5,6 +5,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/population/driver_status.h"
 
 namespace Game {
 
@@ -29,7 +30,7 @@ void PlayerManager::SetDefualtPlayer() {
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
-    // TODO(vehicles): while he drives, the vehicle's CurrentDriver.
+    if (Player->InitiatedDriverStatus) return Player->InitiatedDriverStatus;
     const Ref<HitEntity> fallen =
         Player->CurrentRagdoll() ? Player->CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
     return fallen ? fallen : Ref<HitEntity>(Player);

@@ -6,6 +6,7 @@
 #include "game/character/player/player_setuper.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/combat/effects/weapon_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 
@@ -34,7 +35,8 @@ void PlayerManager::ResetPlayer() {
 }
 
 Object& PlayerManager::DismissPlayer() {
-    // TODO(vehicles): a transformer turns back into a robot, and a driver leaves his vehicle at once.
+    // TODO(vehicles): a transformer turns back into a robot.
+    if (PlayerInteractionsManager::HeroIsAboard()) PlayerInteractionsManager::Instance()->InstantExitVehicle();
     if (const auto weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
     CharacterPropsController::GetOff();
     Player->ResetRagdoll();

@@ -3,12 +3,15 @@
 #include "engine/render/effects/particle_system.h"
 #include "game/character/hit_entity.h"
 #include "game/core/environment/underwater_effect.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/character/player/player.h"
 
 namespace Game {
 
 void PlayerSurfaceSensor::OnPhysicsStep() {
     SurfaceSensor::OnPhysicsStep();
-    // TODO(vehicles): while he sits in a vehicle, run the player's CheckDrowning.
+    // Aboard, the player takes no steps of his own.
+    if (PlayerInteractionsManager::HeroIsAboard()) PlayerInteractionsManager::Player()->CheckDrowning();
     if (!AboveWater() && !InWater()) return;
     if (const auto underwaterEffect = UnderwaterEffect::Instance()) underwaterEffect->SetDepth(waterHeight);
 }

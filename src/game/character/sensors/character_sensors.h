@@ -36,6 +36,5 @@ private:
     SlowUpdateProc slowUpdateProc{this, &CharacterWaterSensor::SlowUpdate, slowUpdateTime};
 };
 
-// TODO(vehicles): CharacterSensor, the hero's trigger for nearby vehicles, the metro and people who greet him.
 
 }  // namespace Game

@@ -13,7 +13,6 @@ namespace {
 constexpr float kInitDelay = 0.5f;  ///< Seconds, for the player to be set up first.
 constexpr float kArrived = 0.001f;
 
-// TODO(vehicles): take PlayerInteractionsManager's Player.
 Ref<Object> FindPlayer() { return Scenes::FindWithTag("Player"); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/core/audio/radio_manager.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 namespace {
@@ -59,7 +60,7 @@ void BackgroundMusic::StopTimeQuestClip() {
     const Ref<RadioManager> radio = RadioManager::Instance();
     if (!radio) return;
     radio->BlockRadio = false;
-    // TODO(vehicles): EnableRadio when PlayerInteractionsManager is inVehicle and its LastDrivableVehicle HasRadio.
+    if (const auto vehicles = PlayerInteractionsManager::Instance()) vehicles->ResumeRadio();
 }
 
 Ref<AudioSource> BackgroundMusic::GetAudioSource() const { return _thisAudio ? _thisAudio : Get<AudioSource>(); }

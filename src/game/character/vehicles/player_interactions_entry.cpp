@@ -1,0 +1,128 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/serial/enum_names.h"
+#include "game/character/abilities/super_kick.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/props/character_props_controller.h"
+#include "game/character/sensors/water_sensor.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/session/debug_log.h"
+#include "game/ui/screen/in_game_log_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
+
+namespace Game {
+
+BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike, MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter, RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K, HoneyBadger)
+
+namespace {
+
+using enum VehicleType;
+
+enum EnterPoint { kLeftDoor, kRightDoor, kPullingOut = 3 };
+
+bool HidesDriver(VehicleType kind) { return kind == Tank || kind == Mech; }
+
+}  // namespace
+
+bool PlayerInteractionsManager::CanGetIn() const {
+    if (!IsAbleToInteractWithVehicle() || inVehicle || MovePlayerToVehicle || SuperKick::IsInKickState()) return false;
+    if (!PlayerManager::Instance()->AnimationController->AnimOnGround() || !Player()->IsLive()) return false;
+    const Ref<WaterSensor> water = LastDrivableVehicle->WaterSensor;
+    if (Kind() == Copter) return !water || !water->InWater();
+    return Kind() != Any && Kind() != Boat && Kind() != Plane;
+}
+
+void PlayerInteractionsManager::GetIntoVehicle() {
+    if (!CanGetIn()) return;
+    CharacterPropsController::GetOff();
+    if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);
+    // TODO(services): unless it is a bicycle or a mech, a vehicle tagged kTrialTag sets GlobalContants->tryVehicle and
+    // shows a rewarded advert instead, whose grant clears the tag and calls this again.
+    if (HidesDriver(Kind())) return InteractionWithVehicle();
+    StandVehicleUp();
+    Player()->WalkToVehicle(*DoorPoint());
+    AddObstacle(*LastDrivableVehicle);
+}
+
+void PlayerInteractionsManager::StandVehicleUp() {
+    constexpr float kLyingDown = 0.2f;  ///< The height of its up axis.
+    Object& vehicle = LastDrivableVehicle->Host();
+    Rigidbody& body = *LastDrivableVehicle->MainRigidbody();
+    if (Kind() == Motorbike) {
+        if (vehicle.Up().y <= kLyingDown) vehicle.Move(kUp);
+        // TODO(vehicles): each SimpleWheelController's ResetWheelCollider.
+        body.SetVelocity(kZero);
+    }
+    if (Kind() != Car) vehicle.SetForward(vehicle.Forward());
+    if (Kind() == Motorbike || Kind() == Bicycle) body.SetFrozenRotation({.Z = true});
+}
+
+Ref<Object> PlayerInteractionsManager::DoorPoint() const {
+    const bool fromTheRight = Kind() == Motorbike && !LastDrivableVehicle->PointOnTheLeft(Player()->Position());
+    return LastDrivableVehicle->VehiclePoints.EnterFromPositions.at(fromTheRight ? kRightDoor : kLeftDoor);
+}
+
+void PlayerInteractionsManager::InteractionWithVehicle() {
+    RemoveObstacles();
+    if (!InteractionsAllowed()) return;
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    Game::Player& hero = *Player();
+    // The same key may have put him on a board meanwhile.
+    CharacterPropsController::GetOff();
+    // TODO(population): a living DummyDriver sets forceEnter and is pulled out by InitOutOfVehicle; on a motorbike the
+    // hero's driver status then waits for 2 s.
+    if (HidesDriver(Kind())) hero.rootModel->SetActive(false);
+    MovePlayerToVehicle = true;
+    vehicle.Drive(hero);
+    // TODO(vehicles): a bicycle's animator takes his skeleton over (SwitchSkeletons), until he leaves it.
+    hero.Host().SetParent(vehicle.Host());
+    hero.GetInOutVehicle(true, forceEnter, vehicle, false);
+    vehicle.controller->Animate(vehicle);
+    FinishEntry(0);
+}
+
+void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    LogDebug("here it is");
+    LastDrivableVehicle = vehicle;
+    if (!isTransformer) {
+        Player()->Host().SetParent(vehicle.Host());
+        MovePlayerToVehicle = true;
+    }
+    Player()->GetInOutVehicle(true, forceEnter, vehicle, false);
+    vehicle.Drive(*Player());
+    FinishEntry(0);
+}
+
+void PlayerInteractionsManager::FinishEntry(float driverStatusDelay) {
+    inVehicle = true;
+    Player()->ProceedDriverStatus(*LastDrivableVehicle, driverStatusDelay);
+    ClearNearestVehicle();
+    SwitchInOutVehicleButtons(false, true, true);
+    ResumeRadio();
+    if (Model()) InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar, EnumName(Model()->Name));
+    // TODO(ui): the mini map follows the vehicle.
+    // TODO(missions): RefreshQwestArrow.
+}
+
+void PlayerInteractionsManager::OnFrame() {
+    if (!LastDrivableVehicle) MovePlayerToVehicle = false;
+    if (MovePlayerToVehicle) GlideToEnterPoint();
+}
+
+void PlayerInteractionsManager::GlideToEnterPoint() {
+    constexpr float kArrivedSquared = 0.1f;
+    const Object& target = forceEnter && Kind() != Motorbike
+                               ? *LastDrivableVehicle->VehiclePoints.EnterFromPositions.at(kPullingOut)
+                               : *DoorPoint();
+    Object& hero = Player()->Host();
+    hero.SetPose(Lerp(hero.Position(), target.Position(), Time::Delta() * MovePlayerToVehicleSpeed),
+                 Slerp(hero.Rotation(), target.Rotation(), RotatePlayerToVehicleSpeed));
+    if (Square(Distance(hero.Position(), target.Position())) >= kArrivedSquared) return;
+    hero.SetPose(target.Position(), target.Rotation());
+    MovePlayerToVehicle = false;
+    sitInVehicle = Kind() != Bicycle && Kind() != Motorbike;
+}
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/camera/input/controls.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_die_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/audio/radio_manager.h"
+#include "game/core/session/debug_log.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+
+namespace Game {
+namespace {
+
+using enum VehicleType;
+
+// Seconds.
+constexpr float JumpOutFromCarAnimationLenght = 1.05f;
+constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
+
+}  // namespace
+
+void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
+    if (!IsPossibleGetOut()) return;
+    Player()->rootModel->SetActive(true);
+    if (LastDrivableVehicle->DeepInWater) {
+        Player()->GetInOutVehicle(false, false, *LastDrivableVehicle, true);
+        Player()->ResetRotation();
+    } else {
+        LeaveByKind(isRaggdol);
+    }
+    const Ref<CameraManager> rig = CameraManager::Instance();
+    rig->ResetCameraMode();
+    rig->GetCurrentCameraMode()->SetCameraConfigMode("Default");
+    if (!isRaggdol) rig->SetCameraTarget(Player()->Host());
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    LastDrivableVehicle->GetOut();
+    if (IsAbleToInteractWithVehicle()) SwitchInOutVehicleButtons(true, false, true);
+    MarkOnFoot();
+}
+
+void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    if (Kind() == Car) return LeaveCar();
+    // TODO(vehicles): ask DrivableHelicopter's IsGrounded.
+    if (Kind() == Copter && !vehicle.OnGround) {
+        return Player()->JumpOutFromVehicle(
+            {.animationTimeLength = JumpOutFromHelicopterAnimationLenght, .jumpInAir = true, .revertYRotateOnFinish = true},
+            vehicle);
+    }
+    if (Kind() == Motorbike) {
+        LogDebug("Motor Bike Out");
+        Player()->ResetRotation();
+        vehicle.StopVehicle();
+    }
+    Player()->GetInOutVehicle(false, false, vehicle, Kind() == Motorbike && isRaggdol);
+}
+
+void PlayerInteractionsManager::LeaveCar() {
+    constexpr float kTooFastToStop = 100;  ///< Kilometres an hour.
+    DrivableVehicle& car = *LastDrivableVehicle;
+    if (car.Speed() >= kTooFastToStop && car.HasExitAnimation()) {
+        return Player()->JumpOutFromVehicle(
+            {.animationTimeLength = JumpOutFromCarAnimationLenght, .isReplaceOnRagdoll = true}, car);
+    }
+    const bool crash = !car.controller || !car.controller->EnabledToExit();
+    if (car.controller) car.controller->StopVehicle(true);
+    Player()->GetInOutVehicle(false, false, car, crash);
+    Player()->ResetRotation();
+}
+
+void PlayerInteractionsManager::InstantExitVehicle() {
+    Game::Player& hero = *Player();
+    if (const auto around = hero.Host().GetInParents<DrivableVehicle>()) LastDrivableVehicle = around;
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    if (vehicle.controller) vehicle.controller->StopVehicle(true);
+    hero.Host().SetParent(nullptr);
+    hero.rootModel->SetActive(true);
+    hero.GetInOutVehicle(false, false, vehicle, false);
+    hero.ResetRotation();
+    CameraManager::Instance()->ResetCameraMode();
+    CameraManager::Instance()->SetCameraTarget(hero.Host());
+    Controls::SetControlsByType(ControlsType::Character);
+    vehicle.GetOut();
+    MarkOnFoot();
+}
+
+void PlayerInteractionsManager::ResetGetInOutButtons() {
+    SwitchInOutVehicleButtons(true, false, true);
+    MarkOnFoot();
+}
+
+void PlayerInteractionsManager::MarkOnFoot() {
+    const Ref<RadioManager> radio = RadioManager::Instance();
+    if (radio) radio->DisableRadio();
+    Player()->ReleaseDriverStatus();
+    outFromCar = true;
+    inVehicle = sitInVehicle = MovePlayerToVehicle = false;
+    // TODO(ui): the mini map follows him again.
+    // TODO(missions): RefreshQwestArrow.
+}
+
+void PlayerInteractionsManager::DieInCar() {
+    if (!inVehicle) return;
+    Game::Player& hero = *Player();
+    PlayerDieManager::Instance()->dieInCar = true;
+    PlayerDieManager::Instance()->OnPlayerDie();
+    MovePlayerToVehicle = false;
+    hero.IsTransformer ? InstantExitVehicle() : GetOutFromVehicle(false);
+    // Only now, since leaving resets the camera.
+    CameraManager::Instance()->SetMode(Modes::Type::Dead);
+    if (hero.IsTransformer || Kind() == Tank || Kind() == Mech) return;
+    if (Kind() == Car) {
+        const float length = LastDrivableVehicle->HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0;
+        return hero.JumpOutFromVehicle({.canWakeUp = false, .animationTimeLength = length, .isReplaceOnRagdoll = true},
+                                       *LastDrivableVehicle);
+    }
+    hero.Host().SetParent(nullptr);
+    hero.ReplaceOnRagdoll(false, false);
+}
+
+}  // namespace Game
