@@ -42,7 +42,7 @@ void DrivableVehicle::OnCreate() {
 void DrivableVehicle::OnEnable() { StartRoutine(CheckWater()); }
 
 void DrivableVehicle::Init() {
-    bodyMaterialIndex = BodyMaterials.empty() ? 0 : RANDOM_INDEX;
+    bodyMaterialIndex = BodyMaterials.empty() ? 0 : Dice().Range(0, static_cast<int>(BodyMaterials.size()));
     if (!VehicleControllerPrefab)
         throw std::runtime_error(Host().Name() + " DrivableVehicle is missing VehicleControllerPrefab");
     GetVehicleStatus()->Initialization(true);

@@ -146,7 +146,7 @@ Object& VehicleStatus::LeaveWreck() const {
     Object& wreck = pools.GetFromPool(DestroyReplace, rootDrivableVehicle->Position() + DestroyOffset,
                                       rootDrivableVehicle->Rotation());
     if (const Ref<Rigidbody> body = wreck.Get<Rigidbody>()) {
-        const auto twist = [] { return RANDOM_TWIST; };
+        const auto twist = [] { return Dice().Range(-DeadVelocity, DeadVelocity); };
         body->AddForce(kUp * DeadVelocity + LastHitVector * LastDamage);
         body->AddTorque(Vec3{twist(), twist(), twist()});
     }

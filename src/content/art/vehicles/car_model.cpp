@@ -4,6 +4,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/vehicles/car_shapes.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace Content {
 namespace {
@@ -77,7 +78,7 @@ MaterialPtr CarPaint(Color color) {
     MaterialPtr& paint = paints[{color.r, color.g, color.b}];
     if (!paint) {
         paint = std::make_shared<Material>();
-        paint->SetColor(color).SetFloat(Property::kGloss, 0.7f);
+        paint->SetColor(color).SetFloat(Property::kGloss, 0.7f).SetFloat(Game::DrivableVehicle::kPaintMark, 1);
     }
     return paint;
 }

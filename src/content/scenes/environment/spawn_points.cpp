@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
+#include "content/templates/vehicles/cars.h"
 #include "game/core/world/object_respawner.h"
 
 namespace Content::Environment {
@@ -11,6 +12,17 @@ constexpr struct {
     const char* place;
 } kOwnVehicles[] = {{"Garage Vehicle", "Garage Bay"}, {"Main Vehicle", "Plaza Parking"}};
 
+constexpr struct {
+    CarKind kind;
+    const char* place;
+    float ahead = 0;  ///< Metres along the kerb.
+} kParkedCars[] = {
+    {CarKind::Sports, "Plaza Parking", 7},   {CarKind::Saloon, "Plaza Parking", -7},
+    {CarKind::Taxi, "Taxi Rank"},            {CarKind::Van, "Taxi Rank", 8},
+    {CarKind::Pickup, "Garage Forecourt"},   {CarKind::Police, "Police Parking"},
+    {CarKind::Ambulance, "Hospital Parking"}, {CarKind::Hatchback, "Old Town Parking"},
+};
+
 }  // namespace
 
 void AddSpawnPoints(Scene& scene) {
@@ -18,6 +30,11 @@ void AddSpawnPoints(Scene& scene) {
     for (const auto& [name, placeName] : kOwnVehicles) {
         const Place& place = PlaceNamed(placeName);
         root.AddChild(name, place.Position, place.Rotation()).Add<ControlableObjectRespawner>();
+    }
+    for (const auto& [kind, placeName, ahead] : kParkedCars) {
+        const Place& place = PlaceNamed(placeName);
+        Object& bay = root.AddChild("Parked Car", place.Offset(kForward * ahead), place.Rotation());
+        bay.Add<ObjectRespawner>().ObjectPrefab = CarTemplate(kind);
     }
     // TODO(population): ObjectRespawners for guards and maniacs.
     // TODO(economy): ObjectRespawners for pickups and collection items.

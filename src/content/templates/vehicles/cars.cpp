@@ -1,0 +1,236 @@
+#include "content/templates/vehicles/cars.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/palette.h"
+#include "content/art/people/motion/seat_clips.h"
+#include "content/art/sound/sounds.h"
+#include "content/art/vehicles/car_model.h"
+#include "content/scenes/audio/scene_audio.h"
+#include "content/templates/effects/blasts.h"
+#include "content/templates/vehicles/vehicle_damage.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/graph_builder.h"
+#include "engine/audio/audio_source.h"
+#include "game/character/sensors/water_sensor.h"
+#include "game/vehicles/cars/car_controller.h"
+#include "game/vehicles/cars/car_specific.h"
+#include "game/vehicles/cars/drivable_car.h"
+#include "game/vehicles/cars/simple_wheel_controller.h"
+
+namespace Content {
+namespace {
+
+struct CarTuning {
+    CarKind Kind;
+    VehicleList Model;
+    float Mass;          ///< Kilograms.
+    float MaxSpeed;      ///< km/h.
+    float Acceleration;  ///< Share of the full pull.
+    float Health;
+    float PitchOffset;
+    bool IsRepainted;
+};
+
+// clang-format off
+constexpr CarTuning kCars[] = {
+    {CarKind::Saloon,    VehicleList::Universal, 1400, 100, 0.60f, 1200,  0.05f, true},
+    {CarKind::Taxi,      VehicleList::Taxi,      1450, 100, 0.60f, 1200,  0.05f, false},
+    {CarKind::Hatchback, VehicleList::MamasCar,  1100,  90, 0.42f, 1000,  0.15f, true},
+    {CarKind::Sports,    VehicleList::Arancione, 1300, 150, 0.85f, 1000,  0.20f, true},
+    {CarKind::Pickup,    VehicleList::Jeep,      1800,  95, 0.72f, 1600, -0.05f, true},
+    {CarKind::Van,       VehicleList::Van,       2000,  85, 0.70f, 1600, -0.10f, true},
+    {CarKind::Police,    VehicleList::Police,    1500, 125, 0.80f, 1500,  0.10f, false},
+    {CarKind::Ambulance, VehicleList::Ambulance, 2100,  95, 0.82f, 1800, -0.10f, false},
+};
+// clang-format on
+
+constexpr Color kPaints[] = {Palette::Blue, Palette::Red,   Palette::Teal, Palette::Coral,
+                             Palette::Cream, Palette::Green, Palette::Orange};
+constexpr float kClearance = 0.36f;         ///< Metres under the solid body: enough for kerbs and the feet of ramps.
+constexpr float kCentreOfMassHeight = 0.4f;  ///< Metres; low, so that it slides before it rolls.
+constexpr float kDrag = 0.16f;               ///< Holds the top speed against the wheels' own torque.
+constexpr PhysicsMaterial kHullMaterial{0.15f};  ///< It glances off walls.
+constexpr float kGetInSeconds = 1.9f, kGetOutSeconds = 1.5f;
+
+Clip DoorSwing(const std::string& door, float degrees, float opensAt, float seconds) {
+    constexpr float kSwingSeconds = 0.35f;
+    return ClipBuilder(door + "Swing", seconds)
+        .Rotate(door, {{0, kZero},
+                       {opensAt, kZero},
+                       {opensAt + kSwingSeconds, kUp * degrees, Easing::Out},
+                       {seconds - kSwingSeconds, kUp * degrees},
+                       {seconds, kZero}});
+}
+
+Graph MakeDoorGraph() {
+    constexpr float kReachSeconds = 0.25f, kAtOnce = 0.01f;
+    constexpr struct {
+        const char *door, *trigger;
+        float degrees;
+    } kDoors[] = {{"LeftDoor", CarSpecific::LeftDoorOpenTrigger, CarModel::kDoorOpenDegrees},
+                  {"RightDoor", CarSpecific::RightDoorOpenTrigger, -CarModel::kDoorOpenDegrees}};
+    const std::string entering = CarSpecific::EnterInCarAnimatorBool;
+
+    GraphBuilder graph("Car Doors");
+    graph.Bools({entering});
+    for (const auto& [door, trigger, degrees] : kDoors) {
+        graph.Triggers({trigger});
+        LayerBuilder& layer = graph.Layer(door);
+        layer.State("Shut", Clip(ClipBuilder("Shut", 1).Rotate(door, {{0, kZero}, {1, kZero}})));
+        layer.State("In", DoorSwing(door, degrees, kReachSeconds, kGetInSeconds));
+        layer.State("Out", DoorSwing(door, degrees, kAtOnce, kGetOutSeconds));
+        layer.FromAny().To("In").When(Is(trigger), Is(entering)).Fade(0);
+        layer.FromAny().To("Out").When(Is(trigger), Not(entering)).Fade(0);
+        layer.From("In", "Out").To("Shut").After(1).Fade(0);
+    }
+    return graph.Build();
+}
+
+/// The wheels that show are the body's, since they follow its colliders.
+CarModel AddWheellessModel(Object& parent, const CarStyle& style) {
+    CarModel model = AddCarModel(parent, style);
+    for (const Ref<Object>& wheel : model.Wheels) wheel->SetActive(false);
+    return model;
+}
+
+std::vector<AudioClip> EngineClips() {
+    const AudioClip low = SoundNamed("EngineLowGear"), middle = SoundNamed("EngineMiddleGear"),
+                    high = SoundNamed("EngineHighGear");
+    return {low, low, middle, high, middle, high, middle};
+}
+
+void BuildParts(Object& root, const CarTuning& car) {
+    static const Graph doors = MakeDoorGraph();
+    const CarStyle& style = StyleOf(car.Kind);
+    const CarModel model = AddWheellessModel(root, style);
+    CarSpecific& parts = root.Add<CarSpecific>();
+    parts.Name = car.Model;
+    parts.MaxLength = style.Length, parts.MaxHeight = style.Height, parts.MaxWidth = style.Width;
+    parts.DriverStatusPosition = parts.PlayerDriverStatusPosition = style.Seat();
+    parts.ArrowPosOffset = kUp * (style.Height + 1);
+    parts.CarAnimator = root.Add<Animator>(doors);
+    parts.GetOutAnimationTime = kGetOutSeconds;
+    parts.Taillights = model.BrakeLights;
+    parts.BodyRenderers = model.Painted;
+    parts.PitchOffset = car.PitchOffset;
+    parts.EngineSounds = EngineClips();
+    parts.GearShiftSound = SoundNamed("GearShift");
+    parts.BrakeSound = SoundNamed("Brake");
+}
+
+void BuildController(Object& root) {
+    CarController& controller = root.Add<CarController>();
+    controller.EngineAudioSource = AddWorldSource(root.AddChild("Engine"));
+    controller.EngineAudioSource->Loop = true;
+    controller.BrakeAudioSource = AddWorldSource(root.AddChild("Brakes"));
+    controller.standartFrictionMaterial = kHullMaterial;
+    controller.ScratchParticles = ScratchSparks();
+}
+
+void AddWheels(DrivableCar& body, const CarStyle& style) {
+    // The rear grips better, so that a corner taken too fast runs wide instead of spinning.
+    constexpr TyreGrip kFrontGrip{1.7f, 1.55f}, kRearGrip{2.4f, 2.2f};
+    constexpr float kRearStiffness = 24;
+
+    Object& root = body.Host();
+    SteeringWheels& steering = root.Add<SteeringWheels>();
+    body.Wheels = root.AddChild("Wheels");
+    body.Wheels->SetActive(false);
+    for (const Vec3 place : style.WheelPlaces()) {
+        Object& mount = body.Wheels->AddChild("Wheel");
+        WheelCollider& wheel = mount.Add<WheelCollider>(style.WheelRadius);
+        mount.SetLocalPosition(place + kUp * (wheel.RestExtension * wheel.SuspensionDistance));
+        if (place.z > 0) {
+            wheel.SidewaysGrip = kFrontGrip;
+            steering.Wheels.emplace_back(wheel);
+        } else {
+            wheel.SidewaysGrip = kRearGrip;
+            wheel.CorneringStiffness = kRearStiffness;
+        }
+        Object& model = root.AddChild("Wheel Model", place);
+        AddModel(model, CarWheelMesh(style, place.x < 0));
+        mount.Add<SimpleWheelController>().WheelModel = model;
+    }
+
+    body.VehicleSubstrateColider = root.AddChild("Substrate");
+    body.VehicleSubstrateColider->Add<BoxCollider>(
+        Vec3{style.Width, kClearance, style.FrontAxle - style.RearAxle},
+        Vec3{0, kClearance / 2, (style.FrontAxle + style.RearAxle) / 2});
+}
+
+void AddStatus(Object& root, const CarStyle& style, float health) {
+    Object& hull = root.AddChild("Status");
+    BoxCollider& box = hull.Add<BoxCollider>(Vec3{style.Width, style.Height - kClearance, style.Length},
+                                             kUp * ((style.Height + kClearance) / 2));
+    box.Material = kHullMaterial;
+    hull.Add<VehicleSource>().SourceCollider = box;
+
+    VehicleStatus& status = hull.Add<VehicleStatus>();
+    status.Health.Max = health;
+    status.HitEffect = HitEffectType::Sparks;
+    status.NpcShootVectorOffset = box.Center();
+    status.SmokePoint = root.AddChild("Smoke Point", {0, style.Nose, style.FrontAxle});
+    status.CarSmokes = EngineSmokes();
+    status.DestroyReplace = CarWreck(style);
+    status.Explosion = Blast(BlastKind::VehicleWreck);
+}
+
+void AddPoints(DrivableCar& body, const CarStyle& style) {
+    constexpr float kJumpReach = 0.8f;  // Metres.
+    Object& root = body.Host();
+    const Vec3 left = style.Seat() - FitOf(Seat::Car).Hips, right{-left.x, left.y, left.z};
+    VehiclePointsContainer& points = body.VehiclePoints;
+    points.CenterOfMass = root.AddChild("Centre of Mass", {0, kCentreOfMassHeight, (style.FrontAxle + style.RearAxle) / 2});
+    points.DriverPosition = points.TrafficDriverPosition = root.AddChild("Seat", style.Seat());
+    // The last is where one stands to pull a driver out.
+    for (const Vec3 place : {left, right, right, left})
+        points.EnterFromPositions.emplace_back(root.AddChild("Enter Point", place));
+    points.JumpOutPosition = root.AddChild("Jump Out Point", left + kLeft * kJumpReach);
+}
+
+void BuildCar(Object& root, const CarTuning& car) {
+    const CarStyle& style = StyleOf(car.Kind);
+    root.SetLayer(Layer::BigDynamic);
+    Rigidbody& rigidbody = root.Add<Rigidbody>(car.Mass);
+    rigidbody.SetDrag(kDrag);
+    rigidbody.SetAngularDrag(1);
+    rigidbody.SetInterpolated(true);
+
+    DrivableCar& body = root.Add<DrivableCar>();
+    body.MaxSpeed = car.MaxSpeed;
+    body.Acceleration = car.Acceleration;
+    body.VehicleControllerPrefab = Template::Define("Car Controller", BuildController);
+    body.VehicleSpecificPrefab =
+        Template::Define(std::string(style.Name) + " Parts", [&car](Object& parts) { BuildParts(parts, car); })
+            .Get<VehicleSpecific>();
+    body.SoundsPrefab = root.Add<VehicleSound>();
+    body.SoundsPrefab->EngineSounds = EngineClips();
+
+    body.SimpleModel = root.AddChild("Parked Model");
+    body.BodyRenderers = AddWheellessModel(*body.SimpleModel, style).Painted;
+    body.Tuning = car.IsRepainted;
+    for (const Color paint : kPaints) body.BodyMaterials.push_back(CarPaint(paint));
+
+    Object& sensor = root.AddChild("Water Sensor", kUp * kCentreOfMassHeight);
+    sensor.SetLayer(Layer::IgnoreRaycast);
+    sensor.Add<SphereCollider>(kCentreOfMassHeight).SetTrigger(true);
+    body.WaterSensor = sensor.Add<WaterSensor>();
+
+    AddWheels(body, style);
+    AddStatus(root, style, car.Health);
+    AddPoints(body, style);
+}
+
+const Registration kTemplates([] {
+    for (const CarTuning& car : kCars) CarTemplate(car.Kind);
+});
+
+}  // namespace
+
+Template CarTemplate(CarKind kind) {
+    const CarTuning& car = *std::ranges::find(kCars, kind, &CarTuning::Kind);
+    return Template::Define(std::string(StyleOf(kind).Name) + " Car", [&car](Object& root) { BuildCar(root, car); });
+}
+
+}  // namespace Content

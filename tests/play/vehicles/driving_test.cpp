@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "content/city/layout/places.h"
+#include "content/templates/vehicles/cars.h"
+#include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles/cars/car_controller.h"
+#include "game/vehicles/cars/car_specific.h"
+#include "game/vehicles/vehicle_status.h"
+#include "support/game_driver.h"
+#include "support/physics_rigs.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+
+/// An empty plain above the roofs, where nothing is in the way.
+constexpr Vec3 kTrack{0, 200, 0};
+
+class Driving : public ::testing::Test {
+protected:
+    void SpawnOnTrack(CarKind kind) {
+        if (!track) track = AddGround(kTrack), track->Host().SetLayer(Layer::Terrain);
+        game.PlaceHero(kTrack + kLeft * 2.5f);
+        game.Wait(1s);
+        car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(CarTemplate(kind), kTrack);
+        status = car->GetVehicleStatus();
+    }
+    void GetIn() {
+        game.WaitUntil([&] { return game.Shows("GetInButton"); }, 7s);
+        game.Press(Key::E);
+        game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 5s);
+        car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+        game.Wait(3s);
+    }
+    void GetOut() {
+        game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+        game.Press(Key::E);
+        game.Wait(3s);
+    }
+    void SpeedUpTo(float speed) {
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return car->Speed() > speed; }, 10s);
+        game.KeyUp(Key::W);
+    }
+    void BrakeToAStop() {
+        game.KeyDown(Key::S);
+        game.WaitUntil([&] { return car->Speed() < 2; }, 4s);
+        game.KeyUp(Key::S);
+    }
+    void HurtTo(float share) { status->OnHit(DamageType::Instant, {}, status->Health.Current - share * status->Health.Max); }
+
+    GameDriver game = GameDriver::InCity();
+    Ref<Collider> track;
+    Ref<DrivableVehicle> car;
+    Ref<VehicleStatus> status;
+};
+
+TEST_F(Driving, TheHeroTakesAParkedCarDownTheStreetAndWalksOn) {
+    const Vec3 bay = PlaceNamed("Plaza Parking").Offset(kForward * 7.0f);
+    game.PlaceHero(bay + Vec3{0, 0.1f, -2.6f});
+    game.Wait(1s);
+    game.Screenshot("car-parked");
+    GetIn();
+    EXPECT_LT(Distance(car->Position(), bay), 0.3f);
+
+    game.Hold(Key::W, 2s);
+    game.Screenshot("car-driving");
+    EXPECT_GT(car->Speed(), 35);
+    BrakeToAStop();
+    GetOut();
+    EXPECT_FALSE(car->controller);
+    EXPECT_TRUE(car->SimpleModel->IsActive());
+
+    const Vec3 parked = car->Position(), stood = game.Hero().Position();
+    game.Hold(Key::S, 1s);
+    EXPECT_GT(Distance(game.Hero().Position(), stood), 1);
+    EXPECT_LT(Distance(car->Position(), parked), 0.05f);
+}
+
+TEST_F(Driving, EveryCarCornersReachesItsTopSpeedAndReversesAtHalf) {
+    for (const CarStyle& style : CarStyles()) {
+        SCOPED_TRACE(style.Name);
+        SpawnOnTrack(style.Kind);
+        GetIn();
+        const Ref<CarController> controller = car->controller->Get<CarController>();
+
+        SpeedUpTo(50);
+        game.KeyDown(Key::D);
+        float worstDrift = 0;
+        game.WaitUntil([&] {
+            worstDrift = std::max(worstDrift, Angle(car->Forward(), car->MainRigidbody()->Velocity()));
+            return car->Forward().z < 0;
+        }, 3s);
+        game.KeyUp(Key::D);
+        EXPECT_LT(worstDrift, 25);
+        EXPECT_GT(car->Host().Up().y, 0.98f);
+
+        game.Hold(Key::W, 10s);
+        EXPECT_NEAR(car->Speed(), controller->CalcMaxSpeed(false), 3);
+        EXPECT_EQ(controller->Gear(), Gearbox::GearsCount);
+        game.Hold(Key::S, 300ms);
+        EXPECT_TRUE(controller->VehicleSpecific->Get<CarSpecific>()->Taillights[0]->IsActive());
+        game.Hold(Key::S, 7s);
+        EXPECT_NEAR(car->Speed(), -controller->CalcMaxSpeed(true), 3);
+
+        GetOut();
+        EXPECT_FALSE(car->controller);
+        car->DestroyVehicle();
+    }
+}
+
+TEST_F(Driving, AWallDamagesTheCarByItsSpeed) {
+    SpawnOnTrack(CarKind::Taxi);
+    GetIn();
+    SpeedUpTo(54);
+    AddBlock(car->Position() + kForward * 4.0f, {20, 8, 1}).Host().SetLayer(Layer::SimpleStaticObject);
+    game.Wait(1s);
+    EXPECT_NEAR(status->Health.Max - status->Health.Current, 150, 10);
+}
+
+TEST_F(Driving, ABurningCarHasNoPullUntilItIsRepaired) {
+    using enum VehicleStatus::SmokeState;
+    SpawnOnTrack(CarKind::Saloon);
+    GetIn();
+    for (const auto& [share, smoke] : {std::pair{0.75f, None}, {0.65f, Low}, {0.3f, Medium}, {0.2f, Critical}}) {
+        HurtTo(share);
+        EXPECT_EQ(status->CurrentSmokeState(), smoke) << share;
+    }
+    game.Hold(Key::W, 2s);
+    game.Screenshot("car-burning");
+    EXPECT_NEAR(car->Speed(), 0, 1);
+
+    status->Repair(status->Health.Max);
+    SpeedUpTo(30);
+    EXPECT_EQ(status->Health.Current, status->Health.Max);
+}
+
+TEST_F(Driving, AnExplosionKillsTheDriver) {
+    SpawnOnTrack(CarKind::Police);
+    GetIn();
+    status->Die();
+    game.RunFrames(2);
+    EXPECT_FALSE(car->Host().IsActive());
+    EXPECT_FALSE(PlayerInteractionsManager::HeroIsAboard());
+    EXPECT_FALSE(game.Hero().Host().IsWithin(car->Host()));
+    EXPECT_LE(game.Hero().Health.Current, 0);
+}
+
+TEST_F(Driving, ACarThatExplodesAsItsDoorClosesIsWholeInItsNextUse) {
+    SpawnOnTrack(CarKind::Van);
+    car->Drive(game.Hero());
+    car->GetOut();
+    game.Hero().Immortal = true;
+    status->Die();
+    EXPECT_FALSE(car->GetInChildren<VehicleController>(Inactive::Include));
+    EXPECT_FALSE(status->Dead);
+
+    const auto wrecks = [] { return PoolManager::Instance()->GetConfig("Van Wreck")->ItemsInUse; };
+    game.Wait(4s);
+    EXPECT_EQ(wrecks(), 1);
+    game.Wait(2s);
+    EXPECT_EQ(wrecks(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
