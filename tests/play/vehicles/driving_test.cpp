@@ -5,6 +5,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/ui/screen/danger_indicator.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -98,10 +99,11 @@ TEST_F(Driving, EveryCarCornersReachesItsTopSpeedAndReversesAtHalf) {
         EXPECT_LT(worstDrift, 25);
         EXPECT_GT(car->Host().Up().y, 0.98f);
 
-        game.Hold(Key::W, 10s);
+        game.Hold(Key::W, 12s);
         EXPECT_NEAR(car->Speed(), controller->CalcMaxSpeed(false), 3);
         EXPECT_EQ(controller->Gear(), Gearbox::GearsCount);
-        game.Hold(Key::S, 300ms);
+        game.KeyDown(Key::S);
+        game.Wait(300ms);
         EXPECT_TRUE(controller->VehicleSpecific->Get<CarSpecific>()->Taillights[0]->IsActive());
         game.Hold(Key::S, 7s);
         EXPECT_NEAR(car->Speed(), -controller->CalcMaxSpeed(true), 3);
@@ -119,6 +121,35 @@ TEST_F(Driving, AWallDamagesTheCarByItsSpeed) {
     AddBlock(car->Position() + kForward * 4.0f, {20, 8, 1}).Host().SetLayer(Layer::SimpleStaticObject);
     game.Wait(1s);
     EXPECT_NEAR(status->Health.Max - status->Health.Current, 150, 10);
+}
+
+TEST_F(Driving, ACarMountsAKerbAndIsThrownByABooster) {
+    constexpr float kKerb = 0.18f;
+    SpawnOnTrack(CarKind::Sports);
+    AddBlock(kTrack + Vec3{0, 0, 110}, {20, 2 * kKerb, 200}).Host().SetLayer(Layer::Terrain);
+    BoxCollider& pad = AddBlock(kTrack + Vec3{0, 1, 30}, {20, 2, 2});
+    pad.SetTrigger(true);
+    pad.Host().SetTag("Booster");
+    GetIn();
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return car->Position().z > 31; }, 5s);
+    EXPECT_NEAR(car->Position().y, kTrack.y + kKerb, 0.1f);
+    EXPECT_NEAR(car->Speed(), 144, 5);
+    EXPECT_EQ(status->Health.Current, status->Health.Max);
+}
+
+TEST_F(Driving, DeepWaterStopsTheEngineAndDrownsTheDriver) {
+    SpawnOnTrack(CarKind::Hatchback);
+    GetIn();
+    Object& water = Object::Create("Flood");
+    water.SetPosition(kTrack + kUp * 3.0f);
+    water.SetLayer(Layer::Water);
+    water.Add<BoxCollider>(Vec3{50, 6, 50}, kDown * 3.0f).SetTrigger(true);
+    game.Wait(1s);
+    game.Hold(Key::W, 1s);
+    EXPECT_NEAR(car->Speed(), 0, 1);
+    EXPECT_TRUE(DangerIndicator::Instance()->IsActive);
+    EXPECT_LT(game.Hero().Health.Current, game.Hero().Health.Max);
 }
 
 TEST_F(Driving, ABurningCarHasNoPullUntilItIsRepaired) {

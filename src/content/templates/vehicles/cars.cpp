@@ -49,7 +49,7 @@ constexpr Color kPaints[] = {Palette::Blue, Palette::Red,   Palette::Teal, Palet
                              Palette::Cream, Palette::Green, Palette::Orange};
 constexpr float kClearance = 0.36f;         ///< Metres under the solid body: enough for kerbs and the feet of ramps.
 constexpr float kCentreOfMassHeight = 0.4f;  ///< Metres; low, so that it slides before it rolls.
-constexpr float kDrag = 0.16f;               ///< Holds the top speed against the wheels' own torque.
+constexpr float kDrag = 0.09f;  ///< Share of its speed that it loses a second.
 constexpr PhysicsMaterial kHullMaterial{0.15f};  ///< It glances off walls.
 constexpr float kGetInSeconds = 1.9f, kGetOutSeconds = 1.5f;
 

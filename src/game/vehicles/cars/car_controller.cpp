@@ -107,7 +107,9 @@ void CarController::OnPhysicsStep() {
     BrakeEffect();
     gearbox.ShiftGears(power, speed, Time::Delta());
     ProceedEnginePitchSound(power);
-    if (std::abs(speed) < CalcMaxSpeed(speed < 0) || power * speed < 0) Pull(power);
+    // Wheel torques persist, so at top speed they must be taken off.
+    const bool mayPull = std::abs(speed) < CalcMaxSpeed(speed < 0) || power * speed < 0;
+    Pull(mayPull ? power : 0);
 
     const float turn = Sign(speed) * Controls::GetAxis(ControlNames::HorizontalName);
     MainRigidbody->AddRelativeTorque(kUp * (turn * RotateForce * Time::Delta()));
