@@ -52,7 +52,7 @@ void Player::Control() {
     }
     UpdateAim();
     AttackState attack = UpdateAttackState(isShooting);
-    if (attack.CanAttack) Attack();
+    if (attack.CanAttack && !MoveToCar) Attack();
 
     const MoveState previous = state;
     UpdateMoveState(attack.Aim || HoldsAimButton());

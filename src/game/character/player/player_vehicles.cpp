@@ -6,6 +6,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/character_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/driver_status.h"
@@ -81,7 +82,7 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
     animController->SetEnabled(!isInOut);
     SetOnFoot(!isInOut);
     if (const auto hands = Get<ShootinIKHandler>()) hands->isOnBike = false;
-    // TODO(combat): hide his weapon aboard, and show it when he is forced out.
+    if (isInOut) weaponController->HideWeapon();
     isInOut ? GetIn(force, vehicle) : GetOut(vehicle, crash);
     PlayerGetInOutVehicleEvent(isInOut);
 }

@@ -8,6 +8,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/in_game_log_manager.h"
+#include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -52,7 +53,7 @@ void PlayerInteractionsManager::StandVehicleUp() {
     Rigidbody& body = *LastDrivableVehicle->MainRigidbody();
     if (Kind() == Motorbike) {
         if (vehicle.Up().y <= kLyingDown) vehicle.Move(kUp);
-        // TODO(vehicles): each SimpleWheelController's ResetWheelCollider.
+        for (const auto& wheel : vehicle.GetAllInChildren<SimpleWheelController>()) wheel->ResetWheelCollider();
         body.SetVelocity(kZero);
     }
     if (Kind() != Car) vehicle.SetForward(vehicle.Forward());

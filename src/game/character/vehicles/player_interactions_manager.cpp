@@ -19,8 +19,7 @@ Ref<Player> PlayerInteractionsManager::Player() { return PlayerManager::Instance
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
     // TODO(missions): not while a massacre task is active.
-    // TODO(combat): nor while PlayerManager's WeaponIsRecharging.
-    return !Player()->Dead;
+    return !Player()->Dead && !PlayerManager::Instance()->WeaponIsRecharging();
 }
 
 bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {

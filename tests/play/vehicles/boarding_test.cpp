@@ -1,0 +1,120 @@
+#include "content/templates/vehicles/cars.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/driver_status.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class Boarding : public HeroScene {
+protected:
+    Boarding() { StandAt(street); }
+
+    /// Facing north.
+    DrivableVehicle& Park(Vec3 offset) {
+        const Template model = Content::CarTemplate(Content::CarKind::Taxi);
+        return *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + offset + kUp * 0.1f);
+    }
+
+    void GetIn() {
+        game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+        game.Press(Key::E);
+        game.WaitUntil([&] { return boarding.inVehicle; }, 5s);
+    }
+
+    void GetOut() {
+        game.WaitUntil([&] { return game.Shows("Car/GetOutButton"); }, 6s);
+        game.Press(Key::E);
+    }
+
+    void ExpectHeIsOnFoot() {
+        game.WaitUntil([&] { return hero.IsLive() && game.Shows("Walking/Jump"); }, 20s);
+        EXPECT_FALSE(boarding.inVehicle || hero.Host().Parent() || hero.InitiatedDriverStatus);
+        game.Wait(1s);
+        const Vec3 before = hero.Position();
+        game.Hold(Key::S, 1500ms);
+        EXPECT_GT(Distance(hero.Position(), before), 2);
+        EXPECT_LT(Distance(camera.Position(), hero.Position()), 8);
+    }
+
+    PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
+};
+
+TEST_F(Boarding, HeWalksRoundToTheDoorDrivesAndGetsOut) {
+    DrivableVehicle& car = Park({-3, 0, 1});
+    game.Wait(1s);
+    game.Screenshot("boarding-offer");
+    GetIn();
+    game.Wait(900ms);
+    game.Screenshot("boarding-door");
+    game.Wait(2s);
+    game.Hold(Key::W, 3s);
+    game.Screenshot("boarding-driving");
+    EXPECT_GT(Distance(car.Position(), street), 10);
+    EXPECT_LT(Distance(Horizontal(hero.GetHips()->Position()), Horizontal(car.Position())), 0.8f);
+
+    GetOut();
+    game.Wait(700ms);
+    game.Screenshot("boarding-out");
+    ExpectHeIsOnFoot();
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+    GetIn();
+}
+
+TEST_F(Boarding, TheNearestCarIsOfferedAndAnyStepCallsTheWalkOff) {
+    Park({5, 0, 0});
+    DrivableVehicle& nearest = Park({-3, 0, 0});
+    Park({1, 0, 4.5f});
+    game.Wait(1s);
+    EXPECT_EQ(boarding.LastDrivableVehicle.Get(), &nearest);
+    game.Press(Key::E);
+    EXPECT_TRUE(hero.MoveToCar);
+    game.Hold(Key::S, 3s);
+    EXPECT_FALSE(hero.MoveToCar || boarding.inVehicle || game.Shows("GetInButton"));
+}
+
+TEST_F(Boarding, AWallAtTheDoorPutsHimOutOnTheOtherSide) {
+    DrivableVehicle& car = Park({3, 0, 0});
+    GetIn();
+    AddBlock({1.4f, 1, 0}, {0.3f, 2, 6});
+    GetOut();
+    EXPECT_FALSE(car.PointOnTheLeft(hero.Position()));
+    ExpectHeIsOnFoot();
+}
+
+TEST_F(Boarding, AtSpeedHeBailsOutAndGetsUpAgain) {
+    DrivableVehicle& car = Park({3, 0, 0});
+    GetIn();
+    game.Wait(5500ms);
+    car.MainRigidbody()->SetVelocity(car.Forward() * 30.0f);
+    GetOut();
+    game.WaitUntil([&] { return static_cast<bool>(hero.CurrentRagdoll()); }, 2s);
+    ExpectHeIsOnFoot();
+}
+
+TEST_F(Boarding, HeEndsUpOnFootHoweverHeDiesAtTheWheel) {
+    for (const bool isWrecked : {false, true}) {
+        for (const char* choice : {"Revive/Card/Revive", "GoDie"}) {
+            SCOPED_TRACE(fmt::format("{}, wrecked: {}", choice, isWrecked));
+            StandAt(street);
+            const Ref<DrivableVehicle> car = Park({3, 0, 0});
+            GetIn();
+            game.Wait(3s);
+            isWrecked ? car->GetVehicleStatus()->Die() : car->CurrentDriver->Die();
+            game.Wait(1s);
+            game.Click(choice);
+            game.Wait(1s);
+            ExpectHeIsOnFoot();
+            if (car->IsLive()) car->DestroyVehicle();
+            game.Wait(6s);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
