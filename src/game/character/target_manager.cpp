@@ -10,11 +10,22 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/base_profile.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 namespace {
 
 constexpr auto AutoAimKey = "AutoAim";
+
+/// A shot at a vehicle goes on to whoever sits inside.
+void PierceVehicle(CastResult& shot, Vec3 direction) {
+    constexpr float VehiclePierceRange = 4;  ///< Metres.
+    const auto hit = Physics::Raycast(shot.HitPosition, direction, VehiclePierceRange, Layer::Character);
+    const Ref<HitEntity> inside = hit ? hit->Collider->Get<HitEntity>() : nullptr;
+    if (!inside) return;
+    shot.HitEntity = inside;
+    shot.HitPosition = hit->Point;
+}
 
 }  // namespace
 
@@ -125,7 +136,7 @@ CastResult TargetManager::CastWithRay(const HitEntity& owner, const Ray& ray, fl
     if (!entity || entity->Dead) return result;
     if (FactionsManager::Instance()->GetRelations(owner.Faction, entity->Faction) == Relations::Friendly) return result;
     result.TargetType = TargetType::Enemy;
-    // TODO(vehicles): a shot at a VehicleStatus goes on for 4 m to whoever sits inside.
+    if (entity.As<VehicleStatus>()) PierceVehicle(result, ray.Direction);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/hero_scene.h"
+#include "content/city/layout/places.h"
 
 namespace Testing {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(Boarding, HeWalksRoundToTheDoorDrivesAndGetsOut) {
     game.Screenshot("boarding-out");
     ExpectHeIsOnFoot();
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+    StandAt(car.Position() + kRight * 3.0f);
     GetIn();
 }
 
@@ -95,6 +97,17 @@ TEST_F(Boarding, AtSpeedHeBailsOutAndGetsUpAgain) {
     GetOut();
     game.WaitUntil([&] { return static_cast<bool>(hero.CurrentRagdoll()); }, 2s);
     ExpectHeIsOnFoot();
+}
+
+TEST_F(Boarding, HeDrownsInASunkenCarUntilHeSwimsOut) {
+    DrivableVehicle& car = Park({3, 0, 0});
+    GetIn();
+    game.Wait(3s);
+    car.Host().SetPosition(Content::PlaceNamed("Beach").Offset(kForward * 70.0f));
+    game.Wait(5s);
+    EXPECT_LT(hero.Health.Current, hero.Health.Max);
+    GetOut();
+    game.WaitUntil([&] { return hero.IsSwiming && !hero.IsDrowning; }, 2s);
 }
 
 TEST_F(Boarding, HeEndsUpOnFootHoweverHeDiesAtTheWheel) {

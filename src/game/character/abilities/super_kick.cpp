@@ -10,6 +10,7 @@
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/cars/drivable_car.h"
 
 namespace Game {
 namespace {
@@ -104,9 +105,11 @@ void SuperKick::Kick() {
     } else if (const Ref<Rigidbody> own = lastTarget->Get<Rigidbody>()) {
         KickBody(*own);
     } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
-        // TODO(vehicles): release a car's brakes, throw a motorcycle's driver off, and push each by its own multiplier.
+        // TODO(vehicles): throw a motorcycle's driver off, and push it by its own multiplier.
+        const Ref<DrivableCar> car = whole->Get<DrivableCar>();
+        if (car) car->ReleaseBrakes();
         Sound(Position(), TypeOfSound::KickCar);
-        Push(*whole, multipliers.none);
+        Push(*whole, car ? multipliers.car : multipliers.none);
     } else {
         KickProp(*lastTarget);
     }

@@ -8,6 +8,7 @@
 #include "game/character/target_manager.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/vehicles/cars/drivable_car.h"
 
 namespace Game {
 namespace {
@@ -205,7 +206,8 @@ void AnimationController::Drag() {
     } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
         DragRagdollPart(*part);
     } else if (const auto body = dragged->GetInParents<Rigidbody>()) {
-        // TODO(vehicles): release a car's brakes; free a motorcycle's constraints and throw its driver off.
+        // TODO(vehicles): free a motorcycle's constraints and throw its driver off.
+        if (const auto car = body->Get<DrivableCar>()) car->ReleaseBrakes();
         Push(*body, kVehiclePull, 1, movingTargetOffset);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 namespace {
@@ -104,6 +105,7 @@ void Player::RestoreBody() {
     body.Reset();
     body.ClimbEnd();
     body.ExitAnimEnd();
+    weaponController->ShowWeapon();
     body.SurfaceSensor->Reset();
     body.ResetCollisionNormal();
 }

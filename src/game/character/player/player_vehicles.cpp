@@ -89,6 +89,7 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
 
 void Player::GetIn(bool force, DrivableVehicle& vehicle) {
     SetEnabled(false);
+    ShakeCameraForSprint(false);
     if (std::exchange(MoveToCarTimer, 0) >= MoveToCarTimeout || !vehicle.HasEnterAnimation())
         return EnterToVehicleInstantly(vehicle);
     vehicle.AnimateGetInOut = true;

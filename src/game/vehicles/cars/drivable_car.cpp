@@ -77,4 +77,8 @@ void DrivableCar::OnDoorPartsReturning(Object&) {
     if (!controller) SimpleModel->SetActive(true);
 }
 
+void DrivableCar::ReleaseBrakes() {
+    for (const Ref<WheelCollider>& wheel : wheels) wheel->BrakeTorque = 0;
+}
+
 }  // namespace Game

@@ -28,6 +28,9 @@ public:
     void ApplyStabilization(float force) override;
     void CheckLocationOnGround() override;
 
+    /// So that a kick or a pull sets it rolling.
+    void ReleaseBrakes();
+
 protected:
     void OnCreate() override;
 
