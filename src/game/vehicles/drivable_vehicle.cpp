@@ -174,7 +174,8 @@ void DrivableVehicle::CalculateInertiaTensor() {
 
     const Vec3 square = size * size;
     Rigidbody& body = *MainRigidbody();
-    body.SetInertia(Vec3(square.y + square.z, square.x + square.z, square.x + square.y) * (body.Mass() * MagicConstant));
+    body.SetInertia(Vec3(square.y + square.z, square.x + square.z, square.x + square.y) *
+                    (body.Mass() * MagicConstant));
     body.SetAngularVelocity(kZero);
 }
 

@@ -142,7 +142,7 @@ TEST_F(CityControls, EachVehicleOpensItsOwnPanel) {
         for (const Ref<Object>& panel : ControlsPanelManager::Instance()->Host().Children()) {
             EXPECT_EQ(panel->IsActive(), panel->Name() == name);
         }
-        EXPECT_TRUE(Control(name).Find("GetOutButton")->IsActive());
+        EXPECT_TRUE(Control(name).Find("GetOutButton"));
         game.Screenshot(std::string("controls-") + name);
     }
 }

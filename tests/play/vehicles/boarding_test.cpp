@@ -1,3 +1,4 @@
+#include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -5,7 +6,6 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/hero_scene.h"
-#include "content/city/layout/places.h"
 
 namespace Testing {
 namespace {

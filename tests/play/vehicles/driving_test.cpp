@@ -5,6 +5,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/world/sector_manager.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
@@ -25,6 +26,7 @@ protected:
     void SpawnOnTrack(CarKind kind) {
         if (!track) track = AddGround(kTrack), track->Host().SetLayer(Layer::Terrain);
         game.PlaceHero(kTrack + kLeft * 2.5f);
+        game.WaitUntil([] { return SectorManager::Instance()->IsInActiveSector(kTrack); }, 10s);
         game.Wait(1s);
         car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(CarTemplate(kind), kTrack);
         status = car->GetVehicleStatus();
@@ -51,7 +53,9 @@ protected:
         game.WaitUntil([&] { return car->Speed() < 2; }, 4s);
         game.KeyUp(Key::S);
     }
-    void HurtTo(float share) { status->OnHit(DamageType::Instant, {}, status->Health.Current - share * status->Health.Max); }
+    void HurtTo(float share) {
+        status->OnHit(DamageType::Instant, {}, status->Health.Current - share * status->Health.Max);
+    }
 
     GameDriver game = GameDriver::InCity();
     Ref<Collider> track;
@@ -91,10 +95,12 @@ TEST_F(Driving, EveryCarCornersReachesItsTopSpeedAndReversesAtHalf) {
         SpeedUpTo(50);
         game.KeyDown(Key::D);
         float worstDrift = 0;
-        game.WaitUntil([&] {
-            worstDrift = std::max(worstDrift, Angle(car->Forward(), car->MainRigidbody()->Velocity()));
-            return car->Forward().z < 0;
-        }, 3s);
+        game.WaitUntil(
+            [&] {
+                worstDrift = std::max(worstDrift, Angle(car->Forward(), car->MainRigidbody()->Velocity()));
+                return car->Forward().z < 0;
+            },
+            3s);
         game.KeyUp(Key::D);
         EXPECT_LT(worstDrift, 25);
         EXPECT_GT(car->Host().Up().y, 0.98f);

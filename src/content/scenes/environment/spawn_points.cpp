@@ -17,10 +17,14 @@ constexpr struct {
     const char* place;
     float ahead = 0;  ///< Metres along the kerb.
 } kParkedCars[] = {
-    {CarKind::Sports, "Plaza Parking", 7},   {CarKind::Saloon, "Plaza Parking", -7},
-    {CarKind::Taxi, "Taxi Rank"},            {CarKind::Van, "Taxi Rank", 8},
-    {CarKind::Pickup, "Garage Forecourt"},   {CarKind::Police, "Police Parking"},
-    {CarKind::Ambulance, "Hospital Parking"}, {CarKind::Hatchback, "Old Town Parking"},
+    {CarKind::Sports, "Plaza Parking", 7},
+    {CarKind::Saloon, "Plaza Parking", -7},
+    {CarKind::Taxi, "Taxi Rank"},
+    {CarKind::Van, "Taxi Rank", 8},
+    {CarKind::Pickup, "Garage Forecourt"},
+    {CarKind::Police, "Police Parking"},
+    {CarKind::Ambulance, "Hospital Parking"},
+    {CarKind::Hatchback, "Old Town Parking"},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/templates/hero/hero_weapons.h"
 #include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/climbing_sensors.h"
@@ -23,9 +24,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
-#include "game/combat/weapons/attack_assistants.h"
-#include "engine/navigation/nav_agent.h"
 #include "game/character/vehicles/character_sensor.h"
+#include "game/combat/weapons/attack_assistants.h"
 #include "game/population/driver_status.h"
 
 namespace Content {

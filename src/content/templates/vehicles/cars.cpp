@@ -45,11 +45,11 @@ constexpr CarTuning kCars[] = {
 };
 // clang-format on
 
-constexpr Color kPaints[] = {Palette::Blue, Palette::Red,   Palette::Teal, Palette::Coral,
+constexpr Color kPaints[] = {Palette::Blue,  Palette::Red,   Palette::Teal,  Palette::Coral,
                              Palette::Cream, Palette::Green, Palette::Orange};
-constexpr float kClearance = 0.36f;         ///< Metres under the solid body: enough for kerbs and the feet of ramps.
+constexpr float kClearance = 0.36f;          ///< Metres under the solid body: enough for kerbs and the feet of ramps.
 constexpr float kCentreOfMassHeight = 0.4f;  ///< Metres; low, so that it slides before it rolls.
-constexpr float kDrag = 0.09f;  ///< Share of its speed that it loses a second.
+constexpr float kDrag = 0.09f;               ///< Share of its speed that it loses a second.
 constexpr PhysicsMaterial kHullMaterial{0.15f};  ///< It glances off walls.
 constexpr float kGetInSeconds = 1.9f, kGetOutSeconds = 1.5f;
 
@@ -154,9 +154,8 @@ void AddWheels(DrivableCar& body, const CarStyle& style) {
     }
 
     body.VehicleSubstrateColider = root.AddChild("Substrate");
-    body.VehicleSubstrateColider->Add<BoxCollider>(
-        Vec3{style.Width, kClearance, style.FrontAxle - style.RearAxle},
-        Vec3{0, kClearance / 2, (style.FrontAxle + style.RearAxle) / 2});
+    body.VehicleSubstrateColider->Add<BoxCollider>(Vec3{style.Width, kClearance, style.FrontAxle - style.RearAxle},
+                                                   Vec3{0, kClearance / 2, (style.FrontAxle + style.RearAxle) / 2});
 }
 
 void AddStatus(Object& root, const CarStyle& style, float health) {
@@ -181,7 +180,8 @@ void AddPoints(DrivableCar& body, const CarStyle& style) {
     Object& root = body.Host();
     const Vec3 left = style.Seat() - FitOf(Seat::Car).Hips, right{-left.x, left.y, left.z};
     VehiclePointsContainer& points = body.VehiclePoints;
-    points.CenterOfMass = root.AddChild("Centre of Mass", {0, kCentreOfMassHeight, (style.FrontAxle + style.RearAxle) / 2});
+    points.CenterOfMass =
+        root.AddChild("Centre of Mass", {0, kCentreOfMassHeight, (style.FrontAxle + style.RearAxle) / 2});
     points.DriverPosition = points.TrafficDriverPosition = root.AddChild("Seat", style.Seat());
     // The last is where one stands to pull a driver out.
     for (const Vec3 place : {left, right, right, left})
@@ -201,9 +201,9 @@ void BuildCar(Object& root, const CarTuning& car) {
     body.MaxSpeed = car.MaxSpeed;
     body.Acceleration = car.Acceleration;
     body.VehicleControllerPrefab = Template::Define("Car Controller", BuildController);
-    body.VehicleSpecificPrefab =
-        Template::Define(std::string(style.Name) + " Parts", [&car](Object& parts) { BuildParts(parts, car); })
-            .Get<VehicleSpecific>();
+    body.VehicleSpecificPrefab = Template::Define(std::string(style.Name) + " Parts", [&car](Object& parts) {
+                                     BuildParts(parts, car);
+                                 }).Get<VehicleSpecific>();
     body.SoundsPrefab = root.Add<VehicleSound>();
     body.SoundsPrefab->EngineSounds = EngineClips();
 

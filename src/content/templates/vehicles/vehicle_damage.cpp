@@ -30,14 +30,24 @@ constexpr Color Faded(Color color, float alpha) { return {color.r, color.g, colo
 
 void BuildSmoke(Object& root, const SmokeStyle& smoke) {
     AddFountain(root, "Smoke",
-                {.Loops = true, .Rate = smoke.Rate, .Volume = Vec3(0.4f), .Spread = 14, .Speed = {1.2f, 2},
-                 .Lifetime = {1, 1.7f}, .Size = {smoke.Size * 0.7f, smoke.Size},
+                {.Loops = true,
+                 .Rate = smoke.Rate,
+                 .Volume = Vec3(0.4f),
+                 .Spread = 14,
+                 .Speed = {1.2f, 2},
+                 .Lifetime = {1, 1.7f},
+                 .Size = {smoke.Size * 0.7f, smoke.Size},
                  .Colors = {Faded(smoke.Tint, 0.7f), Faded(smoke.Tint, 0)}},
                 FlareMaterial());
     if (smoke.Stage != Critical) return;
     AddFountain(root, "Flames",
-                {.Loops = true, .Rate = 40, .Volume = Vec3(0.6f), .Spread = 12, .Speed = {1.5f, 2.6f},
-                 .Lifetime = {0.3f, 0.55f}, .Size = {0.5f, 0.9f},
+                {.Loops = true,
+                 .Rate = 40,
+                 .Volume = Vec3(0.6f),
+                 .Spread = 12,
+                 .Speed = {1.5f, 2.6f},
+                 .Lifetime = {0.3f, 0.55f},
+                 .Size = {0.5f, 0.9f},
                  .Colors = {Palette::Yellow, Palette::Orange, Faded(Palette::Red, 0)}},
                 FlareMaterial())
         .SortingOrder = 1;
@@ -72,14 +82,20 @@ void BuildWreck(Object& root, const CarStyle& style) {
 std::vector<VehicleStatus::Smoke> EngineSmokes() {
     std::vector<VehicleStatus::Smoke> smokes;
     for (const SmokeStyle& smoke : kSmokes)
-        smokes.push_back({smoke.Stage, Template::Define(smoke.Name, [&smoke](Object& root) { BuildSmoke(root, smoke); })});
+        smokes.push_back(
+            {smoke.Stage, Template::Define(smoke.Name, [&smoke](Object& root) { BuildSmoke(root, smoke); })});
     return smokes;
 }
 
 Template ScratchSparks() {
     return Template::Define("Scratch Sparks", [](Object& root) {
-        root.Add<ParticleSystem>(ParticleStyle{.Burst = 24, .Spread = 25, .Speed = {4, 9}, .Lifetime = {0.2f, 0.5f},
-                                               .Size = 0.07f, .Gravity = 1, .Stretch = 0.03f,
+        root.Add<ParticleSystem>(ParticleStyle{.Burst = 24,
+                                               .Spread = 25,
+                                               .Speed = {4, 9},
+                                               .Lifetime = {0.2f, 0.5f},
+                                               .Size = 0.07f,
+                                               .Gravity = 1,
+                                               .Stretch = 0.03f,
                                                .Colors = {Palette::Yellow, Faded(Palette::Orange, 0)}},
                                  FlareMaterial());
     });

@@ -1,7 +1,7 @@
 #include "game/character/player/on_level_up_effect_enabler.h"
 
-#include "game/economy/stats/level_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/economy/stats/level_manager.h"
 
 namespace Game {
 

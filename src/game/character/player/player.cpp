@@ -8,16 +8,16 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/weapons/special_guns.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/population/driver_status.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
-#include "game/character/vehicles/player_interactions_manager.h"
-#include "game/population/driver_status.h"
 
 namespace Game {
 namespace {
@@ -90,7 +90,8 @@ bool Player::CheckSwiming() {
 
 bool Player::CheckDrowning() {
     const bool cannotSwim = IsTransformer || PlayerInteractionsManager::HeroIsAboard();
-    const bool drowns = animController->SurfaceSensor->InWater() && !IsFlying() && (cannotSwim || (IsSwiming && stats.stamina.Current <= 0));
+    const bool drowns = animController->SurfaceSensor->InWater() && !IsFlying() &&
+                        (cannotSwim || (IsSwiming && stats.stamina.Current <= 0));
     if (drowns) OnHit(DamageType::Water, {}, DamagePerDrow * Time::Delta());
     return drowns;
 }

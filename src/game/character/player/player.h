@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/camera/input/input_filter.h"
 #include "game/character/human.h"
 #include "game/economy/stats/stats_manager.h"
-#include "game/camera/input/input_filter.h"
 
 namespace Engine {
 class Animator;
 class NavAgent;
-}
+}  // namespace Engine
 
 namespace Game {
 

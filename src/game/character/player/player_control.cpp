@@ -61,7 +61,8 @@ void Player::Control() {
 
     attack.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     Aim(attack.Aim);
-    if (IsSwiming || MoveToCar) attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
+    if (IsSwiming || MoveToCar)
+        attack = {.RangedWeaponType = attack.RangedWeaponType, .MeleeWeaponType = attack.MeleeWeaponType};
     const Vec3 lookPos = Position() + LookVector() * kLookDistance;
     DebugLines::Line(Position(), lookPos, Colors::Red);
 

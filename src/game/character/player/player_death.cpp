@@ -5,10 +5,10 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/sensors/water_sensor.h"
-#include "game/core/session/debug_log.h"
-#include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/session/debug_log.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
 namespace {

@@ -8,12 +8,12 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/props/character_props_controller.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
-#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 namespace {
@@ -36,7 +36,8 @@ void PlayerDieManager::OnPlayerDie() {
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
     PlayerDiedEvent(Time::Now());
-    if (const auto vehicles = PlayerInteractionsManager::Instance()) vehicles->SwitchInOutVehicleButtons(false, false, false);
+    if (const auto vehicles = PlayerInteractionsManager::Instance())
+        vehicles->SwitchInOutVehicleButtons(false, false, false);
     CalmThePolice();
     CharacterPropsController::GetOff();
     if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);

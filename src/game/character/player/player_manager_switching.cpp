@@ -5,8 +5,8 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/player/player_setuper.h"
 #include "game/character/props/character_props_controller.h"
-#include "game/combat/effects/weapon_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/effects/weapon_manager.h"
 
 namespace Game {
 

@@ -55,7 +55,8 @@ Vec3 Player::MoveToCarFunction() {
     agent->SetDestination(CarToMove->Position());
     // The mesh keeps clear of the vehicle, so the way may end a step short of the door.
     const bool isLastStep = !agent->HasPath() || Square(agent->RemainingDistance()) < DistanceForDoor;
-    return SmoothVelocityVector(Normalized((isLastStep ? CarToMove->Position() : agent->SteeringTarget()) - Position()));
+    return SmoothVelocityVector(
+        Normalized((isLastStep ? CarToMove->Position() : agent->SteeringTarget()) - Position()));
 }
 
 bool Player::IsAtFreeDoor(DrivableVehicle& vehicle) {
@@ -93,7 +94,8 @@ void Player::GetIn(bool force, DrivableVehicle& vehicle) {
     if (std::exchange(MoveToCarTimer, 0) >= MoveToCarTimeout || !vehicle.HasEnterAnimation())
         return EnterToVehicleInstantly(vehicle);
     vehicle.AnimateGetInOut = true;
-    animController->GetInOutVehicle(vehicle.GetVehicleType(), true, force, vehicle.PointOnTheLeft(Position()), false, false);
+    animController->GetInOutVehicle(vehicle.GetVehicleType(), true, force, vehicle.PointOnTheLeft(Position()), false,
+                                    false);
 }
 
 void Player::EnterToVehicleInstantly(DrivableVehicle& vehicle) {

@@ -2,9 +2,9 @@
 
 #include "engine/render/effects/particle_system.h"
 #include "game/character/hit_entity.h"
-#include "game/core/environment/underwater_effect.h"
-#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/environment/underwater_effect.h"
 
 namespace Game {
 

@@ -36,5 +36,4 @@ private:
     SlowUpdateProc slowUpdateProc{this, &CharacterWaterSensor::SlowUpdate, slowUpdateTime};
 };
 
-
 }  // namespace Game

@@ -15,7 +15,8 @@ void CharacterSensor::OnPhysicsStep() {
     for (const Ref<Collider>& other : Physics::OverlapSphere(Position(), Radius, Mask)) {
         const Ref<DrivableVehicle> vehicle = other->Host().GetInParents<DrivableVehicle>();
         if (!vehicle) continue;
-        interactions->Player()->MoveToCar ? interactions->AddObstacle(*vehicle) : interactions->NewNearestVehicle(*vehicle);
+        interactions->Player()->MoveToCar ? interactions->AddObstacle(*vehicle)
+                                          : interactions->NewNearestVehicle(*vehicle);
     }
 }
 

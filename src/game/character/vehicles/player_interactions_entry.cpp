@@ -15,7 +15,10 @@
 
 namespace Game {
 
-BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike, MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter, RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K, HoneyBadger)
+BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike,
+                    MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter,
+                    RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K,
+                    HoneyBadger)
 
 namespace {
 

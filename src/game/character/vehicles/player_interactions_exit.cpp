@@ -44,9 +44,10 @@ void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
     if (Kind() == Car) return LeaveCar();
     // TODO(vehicles): ask DrivableHelicopter's IsGrounded.
     if (Kind() == Copter && !vehicle.OnGround) {
-        return Player()->JumpOutFromVehicle(
-            {.animationTimeLength = JumpOutFromHelicopterAnimationLenght, .jumpInAir = true, .revertYRotateOnFinish = true},
-            vehicle);
+        return Player()->JumpOutFromVehicle({.animationTimeLength = JumpOutFromHelicopterAnimationLenght,
+                                             .jumpInAir = true,
+                                             .revertYRotateOnFinish = true},
+                                            vehicle);
     }
     if (Kind() == Motorbike) {
         LogDebug("Motor Bike Out");

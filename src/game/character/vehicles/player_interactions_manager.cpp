@@ -101,7 +101,8 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
         StartRoutine(RefreshButtonsLater(vehicleOut));
         return;
     }
-    if (TrialBadge) TrialBadge->SetActive(vehicleIn && LastDrivableVehicle && LastDrivableVehicle->Host().HasTag(kTrialTag));
+    if (TrialBadge)
+        TrialBadge->SetActive(vehicleIn && LastDrivableVehicle && LastDrivableVehicle->Host().HasTag(kTrialTag));
     GetInVehicleButton->SetActive(vehicleIn);
     GetOutVehicleButton->SetActive(vehicleOut);
 }

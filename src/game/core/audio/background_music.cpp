@@ -1,10 +1,10 @@
 #include "game/core/audio/background_music.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/base_profile.h"
-#include "game/character/vehicles/player_interactions_manager.h"
 
 namespace Game {
 namespace {

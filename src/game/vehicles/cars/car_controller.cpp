@@ -119,7 +119,8 @@ void CarController::OnPhysicsStep() {
 void CarController::Pull(float power) {
     if (OnGround()) {
         const float strength = DrivableVehicle->Acceleration * player->stats.GetPlayerStat(StatsList::CarAcceleration);
-        MainRigidbody->AddRelativeForce(kForward * (power * PullForce * Time::Delta() * gearbox.GearEffect() * strength));
+        MainRigidbody->AddRelativeForce(kForward *
+                                        (power * PullForce * Time::Delta() * gearbox.GearEffect() * strength));
     }
     if (isBraking)
         SetWheelTorques(0, kLockingTorque);

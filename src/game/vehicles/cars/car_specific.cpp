@@ -7,7 +7,8 @@ namespace Game {
 
 void CarSpecific::DeInit() {
     LightTaillights(false);
-    if (CarAnimator) Utils::CopyTransforms(Template::Of(Host()).Get<CarSpecific>()->CarAnimator->Host(), CarAnimator->Host());
+    if (CarAnimator)
+        Utils::CopyTransforms(Template::Of(Host()).Get<CarSpecific>()->CarAnimator->Host(), CarAnimator->Host());
 }
 
 void CarSpecific::SwingDoor(const char* trigger, bool isGettingIn) const {

@@ -13,7 +13,9 @@ void DrivableCar::OnCreate() {
     if (wheels.empty()) Log::Error("Drivable car without wheels");
 }
 
-bool DrivableCar::IsAbleToEnter() const { return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater; }
+bool DrivableCar::IsAbleToEnter() const {
+    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater;
+}
 
 void DrivableCar::Drive(Player& driver) {
     ReturnDoorParts();
