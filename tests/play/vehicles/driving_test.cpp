@@ -144,6 +144,26 @@ TEST_F(Driving, ACarMountsAKerbAndIsThrownByABooster) {
     EXPECT_EQ(status->Health.Current, status->Health.Max);
 }
 
+TEST_F(Driving, ACarLandsEveryRampOnItsWheels) {
+    constexpr float kRunUp = 25;
+    SpawnOnTrack(CarKind::Sports);
+    GetIn();
+    for (const Place& ramp : Places()) {
+        if (ramp.Kind != PlaceKind::Ramp) continue;
+        SCOPED_TRACE(ramp.Name);
+        status->Repair(status->Health.Max);
+        car->Host().SetPose(ramp.Offset({0, 0.2f, -kRunUp}), ramp.Rotation());
+        car->MainRigidbody()->SetVelocity(kZero);
+        game.Wait(1s);
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return !car->OnGround && car->Position().y > ramp.Position.y + 1; }, 6s);
+        game.KeyUp(Key::W);
+        game.WaitUntil([&] { return car->OnGround; }, 4s);
+        game.Wait(500ms);
+        EXPECT_GT(car->Host().Up().y, 0.9f);
+    }
+}
+
 TEST_F(Driving, DeepWaterStopsTheEngineAndDrownsTheDriver) {
     SpawnOnTrack(CarKind::Hatchback);
     GetIn();
@@ -196,7 +216,9 @@ TEST_F(Driving, ACarThatExplodesAsItsDoorClosesIsWholeInItsNextUse) {
     EXPECT_FALSE(status->Dead);
 
     const auto wrecks = [] { return PoolManager::Instance()->GetConfig("Van Wreck")->ItemsInUse; };
-    game.Wait(4s);
+    game.Wait(2s);
+    game.Screenshot("car-wreck");
+    game.Wait(2s);
     EXPECT_EQ(wrecks(), 1);
     game.Wait(2s);
     EXPECT_EQ(wrecks(), 0);
