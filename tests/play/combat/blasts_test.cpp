@@ -9,6 +9,8 @@
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/body_part_damage_reciever.h"
 #include "support/target_range.h"
+#include "engine/render/effects/particle_system.h"
+#include "game/combat/effects/triggerable_vfx.h"
 
 namespace Testing {
 namespace {
@@ -69,6 +71,25 @@ TEST_F(Blasts, ASuperLandingHurtsOthersAndThrowsProps) {
     game.Wait(1s);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
     EXPECT_GT(Distance(crate.Position(), street), 6);
+}
+
+TEST_F(Blasts, WithASmashTemplateABlowAtNobodyShakesTheGround) {
+    HitEntity& bystander = AddDummy({-4, 1, 1});
+    body.SmashPrefab = Content::Blast(BlastKind::HeroSmash);
+    game.Hold(Key::MouseLeft, 300ms);
+    game.WaitUntil([&] { return Lost(bystander) > 0; }, 2s);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(Blasts, EmbersTrailTheHeroOnlyWhileHeFlies) {
+    const ParticleSystem& trail = *hero.GetInChildren<VFXTriggerableOnFly>()->ParticleSystems.front();
+    EXPECT_FALSE(trail.IsPlaying());
+    game.Press(Key::F);
+    game.Hold(Key::W, 2s);
+    game.Screenshot("flight-trail");
+    EXPECT_TRUE(trail.IsEmitting());
+    game.Press(Key::F);
+    game.WaitUntil([&] { return !trail.IsPlaying(); }, 2s);
 }
 
 TEST_F(Blasts, AFirePatchSpreadsToTheHeroAndBurnsOut) {
