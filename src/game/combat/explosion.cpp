@@ -11,6 +11,8 @@
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -52,7 +54,7 @@ Explosion::Impact Explosion::ImpactOn(const Collider& collider) const {
     return {.Point = point,
             .Direction = direction,
             .Damage = MaxDamage * strength,
-            .Force = direction * MaxForce * strength,
+            .Force = MaxForce * strength,
             .IsBlocked = Physics::Linecast(Position(), point, ExplosionBlockerLayerMask).has_value()};
 }
 
@@ -65,7 +67,7 @@ void Explosion::Explode(const Collider& collider) {
             return ExplodeEntity(target.Get<BodyPartDamageReciever>()->RerouteEntity, impact);
         case ExplodableTypes::PDO:
             if (impact.IsBlocked) return;
-            return target.Get<PseudoDynamicObject>()->ReplaceOnDynamic(impact.Force * ForceMultipliers.PDO);
+            return target.Get<PseudoDynamicObject>()->ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO));
         case ExplodableTypes::Ragdoll: return ExplodeRagdollPart(target, impact);
         case ExplodableTypes::None:
         case ExplodableTypes::Rigidbody: return;
@@ -82,12 +84,24 @@ void Explosion::ExplodeEntity(Ref<HitEntity> entity, const Impact& impact) {
 void Explosion::Throw(HitEntity& entity, const Impact& impact) const {
     if (auto* human = dynamic_cast<Human*>(&entity)) {
         if (human->IsDead() || human->RDExpInvul()) return;
-        human->ReplaceOnRagdoll(true, impact.Force * ForceMultipliers.human + kUp, false);
+        human->ReplaceOnRagdoll(true, impact.Push(ForceMultipliers.human) + kUp, false);
     } else if (dynamic_cast<RagdollStatus*>(&entity)) {
         Push(entity.Get<Rigidbody>(), impact, ForceMultipliers.ragdoll);
+    } else if (dynamic_cast<VehicleStatus*>(&entity)) {
+        if (const auto vehicle = entity.GetInParents<DrivableVehicle>()) ThrowVehicle(*vehicle, impact);
     }
     // TODO(population): a living, Ragdollable HumanoidStatusNPC falls as a Human does.
-    // TODO(vehicles): a drivable vehicle is thrown up and spun, by the multiplier for cars or for heavy vehicles.
+}
+
+void Explosion::ThrowVehicle(const DrivableVehicle& vehicle, const Impact& impact) const {
+    constexpr float kLeastLift = 0.3f;
+    const Ref<Rigidbody> body = vehicle.MainRigidbody();
+    if (!body || body->Mass() < MinMassToBeExploded) return;
+    const bool isHeavy = vehicle.GetVehicleType() == VehicleType::Tank;
+    const float force = impact.Force * (isHeavy ? ForceMultipliers.hevyVehicle : ForceMultipliers.car);
+    const float roll = impact.Direction.y < 0 ? 1 : -1;
+    body->AddForce(force * (impact.Direction + kUp * Dice().Range(kLeastLift, 1.0f)), ForceMode::Impulse);
+    body->AddTorque(force * roll * Cross(impact.Direction, kUp) * body->Mass(), ForceMode::Impulse);
 }
 
 void Explosion::ExplodeRagdollPart(const Object& part, const Impact& impact) const {
@@ -97,7 +111,7 @@ void Explosion::ExplodeRagdollPart(const Object& part, const Impact& impact) con
 }
 
 void Explosion::Push(Ref<Rigidbody> body, const Impact& impact, float multiplier) {
-    if (body && body->Mass() >= MinMassToBeExploded) body->AddForce(impact.Force * multiplier, ForceMode::Impulse);
+    if (body && body->Mass() >= MinMassToBeExploded) body->AddForce(impact.Push(multiplier), ForceMode::Impulse);
 }
 
 }  // namespace Game

@@ -9,6 +9,8 @@ class Rigidbody;
 
 namespace Game {
 
+class DrivableVehicle;
+
 /// How a collider takes part in a blast.
 enum class ExplodableTypes { None, Rigidbody, HitEntity, BodyPartDMGReceiver, PDO, Ragdoll };
 
@@ -44,8 +46,10 @@ private:
         Vec3 Point;
         Vec3 Direction;
         float Damage;
-        Vec3 Force;
+        float Force;
         bool IsBlocked;
+
+        Vec3 Push(float multiplier) const { return Direction * Force * multiplier; }
     };
 
     static ExplodableTypes Classify(const Object& target);
@@ -55,6 +59,7 @@ private:
     void Explode(const Collider& collider);
     void ExplodeEntity(Ref<HitEntity> entity, const Impact& impact);
     void Throw(HitEntity& entity, const Impact& impact) const;
+    void ThrowVehicle(const DrivableVehicle& vehicle, const Impact& impact) const;
     void ExplodeRagdollPart(const Object& part, const Impact& impact) const;
 
     Ref<HitEntity> explosionInitiator;

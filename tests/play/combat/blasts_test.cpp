@@ -1,16 +1,17 @@
 #include "content/templates/effects/blasts.h"
 
+#include "content/templates/vehicles/cars.h"
 #include "engine/physics/physics.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/lighting.h"
 #include "game/combat/areas/damage_over_time_area.h"
+#include "game/combat/effects/triggerable_vfx.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/explosion.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/body_part_damage_reciever.h"
 #include "support/target_range.h"
-#include "engine/render/effects/particle_system.h"
-#include "game/combat/effects/triggerable_vfx.h"
 
 namespace Testing {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(Blasts, TheHeroIsThrownUnlessHeIsProtected) {
     game.Wait(1500ms);
     ASSERT_TRUE(hero.CurrentRagdoll());
     EXPECT_THAT(street.z - hero.GetRagdollHips()->Position().z, ::testing::AllOf(::testing::Gt(2), ::testing::Lt(15)));
+}
+
+TEST_F(Blasts, ACarIsThrownUpAndAway) {
+    const Vec3 parked = street + Vec3{0, 0, 14};
+    const Ref<Object> car = PoolManager::Instance()->GetFromPool(Content::CarTemplate(Content::CarKind::Taxi), parked);
+    game.Wait(1s);
+    BlastAt({-3, 0.1f, 14})->Init({}, 10, 8);
+    game.Wait(400ms);
+    game.Screenshot("blast-car");
+    EXPECT_GT(car->Position().y - parked.y, 0.5f);
+    game.Wait(3s);
+    EXPECT_THAT(car->Position().x - parked.x, ::testing::AllOf(::testing::Gt(2), ::testing::Lt(20)));
 }
 
 TEST_F(Blasts, ASuperLandingHurtsOthersAndThrowsProps) {

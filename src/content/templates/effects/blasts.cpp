@@ -159,7 +159,7 @@ Template Blast(BlastKind kind) {
         blast.ExplosionRange = style.Range;
         blast.MaxForce = style.Force;
         blast.ChangeHumanOnRagdoll = true;
-        blast.ForceMultipliers = {.car = 8, .human = 0.04f, .ragdoll = 0.12f, .PDO = 0.6f, .hevyVehicle = 2};
+        blast.ForceMultipliers = {.car = 13, .human = 0.04f, .ragdoll = 0.12f, .PDO = 0.6f, .hevyVehicle = 2};
     });
 }
 
