@@ -1,7 +1,7 @@
 #include "engine/device/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/slider.h"
 #include "support/game_driver.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "engine/ui/interface.h"
 
-#include "engine/ui/control.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/internal/immediate_layer.h"
 #include "engine/ui/internal/interface_system.h"
 #include "engine/ui/layout.h"

@@ -2,8 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
-#include "engine/ui/toggle.h"
 #include "game/camera/camera_manager.h"
 #include "game/character/player/player_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"

@@ -2,12 +2,12 @@
 
 #include "engine/input/input_event.h"
 #include "engine/render/drawing.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/scene_test.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/benchmark/performance_detecting.h"
 
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/benchmark/performance_test.h"
 #include "game/core/flow/load_scene_controller.h"

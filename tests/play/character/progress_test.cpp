@@ -2,8 +2,8 @@
 
 #include "content/tables/abilities.h"
 #include "content/templates/hero/hero_template.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "game/camera/camera_manager.h"
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/character/locomotion/animation_controller.h"

@@ -6,7 +6,7 @@
 #include "engine/animation/clip_builder.h"
 #include "engine/animation/graph_builder.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 
 namespace Content {
 namespace {

@@ -3,12 +3,12 @@
 #include "content/art/widgets/icons.h"
 #include "content/art/widgets/theme.h"
 #include "content/content.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 
 namespace Content {
 

@@ -1,7 +1,7 @@
 #include "engine/input/named_input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/camera/camera_manager.h"

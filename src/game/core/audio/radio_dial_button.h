@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/named_input.h"
-#include "engine/ui/control.h"
+#include "engine/ui/controls/control.h"
 #include "game/core/audio/radio_manager.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include "engine/device/device.h"
 #include "engine/serial/enum_names.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/immediate.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/benchmark/performance_test.h"
 #include "game/core/flow/load_scene_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 #include "game/core/session/global_contants.h"
 
 namespace Game {

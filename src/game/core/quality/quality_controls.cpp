@@ -1,6 +1,6 @@
 #include "game/core/quality/quality_controls.h"
 
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/economy/stats/stat_displays.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/economy/stats/upgrade_manager.h"
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"

@@ -1,6 +1,6 @@
 #include "game/population/factions/current_relations_view.h"
 
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/factions/relation_manager.h"
 

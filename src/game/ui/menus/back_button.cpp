@@ -1,7 +1,7 @@
 #include "game/ui/menus/back_button.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace Game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/menus/sound_controls.h"
 
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 
 namespace Game {
 namespace {

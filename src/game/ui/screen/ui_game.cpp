@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/profile/levels_profile.h"

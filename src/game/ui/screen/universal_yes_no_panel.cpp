@@ -1,6 +1,6 @@
 #include "game/ui/screen/universal_yes_no_panel.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/session/gameplay_utils.h"
 

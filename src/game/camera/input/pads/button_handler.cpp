@@ -1,7 +1,7 @@
 #include "game/camera/input/pads/button_handler.h"
 
 #include "engine/input/named_input.h"
-#include "engine/ui/control.h"
+#include "engine/ui/controls/control.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/camera/input/controls.h"
 #include "game/game.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 
 namespace Engine::Ui {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/control.h"
+#include "engine/ui/controls/control.h"
 
 #include "engine/ui/canvas.h"
 

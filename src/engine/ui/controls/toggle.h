@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/controls/control.h"
 
 namespace Engine::Ui {
 
