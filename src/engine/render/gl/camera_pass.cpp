@@ -121,7 +121,7 @@ void CameraPass::DrawSurfaces(Items items) {
 
 unsigned CameraPass::FeaturesOf(Items instances) const {
     const Material& material = *instances[0].Look;
-    unsigned features = 0;
+    unsigned features = material.Blends() ? kBlended : 0u;
     if (!instances[0].What.Bones.empty() && !instances[0].What.Shape->Data().Skin.empty()) features |= kSkinned;
     if (material.GetTexture()) features |= material.TextureIsOverlay ? kOverlay : kTextured;
     if (Glows(material)) features |= material.GetTexture(Property::kEmissionMap) ? kEmissionMap : kEmissive;
@@ -147,7 +147,7 @@ void CameraPass::ApplyMaterial(Program& program, const Material& material, unsig
     program.Set("gloss", material.GetFloat(Property::kGloss));
     program.Set("progress", material.GetFloat(Property::kProgress, kLargestFloat));
     program.Set("fogged", material.Fogged ? 1.0f : 0.0f);
-    program.Set("blending", Vec2(material.Blends(), material.Blending != Blend::Additive));
+    program.Set("covering", material.Blending == Blend::Additive ? 0.0f : 1.0f);
     if (features & (kTextured | kOverlay)) resources.Bind(kMainUnit, material.GetTexture().get());
     if (features & kEmissionMap) resources.Bind(kEmissionUnit, material.GetTexture(Property::kEmissionMap).get());
     Switch(GL_CULL_FACE, !material.TwoSided);

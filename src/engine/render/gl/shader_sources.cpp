@@ -79,7 +79,7 @@ uniform sampler2D mainTexture, emissionMap, lightMap;
 uniform sampler2DShadow shadowMap;
 uniform vec4 emission, uvTransform;
 uniform float progress;
-uniform vec2 blending;  // How much alpha counts; how much the surface hides of what lies behind it.
+uniform float covering;  // How much the surface hides of what lies behind it.
 
 float SunShare() {
 #ifdef SHADOWED
@@ -151,9 +151,12 @@ void main() {
 #elif defined(EMISSIVE)
     shade += emission.rgb * surface.rgb;
 #endif
-    float alpha = mix(1.0, surface.a * step(vUv.x, progress), blending.x);
-    shade = mix(min(shade, 1.0), fog.rgb * blending.y, clamp(vLighting.z, 0.0, 1.0));
-    result = vec4(shade, blending.y) * alpha;
+#ifdef BLENDED
+    shade = mix(min(shade, 1.0), fog.rgb * covering, clamp(vLighting.z, 0.0, 1.0));
+    result = vec4(shade, covering) * (surface.a * step(vUv.x, progress));
+#else
+    result = vec4(mix(min(shade, 1.0), fog.rgb, clamp(vLighting.z, 0.0, 1.0)), 1);
+#endif
 }
 )"};
 

@@ -30,10 +30,11 @@ enum Feature : unsigned {
     kPointLit = 1 << 9,
     kWater = 1 << 10,
     kShine = 1 << 11,
+    kBlended = 1 << 12,
 };
-inline constexpr std::string_view kFeatureNames[] = {"SKINNED",  "LIT",          "TEXTURED", "OVERLAY",
-                                                     "EMISSIVE", "EMISSION_MAP", "SHADOWED", "LIGHT_MAPPED",
-                                                     "GLOSSY",   "POINT_LIT",    "WATER",    "SHINE"};
+inline constexpr std::string_view kFeatureNames[] = {"SKINNED",      "LIT",      "TEXTURED",     "OVERLAY", "EMISSIVE",
+                                                     "EMISSION_MAP", "SHADOWED", "LIGHT_MAPPED", "GLOSSY",  "POINT_LIT",
+                                                     "WATER",        "SHINE",    "BLENDED"};
 
 enum TextureUnit { kMainUnit, kEmissionUnit, kShadowUnit, kLightMapUnit };
 enum Attribute { kPosition, kNormal, kUv, kTint, kBoneIndices, kBoneWeights, kInstanceData };
