@@ -3,11 +3,20 @@
 #include "content/art/kit/models.h"
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/weapon_models.h"
-#include "game/combat/weapons/ranged_weapon.h"
+#include "content/templates/effects/power_effects.h"
+#include "game/combat/powers/laser_tracer.h"
+#include "game/combat/weapons/special_guns.h"
 #include "game/economy/items/weapon_items.h"
 
 namespace Content {
 namespace {
+
+/// Which kind of gun the template builds.
+enum class Mechanism {
+    Bullets,
+    Energy,   ///< Fires on stamina and draws a beam.
+    Minigun,  ///< Spins its barrels up first.
+};
 
 struct GunStyle {
     int ItemId;  ///< Saved games refer to it.
@@ -20,26 +29,81 @@ struct GunStyle {
     Shape (*Model)();
     Vec3 Muzzle;
     const char* Report;
-    float Damage;
-    float Range;  ///< Metres.
-    float Delay;  ///< Seconds between shots.
+    float Damage;  ///< A ray; a shotgun casts several.
+    float Range;   ///< Metres.
+    float Delay;   ///< Seconds between shots.
     int Capacity;
     float Reload;   ///< Seconds.
     float Scatter;  ///< Degrees.
     float Kick;     ///< Degrees.
+    Mechanism Kind = Mechanism::Bullets;
+    float Stamina = 0;  ///< A shot of an energy gun.
+    ShotSFXType Flash = ShotSFXType::Gun;
+    const char* Reloading = "Reload";
+    const char* Impact = "BulletHit";
 };
 
 // clang-format off
-// TODO(combat): the other fifteen guns.
 constexpr GunStyle kGuns[] = {
     {.ItemId = 108, .Identity = WeaponNameList::Glock, .Name = "Dockhand", .Price = 500, .Type = WeaponTypes::Pistol,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::mm9, .Model = PistolShape, .Muzzle = {0, 0.08f, 0.23f},
      .Report = "Pistol", .Damage = 25, .Range = 80, .Delay = 0.35f, .Capacity = 12, .Reload = 1, .Scatter = 1.2f,
      .Kick = 0.9f},
+    {.ItemId = 109, .Identity = WeaponNameList::Magnum, .Name = "Tidecaller", .Price = 1500, .Type = WeaponTypes::Pistol,
+     .Handling = RangedWeaponType::Revolver, .Ammo = AmmoTypes::Magnum357, .Model = RevolverShape,
+     .Muzzle = {0, 0.086f, 0.3f}, .Report = "Revolver", .Damage = 60, .Range = 90, .Delay = 0.75f, .Capacity = 6,
+     .Reload = 1.8f, .Scatter = 0.8f, .Kick = 2.4f},
+    {.ItemId = 110, .Identity = WeaponNameList::DesertEagle, .Name = "Gullwing", .Price = 2500,
+     .Type = WeaponTypes::Pistol, .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::Magnum357,
+     .Model = HandCannonShape, .Muzzle = {0, 0.09f, 0.24f}, .Report = "Revolver", .Damage = 45, .Range = 90,
+     .Delay = 0.5f, .Capacity = 7, .Reload = 1.4f, .Scatter = 1, .Kick = 1.8f},
+    {.ItemId = 111, .Identity = WeaponNameList::Ak74, .Name = "Saltmarsh", .Price = 3200, .Type = WeaponTypes::Rifle,
+     .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::mm762, .Model = AssaultRifleShape,
+     .Muzzle = {0, 0.075f, 0.69f}, .Report = "Rifle", .Damage = 24, .Range = 140, .Delay = 0.12f, .Capacity = 30,
+     .Reload = 1.7f, .Scatter = 2.6f, .Kick = 0.5f},
     {.ItemId = 112, .Identity = WeaponNameList::M4A1, .Name = "Breakwater", .Price = 4000, .Type = WeaponTypes::Rifle,
      .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::NATO556mm, .Model = RifleShape,
      .Muzzle = {0, 0.08f, 0.61f}, .Report = "Rifle", .Damage = 20, .Range = 150, .Delay = 0.11f, .Capacity = 30,
      .Reload = 1.6f, .Scatter = 2, .Kick = 0.4f},
+    {.ItemId = 113, .Identity = WeaponNameList::PKM, .Name = "Anchorline", .Price = 7000, .Type = WeaponTypes::Rifle,
+     .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::mm762, .Model = MachineGunShape,
+     .Muzzle = {0, 0.085f, 0.87f}, .Report = "Rifle", .Damage = 22, .Range = 160, .Delay = 0.085f, .Capacity = 100,
+     .Reload = 3.2f, .Scatter = 3.2f, .Kick = 0.45f},
+    {.ItemId = 114, .Identity = WeaponNameList::Shotgun, .Name = "Driftwood", .Price = 2000,
+     .Type = WeaponTypes::Shotgun, .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12,
+     .Model = PumpShotgunShape, .Muzzle = {0, 0.098f, 0.75f}, .Report = "Shotgun", .Damage = 14, .Range = 40,
+     .Delay = 0.9f, .Capacity = 6, .Reload = 2.2f, .Scatter = 5, .Kick = 2.6f, .Reloading = "ShellReload"},
+    {.ItemId = 115, .Identity = WeaponNameList::ShortShotgun, .Name = "Cockle", .Price = 1400,
+     .Type = WeaponTypes::Shotgun, .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12,
+     .Model = DoubleBarrelShape, .Muzzle = {0, 0.09f, 0.41f}, .Report = "Shotgun", .Damage = 17, .Range = 25,
+     .Delay = 0.45f, .Capacity = 2, .Reload = 1.5f, .Scatter = 7.5f, .Kick = 3.2f, .Reloading = "ShellReload"},
+    {.ItemId = 116, .Identity = WeaponNameList::SPAS, .Name = "Squall", .Price = 5000, .Type = WeaponTypes::Shotgun,
+     .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12, .Model = CombatShotgunShape,
+     .Muzzle = {0, 0.1f, 0.65f}, .Report = "Shotgun", .Damage = 13, .Range = 45, .Delay = 0.4f, .Capacity = 8,
+     .Reload = 2.6f, .Scatter = 4.5f, .Kick = 2, .Reloading = "ShellReload"},
+    {.ItemId = 117, .Identity = WeaponNameList::Uzi, .Name = "Sprat", .Price = 1200, .Type = WeaponTypes::SMG,
+     .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::mm9, .Model = SubmachineGunShape,
+     .Muzzle = {0, 0.08f, 0.28f}, .Report = "SubmachineGun", .Damage = 12, .Range = 60, .Delay = 0.07f,
+     .Capacity = 32, .Reload = 1.3f, .Scatter = 3.5f, .Kick = 0.35f},
+    {.ItemId = 119, .Identity = WeaponNameList::Blaster, .Name = "Spark", .Price = 6000, .Type = WeaponTypes::Pistol,
+     .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::Battery, .Model = BlasterShape,
+     .Muzzle = {0, 0.08f, 0.22f}, .Report = "EnergyGun", .Damage = 35, .Range = 70, .Delay = 0.3f, .Capacity = 1,
+     .Reload = 1, .Scatter = 0.5f, .Kick = 0.8f, .Kind = Mechanism::Energy, .Stamina = 5, .Flash = ShotSFXType::Laser,
+     .Impact = "EnergyHit"},
+    {.ItemId = 120, .Identity = WeaponNameList::Lasergun, .Name = "Glare", .Price = 9000, .Type = WeaponTypes::Rifle,
+     .Handling = RangedWeaponType::Lasergun, .Ammo = AmmoTypes::Battery, .Model = LaserRifleShape,
+     .Muzzle = {0, 0.085f, 0.54f}, .Report = "EnergyGun", .Damage = 45, .Range = 120, .Delay = 0.25f, .Capacity = 1,
+     .Reload = 1, .Scatter = 0.3f, .Kick = 0.6f, .Kind = Mechanism::Energy, .Stamina = 8, .Flash = ShotSFXType::Laser,
+     .Impact = "EnergyHit"},
+    {.ItemId = 121, .Identity = WeaponNameList::Railgun, .Name = "Tempest", .Price = 15000, .Type = WeaponTypes::Heavy,
+     .Handling = RangedWeaponType::Lasergun, .Ammo = AmmoTypes::HVBattery, .Model = RailgunShape,
+     .Muzzle = {0, 0.08f, 0.75f}, .Report = "Railgun", .Damage = 160, .Range = 200, .Delay = 1.2f, .Capacity = 1,
+     .Reload = 1, .Scatter = 0, .Kick = 3, .Kind = Mechanism::Energy, .Stamina = 25,
+     .Flash = ShotSFXType::AlternativeLaser, .Impact = "EnergyHit"},
+    {.ItemId = 124, .Identity = WeaponNameList::Minigun, .Name = "Gale", .Price = 20000, .Type = WeaponTypes::Heavy,
+     .Handling = RangedWeaponType::Minigun, .Ammo = AmmoTypes::mm762, .Model = MinigunShape,
+     .Muzzle = kMinigunBarrelAt + Vec3{0, 0, 0.62f}, .Report = "Minigun", .Damage = 16, .Range = 120, .Delay = 0.05f,
+     .Capacity = 200, .Reload = 4, .Scatter = 4, .Kick = 0.3f, .Kind = Mechanism::Minigun},
 };
 // clang-format on
 
@@ -69,24 +133,53 @@ Template BulletTracer() {
     return Template::Define("BulletTracer", [](Object&) {});
 }
 
+RangedWeapon& AddGun(Object& root, const GunStyle& style) {
+    switch (style.Kind) {
+        case Mechanism::Bullets: break;
+        case Mechanism::Energy: {
+            auto& gun = root.Add<EnergyAmmoRangedWeapon>();
+            gun.EnergyPerShot = style.Stamina;
+            root.Add<LaserTracer>().LaserPrefab = GunBeam();
+            return gun;
+        }
+        case Mechanism::Minigun: {
+            static const MeshPtr barrels = ToMesh(MinigunBarrelShape());
+            auto& gun = root.Add<MinigunRangedWeapon>();
+            Object& barrel = root.AddChild("Barrel", kMinigunBarrelAt);
+            AddModel(barrel, barrels, GlossyMaterial());
+            gun.RotatedObject = barrel;
+            // The barrels' axis is their forward one, which is the up axis of this mark.
+            gun.RotationAxisY = barrel.AddChild("Spin Axis", kZero, FromToRotation(kUp, kForward));
+            gun.RotateToShooting = 24;
+            gun.CrankingCounter = 30;
+            gun.BigGun = true;
+            return gun;
+        }
+    }
+    auto& gun = root.Add<RangedWeapon>();
+    gun.Tracer = BulletTracer();
+    return gun;
+}
+
 Template Define(const GunStyle& style) {
     if (const Template known = Template::Find(style.Name)) return known;
     const Shape model = style.Model();
+    const Shape body = style.Kind == Mechanism::Minigun ? MinigunBodyShape() : model;
     return Template::Define(style.Name,
-                            [&style, mesh = ToMesh(model), icon = WeaponIcon(style.Name, model)](Object& root) {
+                            [&style, mesh = ToMesh(body), icon = WeaponIcon(style.Name, model)](Object& root) {
                                 AddModel(root, mesh, GlossyMaterial());
-                                RangedWeapon& gun = root.Add<RangedWeapon>();
+                                root.AddChild(RangedWeapon::MuzzleName, style.Muzzle);
+                                RangedWeapon& gun = AddGun(root, style);
                                 gun.Name = style.Name;
                                 gun.WeaponNameInList = style.Identity;
                                 gun.Type = style.Type;
                                 gun.RangedWeaponType = style.Handling;
                                 gun.AmmoType = style.Ammo;
                                 gun.image = icon;
-                                gun.Tracer = BulletTracer();
-                                gun.Muzzle = root.AddChild("Muzzle", style.Muzzle);
+                                gun.ShotSfx = style.Flash;
                                 gun.SoundAttack = SoundNamed(style.Report);
-                                gun.SoundHit = SoundNamed("BulletHit");
-                                gun.RechargeSound = SoundNamed("Reload");
+                                gun.SoundHit = SoundNamed(style.Impact);
+                                gun.RechargeSound = SoundNamed(style.Reloading);
                                 gun.Damage = style.Damage;
                                 gun.AttackDistance = style.Range;
                                 gun.AttackDelay = style.Delay;

@@ -10,7 +10,7 @@
 namespace Game {
 
 void RangedWeapon::OnCreate() {
-    if (!Muzzle) Muzzle = Host().Find("Muzzle");
+    if (!Muzzle) Muzzle = Host().Find(MuzzleName);
     if (WeaponObjects.empty()) WeaponObjects = {Host()};
 }
 

@@ -12,6 +12,8 @@ struct CastResult;
 /// A gun. It fires from its cartridge and reloads that from a reserve: the player's shared one, or else its own.
 class RangedWeapon : public Weapon {
 public:
+    static constexpr const char* MuzzleName = "Muzzle";
+
     Game::RangedWeaponType RangedWeaponType = RangedWeaponType::Pistol;
     bool BigGun = false;  ///< Its parts are kept showing while it is in use.
     ShotSFXType ShotSfx = ShotSFXType::Gun;
