@@ -83,7 +83,7 @@ constexpr GunStyle kGuns[] = {
      .Reload = 2.6f, .Scatter = 4.5f, .Kick = 2, .Reloading = "ShellReload"},
     {.ItemId = 117, .Identity = WeaponNameList::Uzi, .Name = "Sprat", .Price = 1200, .Type = WeaponTypes::SMG,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::mm9, .Model = SubmachineGunShape,
-     .Muzzle = {0, 0.08f, 0.28f}, .Report = "SubmachineGun", .Damage = 12, .Range = 60, .Delay = 0.07f,
+     .Muzzle = {0, 0.08f, 0.28f}, .Report = "SubmachineGun", .Damage = 12, .Range = 60, .Delay = 0.09f,
      .Capacity = 32, .Reload = 1.3f, .Scatter = 3.5f, .Kick = 0.35f},
     {.ItemId = 119, .Identity = WeaponNameList::Blaster, .Name = "Spark", .Price = 6000, .Type = WeaponTypes::Pistol,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::Battery, .Model = BlasterShape,
