@@ -31,6 +31,8 @@ void AddProgress(Scene& scene);
 void AddRides(Scene& scene);
 /// The buttons for getting into vehicles and out. It needs the controls.
 void AddBoarding(Scene& scene);
+/// The stations, their cut-scenes and their map. It needs the interface, the controls and the boarding.
+void AddMetro(Scene& scene);
 void AddSpawnPoints(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);

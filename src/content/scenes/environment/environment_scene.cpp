@@ -22,6 +22,7 @@ Slices Build(Scene& scene) {
     AddProgress(scene);
     AddRides(scene);
     AddBoarding(scene);
+    AddMetro(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
     AddStash(scene);

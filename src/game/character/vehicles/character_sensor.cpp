@@ -4,6 +4,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/metro/metro_manager.h"
 
 namespace Game {
 
@@ -11,12 +12,18 @@ void CharacterSensor::OnPhysicsStep() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions) return;
     // TODO(population): a TalkingObject that comes into reach greets him.
-    // TODO(vehicles): a Metro in reach becomes the CurrentMetro and shows GetInMetroButton, unless he flies.
     for (const Ref<Collider>& other : Physics::OverlapSphere(Position(), Radius, Mask)) {
         const Ref<DrivableVehicle> vehicle = other->Host().GetInParents<DrivableVehicle>();
         if (!vehicle) continue;
         interactions->Player()->MoveToCar ? interactions->AddObstacle(*vehicle)
                                           : interactions->NewNearestVehicle(*vehicle);
+    }
+    if (!MetroManager::InstanceExists() || interactions->Player()->IsFlying()) return;
+    for (const Ref<Collider>& other : Physics::OverlapSphere(Position(), Radius, MetroMask)) {
+        const Ref<Metro> metro = other->Host().GetInParents<Metro>();
+        if (!metro) continue;
+        MetroManager::Instance()->CurrentMetro = metro;
+        if (interactions->GetInMetroButton) interactions->GetInMetroButton->SetActive(true);
     }
 }
 

@@ -10,6 +10,7 @@ class CharacterSensor : public Component {
 public:
     float Radius = 5;  ///< Metres.
     LayerMask Mask = Layer::BigDynamic;
+    LayerMask MetroMask = Layer::CollisionSensor;  ///< Where the stations' stairs are.
 
 private:
     void OnPhysicsStep() override;

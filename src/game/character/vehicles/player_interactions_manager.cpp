@@ -5,6 +5,7 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/metro/metro_manager.h"
 #include "game/vehicles/vehicle_specific.h"
 
 namespace Game {
@@ -16,6 +17,10 @@ constexpr float waitingTimeForVehicleButtons = 5;  ///< Seconds.
 }  // namespace
 
 Ref<Player> PlayerInteractionsManager::Player() { return PlayerManager::Instance()->Player; }
+
+bool PlayerInteractionsManager::IsPlayerInMetro() {
+    return MetroManager::InstanceExists() && MetroManager::Instance()->InMetro;
+}
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
     // TODO(missions): not while a massacre task is active.

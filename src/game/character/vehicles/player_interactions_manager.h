@@ -25,6 +25,7 @@ public:
     float MovePlayerToVehicleSpeed = 10;   ///< How quickly he glides onto the enter point, per second.
     float RotatePlayerToVehicleSpeed = 1;  ///< Share of the turn onto it that he makes in a frame.
     Ref<Object> GetInVehicleButton, GetOutVehicleButton;
+    Ref<Object> GetInMetroButton;
     Ref<Object> TrialBadge;  ///< On the get-in button, for a vehicle that wants an advert first.
     /// The get-in button's symbols, of which one shows.
     std::map<VehicleType, Ref<Object>> GetInSprites;
@@ -36,6 +37,8 @@ public:
     static Ref<Game::Player> Player();
     /// False in a scene without vehicles too.
     static bool HeroIsAboard() { return Instance() && Instance()->inVehicle; }
+    /// He rides the metro, from the way down until he is out again.
+    static bool IsPlayerInMetro();
 
     bool InteractionsAllowed() const;
     bool IsAbleToInteractWithVehicle() const;

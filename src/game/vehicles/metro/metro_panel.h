@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/ui/sprite.h"
+#include "game/core/singleton.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Game {
+
+class MenuPanelManager;
+class Metro;
+class MetroManager;
+class Player;
+
+/// The paused map of the stations, on which the hero chooses where to come up.
+class MetroPanel : public Component, public Singleton<MetroPanel, Lookup::Search> {
+public:
+    /// How the chosen station's mark pulses.
+    struct AnimationSetup {
+        float Scale = 2;
+        Color StartColor = Colors::White, EndColor = Colors::White;
+        float timePerFrame = 2;  ///< Seconds of one pulse.
+    };
+
+    Ui::Sprite MenuMapSprite, MetroMapSprite;
+    float NormalScale = 1;
+    Ref<Animator> MetroPaneleAnimator;
+    Ref<MenuPanelManager> MenuManager;
+    AnimationSetup AnimationSettings;
+
+    void Open();
+    /// Colours the marks: where he is, where he goes, and the rest.
+    void CheckSelected();
+    void AnimateMetro();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override { AnimateMetro(); }
+
+    Ref<MetroManager> manager;
+    Ref<Metro> animatedMetro;
+    float timer = 0;
+    Ref<Player> player;
+};
+
+}  // namespace Game

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "content/city/layout/places.h"
+#include "game/character/player/player.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/vehicles/metro/metro_manager.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class MetroRide : public ::testing::Test {
+protected:
+    /// Before the entrance, facing into it.
+    void StandBefore(std::string_view station) {
+        const Content::Place& place = Content::PlaceNamed(station);
+        game.PlaceHero(place.Position + kUp * 0.05f, place.Heading + 180);
+        game.Wait(1s);
+    }
+
+    void WalkDown() {
+        game.KeyDown(Key::W);
+        game.WaitUntil([] { return MetroManager::Instance()->InMetro; }, 8s);
+        game.KeyUp(Key::W);
+    }
+
+    float Police() const { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
+
+    GameDriver game = GameDriver::InCity();
+};
+
+TEST_F(MetroRide, TheHeroTakesTheMetroAcrossTheCityAndTheCopsForgetHim) {
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -3.0f - Police());
+    StandBefore("Metro Downtown");
+    game.Screenshot("metro-entrance");
+    WalkDown();
+    game.Wait(1500ms);
+    game.Screenshot("metro-going-down");
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 12s);
+    EXPECT_EQ(MetroManager::Instance()->CurrentMetro->Host().Name(), "Metro Downtown");
+    EXPECT_FLOAT_EQ(Police(), 1);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game.Click("Metro/Column/Map/Park");
+    EXPECT_EQ(MetroManager::Instance()->TerminusMetro->Host().Name(), "Metro Park");
+    game.Wait(600ms);
+    game.Screenshot("metro-map");
+    EXPECT_TRUE(game.Shows("Metro/Column/Map/Park"));
+    game.Click("Metro/Column/Map/Park");
+    game.Wait(1s);
+    game.Screenshot("metro-coming-up");
+    game.WaitUntil([] { return !MetroManager::Instance()->InMetro; }, 12s);
+    game.Screenshot("metro-arrived");
+    const Content::Place& park = Content::PlaceNamed("Metro Park");
+    EXPECT_LT(Distance(game.Hero().Position(), park.Position), 3);
+    EXPECT_TRUE(game.Shows("Walking/Jump"));
+
+    // Walking on, he leaves the station's button behind.
+    game.Hold(Key::W, 3s);
+    game.Wait(2s);
+    EXPECT_FALSE(game.Shows("GetInMetroButton"));
+}
+
+TEST_F(MetroRide, ChoosingAnotherStationOnlyMovesTheChoiceAndThreeStarsStay) {
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -6.0f - Police());
+    StandBefore("Metro Old Town");
+    WalkDown();
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 12s);
+    EXPECT_FLOAT_EQ(Police(), -6);
+    game.Click("Metro/Column/Map/Park");
+    game.Click("Metro/Column/Map/Downtown");
+    EXPECT_EQ(MetroManager::Instance()->TerminusMetro->Host().Name(), "Metro Downtown");
+    EXPECT_TRUE(MetroManager::Instance()->InMetro);
+    game.Click("Metro/Column/Map/Downtown");
+    game.WaitUntil([] { return !MetroManager::Instance()->InMetro; }, 12s);
+    EXPECT_LT(Distance(game.Hero().Position(), Content::PlaceNamed("Metro Downtown").Position), 3);
+}
+
+}  // namespace
+}  // namespace Testing
