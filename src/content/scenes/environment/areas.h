@@ -27,6 +27,8 @@ void AddControls(Scene& scene);
 void AddGameStart(Scene& scene);
 /// Factions, levels, powers and death, with their displays. It needs the hero and the interface.
 void AddProgress(Scene& scene);
+/// The kill combos, their meter and the hero's buffs. It needs the hero and the interface.
+void AddCombos(Scene& scene);
 /// The boards and the bicycle that lie about, and their buttons. It needs the hero and the controls.
 void AddRides(Scene& scene);
 /// The buttons for getting into vehicles and out. It needs the controls.

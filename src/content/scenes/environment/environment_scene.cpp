@@ -20,6 +20,7 @@ Slices Build(Scene& scene) {
     AddInterface(scene);
     AddControls(scene);
     AddProgress(scene);
+    AddCombos(scene);
     AddRides(scene);
     AddBoarding(scene);
     AddMetro(scene);

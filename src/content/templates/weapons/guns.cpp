@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/templates/effects/combo_effects.h"
 #include "content/templates/effects/power_effects.h"
 #include "game/combat/powers/laser_tracer.h"
 #include "game/combat/weapons/special_guns.h"
@@ -187,6 +188,7 @@ Template Define(const GunStyle& style) {
                                 gun.RechargeDelay = style.Reload;
                                 gun.ScatterAngle = style.Scatter;
                                 gun.FireKickPower = style.Kick;
+                                AddWeaponCombos(root);
                             });
 }
 
