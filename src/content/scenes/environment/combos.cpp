@@ -10,7 +10,7 @@
 namespace Content::Environment {
 namespace {
 
-/// Whatever he kills with: a little health and speed from the second kill, defence and experience from the third,
+/// Whatever he kills with: speed from the second kill, health, defence and experience from the third,
 /// a sure footing from the fifth, and at the tenth a rage that ends the run of buffs.
 void AddHeroCombos(Object& hero) {
     Object& root = hero.AddChild("Combos");
@@ -41,8 +41,8 @@ void AddHeroCombos(Object& hero) {
     rage.VFX = AddComboLook(hero, ComboLook::Rage);
 
     controller.comboEffectTriggers = {
-        {.ComboTriggerMultiplier = 2, .ComboEffects = {heal, speed}},
-        {.ComboTriggerMultiplier = 3, .ComboEffects = {experience, defence}},
+        {.ComboTriggerMultiplier = 2, .ComboEffects = {speed}},
+        {.ComboTriggerMultiplier = 3, .ComboEffects = {heal, experience, defence}},
         {.ComboTriggerMultiplier = 5, .ComboEffects = {footing}},
         {.ComboTriggerMultiplier = 10, .ComboEffects = {rage}},
     };
