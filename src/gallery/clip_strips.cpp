@@ -4,6 +4,7 @@
 #include "content/art/people/jet_wings.h"
 #include "content/art/people/motion/people_graphs.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/render/renderer.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/studio.h"
 
@@ -17,10 +18,18 @@ constexpr float kPitch = 10;
 constexpr float kReach = 1.1f, kWingedReach = 1.35f;  ///< Metres from the hips that a picture shows.
 constexpr int kUnfoldingFrames = 30;
 
-Object& ShowHero(Studio& studio, bool wings) {
+Object& ShowHero(Studio& studio, bool wings, const std::string& holding) {
     Object& hero = studio.Show([=](Object& root) {
         const Skeleton skeleton = AddHeroModel(root);
         if (wings) AddJetWings(skeleton);
+        if (holding.empty()) return;
+        const Template weapon = Template::Find(holding);
+        if (!weapon) throw std::invalid_argument("No template is named " + holding);
+        Object& held = weapon.BuildInto(AddHandPlaceholders(skeleton).Weapons->AddChild(holding));
+        // Only its looks: a weapon without a wielder has nothing to do.
+        for (const auto& part : held.GetAllInChildren<Component>(Inactive::Include)) {
+            if (!part.As<Renderer>()) part->SetEnabled(false);
+        }
     });
     if (wings) hero.GetInChildren<Animator>()->SetBool("Flying", true);
     for (int frame = 0; frame < kUnfoldingFrames; ++frame) Application::Current().Tick();
@@ -31,7 +40,7 @@ Object& ShowHero(Studio& studio, bool wings) {
 
 void ClipStrips::Write(const std::filesystem::path& folder) const {
     Studio studio(Int2{CellSize});
-    Object& hero = ShowHero(studio, Wings);
+    Object& hero = ShowHero(studio, Wings, Holding);
     const Object& hips = *hero.Find(BonePath(HumanBone::Hips));
     std::filesystem::create_directories(folder);
     for (const Graph& graph : {HeroGraph({}).Build(), WakeUpGraph()}) {
@@ -48,7 +57,7 @@ void ClipStrips::Write(const std::filesystem::path& folder) const {
                               studio.Photograph(centre, Wings ? kWingedReach : kReach, Euler(kPitch, heading, 0)));
                 }
             }
-            sheet.Save(folder / (clip.Name + ".png"));
+            sheet.Save(folder / (clip.Name + (Holding.empty() ? "" : " " + Holding) + ".png"));
         }
     }
 }

@@ -12,6 +12,7 @@ struct ClipStrips {
     int Frames = 8;
     int CellSize = 240;
     bool Wings = false;
+    std::string Holding;  ///< The template of a weapon in his right hand; none when empty.
 
     /// Writes a PNG of each clip for people into `folder`, played by the hero.
     void Write(const std::filesystem::path& folder) const;

@@ -18,6 +18,7 @@ struct Effect {
 std::vector<Effect> InterfaceEffects();
 std::vector<Effect> HeroEffects();
 std::vector<Effect> CombatEffects();
+std::vector<Effect> MeleeEffects();
 std::vector<Effect> VehicleEffects();
 std::vector<Effect> AmbientEffects();
 
