@@ -6,6 +6,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -43,9 +44,9 @@ protected:
 
     /// A gun of that class without a model, on the plain list.
     template <class Gun>
-    Gun& Carry() {
+    Gun& Carry(bool withMuzzle = true) {
         Object& object = weapons.WeaponSet.Slots[kSidearmSlot].Placeholder->AddChild("Gun");
-        object.AddChild("Muzzle");
+        if (withMuzzle) object.AddChild("Muzzle");
         Gun& gun = object.Add<Gun>();
         gun.AttackDelay = 0.2f;
         weapons.AddWeaponInList(gun);
@@ -184,6 +185,46 @@ TEST_F(Fighting, BadSlotsAreRefusedAndEmptyOnesGiveTheFists) {
     EXPECT_EQ(weapons.CurrentWeapon(), fists);
 }
 
+TEST_F(Fighting, AGunWithoutAMuzzleOrAReserveStillShootsAndReloads) {
+    const HitEntity& dummy = AddDummy(6);
+    auto& gun = Carry<RangedWeapon>(false);
+    gun.Tracer = Template::Find("BulletTracer");
+    gun.AmmoCartridgeCapacity = 2;
+    gun.AmmoOutOfCartridgeCount = 3;
+    game.Wait(100ms);
+    EXPECT_EQ(game.Log().TakeErrors("Can't find Muzzle"), 1);
+    ASSERT_FALSE(gun.AmmoContainer) << "no reserve of kind None";
+    gun.RechargeFinish();
+    weapons.ActivateFists();
+    EXPECT_EQ(gun.AmmoOutOfCartridgeCount, 3) << "the cartridge went back into the reserve";
+
+    weapons.InitWeapon(0);
+    AimAt(dummy);
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return hits.size() == 3; }, 6s);
+    game.KeyUp(Key::MouseLeft);
+    game.Wait(300ms);
+    EXPECT_EQ(hits, std::vector(3, gun.Damage));
+    EXPECT_EQ(gun.AmmoCount(), 0);
+}
+
+TEST_F(Fighting, AContainerOfTheSceneKeepsWhatWasStoredAndOnlyANewOneGetsTheFirstBullets) {
+    auto& stored = dynamic_cast<GameItemAmmo&>(*ItemsManager::Instance()->GetItem(200));
+    ShopManager::Instance()->SetBIValue(stored.ID, 77);
+    Object& root = Scenes::Current().Add("Placed Ammunition");
+    GameItemAmmo& fresh = root.AddChild("Spare batteries").Add<GameItemAmmo>();
+    fresh.ID = 9999;
+    fresh.AmmoType = AmmoTypes::HVBattery;
+    ASSERT_FALSE(ShopManager::Instance()->HasBIValue(fresh.ID));
+    for (GameItemAmmo* item : {&stored, &fresh})
+        root.AddChild("Container").Add<JointAmmoContainer>().GameItemAmmo = *item;
+    AmmoManager& placed = root.Add<AmmoManager>();
+    for (GameItemAmmo* item : {&stored, &fresh}) placed.AddContainer(*item);
+    EXPECT_EQ(placed.GetContainer(AmmoTypes::mm9)->AmmoCount(), 77);
+    EXPECT_EQ(placed.GetContainer(AmmoTypes::HVBattery)->AmmoCount(), 20);
+    EXPECT_EQ(ShopManager::Instance()->GetBIValue(stored.ID, false), 77);
+}
+
 TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     GameDriver game = GameDriver::InCity();
     WeaponController& weapons = *game.Hero().Get<WeaponController>();
@@ -192,12 +233,17 @@ TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     game.Wait(1s);
     game.Press(Key::MouseLeft);
     AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
+    // Buying adds a stack to the stored count, and equipping what was bought refreshes the reserve.
+    ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(201));
+    AmmoManager::Instance()->UpdateAmmo(AmmoTypes::Magnum357);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 
     game.Relaunch();
     game.WaitUntil([] { return bool(AmmoManager::Instance()); }, 5s);
     game.RunFrames(2);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 59);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), 48);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 }
 
 }  // namespace

@@ -37,7 +37,13 @@ void AmmoManager::CreateContainer(GameItemAmmo& item) {
     if (GetContainer(item.AmmoType)) return;
     auto& container = Host().AddChild(boost::describe::enum_to_string(item.AmmoType, "")).Add<JointAmmoContainer>();
     container.GameItemAmmo = item;
-    container.IsStored() ? container.UpdateAmmo() : container.SetAmmoCount(item.ShopVariables.PerStackAmount);
+    if (container.IsStored()) {
+        container.UpdateAmmo();
+    } else {
+        // Stored at once, so that a stack bought before the first reload adds to this one.
+        container.SetAmmoCount(item.ShopVariables.PerStackAmount);
+        container.SaveAmmo();
+    }
     ammoContainers.push_back(container);
 }
 

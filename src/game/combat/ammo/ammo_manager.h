@@ -15,7 +15,7 @@ public:
     void AddAmmo(AmmoTypes type);
     /// After the stored count has changed.
     void UpdateAmmo(AmmoTypes type);
-    /// Unless its kind has one. It holds what is stored, or else one stack.
+    /// Unless its kind has one. It holds what is stored, or else one stack, which it stores.
     void CreateContainer(GameItemAmmo& item);
     /// The same, but a container that came with the scene gets its first bullets.
     void AddContainer(GameItemAmmo& item);

@@ -85,8 +85,8 @@ void WeaponController::InitWeapon() {
     const bool countsShots = gun && gun->EnergyCost == 0;
     if (AmmoText) AmmoText->SetEnabled(countsShots);
     if (!countsShots) return;
-    gun->AmmoChangedEvent = [self, gun](Weapon&) { self->UpdateAmmoText(*gun); };
-    gun->RechargeStartedEvent = [self, gun](Weapon&) { gun->PlayRechargeSound(self->AudioSource); };
+    gun->AmmoChangedEvent = [self](Weapon& weapon) { self->AmmoChanged(weapon); };
+    gun->RechargeStartedEvent = [self](Weapon& weapon) { self->RechargeStarted(weapon); };
     UpdateAmmoText(*gun);
 }
 
@@ -113,6 +113,12 @@ void WeaponController::PerformAttackEvent(Weapon& weapon) {
     auto& kick = EffectManager::Instance()->Create<FireKick>();
     kick.KickAngle = gun->FireKickPower;
     kick.Play();
+}
+
+void WeaponController::AmmoChanged(Weapon& weapon) { UpdateAmmoText(dynamic_cast<RangedWeapon&>(weapon)); }
+
+void WeaponController::RechargeStarted(Weapon& weapon) {
+    dynamic_cast<RangedWeapon&>(weapon).PlayRechargeSound(AudioSource);
 }
 
 void WeaponController::InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos,

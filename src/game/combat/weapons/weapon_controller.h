@@ -90,6 +90,8 @@ private:
     void SetWeaponShown(bool shown);
     void OnExitInMenu();
     void PerformAttackEvent(Weapon& weapon);
+    void AmmoChanged(Weapon& weapon);
+    void RechargeStarted(Weapon& weapon);
     void InflictDamageEvent(Weapon& weapon, Ref<HitEntity> owner, HitEntity& victim, Vec3 hitPos, Vec3 hitVector,
                             float defenceReduction);
 
