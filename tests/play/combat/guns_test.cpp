@@ -52,6 +52,17 @@ protected:
         game.KeyUp(Key::MouseLeft);
     }
 
+    /// From his right, close up, to see how he holds it; the camera goes back afterwards.
+    void ScreenshotFromTheSide(std::string_view name) {
+        const Vec3 chest = hero.Position() + kUp * 1.3f;
+        const Vec3 wasAt = camera.Position();
+        const Quat wasTurned = camera.Host().Rotation();
+        const Vec3 eye = chest + hero.Host().Right() * 1.6f + hero.Host().Forward() * 0.5f + kUp * 0.15f;
+        camera.Host().SetPose(eye, LookRotation(chest + hero.Host().Forward() * 0.3f - eye));
+        game.Screenshot(name);
+        camera.Host().SetPose(wasAt, wasTurned);
+    }
+
     WeaponController& weapons = *hero.Get<WeaponController>();
     std::vector<float> hits;
 };
@@ -75,6 +86,7 @@ TEST_F(Shooting, EveryGunFiresFromItsMuzzleAtItsRateAndHitsTheTarget) {
         game.KeyDown(Key::MouseLeft);
         game.Wait(1500ms);
         game.Screenshot("gun-" + held.Name);
+        ScreenshotFromTheSide("held-" + held.Name);
         game.KeyUp(Key::MouseLeft);
         game.Wait(200ms);
         const int fired = held.AmmoCartridgeCapacity - held.AmmoInCartridgeCount();
@@ -124,6 +136,7 @@ TEST_F(Shooting, OneShotgunShellCastsEightRays) {
         FireOnce(shotgun);
         game.Wait(50ms);
         if (id == 114) game.Screenshot("shotgun-volley");
+        ScreenshotFromTheSide("held-" + shotgun.Name);
         game.Wait(300ms);
         EXPECT_EQ(shotgun.AmmoCount(), shells - 1);
         EXPECT_EQ(hits, std::vector(8, shotgun.Damage));
@@ -146,6 +159,7 @@ TEST_F(Shooting, TheMinigunSpinsUpBeforeItsFirstShotAndWindsDownAfter) {
     game.WaitUntil([&] { return !hits.empty(); }, 3s);
     game.Wait(300ms);
     game.Screenshot("minigun-firing");
+    ScreenshotFromTheSide("held-Gale");
     EXPECT_LT(Distance(barrel.LocalRotation() * kForward, atRest * kForward), 0.01f) << "it spins about its own length";
     game.KeyUp(Key::MouseLeft);
 
@@ -184,6 +198,7 @@ TEST_F(Shooting, AnEnergyGunSpendsStaminaAndLeavesAJaggedBeamForHalfASecond) {
         EXPECT_NEAR(beam.Points.back().z, target.Position().z - 0.25f, 0.4f);
         game.Wait(100ms);
         game.Screenshot("beam-" + gun.Name);
+        ScreenshotFromTheSide("held-" + gun.Name);
         game.Wait(300ms);
         EXPECT_FALSE(beam.Points.empty());
         game.Wait(300ms);
