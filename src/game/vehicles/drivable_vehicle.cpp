@@ -7,8 +7,10 @@
 #include "engine/render/renderer.h"
 #include "game/character/player/player.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/world/sector_manager.h"
+#include "game/population/dummy_driver.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -147,6 +149,19 @@ void DrivableVehicle::HurryOldController() {
 void DrivableVehicle::ResetDriver() {
     CurrentDriver = nullptr;
     GetVehicleStatus()->Faction = Faction::NoneFaction;
+}
+
+void DrivableVehicle::SetDummyDriver(Game::DummyDriver& driver) {
+    DummyDriver = driver;
+    // TODO(population): CurrentDriver = the DriverStatus of the seated driver.
+    PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableVehicle::OnDummyDriverReturning});
+}
+
+void DrivableVehicle::OnDummyDriverReturning(Object&) {
+    DummyDriver = nullptr;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->LastDrivableVehicle.Get() == this) return;
+    ResetDriver();
 }
 
 void DrivableVehicle::ChangeSubstrate(bool isParked) {

@@ -18,6 +18,7 @@ class Rigidbody;
 namespace Game {
 
 class DrivableVehicle;
+class DummyDriver;
 class HitEntity;
 class Player;
 class VehicleController;
@@ -77,6 +78,7 @@ public:
     Ref<Object> SittingPrefab, SitPosition;
 
     Ref<HitEntity> CurrentDriver;
+    Ref<Game::DummyDriver> DummyDriver;  ///< Whoever the traffic has seated at the wheel.
     Ref<VehicleController> controller;
     bool OnGround = false;
     bool AnimateGetInOut = true;
@@ -106,7 +108,8 @@ public:
     virtual void Drive(Player& driver);
     virtual void GetOut();
     void ResetDriver();
-    // TODO(population): SetDummyDriver, for the seated driver of a traffic vehicle.
+    /// For the seated driver of a traffic vehicle.
+    virtual void SetDummyDriver(Game::DummyDriver& driver);
 
     virtual void StopVehicle();
     virtual void ApplyStabilization(float force) {}
@@ -136,6 +139,7 @@ private:
     void CalculateInertiaTensor();
     void ChangeSubstrate(bool isParked);
     void OnControllerReturning(Object& returning);
+    void OnDummyDriverReturning(Object& returning);
     void FinishGettingOut();
     void HurryOldController();
     void Effects(const Collision& collision);

@@ -55,6 +55,13 @@ std::vector<Effect> VehicleEffects() {
         {.Name = "Rotor", .Seconds = 2, .Decibels = -17, .Loops = true,
          .Layers = {Repeated(Thump(150, 0.06f), {28, 2.0f / 28}), Repeated(Snap(600, 0.05f, 0.8f), {28, 2.0f / 28}),
                     Rush(1400, 0.25f, {14, 0.6f}), Hum(196, 900, 0.06f), {.Pitch = {3100}, .Level = 0.012f, .Drone = true}}},
+        // A wail that rises and falls once in each pass of the loop.
+        {.Name = "Siren", .Seconds = 2, .Decibels = -16, .Loops = true,
+         .Layers = {{.Shape = Wave::Saw, .Pitch = {940}, .Level = 0.5f, .Through = {Pass::Band, {1700}, 0.9f},
+                     .Vibrato = {0.5f, 0.3f}, .Drive = 1.4f, .Drone = true},
+                    {.Shape = Wave::Triangle, .Pitch = {940}, .Level = 0.7f, .Vibrato = {0.5f, 0.3f}, .Drone = true},
+                    {.Shape = Wave::Square, .Pitch = {470}, .Level = 0.12f, .Through = {Pass::Low, {1200}},
+                     .Vibrato = {0.5f, 0.3f}, .Drone = true}}},
         {.Name = "Klaxon", .Seconds = 0.7f, .Decibels = -18, .Takes = 3, .Space = {0.15f, 0.5f},
          .Layers = {Horn(392), Horn(489)}},
 

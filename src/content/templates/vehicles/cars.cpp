@@ -17,6 +17,7 @@
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
+#include "game/vehicles/siren/police_siren.h"
 
 namespace Content {
 namespace {
@@ -189,6 +190,19 @@ void AddPoints(DrivableCar& body, const CarStyle& style) {
     points.JumpOutPosition = root.AddChild("Jump Out Point", left + kLeft * kJumpReach);
 }
 
+/// Flashes the parked model's roof lamps, which are what shows while the traffic drives it.
+void AddSiren(Object& root, const CarModel& model) {
+    PoliceSiren& siren = root.Add<PoliceSiren>();
+    siren.RedLight = model.Beacons.at(0);
+    siren.BlueLight = model.Beacons.at(1);
+    // TODO(ui): a MarkForMiniMap on each mark, red and blue.
+    siren.RedMark = root.AddChild("Red Mark");
+    siren.BlueMark = root.AddChild("Blue Mark");
+    siren.SirenAudioSource = AddWorldSource(root.AddChild("Siren"));
+    siren.SirenAudioSource->Loop = true;
+    siren.SirenSound = SoundNamed("Siren");
+}
+
 void BuildCar(Object& root, const CarTuning& car) {
     const CarStyle& style = StyleOf(car.Kind);
     root.SetLayer(Layer::BigDynamic);
@@ -208,7 +222,9 @@ void BuildCar(Object& root, const CarTuning& car) {
     body.SoundsPrefab->EngineSounds = EngineClips();
 
     body.SimpleModel = root.AddChild("Parked Model");
-    body.BodyRenderers = AddWheellessModel(*body.SimpleModel, style).Painted;
+    const CarModel parked = AddWheellessModel(*body.SimpleModel, style);
+    body.BodyRenderers = parked.Painted;
+    if (car.Kind == CarKind::Police) AddSiren(root, parked);
     body.Tuning = car.IsRepainted;
     for (const Color paint : kPaints) body.BodyMaterials.push_back(CarPaint(paint));
 
