@@ -55,7 +55,7 @@ MeleeModel BatonModel() {
     stick.PaintFaces([](const ShapeVertex& at) {
         const float y = at.Position.y;
         if (y > 0.097f && y < 0.128f) return Chrome;
-        return y < 0.1f ? Charcoal : Gunmetal;
+        return y < 0.1f ? Charcoal : Slate;
     });
     // The short side handle of a patrol stick, turned forward.
     stick.Add(Rod({0, 0.045f, 0.018f}, {0, 0.045f, 0.11f}, 0.014f, 0.015f, Charcoal, 8));
