@@ -24,7 +24,6 @@ struct MeleeStyle {
     Vec2 Striking;  ///< Metres along the weapon from the fist: the part that hurts.
     float Damage;
     float Delay;  ///< Seconds between blows.
-    DamageType Harm;
     const char* Swing;
     const char* Hit;
 };
@@ -32,29 +31,29 @@ struct MeleeStyle {
 // clang-format off
 constexpr MeleeStyle kMeleeWeapons[] = {
     {.ItemId = 101, .Identity = WeaponNameList::Baton, .Name = "Night Stick", .Price = 300,
-     .Stance = MeleeWeaponType::Knife, .Model = BatonModel, .Striking = {0.15f, 0.64f}, .Damage = 30, .Delay = 0.55f,
-     .Harm = DamageType::MeleeHit, .Swing = "LightSwing", .Hit = "BluntHit"},
+     .Stance = MeleeWeaponType::Knife, .Model = BatonModel, .Striking = {0.15f, 0.64f},
+     .Damage = 30, .Delay = 0.55f, .Swing = "LightSwing", .Hit = "BluntHit"},
     {.ItemId = 102, .Identity = WeaponNameList::Bat, .Name = "Long Ball", .Price = 600,
-     .Stance = MeleeWeaponType::DoubleHand, .Model = BatModel, .Striking = {0.3f, 0.8f}, .Damage = 45, .Delay = 0.75f,
-     .Harm = DamageType::MeleeHit, .Swing = "HeavySwing", .Hit = "BluntHit"},
+     .Stance = MeleeWeaponType::DoubleHand, .Model = BatModel, .Striking = {0.3f, 0.8f},
+     .Damage = 45, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "BluntHit"},
     {.ItemId = 103, .Identity = WeaponNameList::SmallKnife, .Name = "Pocket Fin", .Price = 400,
-     .Stance = MeleeWeaponType::Knife, .Model = PocketKnifeModel, .Striking = {0.06f, 0.22f}, .Damage = 35,
-     .Delay = 0.5f, .Harm = DamageType::MeleeHit, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Stance = MeleeWeaponType::Knife, .Model = PocketKnifeModel, .Striking = {0.06f, 0.22f},
+     .Damage = 35, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
     {.ItemId = 104, .Identity = WeaponNameList::Crowbar, .Name = "Hook Iron", .Price = 700,
-     .Stance = MeleeWeaponType::Knife, .Model = CrowbarModel, .Striking = {0.2f, 0.63f}, .Damage = 40, .Delay = 0.6f,
-     .Harm = DamageType::MeleeHit, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Stance = MeleeWeaponType::Knife, .Model = CrowbarModel, .Striking = {0.2f, 0.63f},
+     .Damage = 40, .Delay = 0.6f, .Swing = "HeavySwing", .Hit = "MetalHit"},
     {.ItemId = 105, .Identity = WeaponNameList::GolfClub, .Name = "Fairway", .Price = 900,
-     .Stance = MeleeWeaponType::DoubleHand, .Model = GolfClubModel, .Striking = {0.4f, 0.92f}, .Damage = 50,
-     .Delay = 0.75f, .Harm = DamageType::MeleeHit, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Stance = MeleeWeaponType::DoubleHand, .Model = GolfClubModel, .Striking = {0.4f, 0.92f},
+     .Damage = 50, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "MetalHit"},
     {.ItemId = 106, .Identity = WeaponNameList::Knife, .Name = "Filleter", .Price = 1100,
-     .Stance = MeleeWeaponType::Knife, .Model = KnifeModel, .Striking = {0.06f, 0.35f}, .Damage = 45, .Delay = 0.5f,
-     .Harm = DamageType::MeleeHit, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Stance = MeleeWeaponType::Knife, .Model = KnifeModel, .Striking = {0.06f, 0.35f},
+     .Damage = 45, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
     {.ItemId = 107, .Identity = WeaponNameList::Axe, .Name = "Timberline", .Price = 1800,
-     .Stance = MeleeWeaponType::BattleAxe, .Model = AxeModel, .Striking = {0.4f, 0.72f}, .Damage = 80, .Delay = 0.95f,
-     .Harm = DamageType::MeleeHit, .Swing = "HeavySwing", .Hit = "CleaveHit"},
+     .Stance = MeleeWeaponType::BattleAxe, .Model = AxeModel, .Striking = {0.4f, 0.72f},
+     .Damage = 80, .Delay = 0.95f, .Swing = "HeavySwing", .Hit = "CleaveHit"},
     {.ItemId = 125, .Identity = WeaponNameList::PlasmaBlades, .Name = "Arc Fork", .Price = 5000,
-     .Stance = MeleeWeaponType::BattleAxe, .Model = PlasmaBladesModel, .Striking = {0.12f, 0.86f}, .Damage = 120,
-     .Delay = 0.95f, .Harm = DamageType::Energy, .Swing = "PlasmaSwing", .Hit = "PlasmaHit"},
+     .Stance = MeleeWeaponType::BattleAxe, .Model = PlasmaBladesModel, .Striking = {0.12f, 0.86f},
+     .Damage = 120, .Delay = 0.95f, .Swing = "PlasmaSwing", .Hit = "PlasmaHit"},
 };
 // clang-format on
 
@@ -103,7 +102,7 @@ Template Define(const MeleeStyle& style) {
             weapon.MeleeType = style.Stance;
             weapon.image = icon;
             weapon.Damage = style.Damage;
-            weapon.WeaponDamageType = style.Harm;
+            weapon.WeaponDamageType = DamageType::MeleeHit;
             weapon.AttackDelay = style.Delay;
             weapon.AttackDistance = style.Striking.y + 0.5f;
             weapon.SoundAttack = SoundNamed(style.Swing);
