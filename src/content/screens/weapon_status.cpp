@@ -1,13 +1,18 @@
 #include "content/screens/weapon_status.h"
 
+#include "game/camera/input/control_names.h"
+#include "game/camera/input/pads/input_button.h"
 #include "game/combat/weapons/weapon_controller.h"
 
 namespace Content {
 
 void AddWeaponStatus(Widget game, WeaponController& weapons) {
     const Widget status = game.Child("Weapon").Sized(176, 132).At(Anchor::TopRight, {Theme::Margin, 172});
-    status.Box("Back", Theme::Glass).Sized(176, 92).At(Anchor::Top);
-    weapons.WeaponImage = status.Shape("Icon", {}).Sized(152, 76).At(Anchor::Top, {0, 8});
+    // A press of its own key, or a touch, opens the choice of weapons.
+    const Widget button = status.Box("WeaponsButton", Theme::Glass).Sized(176, 92).At(Anchor::Top).Clickable();
+    button.Add<InputButton>(ControlNames::WeaponsName);
+    weapons.WeaponImage = button.Shape("Icon", {}).Sized(152, 76).At(Anchor::Center);
+    button.KeyCap("Tab").At(Anchor::BottomLeft, {-Theme::Tight, -Theme::Tight});
     weapons.AmmoText =
         status.Label("Ammo", "", Theme::Strong).Sized(176, 40).At(Anchor::Bottom).Aligned(Anchor::Center).Shadowed();
 }

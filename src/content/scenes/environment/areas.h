@@ -29,6 +29,8 @@ void AddGameStart(Scene& scene);
 void AddProgress(Scene& scene);
 /// The kill combos, their meter and the hero's buffs. It needs the hero and the interface.
 void AddCombos(Scene& scene);
+/// The panel that picks a weapon slot, and the slots still to be bought. It needs the economy and the interface.
+void AddWeaponChoice(Scene& scene);
 /// The boards and the bicycle that lie about, and their buttons. It needs the hero and the controls.
 void AddRides(Scene& scene);
 /// The buttons for getting into vehicles and out. It needs the controls.

@@ -21,6 +21,7 @@ Slices Build(Scene& scene) {
     AddControls(scene);
     AddProgress(scene);
     AddCombos(scene);
+    AddWeaponChoice(scene);
     AddRides(scene);
     AddBoarding(scene);
     AddMetro(scene);

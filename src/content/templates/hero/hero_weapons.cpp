@@ -63,7 +63,7 @@ void AddHeroWeapons(Object& root, const Skeleton& skeleton, Object& hand) {
     using Slot = WeaponSlotTypes;
     WeaponController& weapons = root.Add<WeaponController>();
     weapons.AudioSource = AddWorldSource(root.AddChild("Weapon Sounds"));
-    // TODO(economy): the heavy and the universal slot are to be bought.
+    // The heavy and the universal slot are to be bought: the city's scene gives them their unlock items.
     for (const Slot type : {Slot::None, Slot::Melee, Slot::Additional, Slot::Main, Slot::Heavy, Slot::Universal})
         weapons.WeaponSet.Slots.push_back({.WeaponSlotType = type, .Placeholder = hand});
     weapons.WeaponSet.Slots.front().WeaponInstance = AddFists(hand, skeleton);

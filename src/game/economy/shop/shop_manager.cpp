@@ -2,6 +2,7 @@
 
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
@@ -106,6 +107,35 @@ void ShopManager::Give(GameItem& item) {
     CountsFor(item)[item.ID] += item.ShopVariables.PerStackAmount;
     item.OnBuy();
     SavePlayerInfo();
+}
+
+bool ShopManager::ItemAvailableForBuy(const GameItem& item) {
+    const Game::ShopVariables& shop = item.ShopVariables;
+    if (BoughtAlredy(item)) {
+        if (shop.MaxAmount == 0) return true;
+        // A purchase that would reach the cap exactly is refused too.
+        return shop.MaxAmount >= 2 && GetBIValue(item.ID, shop.gemPrice) + shop.PerStackAmount < shop.MaxAmount;
+    }
+    return shop.playerLvl <= PlayerInfoManager::Level() && shop.VipLvl <= PlayerInfoManager::VipLevel();
+}
+
+bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) const {
+    const int owned = item.ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
+    return item.ShopVariables.price <= owned;
+}
+
+void ShopManager::Buy(GameItem& item) {
+    if (ShowDebug) Log::Info("try buy item {0}", item.Host().Name());
+    // TODO(economy): the day's sale lowers the charge.
+    const int charge = item.ShopVariables.price;
+    if (item.ShopVariables.gemPrice) {
+        PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - charge);
+    } else {
+        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charge);
+        PlayerInfoManager::Instance()->AddSpendMoney(-charge);
+    }
+    // TODO(missions): the shop event and the item-bought event go to the game event hub.
+    Give(item);
 }
 
 void ShopManager::SavePlayerInfo() {

@@ -1,0 +1,28 @@
+#include "game/ui/weapons/choose_weapon_panel.h"
+
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Game {
+
+bool ChooseWeaponPanel::CanOpen() const {
+    const Ref<Player> hero = player ? player : PlayerManager::Instance()->Player;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::InstanceIfAny();
+    if (!hero || (interactions && interactions->inVehicle)) return false;
+    return !hero->CurrentRagdoll() && !hero->isDinoActive && !hero->isHorseActive && !hero->isDragonActive;
+}
+
+void ChooseWeaponPanel::OpenPanel() {
+    if (!CanOpen()) return;
+    Host().SetActive(true);
+    UIGame::Instance()->Pause();
+}
+
+void ChooseWeaponPanel::ClosePanel() {
+    Host().SetActive(false);
+    UIGame::Instance()->Resume();
+}
+
+}  // namespace Game

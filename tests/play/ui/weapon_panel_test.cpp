@@ -1,0 +1,108 @@
+#include "content/templates/vehicles/cars.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/ui/weapons/ui_weapon_helper.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kPistol = 108;
+constexpr int kSidearm = 2, kHeavy = 4;
+
+class WeaponPanel : public HeroScene {
+protected:
+    UIWeaponHelper& Slot(int index) { return *Scenes::FindObject(fmt::format("Slot{}", index))->Get<UIWeaponHelper>(); }
+    bool Clickable(int index) { return Slot(index).Button->Interactable; }
+    const Ui::Sprite& Icon(int index) { return Slot(index).WeaponIcon->Sprite; }
+
+    void Open() {
+        game.Press(Key::Tab);
+        game.Wait(300ms);
+    }
+
+    WeaponController& weapons = *hero.Get<WeaponController>();
+};
+
+TEST_F(WeaponPanel, TheKeyPausesTheGameOnTheSlotsAndAPickResumesWithThatWeapon) {
+    const auto& pistol = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistol));
+    weapons.EquipWeapon(pistol, kSidearm, false);
+    Open();
+    EXPECT_TRUE(game.Shows("WeaponPanel"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Icon(0), weapons.WeaponSet.Slots[0].WeaponInstance->image);
+    EXPECT_EQ(Icon(kSidearm), pistol.Weapon.Get<Weapon>()->image);
+    EXPECT_FALSE(game.Shows("Slot2/Empty"));
+    EXPECT_TRUE(game.Shows("Slot3/Empty"));
+    EXPECT_FALSE(Clickable(3));
+    EXPECT_EQ(Icon(kHeavy), ShopManager::Instance()->ShopIcons.LockedSlotSprite);
+    EXPECT_TRUE(Clickable(kHeavy));
+    game.Screenshot("weapon-panel-16x9");
+    for (const Int2 size : {Int2{1024, 768}, Int2{2560, 1080}}) {
+        game.Resize(size);
+        game.Wait(200ms);
+        game.Screenshot(fmt::format("weapon-panel-{}x{}", size.x, size.y));
+        game.PlaceOf("Slot0");
+        game.PlaceOf("Slot5");
+        game.PlaceOf("WeaponPanel/Card/Header/Close");
+    }
+    game.Resize({1280, 720});
+    game.Wait(200ms);
+
+    game.Click("Slot2");
+    EXPECT_FALSE(game.Shows("WeaponPanel"));
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Wait(500ms);
+    EXPECT_EQ(weapons.CurrentWeapon(), weapons.WeaponSet.Slots[kSidearm].WeaponInstance);
+    game.Screenshot("weapon-panel-picked");
+
+    Open();
+    game.Press(Key::Escape);
+    EXPECT_FALSE(game.Shows("WeaponPanel"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WeaponPanel, ALockedSlotIsBoughtWithGemsAndThenStandsEmpty) {
+    Open();
+    game.Click("Slot4");
+    game.Wait(300ms);
+    EXPECT_FALSE(Scenes::FindObject("Dialog/Card/Answers/Yes")->Get<Ui::Button>()->Interactable);
+    game.Screenshot("weapon-slot-too-dear");
+    game.Click("Dialog/Card/Answers/No");
+
+    PlayerInfoManager::SetGems(100);
+    game.Click("Slot4");
+    game.Wait(300ms);
+    game.Screenshot("weapon-slot-offer");
+    game.Click("Dialog/Card/Answers/Yes");
+    game.Wait(300ms);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 60);
+    EXPECT_FALSE(Slot(kHeavy).SlotIsLocked());
+    EXPECT_EQ(Icon(kHeavy), Slot(kHeavy).EmptySlotIcon);
+    EXPECT_FALSE(Clickable(kHeavy));
+    EXPECT_TRUE(game.Shows("WeaponPanel"));
+}
+
+TEST_F(WeaponPanel, ItDoesNotOpenWhileHeDrives) {
+    const Template taxi = Content::CarTemplate(Content::CarKind::Taxi);
+    PoolManager::Instance()->GetFromPool<DrivableVehicle>(taxi, street + Vec3{-3, 0.1f, 1});
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return PlayerInteractionsManager::Instance()->inVehicle; }, 5s);
+    Open();
+    EXPECT_FALSE(game.Shows("WeaponPanel"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace Testing
