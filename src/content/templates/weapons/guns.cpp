@@ -42,6 +42,8 @@ struct GunStyle {
     ShotSFXType Flash = ShotSFXType::Gun;
     const char* Reloading = "Reload";
     const char* Impact = "BulletHit";
+    int Level = 1;  ///< The player's level from which the shop sells it.
+    const char* Description = "";
 };
 
 // clang-format off
@@ -49,62 +51,76 @@ constexpr GunStyle kGuns[] = {
     {.ItemId = 108, .Identity = WeaponNameList::Glock, .Name = "Dockhand", .Price = 500, .Type = WeaponTypes::Pistol,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::mm9, .Model = PistolShape, .Muzzle = {0, 0.08f, 0.23f},
      .Report = "Pistol", .Damage = 25, .Range = 80, .Delay = 0.35f, .Capacity = 12, .Reload = 1, .Scatter = 1.2f,
-     .Kick = 0.9f},
+     .Kick = 0.9f,
+     .Level = 1, .Description = "A light, steady pistol for every day."},
     {.ItemId = 109, .Identity = WeaponNameList::Magnum, .Name = "Tidecaller", .Price = 1500, .Type = WeaponTypes::Pistol,
      .Handling = RangedWeaponType::Revolver, .Ammo = AmmoTypes::Magnum357, .Model = RevolverShape,
      .Muzzle = {0, 0.086f, 0.3f}, .Report = "Revolver", .Damage = 60, .Range = 90, .Delay = 0.75f, .Capacity = 6,
-     .Reload = 1.8f, .Scatter = 0.8f, .Kick = 2.4f},
+     .Reload = 1.8f, .Scatter = 0.8f, .Kick = 2.4f,
+     .Level = 3, .Description = "Six heavy rounds that knock the wind out of anyone."},
     {.ItemId = 110, .Identity = WeaponNameList::DesertEagle, .Name = "Gullwing", .Price = 2500,
      .Type = WeaponTypes::Pistol, .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::Magnum357,
      .Model = HandCannonShape, .Muzzle = {0, 0.09f, 0.24f}, .Report = "Revolver", .Damage = 45, .Range = 90,
-     .Delay = 0.5f, .Capacity = 7, .Reload = 1.4f, .Scatter = 1, .Kick = 1.8f},
+     .Delay = 0.5f, .Capacity = 7, .Reload = 1.4f, .Scatter = 1, .Kick = 1.8f,
+     .Level = 4, .Description = "A hand cannon: slow, loud and hard-hitting."},
     {.ItemId = 111, .Identity = WeaponNameList::Ak74, .Name = "Saltmarsh", .Price = 3200, .Type = WeaponTypes::Rifle,
      .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::mm762, .Model = AssaultRifleShape,
      .Muzzle = {0, 0.075f, 0.69f}, .Report = "Rifle", .Damage = 24, .Range = 140, .Delay = 0.12f, .Capacity = 30,
-     .Reload = 1.7f, .Scatter = 2.6f, .Kick = 0.5f},
+     .Reload = 1.7f, .Scatter = 2.6f, .Kick = 0.5f,
+     .Level = 5, .Description = "A rugged rifle that fires as long as you hold on."},
     {.ItemId = 112, .Identity = WeaponNameList::M4A1, .Name = "Breakwater", .Price = 4000, .Type = WeaponTypes::Rifle,
      .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::NATO556mm, .Model = RifleShape,
      .Muzzle = {0, 0.08f, 0.61f}, .Report = "Rifle", .Damage = 20, .Range = 150, .Delay = 0.11f, .Capacity = 30,
-     .Reload = 1.6f, .Scatter = 2, .Kick = 0.4f},
+     .Reload = 1.6f, .Scatter = 2, .Kick = 0.4f,
+     .Level = 6, .Description = "A precise rifle with little climb."},
     {.ItemId = 113, .Identity = WeaponNameList::PKM, .Name = "Anchorline", .Price = 7000, .Type = WeaponTypes::Rifle,
      .Handling = RangedWeaponType::AssaultRifle, .Ammo = AmmoTypes::mm762, .Model = MachineGunShape,
      .Muzzle = {0, 0.085f, 0.87f}, .Report = "Rifle", .Damage = 22, .Range = 160, .Delay = 0.085f, .Capacity = 100,
-     .Reload = 3.2f, .Scatter = 3.2f, .Kick = 0.45f},
+     .Reload = 3.2f, .Scatter = 3.2f, .Kick = 0.45f,
+     .Level = 9, .Description = "A belt of a hundred rounds on a bipod."},
     {.ItemId = 114, .Identity = WeaponNameList::Shotgun, .Name = "Driftwood", .Price = 2000,
      .Type = WeaponTypes::Shotgun, .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12,
      .Model = PumpShotgunShape, .Muzzle = {0, 0.098f, 0.75f}, .Report = "Shotgun", .Damage = 14, .Range = 40,
-     .Delay = 0.9f, .Capacity = 6, .Reload = 2.2f, .Scatter = 5, .Kick = 2.6f, .Reloading = "ShellReload"},
+     .Delay = 0.9f, .Capacity = 6, .Reload = 2.2f, .Scatter = 5, .Kick = 2.6f, .Reloading = "ShellReload",
+     .Level = 3, .Description = "A pump shotgun: eight pellets a shell."},
     {.ItemId = 115, .Identity = WeaponNameList::ShortShotgun, .Name = "Cockle", .Price = 1400,
      .Type = WeaponTypes::Shotgun, .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12,
      .Model = DoubleBarrelShape, .Muzzle = {0, 0.09f, 0.41f}, .Report = "Shotgun", .Damage = 17, .Range = 25,
-     .Delay = 0.45f, .Capacity = 2, .Reload = 1.5f, .Scatter = 7.5f, .Kick = 3.2f, .Reloading = "ShellReload"},
+     .Delay = 0.45f, .Capacity = 2, .Reload = 1.5f, .Scatter = 7.5f, .Kick = 3.2f, .Reloading = "ShellReload",
+     .Level = 2, .Description = "Two short barrels for very close work."},
     {.ItemId = 116, .Identity = WeaponNameList::SPAS, .Name = "Squall", .Price = 5000, .Type = WeaponTypes::Shotgun,
      .Handling = RangedWeaponType::Shotgun, .Ammo = AmmoTypes::cal12, .Model = CombatShotgunShape,
      .Muzzle = {0, 0.1f, 0.65f}, .Report = "Shotgun", .Damage = 13, .Range = 45, .Delay = 0.4f, .Capacity = 8,
-     .Reload = 2.6f, .Scatter = 4.5f, .Kick = 2, .Reloading = "ShellReload"},
+     .Reload = 2.6f, .Scatter = 4.5f, .Kick = 2, .Reloading = "ShellReload",
+     .Level = 7, .Description = "A combat shotgun that cycles fast."},
     {.ItemId = 117, .Identity = WeaponNameList::Uzi, .Name = "Sprat", .Price = 1200, .Type = WeaponTypes::SMG,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::mm9, .Model = SubmachineGunShape,
      .Muzzle = {0, 0.08f, 0.28f}, .Report = "SubmachineGun", .Damage = 12, .Range = 60, .Delay = 0.09f,
-     .Capacity = 32, .Reload = 1.3f, .Scatter = 3.5f, .Kick = 0.35f},
+     .Capacity = 32, .Reload = 1.3f, .Scatter = 3.5f, .Kick = 0.35f,
+     .Level = 2, .Description = "A small machine pistol with a fierce rate of fire."},
     {.ItemId = 119, .Identity = WeaponNameList::Blaster, .Name = "Spark", .Price = 6000, .Type = WeaponTypes::Pistol,
      .Handling = RangedWeaponType::Pistol, .Ammo = AmmoTypes::Battery, .Model = BlasterShape,
      .Muzzle = {0, 0.08f, 0.22f}, .Report = "EnergyGun", .Damage = 35, .Range = 70, .Delay = 0.3f, .Capacity = 1,
      .Reload = 1, .Scatter = 0.5f, .Kick = 0.8f, .Kind = Mechanism::Energy, .Stamina = 5, .Flash = ShotSFXType::Laser,
-     .Impact = "EnergyHit"},
+     .Impact = "EnergyHit",
+     .Level = 8, .Description = "Fires bolts of your own stamina. Never needs a reload."},
     {.ItemId = 120, .Identity = WeaponNameList::Lasergun, .Name = "Glare", .Price = 9000, .Type = WeaponTypes::Rifle,
      .Handling = RangedWeaponType::Lasergun, .Ammo = AmmoTypes::Battery, .Model = LaserRifleShape,
      .Muzzle = {0, 0.085f, 0.54f}, .Report = "EnergyGun", .Damage = 45, .Range = 120, .Delay = 0.25f, .Capacity = 1,
      .Reload = 1, .Scatter = 0.3f, .Kick = 0.6f, .Kind = Mechanism::Energy, .Stamina = 8, .Flash = ShotSFXType::Laser,
-     .Impact = "EnergyHit"},
+     .Impact = "EnergyHit",
+     .Level = 10, .Description = "A laser rifle that runs on stamina."},
     {.ItemId = 121, .Identity = WeaponNameList::Railgun, .Name = "Tempest", .Price = 15000, .Type = WeaponTypes::Heavy,
      .Handling = RangedWeaponType::Lasergun, .Ammo = AmmoTypes::HVBattery, .Model = RailgunShape,
      .Muzzle = {0, 0.08f, 0.75f}, .Report = "Railgun", .Damage = 160, .Range = 200, .Delay = 1.2f, .Capacity = 1,
      .Reload = 1, .Scatter = 0, .Kick = 3, .Kind = Mechanism::Energy, .Stamina = 25,
-     .Flash = ShotSFXType::AlternativeLaser, .Impact = "EnergyHit"},
+     .Flash = ShotSFXType::AlternativeLaser, .Impact = "EnergyHit",
+     .Level = 12, .Description = "A rail of light that pierces the street in one shot."},
     {.ItemId = 124, .Identity = WeaponNameList::Minigun, .Name = "Gale", .Price = 20000, .Type = WeaponTypes::Heavy,
      .Handling = RangedWeaponType::Minigun, .Ammo = AmmoTypes::mm762, .Model = MinigunShape,
      .Muzzle = kMinigunBarrelAt + Vec3{0, 0, 0.62f}, .Report = "Minigun", .Damage = 16, .Range = 120, .Delay = 0.05f,
-     .Capacity = 200, .Reload = 4, .Scatter = 4, .Kick = 0.3f, .Kind = Mechanism::Minigun},
+     .Capacity = 200, .Reload = 4, .Scatter = 4, .Kick = 0.3f, .Kind = Mechanism::Minigun,
+     .Level = 14, .Description = "Six spinning barrels. Give it a moment to wind up."},
 };
 // clang-format on
 
@@ -112,9 +128,11 @@ struct AmmoStyle {
     int ItemId;
     AmmoTypes Type;
     const char* Name;
-    int Stack;
+    int Stack;  ///< Bullets a purchase.
     int Price;
 };
+
+constexpr int kGunsHeadingId = 501, kAmmunitionHeadingId = 502;
 
 constexpr AmmoStyle kAmmunition[] = {
     {200, AmmoTypes::mm9, "Pistol rounds", 60, 60},
@@ -202,6 +220,16 @@ Item& AddItem(Object& catalogue, ItemsTypes type, const auto& style) {
     return item;
 }
 
+/// A category of the shop's list, which begins with its heading.
+Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type) {
+    Object& category = catalogue.AddChild(name);
+    GameItem& heading = category.Add<GameItem>();
+    heading.ID = id;
+    heading.Type = type;
+    heading.ShopVariables = {.Name = name, .isDivision = true};
+    return category;
+}
+
 const Registration kDefined([] {
     for (const GunStyle& style : kGuns) Define(style);
 });
@@ -209,16 +237,21 @@ const Registration kDefined([] {
 }  // namespace
 
 void AddGunItems(Object& catalogue) {
+    Object& guns = AddHeading(catalogue, "Guns", kGunsHeadingId, ItemsTypes::Weapon);
     for (const GunStyle& style : kGuns) {
-        auto& item = AddItem<GameItemWeapon>(catalogue, ItemsTypes::Weapon, style);
+        auto& item = AddItem<GameItemWeapon>(guns, ItemsTypes::Weapon, style);
         item.Weapon = Define(style);
         item.ShopVariables.ItemIcon = item.Weapon.Get<Weapon>()->image;
+        item.ShopVariables.Description = style.Description;
+        item.ShopVariables.playerLvl = style.Level;
     }
+    Object& ammunition = AddHeading(catalogue, "Ammunition", kAmmunitionHeadingId, ItemsTypes::PatronContainer);
     for (const AmmoStyle& style : kAmmunition) {
-        auto& item = AddItem<GameItemAmmo>(catalogue, ItemsTypes::PatronContainer, style);
+        auto& item = AddItem<GameItemAmmo>(ammunition, ItemsTypes::PatronContainer, style);
         item.AmmoType = style.Type;
         item.ShopVariables.PerStackAmount = style.Stack;
         item.ShopVariables.MaxAmount = 0;
+        item.ShopVariables.Description = fmt::format("{} rounds a pack.", style.Stack);
     }
 }
 
