@@ -28,6 +28,7 @@ struct MeleeStyle {
     const char* Hit;
 };
 
+// The dearer, the more damage a second.
 // clang-format off
 constexpr MeleeStyle kMeleeWeapons[] = {
     {.ItemId = 101, .Identity = WeaponNameList::Baton, .Name = "Night Stick", .Price = 300,
@@ -35,25 +36,25 @@ constexpr MeleeStyle kMeleeWeapons[] = {
      .Damage = 30, .Delay = 0.55f, .Swing = "LightSwing", .Hit = "BluntHit"},
     {.ItemId = 102, .Identity = WeaponNameList::Bat, .Name = "Long Ball", .Price = 600,
      .Stance = MeleeWeaponType::DoubleHand, .Model = BatModel, .Striking = {0.3f, 0.8f},
-     .Damage = 45, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "BluntHit"},
+     .Damage = 50, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "BluntHit"},
     {.ItemId = 103, .Identity = WeaponNameList::SmallKnife, .Name = "Pocket Fin", .Price = 400,
      .Stance = MeleeWeaponType::Knife, .Model = PocketKnifeModel, .Striking = {0.06f, 0.22f},
-     .Damage = 35, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Damage = 32, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
     {.ItemId = 104, .Identity = WeaponNameList::Crowbar, .Name = "Hook Iron", .Price = 700,
      .Stance = MeleeWeaponType::Knife, .Model = CrowbarModel, .Striking = {0.2f, 0.63f},
-     .Damage = 40, .Delay = 0.6f, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Damage = 42, .Delay = 0.6f, .Swing = "HeavySwing", .Hit = "MetalHit"},
     {.ItemId = 105, .Identity = WeaponNameList::GolfClub, .Name = "Fairway", .Price = 900,
      .Stance = MeleeWeaponType::DoubleHand, .Model = GolfClubModel, .Striking = {0.4f, 0.92f},
-     .Damage = 50, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Damage = 55, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "MetalHit"},
     {.ItemId = 106, .Identity = WeaponNameList::Knife, .Name = "Filleter", .Price = 1100,
      .Stance = MeleeWeaponType::Knife, .Model = KnifeModel, .Striking = {0.06f, 0.35f},
-     .Damage = 45, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Damage = 40, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
     {.ItemId = 107, .Identity = WeaponNameList::Axe, .Name = "Timberline", .Price = 1800,
      .Stance = MeleeWeaponType::BattleAxe, .Model = AxeModel, .Striking = {0.4f, 0.72f},
-     .Damage = 80, .Delay = 0.95f, .Swing = "HeavySwing", .Hit = "CleaveHit"},
+     .Damage = 95, .Delay = 0.95f, .Swing = "HeavySwing", .Hit = "CleaveHit"},
     {.ItemId = 125, .Identity = WeaponNameList::PlasmaBlades, .Name = "Arc Fork", .Price = 5000,
      .Stance = MeleeWeaponType::BattleAxe, .Model = PlasmaBladesModel, .Striking = {0.12f, 0.86f},
-     .Damage = 120, .Delay = 0.95f, .Swing = "PlasmaSwing", .Hit = "PlasmaHit"},
+     .Damage = 130, .Delay = 0.95f, .Swing = "PlasmaSwing", .Hit = "PlasmaHit"},
 };
 // clang-format on
 
