@@ -115,7 +115,7 @@ constexpr GunStyle kGuns[] = {
      .Muzzle = {0, 0.08f, 0.75f}, .Report = "Railgun", .Damage = 160, .Range = 200, .Delay = 1.2f, .Capacity = 1,
      .Reload = 1, .Scatter = 0, .Kick = 3, .Kind = Mechanism::Energy, .Stamina = 25,
      .Flash = ShotSFXType::AlternativeLaser, .Impact = "EnergyHit",
-     .Level = 12, .Description = "A rail of light that pierces the street in one shot."},
+     .Level = 12, .Description = "A rail of light: one slow shot that hits like a truck."},
     {.ItemId = 124, .Identity = WeaponNameList::Minigun, .Name = "Gale", .Price = 20000, .Type = WeaponTypes::Heavy,
      .Handling = RangedWeaponType::Minigun, .Ammo = AmmoTypes::mm762, .Model = MinigunShape,
      .Muzzle = kMinigunBarrelAt + Vec3{0, 0, 0.62f}, .Report = "Minigun", .Damage = 16, .Range = 120, .Delay = 0.05f,
