@@ -5,9 +5,11 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/global_contants.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/ui/weapons/show_different_weapon.h"
 #include "game/ui/weapons/ui_weapon_helper.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
@@ -102,6 +104,23 @@ TEST_F(WeaponPanel, ItDoesNotOpenWhileHeDrives) {
     Open();
     EXPECT_FALSE(game.Shows("WeaponPanel"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(WeaponOffer, StandingAtTheSignPutsItsWeaponOnOfferUntilHeLeaves) {
+    GameDriver game = GameDriver::InCity();
+    const Object& sign = *Scenes::FindObject("WeaponOffer");
+    const Ref<GameItem> offered = sign.GetInChildren<ShowDifferentWeapon>()->OfferedItem();
+    ASSERT_TRUE(dynamic_cast<GameItemWeapon*>(offered.Get()));
+    game.PlaceHero(sign.Position() + sign.Rotation() * Vec3{0, 0, -6}, sign.EulerAngles().y);
+    game.Wait(1s);
+    EXPECT_FALSE(GlobalContants->item);
+    game.PlaceHero(sign.Position() + sign.Rotation() * Vec3{0.8f, 0, -0.8f}, sign.EulerAngles().y);
+    game.Wait(500ms);
+    EXPECT_EQ(GlobalContants->item, offered);
+    game.PlaceHero(sign.Position() + sign.Rotation() * Vec3{0, 0, -4}, sign.EulerAngles().y);
+    game.Wait(1s);
+    game.Screenshot("weapon-offer-sign");
+    EXPECT_FALSE(GlobalContants->item);
 }
 
 }  // namespace

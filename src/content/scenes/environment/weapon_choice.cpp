@@ -1,11 +1,19 @@
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
+#include "content/art/palette.h"
+#include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/screens/weapon_panel.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/ui/weapons/show_different_weapon.h"
 
 namespace Content::Environment {
 namespace {
@@ -39,11 +47,57 @@ void AddSlotUnlocks(Object& catalogue, WeaponController& weapons) {
     }
 }
 
+/// Where the signs stand that offer a weapon for an advert: beside these spots, in their own axes.
+constexpr std::pair<const char*, Vec3> kOfferSigns[] = {{"Shop", {3.5f, 0, 0.8f}}, {"Start", {4, 0, 6}}};
+
+constexpr Vec3 kBoardSize{1.5f, 1.1f, 0.12f};
+constexpr float kBoardHeight = 2.2f;                     ///< Metres to its middle.
+constexpr float kMapMarkHeight = 30, kMapMarkSize = 12;  ///< Metres: over the roofs, for the map's camera.
+
+ShowDifferentWeapon& BuildOfferSign(Object& root) {
+    // Static triggers report to their own object.
+    Object& zone = root.AddChild("Zone", {0, 1, 0});
+    zone.SetLayer(Layer::IgnoreRaycast);
+    zone.Add<BoxCollider>(Vec3{3, 2, 3}).SetTrigger(true);
+    ShowDifferentWeapon& offer = zone.Add<ShowDifferentWeapon>();
+    static const MeshPtr post = ToMesh(BevelledBox({0.12f, kBoardHeight, 0.12f}, 0.03f, Palette::Slate));
+    static const MeshPtr board = ToMesh(BevelledBox(kBoardSize, 0.04f, Palette::Navy));
+    AddModel(root.AddChild("Post", {0, kBoardHeight / 2, 0}), post);
+    Object& face = root.AddChild("Board", {0, kBoardHeight, 0});
+    AddModel(face, board);
+    const Vec2 pictureSize{kBoardSize.x - 0.2f, kBoardSize.y - 0.2f};
+    // A sprite is read from its back, so this one faces the street.
+    Object& picture = face.AddChild("Icon", {0, 0, -(kBoardSize.z / 2 + 0.01f)});
+    offer.icon = picture.Add<SpriteRenderer>(nullptr, pictureSize);
+    Object& mark = root.AddChild("MapIcon", {0, kMapMarkHeight, 0}, Euler(-90, 0, 0));
+    mark.SetLayer(Layer::MiniMap);
+    offer.iconForMap = mark.Add<SpriteRenderer>(nullptr, Vec2(kMapMarkSize));
+    return offer;
+}
+
+void AddOfferSigns(Scene& scene, const Object& catalogue) {
+    std::vector<Ref<GameItem>> items;
+    std::vector<Ui::Sprite> pictures;
+    for (const Ref<GameItemWeapon>& weapon : catalogue.GetAllInChildren<GameItemWeapon>()) {
+        if (!weapon->Weapon) continue;
+        items.emplace_back(*weapon);
+        pictures.push_back(weapon->Weapon.Get<Weapon>()->image);
+    }
+    for (const auto& [spot, offset] : kOfferSigns) {
+        const Place& place = PlaceNamed(spot);
+        Object& root = scene.Add("WeaponOffer", place.Offset(offset), place.Rotation());
+        ShowDifferentWeapon& offer = BuildOfferSign(root);
+        offer.weaponImages = pictures;
+        offer.weaponName = items;
+    }
+}
+
 }  // namespace
 
 void AddWeaponChoice(Scene& scene) {
     WeaponController& weapons = *scene.Get<WeaponController>();
     AddSlotUnlocks(scene.Get<ItemsManager>()->Host(), weapons);
+    AddOfferSigns(scene, scene.Get<ItemsManager>()->Host());
     scene.Get<ShopManager>()->ShopIcons.LockedSlotSprite = kLock;
     Object& canvas = scene.Get<UIGame>()->Host();
     AddWeaponPanel(canvas, *canvas.Find("Game"), weapons, *scene.Get<WeaponManager>());
