@@ -84,6 +84,15 @@ FistPath Chop() {
             Holding({0, 1.02f, 0.82f}, {95, -10, 0})};
 }
 
+/// A blade held up and forward, ready to stab.
+BodyPose BladeGuard() { return GuardStance().RightArm(Holding({0.16f, 1.3f, 0.3f}, {45, -15, 0})); }
+
+Blow WithBlade(const FistPath& path) {
+    Blow blow = WithRight(path);
+    blow.Guard = BladeGuard();
+    return blow;
+}
+
 BodyPose TwoHandedGuard() { return GuardStance().Wielding({0.14f, 1.22f, 0.42f}, {-12, -20, -18}); }
 
 Blow SwingFromRight(float rise) {
@@ -204,9 +213,9 @@ std::vector<Strike> MakeStrikes() {
             blow(4, "PunchRight2", 0.55f, WithRight(Hook())),
             blow(5, "PunchRight3", 0.6f, WithRight(Uppercut())),
             blow(6, "PunchRight4", 0.5f, WithRight(Straight(1.14f))),
-            blow(20, "StabRight1", 0.55f, WithRight(Thrust())),
-            blow(21, "StabRight2", 0.6f, WithRight(Slash())),
-            blow(22, "StabRight3", 0.6f, WithRight(Chop())),
+            blow(20, "StabRight1", 0.55f, WithBlade(Thrust())),
+            blow(21, "StabRight2", 0.6f, WithBlade(Slash())),
+            blow(22, "StabRight3", 0.6f, WithBlade(Chop())),
             blow(30, "DoubleArmHit1", 0.8f, SwingFromRight(0)),
             blow(31, "DoubleArmHit2", 0.8f, SwingFromLeft()),
             blow(32, "DoubleArmHit3", 0.8f, Overhead(0)),
