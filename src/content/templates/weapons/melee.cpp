@@ -71,8 +71,8 @@ std::vector<MeleeAttackState> BlowsOf(MeleeWeaponType stance) {
 }
 
 MeleeDamageTrigger& AddTrigger(Object& root, Vec2 striking) {
-    // Generous, since he is steered from a camera four metres away.
-    constexpr float kRadius = 0.25f;
+    // A little thicker than the weapon: its length is reach enough, and more would land blows in the wind-up.
+    constexpr float kRadius = 0.15f;
     const float length = striking.y - striking.x;
     Object& object = root.AddChild("Damage Trigger", kUp * (striking.x + length / 2));
     object.SetLayer(Layer::IgnoreRaycast);
