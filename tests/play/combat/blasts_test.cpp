@@ -106,8 +106,8 @@ TEST_F(Blasts, EmbersTrailTheHeroOnlyWhileHeFlies) {
 }
 
 TEST_F(Blasts, AFirePatchSpreadsToTheHeroAndBurnsOut) {
-    const auto fire =
-        PoolManager::Instance()->GetFromPool<DamageOverTimeArea>(Content::FirePatch(), street + Vec3{2, 0, 2.5f});
+    const auto fire = PoolManager::Instance()->GetFromPool<DamageOverTimeArea>(
+        Content::FirePatch(), street + Vec3{2, 0, 2.5f}, LookRotation(kUp, kForward));
     fire->Activate();
     game.Wait(200ms);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);

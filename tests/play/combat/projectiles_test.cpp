@@ -4,6 +4,7 @@
 #include "game/combat/projectiles/ballistic_projectile.h"
 #include "game/combat/projectiles/homing_projectile.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/economy/stats/stats_manager.h"
 #include "support/target_range.h"
 
 namespace Testing {
@@ -14,13 +15,16 @@ using Content::ProjectileKind;
 
 class Projectiles : public TargetRange {
 protected:
+    static constexpr float kStrike = 40;  ///< The damage of a direct hit.
+
     /// Sent off from `offset` from the street at `velocity`, as a launcher does.
     template <class T = Projectile>
-    T& Fire(ProjectileKind kind, Vec3 offset, Vec3 velocity) {
+    T& Fire(ProjectileKind kind, Vec3 offset, Vec3 velocity, Ref<HitEntity> owner = {}) {
         Object& shell = PoolManager::Instance()->GetFromPool(Content::ProjectileTemplate(kind), street + offset,
                                                              LookRotation(velocity));
         shell.Get<Rigidbody>()->AddForce(velocity, ForceMode::VelocityChange);
-        shell.Get<Projectile>()->Init(hero, Projectile::kTemplateValue, 40, DamageType::Explosion, 0);
+        shell.Get<Projectile>()->Init(owner ? owner : Ref<HitEntity>(hero), Projectile::kTemplateValue, kStrike,
+                                      DamageType::Explosion, 0);
         return *shell.Get<T>();
     }
 
@@ -51,6 +55,25 @@ TEST_F(Projectiles, ARocketBurstsAtAThinWallAndTheWallShieldsWhatIsBehind) {
     EXPECT_EQ(Lost(behind), 0);
     game.Wait(300ms);
     game.Screenshot("rocket-blast");
+}
+
+TEST_F(Projectiles, ThePlayersBlastSkillStrengthensHisRocketsButNobodyElses) {
+    StatsMas& skill = *hero.stats.upgradeValues->GetStatMas(StatsList::ExplosionDamageMult);
+    skill.bonusvalue += 1.5f - hero.stats.GetPlayerStat(StatsList::ExplosionDamageMult);
+    HitEntity& gunner = AddDummy({-8, 1, 0});
+    const float blast = Content::ProjectileTemplate(ProjectileKind::Rocket).Get<Projectile>()->ExplosionDamage;
+    std::vector<float> blasts;
+    for (HitEntity* owner : {static_cast<HitEntity*>(&hero), &gunner}) {
+        HitEntity& target = AddDummy({0, 1, 20});
+        Fire(ProjectileKind::Rocket, {0, 6, 20}, kDown * 30.0f, *owner);
+        game.Wait(500ms);
+        blasts.push_back(Lost(target) - kStrike);
+        target.Host().Destroy();
+        game.RunFrames();
+    }
+    // The shell bursts a hand's breadth above the target, which takes a little off.
+    EXPECT_NEAR(blasts[1], blast, 0.03f * blast);
+    EXPECT_NEAR(blasts[0] / blasts[1], 1.5f, 0.01f);
 }
 
 TEST_F(Projectiles, AHomingRocketChasesItsTargetAndBurstsWhereItWasSentIfNothingIsThere) {

@@ -5,6 +5,7 @@
 #include "content/tables/abilities.h"
 #include "content/tables/factions.h"
 #include "content/templates/weapons/guns.h"
+#include "content/templates/weapons/launchers.h"
 #include "content/templates/weapons/melee.h"
 #include "game/camera/input/control_names.h"
 #include "game/character/abilities/super_kick.h"
@@ -38,6 +39,7 @@ void AddEconomy(Scene& scene, Widget game) {
     shop.StartingAbilities = AddAbilityItems(catalogue.Host(), game.Host());
     scene.Add("AmmoManager").Add<AmmoManager>();
     AddGunItems(catalogue.Host());
+    AddLauncherItems(catalogue.Host());
     AddMeleeItems(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);
 }

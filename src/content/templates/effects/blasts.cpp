@@ -182,6 +182,8 @@ Template FirePatch() {
                          .Colors = {Palette::LampLight, Palette::Yellow, Palette::Amber, Palette::Orange, Palette::Red},
                          .Shape = Tongue()},
                         Unlit(Blend::Opaque));
+        // It spreads over the surface across the root's forward axis, which a shell turns away from what it struck.
+        flames.Host().SetLocalRotation(kNoRotation);
         AreaVFX& look = root.Add<AreaVFX>();
         static_cast<Growth&>(look) = kSpread;
         look.GameObjects = {flames.Host()};

@@ -11,7 +11,7 @@ enum class BlastKind { Projectile, VehicleWreck, HeroSmash, SuperLanding, NpcSma
 Template Blast(BlastKind kind);
 /// Fire, smoke and debris, which play when they are enabled.
 void AddFireball(Object& parent);
-/// A spreading fire with a `DamageOverTimeArea`.
+/// A spreading fire with a `DamageOverTimeArea`, on the ground when its forward axis points up.
 Template FirePatch();
 
 }  // namespace Content
