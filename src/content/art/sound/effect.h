@@ -20,6 +20,7 @@ std::vector<Effect> HeroEffects();
 std::vector<Effect> CombatEffects();
 std::vector<Effect> MeleeEffects();
 std::vector<Effect> VehicleEffects();
+std::vector<Effect> MechEffects();
 std::vector<Effect> AmbientEffects();
 
 // The layers that many effects share. Times are seconds.

@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/mechs.h"
 #include "game/core/world/object_respawner.h"
 
 namespace Content::Environment {
@@ -27,6 +28,15 @@ constexpr struct {
     {CarKind::Hatchback, "Old Town Parking"},
 };
 
+constexpr struct {
+    MechKind kind;
+    const char* place;
+    Vec3 offset;  ///< Metres right, up and ahead.
+} kParkedMechs[] = {
+    {MechKind::Bigfoot, "Military Yard", {-9, 0, 4}},
+    {MechKind::Spider, "Scrapyard", {6, 0, 6}},
+};
+
 }  // namespace
 
 void AddSpawnPoints(Scene& scene) {
@@ -39,6 +49,11 @@ void AddSpawnPoints(Scene& scene) {
         const Place& place = PlaceNamed(placeName);
         Object& bay = root.AddChild("Parked Car", place.Offset(kForward * ahead), place.Rotation());
         bay.Add<ObjectRespawner>().ObjectPrefab = CarTemplate(kind);
+    }
+    for (const auto& [kind, placeName, offset] : kParkedMechs) {
+        const Place& place = PlaceNamed(placeName);
+        Object& bay = root.AddChild("Parked Mech", place.Offset(offset), place.Rotation());
+        bay.Add<ObjectRespawner>().ObjectPrefab = MechTemplate(kind);
     }
     // TODO(population): ObjectRespawners for guards and maniacs.
     // TODO(economy): ObjectRespawners for pickups and collection items.
