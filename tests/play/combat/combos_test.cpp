@@ -5,7 +5,10 @@
 #include "game/combat/combos/combo_effects.h"
 #include "game/combat/combos/special_weapon_combo_controller.h"
 #include "game/combat/effects/base_fx.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
@@ -90,6 +93,38 @@ TEST_F(KillCombos, EveryControllerStopsItsBuffsWhenHeGetsIntoACar) {
     game.WaitUntil([&] { return PlayerInteractionsManager::Instance()->inVehicle; }, 5s);
     EXPECT_FALSE(glow.IsActive());
     EXPECT_FALSE(Shows("Speed Combo"));
+}
+
+TEST_F(KillCombos, ASpecialGunChargesUpOnItsOwnKillsAndKeepsCountingWhenPutAway) {
+    constexpr int kSpark = 119, kSidearm = 2;
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    const auto& item = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kSpark));
+    weapons.EquipWeapon(item, kSidearm, true);
+    weapons.ChooseSlot(kSidearm);
+    game.Wait(500ms);
+    Weapon& gun = *weapons.CurrentWeapon();
+    const float damage = gun.Damage;
+    for (int kill = 0; kill < 3; ++kill) {
+        HitEntity& thug = AddBlock({0, 0.9f, 6}, {0.6f, 1.8f, 0.5f}, Layer::Character).Add<HitEntity>();
+        thug.Faction = Faction::Gang;
+        thug.Health.Setup(1, 1);
+        game.RunFrames();
+        thug.OnHit(DamageType::Energy, hero, 10);
+        thug.Host().Destroy();
+        game.Wait(200ms);
+    }
+    const Ref<DamageBurstCombo> charge = combos.Host().GetInChildren<DamageBurstCombo>();
+    ASSERT_TRUE(charge);
+    EXPECT_TRUE(charge->IsActive());
+    EXPECT_GT(gun.Damage, damage);
+    EXPECT_TRUE(gun.Host().FindDeep("Charge Combo")->Get<BaseFX>()->IsActive());
+    EXPECT_EQ(Meter(), "X3 COMBO with Spark");
+    game.Screenshot("combo-charged-gun");
+
+    weapons.ChooseSlot(0);
+    game.Wait(9s);
+    EXPECT_FALSE(charge->IsActive());
+    EXPECT_EQ(gun.Damage, damage);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/economy/shop/weapon_dialog_panel.h"
+#include "game/ui/screen/universal_yes_no_panel.h"
 #include "game/ui/weapons/show_different_weapon.h"
 #include "game/ui/weapons/ui_weapon_helper.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -104,6 +106,39 @@ TEST_F(WeaponPanel, ItDoesNotOpenWhileHeDrives) {
     Open();
     EXPECT_FALSE(game.Shows("WeaponPanel"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WeaponPanel, TheShopsSlotDialogOffersOnlyFittingSlotsAndAsksToBuyALockedOne) {
+    constexpr int kRifle = 112, kMain = 3, kUniversal = 5;
+    Object& root = Scenes::Current().Add("Dialog Panel");
+    WeaponDialogPanel& dialog = root.Add<WeaponDialogPanel>();
+    for (int i = 0; i < std::ssize(weapons.WeaponSet.Slots); ++i) {
+        Object& button = root.AddChild(fmt::format("DialogSlot{}", i));
+        auto& helper = button.Add<DialogWeaponSlotHelper>();
+        helper.SlotIndex = i;
+        helper.DialogPanel = dialog;
+        helper.isWeapons = true;
+        helper.Button = button.Add<Ui::Button>();
+        helper.ButtonIcon = button.Add<Ui::Image>();
+        helper.ItemIcon = button.AddChild("Item").Add<Ui::Image>();
+        dialog.DialogHelpers.emplace_back(helper);
+    }
+    dialog.UpdatePanel(ItemsManager::Instance()->GetItem(kRifle));
+    std::vector<bool> open;
+    for (const Ref<DialogSlotHelper>& helper : dialog.DialogHelpers) open.push_back(helper->Button->Interactable);
+    EXPECT_THAT(open, ::testing::ElementsAre(false, false, false, true, false, true));
+    EXPECT_TRUE(dialog.DialogHelpers[kUniversal]->BuyFirst);
+    EXPECT_EQ(dialog.DialogHelpers[kUniversal]->ItemIcon->Sprite, ShopManager::Instance()->ShopIcons.LockedSlotSprite);
+    EXPECT_FALSE(dialog.DialogHelpers[kMain]->ItemIcon->Host().IsActiveSelf());
+
+    dialog.DialogHelpers[kUniversal]->OnClick();
+    game.RunFrames();
+    EXPECT_TRUE(game.Shows("Dialog/Card/Answers/Yes"));
+    UniversalYesNoPanel::Instance()->NoClick();
+    dialog.DialogHelpers[kMain]->OnClick();
+    EXPECT_EQ(weapons.WeaponSet.Slots[kMain].WeaponPrefab,
+              ItemsManager::Instance()->GetItem(kRifle)->Get<GameItemWeapon>()->Weapon);
+    EXPECT_FALSE(root.IsActiveSelf());
 }
 
 TEST(WeaponOffer, StandingAtTheSignPutsItsWeaponOnOfferUntilHeLeaves) {
