@@ -12,7 +12,7 @@ void AddWeaponStatus(Widget game, WeaponController& weapons) {
     const Widget button = status.Box("WeaponsButton", Theme::Glass).Sized(176, 92).At(Anchor::Top).Clickable();
     button.Add<InputButton>(ControlNames::WeaponsName);
     weapons.WeaponImage = button.Shape("Icon", {}).Sized(152, 76).At(Anchor::Center);
-    button.KeyCap("Tab").At(Anchor::BottomLeft, {-Theme::Tight, -Theme::Tight});
+    button.KeyCap("Tab").At(Anchor::TopLeft, {-Theme::Tight, -Theme::Tight});
     weapons.AmmoText =
         status.Label("Ammo", "", Theme::Strong).Sized(176, 40).At(Anchor::Bottom).Aligned(Anchor::Center).Shadowed();
 }
