@@ -1,8 +1,10 @@
 #include "content/art/people/motion/strike_clips.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/ui/image.h"
 #include "game/combat/effects/hit_effects.h"
 #include "game/combat/weapons/melee_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/stats/stats_manager.h"
@@ -168,6 +170,29 @@ TEST_F(Melee, AQuickerHeroSwingsAFreshWeaponFasterFromItsFirstBlow) {
     EXPECT_NEAR(swing.On - swing.Began, seconds / 10, 2.5f * kFrame);
     EXPECT_NEAR(swing.Off - swing.Began, seconds / 2, 2.5f * kFrame);
     EXPECT_EQ(hits, std::vector{axe.Damage});
+}
+
+TEST_F(Melee, TheMeleeSlotIsPickedFromThePanelAndItsWeaponStrikesFromTheHand) {
+    constexpr int kKnife = 106;
+    AddSparringPartner();
+    const auto& knife = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kKnife));
+    weapons.EquipWeapon(knife, kMeleeSlot, false);
+    game.Press(Key::Tab);
+    game.Wait(300ms);
+    game.Screenshot("melee-slot-in-panel");
+    game.Click(fmt::format("Slot{}", kMeleeSlot));
+    game.Wait(500ms);
+    const Ref<Weapon> held = weapons.CurrentWeapon();
+    ASSERT_EQ(held, weapons.WeaponSet.Slots[kMeleeSlot].WeaponInstance);
+    EXPECT_EQ(held->WeaponNameInList, WeaponNameList::Knife);
+    EXPECT_TRUE(held->Host().IsActive());
+    EXPECT_EQ(held->WeaponOwner(), &hero);
+    EXPECT_EQ(weapons.WeaponImage->Sprite, held->image);
+
+    game.Press(Key::MouseLeft);
+    game.Wait(1s);
+    EXPECT_EQ(hits, std::vector{held->Damage});
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout().Weapons[Loadout::KeyFromWeaponSlot(kMeleeSlot)], kKnife);
 }
 
 TEST_F(Melee, FriendsAreSparedByEveryStance) {

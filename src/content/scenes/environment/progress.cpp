@@ -38,9 +38,9 @@ void AddEconomy(Scene& scene, Widget game) {
     ShopManager& shop = scene.Add("ShopManager").Add<ShopManager>();
     shop.StartingAbilities = AddAbilityItems(catalogue.Host(), game.Host());
     scene.Add("AmmoManager").Add<AmmoManager>();
+    AddMeleeItems(catalogue.Host());
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
-    AddMeleeItems(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);
 }
 

@@ -26,35 +26,47 @@ struct MeleeStyle {
     float Delay;  ///< Seconds between blows.
     const char* Swing;
     const char* Hit;
+    int Level;  ///< The player's level from which the shop sells it.
+    const char* Description;
 };
+
+constexpr int kHeadingId = 503;
 
 // The dearer, the more damage a second.
 // clang-format off
 constexpr MeleeStyle kMeleeWeapons[] = {
     {.ItemId = 101, .Identity = WeaponNameList::Baton, .Name = "Night Stick", .Price = 300,
      .Stance = MeleeWeaponType::Knife, .Model = BatonModel, .Striking = {0.15f, 0.64f},
-     .Damage = 30, .Delay = 0.55f, .Swing = "LightSwing", .Hit = "BluntHit"},
+     .Damage = 30, .Delay = 0.55f, .Swing = "LightSwing", .Hit = "BluntHit",
+     .Level = 1, .Description = "A patrol stick with a side handle. Quick, and it stings."},
     {.ItemId = 102, .Identity = WeaponNameList::Bat, .Name = "Long Ball", .Price = 600,
      .Stance = MeleeWeaponType::DoubleHand, .Model = BatModel, .Striking = {0.3f, 0.8f},
-     .Damage = 50, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "BluntHit"},
+     .Damage = 50, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "BluntHit",
+     .Level = 2, .Description = "A hardwood bat. Swing it with both hands."},
     {.ItemId = 103, .Identity = WeaponNameList::SmallKnife, .Name = "Pocket Fin", .Price = 400,
      .Stance = MeleeWeaponType::Knife, .Model = PocketKnifeModel, .Striking = {0.06f, 0.22f},
-     .Damage = 32, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Damage = 32, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit",
+     .Level = 2, .Description = "A folding knife that fits any pocket."},
     {.ItemId = 104, .Identity = WeaponNameList::Crowbar, .Name = "Hook Iron", .Price = 700,
      .Stance = MeleeWeaponType::Knife, .Model = CrowbarModel, .Striking = {0.2f, 0.63f},
-     .Damage = 42, .Delay = 0.6f, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Damage = 42, .Delay = 0.6f, .Swing = "HeavySwing", .Hit = "MetalHit",
+     .Level = 3, .Description = "A steel bar with a claw that bites."},
     {.ItemId = 105, .Identity = WeaponNameList::GolfClub, .Name = "Fairway", .Price = 900,
      .Stance = MeleeWeaponType::DoubleHand, .Model = GolfClubModel, .Striking = {0.4f, 0.92f},
-     .Damage = 55, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "MetalHit"},
+     .Damage = 55, .Delay = 0.75f, .Swing = "HeavySwing", .Hit = "MetalHit",
+     .Level = 4, .Description = "A club for long drives and short arguments."},
     {.ItemId = 106, .Identity = WeaponNameList::Knife, .Name = "Filleter", .Price = 1100,
      .Stance = MeleeWeaponType::Knife, .Model = KnifeModel, .Striking = {0.06f, 0.35f},
-     .Damage = 40, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit"},
+     .Damage = 40, .Delay = 0.5f, .Swing = "LightSwing", .Hit = "SliceHit",
+     .Level = 5, .Description = "A long blade, made for the fish market."},
     {.ItemId = 107, .Identity = WeaponNameList::Axe, .Name = "Timberline", .Price = 1800,
      .Stance = MeleeWeaponType::BattleAxe, .Model = AxeModel, .Striking = {0.4f, 0.72f},
-     .Damage = 95, .Delay = 0.95f, .Swing = "HeavySwing", .Hit = "CleaveHit"},
+     .Damage = 95, .Delay = 0.95f, .Swing = "HeavySwing", .Hit = "CleaveHit",
+     .Level = 7, .Description = "A heavy axe that splits whatever it meets."},
     {.ItemId = 125, .Identity = WeaponNameList::PlasmaBlades, .Name = "Arc Fork", .Price = 5000,
      .Stance = MeleeWeaponType::BattleAxe, .Model = PlasmaBladesModel, .Striking = {0.12f, 0.86f},
-     .Damage = 130, .Delay = 0.95f, .Swing = "PlasmaSwing", .Hit = "PlasmaHit"},
+     .Damage = 130, .Delay = 0.95f, .Swing = "PlasmaSwing", .Hit = "PlasmaHit",
+     .Level = 10, .Description = "Two blades of humming light on one hilt."},
 };
 // clang-format on
 
@@ -122,13 +134,21 @@ const Registration kDefined([] {
 }  // namespace
 
 void AddMeleeItems(Object& catalogue) {
+    constexpr const char* kHeading = "Melee";
+    Object& category = catalogue.AddChild(kHeading);
+    GameItem& heading = category.Add<GameItem>();
+    heading.ID = kHeadingId;
+    heading.Type = ItemsTypes::Weapon;
+    heading.ShopVariables = {.Name = kHeading, .isDivision = true};
     for (const MeleeStyle& style : kMeleeWeapons) {
-        GameItemWeapon& item = catalogue.AddChild(style.Name).Add<GameItemWeapon>();
+        GameItemWeapon& item = category.AddChild(style.Name).Add<GameItemWeapon>();
         item.ID = style.ItemId;
         item.Type = ItemsTypes::Weapon;
         item.Weapon = Define(style);
         item.ShopVariables.Name = style.Name;
         item.ShopVariables.price = style.Price;
+        item.ShopVariables.playerLvl = style.Level;
+        item.ShopVariables.Description = style.Description;
         item.ShopVariables.ItemIcon = item.Weapon.Get<Weapon>()->image;
     }
 }
