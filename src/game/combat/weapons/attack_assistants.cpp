@@ -12,13 +12,15 @@ constexpr auto kNoController = "Can't find WeaponController";
 }  // namespace
 
 void MeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo&, int) {
+    previousInteger = 0;
     meleeAttackState = animator.GetInteger("Melee");
     if (!weaponController) weaponController = animator.Get<WeaponController>();
     if (!weaponController && GameManager::ShowDebugs()) Log::Error(kNoController);
 }
 
 void MeleeHitAssistant::OnStateUpdate(Animator&, const StateInfo&, int) {
-    if (weaponController && meleeAttackState) weaponController->MeleeWeaponAttack(*std::exchange(meleeAttackState, {}));
+    if (weaponController && std::exchange(previousInteger, 1) == 0)
+        weaponController->MeleeWeaponAttack(meleeAttackState);
 }
 
 void ShootingAssistant::OnStateEnter(Animator& animator, const StateInfo&, int) {

@@ -13,7 +13,8 @@ class MeleeHitAssistant : public StateBehaviour {
     void OnStateUpdate(Animator& animator, const StateInfo& state, int layer) override;
 
     Ref<WeaponController> weaponController;
-    std::optional<int> meleeAttackState;  ///< Until it has been passed on.
+    int previousInteger = 0;  ///< 1 once the blow has been passed on.
+    int meleeAttackState = 0;
 };
 
 /// On every shooting state: fires, and keeps the recoil in step with the rate of fire.
