@@ -99,6 +99,10 @@ TEST_F(Combos, AWeaponsControllerCountsOnlyItsOwnKillsAndNamesTheWeapon) {
     auto& charge = AddEffect<DamageBurstCombo>();
     SpecialWeaponComboController& controller =
         AddController(true, {{.ComboTriggerMultiplier = 2, .ComboEffects = {charge}}});
+    auto& othersCharge = AddEffect<DamageBurstCombo>();
+    SpecialWeaponComboController& others =
+        AddController(true, {{.ComboTriggerMultiplier = 1, .ComboEffects = {othersCharge}}});
+    others.Get<Weapon>()->SetWeaponOwner(Spawn<HitEntity>());
     RunFrames();
     Kill(Ability);
     Kill(Ability);
@@ -109,6 +113,8 @@ TEST_F(Combos, AWeaponsControllerCountsOnlyItsOwnKillsAndNamesTheWeapon) {
     EXPECT_TRUE(charge.IsActive());
     EXPECT_EQ(combos.ComboMeterText->Value, "X2 COMBO with Harbour Kick");
     EXPECT_TRUE(controller.ComboAllowed());
+    // The same kind of weapon in somebody else's hands has no part in his combo.
+    EXPECT_FALSE(othersCharge.IsActive());
 }
 
 TEST_F(Combos, AFinisherStopsTheOtherEffectsAndBlocksCombosForItsTime) {

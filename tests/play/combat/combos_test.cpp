@@ -7,6 +7,7 @@
 #include "game/combat/effects/base_fx.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -72,6 +73,18 @@ TEST_F(KillCombos, QuickKillsFillTheMeterAndBuffHimUntilHeDies) {
     EXPECT_FALSE(Shows("Speed Combo") || Shows("Shield Combo"));
     EXPECT_EQ(body.SpeedMults(), pace);
     EXPECT_EQ(hero.Defence.GetValue(DamageType::Bullet), 0);
+}
+
+TEST_F(KillCombos, ALongerRunAddsExperienceAndASureFootingForAWhile) {
+    for (int kill = 0; kill < 3; ++kill) KnockOut();
+    // Three kills of a hundred each, and a share of the last one's for the run of three.
+    EXPECT_EQ(PlayerInfoManager::Experience(), 3 * 100 + 15);
+    EXPECT_FALSE(hero.RDCollInvul());
+    KnockOut();
+    KnockOut();
+    EXPECT_TRUE(hero.RDCollInvul() && hero.RDExpInvul());
+    game.Wait(11s);
+    EXPECT_FALSE(hero.RDCollInvul() || hero.RDExpInvul());
 }
 
 TEST_F(KillCombos, EveryControllerStopsItsBuffsWhenHeGetsIntoACar) {

@@ -40,7 +40,7 @@ void SpecialWeaponComboController::OnDestroy() {
 
 void SpecialWeaponComboController::OnCombo(const ComboInfo& info) {
     if (!comboAllowed) return;
-    if (WeaponDependent && (!LinkedWeapon || info.WeaponNameInList != LinkedWeapon->WeaponNameInList)) return;
+    if (WeaponDependent && !IsHerosWeapon(info)) return;
     if (const Ref<ComboManager> manager = ComboManager::InstanceIfAny())
         manager->UpdateComboMeter(info.ComboMultiplier, MeterName(info), false);
     for (const ComboEffectTrigger& trigger : comboEffectTriggers) {
@@ -54,6 +54,13 @@ void SpecialWeaponComboController::OnCombo(const ComboInfo& info) {
             effect->StartEffect(info);
         }
     }
+}
+
+bool SpecialWeaponComboController::IsHerosWeapon(const ComboInfo& info) const {
+    if (!LinkedWeapon || info.WeaponNameInList != LinkedWeapon->WeaponNameInList) return false;
+    // Others carry guns of the same kind; their copies must not share in his combos.
+    const Ref<HitEntity> owner = LinkedWeapon->WeaponOwner();
+    return !owner || owner == player;
 }
 
 std::string SpecialWeaponComboController::MeterName(const ComboInfo& info) const {

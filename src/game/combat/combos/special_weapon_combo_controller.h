@@ -36,6 +36,7 @@ private:
     void OnFrame() override { AutoAllowCombo(); }
     void OnDestroy() override;
     std::string MeterName(const ComboInfo& info) const;
+    bool IsHerosWeapon(const ComboInfo& info) const;
 
     bool comboAllowed = true;
     float stopCDTime = 0;  ///< 0 while nothing blocks it.
