@@ -25,6 +25,7 @@
 #include "game/character/player/player_setuper.h"
 #include "game/character/sensors/character_sensors.h"
 #include "game/character/vehicles/character_sensor.h"
+#include "game/combat/projectiles/dont_go_through_things.h"
 #include "game/combat/weapons/attack_assistants.h"
 #include "game/population/driver_status.h"
 
@@ -44,6 +45,7 @@ void AddBody(Object& root) {
     body.SetFrozenRotation(FrozenAxes::All());
     body.SetInterpolated(true);
     root.Add<CapsuleCollider>(kRadius, kHeight, kUp * kHeight / 2.0f);
+    root.Add<DontGoThroughThings>().layerMask = Layers::kFooting;
 }
 
 void AddSensors(Object& root) {
