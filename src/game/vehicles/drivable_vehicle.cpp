@@ -35,6 +35,11 @@ bool IsDriverCovered(const Object& driver, LayerMask blockers) {
 
 }  // namespace
 
+Ref<DrivableVehicle> VehicleSource::RootVehicle() {
+    if (!owner) owner = Host().GetInParents<DrivableVehicle>();
+    return owner;
+}
+
 void DrivableVehicle::OnCreate() {
     AnimateGetInOut = true;
     vehicleSource = GetInChildren<VehicleSource>(Inactive::Include);

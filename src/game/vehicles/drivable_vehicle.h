@@ -42,6 +42,9 @@ class VehicleSource : public Component {
 public:
     Ref<BoxCollider> SourceCollider;
     Ref<DrivableVehicle> owner;
+
+    /// The vehicle it belongs to; found among its parents, unless set.
+    Ref<DrivableVehicle> RootVehicle();
 };
 
 /// The pooled body of anything the hero can drive. The driving itself is a `VehicleController`'s, which it wears

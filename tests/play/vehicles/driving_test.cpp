@@ -85,7 +85,7 @@ TEST_F(Driving, TheHeroTakesAParkedCarDownTheStreetAndWalksOn) {
     EXPECT_LT(Distance(car->Position(), parked), 0.05f);
 }
 
-TEST_F(Driving, EveryCarCornersReachesItsTopSpeedAndReversesAtHalf) {
+TEST_F(Driving, EveryCarCornersReachesItsTopSpeedReversesAtHalfStopsAndIsLeft) {
     for (const CarStyle& style : CarStyles()) {
         SCOPED_TRACE(style.Name);
         SpawnOnTrack(style.Kind);
@@ -113,9 +113,16 @@ TEST_F(Driving, EveryCarCornersReachesItsTopSpeedAndReversesAtHalf) {
         EXPECT_TRUE(controller->VehicleSpecific->Get<CarSpecific>()->Taillights[0]->IsActive());
         game.Hold(Key::S, 7s);
         EXPECT_NEAR(car->Speed(), -controller->CalcMaxSpeed(true), 3);
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return car->Speed() > -2; }, 6s);
+        game.KeyUp(Key::W);
+        game.Screenshot(std::string("car-stopping-") + style.Name);
 
         GetOut();
         EXPECT_FALSE(car->controller);
+        const Vec3 parked = car->Position();
+        game.Wait(1s);
+        EXPECT_LT(Distance(car->Position(), parked), 0.3f);
         car->DestroyVehicle();
     }
 }

@@ -75,7 +75,8 @@ Vec3 LampPlace(const CarStyle& style, float end) {
 Vec2 LampSize(const CarStyle& style) { return {0.36f, style.Rear == CarRear::Spoiler ? 0.08f : 0.14f}; }
 
 Shape HeadLight(const CarStyle& style) {
-    const bool round = style.Kind == CarKind::Hatchback || style.Kind == CarKind::Taxi;
+    const bool round = style.Kind == CarKind::Hatchback || style.Kind == CarKind::Taxi ||
+                       style.Kind == CarKind::Microcar || style.Kind == CarKind::Offroader;
     const Vec3 place = LampPlace(style, 1) + kUp * (style.Rear == CarRear::Spoiler ? 0.05f : 0);
     const Outline lens = round ? Ellipse(Vec2{0.11f}, 8) : RoundedRect(LampSize(style), 0.03f);
     return Extrusion(lens, 0.07f, Lerp(LampLight, White, 0.6f)).Move(place);
@@ -103,7 +104,8 @@ Shape Bumper(const CarStyle& style, float end, Color color) {
 
 /// Bumpers, grille, tail lamps and number plates.
 Shape EndTrim(const CarStyle& style) {
-    const bool bright = style.Kind == CarKind::Taxi || style.Kind == CarKind::Pickup;
+    const bool bright = style.Kind == CarKind::Taxi || style.Kind == CarKind::Pickup ||
+                        style.Kind == CarKind::Limousine || style.Kind == CarKind::GrandTourer;
     const Vec3 head = LampPlace(style, 1), tail = LampPlace(style, -1);
     Shape trim;
     for (const float end : {-1.0f, 1.0f}) trim.Add(Bumper(style, end, bright ? Chrome : Gunmetal));
@@ -257,7 +259,16 @@ void AddLivery(CarShapes& car, const CarStyle& style) {
             AddSignWriting(car, style, "PARCELS", Cream);
             return AddStripe(car, style, 0.12f, Cream);
         case CarKind::Ambulance: AddSignWriting(car, style, "AMBULANCE", Red); return AddStripe(car, style, 0.14f, Red);
+        case CarKind::Muscle: AddSpoiler(car.Body, style); return AddStripe(car, style, 0.1f, White);
+        case CarKind::Supercar: return AddSpoiler(car.Body, style);
+        case CarKind::Estate: return AddRoofRails(car.Body, style);
+        case CarKind::Offroader: AddRoofRails(car.Body, style); return AddStripe(car, style, 0.16f, Bark);
+        case CarKind::Limousine: return AddStripe(car, style, 0.05f, Chrome);
+        case CarKind::GrandTourer:
+        case CarKind::Coupe: return AddStripe(car, style, 0.06f, Cream);
+        case CarKind::Microcar: return AddStripe(car, style, 0.2f, Cream);
         case CarKind::Saloon:
+        case CarKind::Roadster:
         case CarKind::Hatchback: return;
     }
 }

@@ -8,7 +8,25 @@
 namespace Content {
 using namespace Engine;
 
-enum class CarKind { Saloon, Taxi, Hatchback, Sports, Pickup, Van, Police, Ambulance };
+enum class CarKind {
+    Saloon,
+    Taxi,
+    Hatchback,
+    Sports,
+    Pickup,
+    Van,
+    Police,
+    Ambulance,
+    GrandTourer,
+    Roadster,
+    Estate,
+    Muscle,
+    Supercar,
+    Coupe,
+    Offroader,
+    Limousine,
+    Microcar,
+};
 
 /// What lies behind the front seats.
 enum class CarRear { Bench, Spoiler, LoadBed, Cargo };

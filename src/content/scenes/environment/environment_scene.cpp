@@ -27,6 +27,7 @@ Slices Build(Scene& scene) {
     AddMetro(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
+    AddGarage(scene);
     AddStash(scene);
 }
 

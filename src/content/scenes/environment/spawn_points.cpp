@@ -26,6 +26,15 @@ constexpr struct {
     {CarKind::Police, "Police Parking"},
     {CarKind::Ambulance, "Hospital Parking"},
     {CarKind::Hatchback, "Old Town Parking"},
+    {CarKind::Limousine, "Plaza Parking"},
+    {CarKind::Estate, "Suburb Parking"},
+    {CarKind::Microcar, "Suburb Parking", 8},
+    {CarKind::Roadster, "Beach Parking"},
+    {CarKind::Supercar, "Beach Parking", 8},
+    {CarKind::Coupe, "Brickyards Parking"},
+    {CarKind::GrandTourer, "Brickyards Parking", 8},
+    {CarKind::Muscle, "Rustside Parking"},
+    {CarKind::Offroader, "Port Parking"},
 };
 
 constexpr struct {

@@ -13,6 +13,7 @@
 #include "engine/animation/graph_builder.h"
 #include "engine/audio/audio_source.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/economy/items/vehicle_items.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/drivable_car.h"
@@ -31,18 +32,29 @@ struct CarTuning {
     float Health;
     float PitchOffset;
     bool IsRepainted;
+    int ItemId;  ///< Saved games refer to it.
+    int Price;
 };
 
 // clang-format off
 constexpr CarTuning kCars[] = {
-    {CarKind::Saloon,    VehicleList::Universal, 1400, 100, 0.60f, 1200,  0.05f, true},
-    {CarKind::Taxi,      VehicleList::Taxi,      1450, 100, 0.60f, 1200,  0.05f, false},
-    {CarKind::Hatchback, VehicleList::MamasCar,  1100,  90, 0.42f, 1000,  0.15f, true},
-    {CarKind::Sports,    VehicleList::Arancione, 1300, 150, 0.85f, 1000,  0.20f, true},
-    {CarKind::Pickup,    VehicleList::Jeep,      1800,  95, 0.72f, 1600, -0.05f, true},
-    {CarKind::Van,       VehicleList::Van,       2000,  85, 0.70f, 1600, -0.10f, true},
-    {CarKind::Police,    VehicleList::Police,    1500, 125, 0.80f, 1500,  0.10f, false},
-    {CarKind::Ambulance, VehicleList::Ambulance, 2100,  95, 0.82f, 1800, -0.10f, false},
+    {CarKind::Saloon,    VehicleList::Universal, 1400, 100, 0.60f, 1200,  0.05f, true, 301, 6000},
+    {CarKind::Taxi,      VehicleList::Taxi,      1450, 100, 0.60f, 1200,  0.05f, false, 302, 7000},
+    {CarKind::Hatchback, VehicleList::MamasCar,  1100,  90, 0.42f, 1000,  0.15f, true, 303, 4000},
+    {CarKind::Sports,    VehicleList::Arancione, 1300, 150, 0.85f, 1000,  0.20f, true, 304, 30000},
+    {CarKind::Pickup,    VehicleList::Jeep,      1800,  95, 0.72f, 1600, -0.05f, true, 305, 9000},
+    {CarKind::Van,       VehicleList::Van,       2000,  85, 0.70f, 1600, -0.10f, true, 306, 8000},
+    {CarKind::Police,    VehicleList::Police,    1500, 125, 0.80f, 1500,  0.10f, false, 307, 0},
+    {CarKind::Ambulance, VehicleList::Ambulance, 2100,  95, 0.82f, 1800, -0.10f, false, 308, 0},
+    {CarKind::GrandTourer, VehicleList::F80Guard, 1600, 160, 0.85f, 1300,  0.10f, true, 309, 38000},
+    {CarKind::Roadster,  VehicleList::Pregunta,  1100, 140, 0.80f,  900,  0.25f, true, 310, 24000},
+    {CarKind::Estate,    VehicleList::Alpine,    1500, 105, 0.60f, 1300,  0.00f, true, 311, 7500},
+    {CarKind::Muscle,    VehicleList::SteelSnake, 1700, 150, 0.90f, 1400, -0.15f, true, 312, 27000},
+    {CarKind::Supercar,  VehicleList::ZBird,     1350, 170, 1.00f, 1000,  0.30f, true, 313, 55000},
+    {CarKind::Coupe,     VehicleList::SkyRay,    1250, 130, 0.75f, 1100,  0.15f, true, 314, 15000},
+    {CarKind::Offroader, VehicleList::Cervo,     2000, 110, 0.75f, 1800, -0.10f, true, 315, 18000},
+    {CarKind::Limousine, VehicleList::Longcarr,  2200, 110, 0.95f, 1700, -0.05f, false, 316, 42000},
+    {CarKind::Microcar,  VehicleList::Hammster,   800,  80, 0.45f,  800,  0.35f, true, 317, 2500},
 };
 // clang-format on
 
@@ -243,6 +255,20 @@ const Registration kTemplates([] {
 });
 
 }  // namespace
+
+void AddCarItems(Object& catalogue) {
+    for (const CarTuning& car : kCars) {
+        GameItemVehicle& item = catalogue.AddChild(StyleOf(car.Kind).Name).Add<GameItemVehicle>();
+        item.ID = car.ItemId;
+        item.Type = ItemsTypes::Vehicle;
+        item.VehiclePrefab = CarTemplate(car.Kind);
+        item.ShopVariables.Name = StyleOf(car.Kind).Name;
+        item.ShopVariables.price = car.Price;
+        item.ShopVariables.HideInShop = car.Price == 0;
+    }
+}
+
+int CarItemId(CarKind kind) { return std::ranges::find(kCars, kind, &CarTuning::Kind)->ItemId; }
 
 Template CarTemplate(CarKind kind) {
     const CarTuning& car = *std::ranges::find(kCars, kind, &CarTuning::Kind);
