@@ -120,7 +120,6 @@ Template Define(const MeleeStyle& style) {
             weapon.AttackDistance = style.Striking.y + 0.5f;
             weapon.SoundAttack = SoundNamed(style.Swing);
             weapon.SoundHit = SoundNamed(style.Hit);
-            weapon.WeaponObjects = {root};
             MeleeDamageTrigger& trigger = AddTrigger(root, style.Striking);
             for (const MeleeAttackState blow : BlowsOf(style.Stance))
                 weapon.MeleeAnimations.push_back({blow, trigger, StrikeSeconds(static_cast<int>(blow))});
