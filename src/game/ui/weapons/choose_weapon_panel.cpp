@@ -18,6 +18,7 @@ void ChooseWeaponPanel::OpenPanel() {
     if (!CanOpen()) return;
     Host().SetActive(true);
     UIGame::Instance()->Pause();
+    // TODO(services): the banner advert hides while the panel shows, and comes back when it closes.
 }
 
 void ChooseWeaponPanel::ClosePanel() {
