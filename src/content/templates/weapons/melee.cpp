@@ -5,6 +5,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/melee_models.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/templates/effects/combo_effects.h"
 #include "engine/physics/collider.h"
 #include "game/combat/weapons/melee_weapon.h"
 #include "game/economy/items/weapon_items.h"
@@ -123,6 +124,7 @@ Template Define(const MeleeStyle& style) {
             MeleeDamageTrigger& trigger = AddTrigger(root, style.Striking);
             for (const MeleeAttackState blow : BlowsOf(style.Stance))
                 weapon.MeleeAnimations.push_back({blow, trigger, StrikeSeconds(static_cast<int>(blow))});
+            AddWeaponCombos(root);
         });
 }
 
