@@ -45,6 +45,8 @@ constexpr ProjectileStyle kProjectiles[] = {
 };
 // clang-format on
 
+/// Shells are drawn larger than life, to read from the camera's distance.
+constexpr float kOversize = 1.4f;
 constexpr float kHomingSpeed = 28;             ///< Metres a second.
 constexpr Vec3 kHomingFirstPoint{0, 2.5f, 4};  ///< Up and ahead of the launcher, before it turns.
 constexpr float kSmokeLife = 2.5f;             ///< Seconds that the smoke of a shell lingers.
@@ -57,7 +59,7 @@ Object& AddTrail(Object& root, const ProjectileStyle& style) {
     ribbon.MinSpacing = 0.3f;
     ribbon.StartColor = Palette::White.WithAlpha(0.9f);
     ribbon.EndColor = style.Flame.WithAlpha(0);
-    ribbon.StartWidth = style.Radius * 1.4f;
+    ribbon.StartWidth = style.Radius * 1.8f;
     ribbon.EndWidth = style.Radius * 0.4f;
     Object& tail = trail.AddChild("Exhaust", {0, 0, -style.Radius * 2.5f}, LookRotation(kBack));
     tail.Add<ParticleSystem>(ParticleStyle{.Loops = true,
@@ -83,7 +85,7 @@ void SetBlast(Projectile& shell, const ProjectileStyle& style) {
 }
 
 Template Define(const ProjectileStyle& style) {
-    return Template::Define(style.Name, [&style, mesh = ToMesh(style.Model())](Object& root) {
+    return Template::Define(style.Name, [&style, mesh = ToMesh(style.Model().Scale(kOversize))](Object& root) {
         // Out of the way of aiming rays, which would otherwise meet the last shot.
         root.SetLayer(Layer::IgnoreRaycast);
         AddModel(root, mesh, GlossyMaterial());

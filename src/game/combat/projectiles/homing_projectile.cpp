@@ -74,7 +74,7 @@ void HomingProjectile::ArmWhenClear() const {
 
 void HomingProjectile::ClimbToFirstPoint() {
     MoveAlong(currentTargetPos);
-    Host().LookAt(currentTargetPos);
+    Face(currentTargetPos);
     if (Distance(Position(), currentTargetPos) > kAtFirstPoint) return;
     startPosition = Position();
     homingStep = 0;
@@ -92,13 +92,18 @@ void HomingProjectile::HomeOnTarget() {
     if (haveTarget) {
         endPosition = currentTarget->Position() + currentTarget->NPCShootVectorOffset();
         MoveAlong(endPosition);
-        Host().LookAt(currentTarget->Position());
+        Face(currentTarget->Position());
     } else {
         MoveAlong(endPosition);
-        Host().LookAt(endPosition);
+        Face(endPosition);
     }
     // One that arrives without touching anything bursts there, or it would never go back to its pool.
     if (Distance(Position(), endPosition) <= kAtEndPosition) BurstAndReturn();
+}
+
+void HomingProjectile::Face(Vec3 point) {
+    // Right on it there is no way to look, and it keeps its heading.
+    if (Distance(Position(), point) > kAtEndPosition) Host().LookAt(point);
 }
 
 void HomingProjectile::MoveAlong(Vec3 goal) {

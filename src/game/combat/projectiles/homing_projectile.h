@@ -39,6 +39,7 @@ private:
     void HomeOnTarget();
     /// So far along the straight way from where this leg began, as the simulation moves it.
     void MoveAlong(Vec3 goal);
+    void Face(Vec3 point);
     void BurstAndReturn();
 
     Vec3 startPosition;
