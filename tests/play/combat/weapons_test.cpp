@@ -234,7 +234,7 @@ TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     game.Press(Key::MouseLeft);
     AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
     // Buying adds a stack to the stored count, and equipping what was bought refreshes the reserve.
-    ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(201));
+    ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(201), false);
     AmmoManager::Instance()->UpdateAmmo(AmmoTypes::Magnum357);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 

@@ -4,6 +4,7 @@
 #include "content/art/people/anatomy.h"
 #include "content/art/people/hero_materials.h"
 #include "content/art/people/jet_wings.h"
+#include "game/economy/equipment/stuff_helper.h"
 
 namespace Content {
 namespace {
@@ -18,6 +19,11 @@ constexpr Color kSkin = Palette::Skins[1], kHair = Palette::Hairs[1];
 /// One shape for each material.
 struct Layers {
     Shape Cloth, Armour, Lamps;
+};
+
+/// The parts of the body that clothes can replace, each a mesh of its own.
+struct Outfit {
+    Layers Head, Face, Body, Arms, Forearms, Hands, Thighs, Shins, Foots;
 };
 
 // clang-format off
@@ -131,25 +137,32 @@ void AddBeacon(Layers& hero, HumanBone bone, Vec3 at, Quat facing, float radius,
     hero.Lamps.Add(placed(Lathe({{0.68f, 0.3f}, {0, 0.45f}}, kGlow, 8)));
 }
 
-void AddTrunk(Layers& hero) {
-    hero.Cloth.Add(BoundToTrunk(Flesh(kTrunk, 0, 12, kTrunkSquareness)));
-    hero.Cloth.Add(BoundTo(Spine2, Flesh(kCollar, 0, 8)));
-    hero.Armour.Add(BoundToTrunk(Flesh(kBelt, 0, 12, kTrunkSquareness)));
-    hero.Armour.Add(BoundTo(Hips, Extrusion(Symmetric({{0.022f, -0.034f}, {0.042f, 0}, {0.034f, 0.03f}}), 0.02f, kShell)
+void AddTrunk(Outfit& hero) {
+    Layers& body = hero.Body;
+    body.Cloth.Add(BoundToTrunk(Flesh(kTrunk, 0, 12, kTrunkSquareness)));
+    body.Cloth.Add(BoundTo(Spine2, Flesh(kCollar, 0, 8)));
+    body.Armour.Add(BoundToTrunk(Flesh(kBelt, 0, 12, kTrunkSquareness)));
+    body.Armour.Add(BoundTo(Hips, Extrusion(Symmetric({{0.022f, -0.034f}, {0.042f, 0}, {0.034f, 0.03f}}), 0.02f, kShell)
                                       .Move({0, 1.025f, 0.114f})));
-    AddBeacon(hero, Spine2, {0, 1.375f, 0.138f}, kNoRotation, 0.046f, kShell);
+    AddBeacon(body, Spine2, {0, 1.375f, 0.138f}, kNoRotation, 0.046f, kShell);
 }
 
-void AddLimbs(Layers& hero) {
+/// The sections' index where the elbow and the knee part the limb into two meshes, which share that ring.
+constexpr std::size_t kElbowSection = 5, kKneeSection = 2;
+
+void AddLimbs(Outfit& hero) {
     const float armX = RestJoint(RightArm).x, legX = RestJoint(RightUpLeg).x;
-    AddBothSides(hero.Cloth, BoundToArm(Flesh(kArm, armX, 8)));
-    AddBothSides(hero.Cloth, Fist(kTrim, kUnder));
-    AddBothSides(hero.Armour, BoundTo(RightArm, Flesh(kShoulderPad, armX + 0.004f, 8)));
-    AddBothSides(hero.Cloth, BoundToLeg(Flesh(kLeg, legX, 12)));
-    AddBothSides(hero.Armour, BoundToLeg(Flesh(kBoot, legX, 8)));
-    AddBothSides(hero.Armour, Shoe(kShell, kTrim, kMetal));
+    const std::span<const Section> arm = kArm, leg = kLeg;
+    AddBothSides(hero.Forearms.Cloth, BoundToArm(Flesh(arm.first(kElbowSection + 1), armX, 8)));
+    AddBothSides(hero.Arms.Cloth, BoundToArm(Flesh(arm.subspan(kElbowSection), armX, 8)));
+    AddBothSides(hero.Hands.Cloth, Fist(kTrim, kUnder));
+    AddBothSides(hero.Arms.Armour, BoundTo(RightArm, Flesh(kShoulderPad, armX + 0.004f, 8)));
+    AddBothSides(hero.Shins.Cloth, BoundToLeg(Flesh(leg.first(kKneeSection + 1), legX, 12)));
+    AddBothSides(hero.Thighs.Cloth, BoundToLeg(Flesh(leg.subspan(kKneeSection), legX, 12)));
+    AddBothSides(hero.Foots.Armour, BoundToLeg(Flesh(kBoot, legX, 8)));
+    AddBothSides(hero.Foots.Armour, Shoe(kShell, kTrim, kMetal));
     const Outline kneeCap = Symmetric({{0.014f, -0.066f}, {0.048f, 0}, {0.028f, 0.056f}});
-    AddBothSides(hero.Armour,
+    AddBothSides(hero.Shins.Armour,
                  BoundTo(RightLeg, Extrusion(kneeCap, 0.044f, kShell, 0.013f).Move({legX, 0.505f, 0.058f})));
 }
 
@@ -178,25 +191,28 @@ Shape Face() {
     return face.AddPair(Shape().Triangle(upper, lower, corner, Palette::Brick.Shaded(0.7f)));
 }
 
-void AddHead(Layers& hero) {
-    hero.Cloth.Add(Flesh(kNeck, 0, 8).BindEach([](Vec3 at) {
+void AddHead(Outfit& hero) {
+    Layers& head = hero.Head;
+    head.Cloth.Add(Flesh(kNeck, 0, 8).BindEach([](Vec3 at) {
         return SkinWeights::Between(BoneIndex(at.y < 1.58f ? Spine2 : Neck), BoneIndex(Head),
                                     InverseLerp(1.58f, 1.66f, at.y));
     }));
-    Shape head = Flesh(kHead, 0, 12).Add(Face()).Add(Flesh(kScalp, 0, 12));
+    Shape skull = Flesh(kHead, 0, 12).Add(Flesh(kScalp, 0, 12));
     for (const auto& [root, bend, tip, radius] : kLocks)
-        head.Add(Tube({{root, radius}, {bend, radius * 0.8f}, {tip, 0}}, kHair.Shaded(1.15f), 5));
-    hero.Cloth.Add(BoundTo(Head, head));
-    hero.Armour.Add(BoundTo(Head, Visor(1.708f, 1.775f, 0.007f, kUnder)));
-    hero.Lamps.Add(BoundTo(Head, Visor(1.715f, 1.766f, 0.011f, kTrim).PaintVertices([](const ShapeVertex& vertex) {
+        skull.Add(Tube({{root, radius}, {bend, radius * 0.8f}, {tip, 0}}, kHair.Shaded(1.15f), 5));
+    head.Cloth.Add(BoundTo(Head, skull));
+    hero.Face.Cloth.Add(BoundTo(Head, Face()));
+    head.Armour.Add(BoundTo(Head, Visor(1.708f, 1.775f, 0.007f, kUnder)));
+    head.Lamps.Add(BoundTo(Head, Visor(1.715f, 1.766f, 0.011f, kTrim).PaintVertices([](const ShapeVertex& vertex) {
         return Lerp(Palette::Orange, Palette::Yellow, InverseLerp(1.715f, 1.766f, vertex.Position.y));
     })));
     for (const float side : {-1.0f, 1.0f})
-        AddBeacon(hero, Head, {side * 0.1f, 1.735f, 0}, Yaw(side * 90), 0.033f, kShell);
+        AddBeacon(head, Head, {side * 0.1f, 1.735f, 0}, Yaw(side * 90), 0.033f, kShell);
 }
 
 /// A housing along the back of the left forearm, with the reel on its side and the barrel over the wrist.
-void AddGauntlet(Layers& hero) {
+void AddGauntlet(Outfit& outfit) {
+    Layers& hero = outfit.Forearms;
     constexpr Section kHousing[] = {{0.935f, {}, 0, kMetal},
                                     {0.935f, {0.046f, 0.048f}, 0, kShell},
                                     {1.0f, {0.062f, 0.06f}, 0, kShell},
@@ -209,7 +225,8 @@ void AddGauntlet(Layers& hero) {
     AddBeacon(hero, LeftForeArm, {x - 0.08f, 1.055f, 0}, Yaw(-90), 0.042f, kTrim);
 }
 
-void AddJetPack(Layers& hero) {
+void AddJetPack(Outfit& outfit) {
+    Layers& hero = outfit.Body;
     const Outline shield = Symmetric({{0.03f, -0.15f}, {0.085f, 0}, {0.1f, 0.09f}, {0.06f, 0.125f}});
     hero.Armour.Add(BoundTo(Spine2, Extrusion(shield, 0.1f, kShell, 0.024f).Move({0, 1.37f, -0.14f})));
     const auto placed = [](Shape part) { return BoundTo(Spine2, part.Turn(0, 0, kJetSplay).Move(kJetNozzle)); };
@@ -220,23 +237,103 @@ void AddJetPack(Layers& hero) {
     AddBeacon(hero, Spine2, {0, 1.41f, -0.192f}, Yaw(180), 0.04f, kSuit);
 }
 
-MeshPtr HeroMesh() {
-    static const MeshPtr mesh = [] {
-        Layers hero;
+const Outfit& HeroOutfit() {
+    static const Outfit outfit = [] {
+        Outfit hero;
         for (const auto add : {AddTrunk, AddLimbs, AddHead, AddGauntlet, AddJetPack}) add(hero);
-        return ToSkinnedMesh(std::array{hero.Cloth, hero.Armour, hero.Lamps});
+        return hero;
     }();
-    return mesh;
+    return outfit;
 }
+
+const Layers* PartOf(const Outfit& outfit, SkinSlot slot) {
+    switch (slot) {
+        case SkinSlot::Head: return &outfit.Head;
+        case SkinSlot::Face: return &outfit.Face;
+        case SkinSlot::Body: return &outfit.Body;
+        case SkinSlot::Arms: return &outfit.Arms;
+        case SkinSlot::Forearms: return &outfit.Forearms;
+        case SkinSlot::Hands: return &outfit.Hands;
+        case SkinSlot::Thighs: return &outfit.Thighs;
+        case SkinSlot::Shins: return &outfit.Shins;
+        case SkinSlot::Foots: return &outfit.Foots;
+        default: return nullptr;
+    }
+}
+
+/// Where accessories hang, in the model's space at rest.
+struct Attachment {
+    Ref<Object> StuffHelper::*Placeholder;
+    HumanBone Bone;
+    Vec3 At;
+};
+// clang-format off
+const Attachment kAttachments[] = {
+    {&StuffHelper::HatPlaceholder,           Head,         {0, 1.88f, 0}},
+    {&StuffHelper::GlassPlaceholder,         Head,         {0, 1.74f, 0.11f}},
+    {&StuffHelper::MaskPlaceholder,          Head,         {0, 1.68f, 0.12f}},
+    {&StuffHelper::LeftBraceletPlaceholder,  LeftForeArm,  {-RestJoint(RightForeArm).x, 0.96f, 0}},
+    {&StuffHelper::RightBraceletPlaceholder, RightForeArm, {RestJoint(RightForeArm).x, 0.96f, 0}},
+    {&StuffHelper::LeftHucklePlaceholder,    LeftHand,     {-RestJoint(RightHand).x, 0.84f, 0.03f}},
+    {&StuffHelper::RightHucklePlaceholder,   RightHand,    {RestJoint(RightHand).x, 0.84f, 0.03f}},
+    {&StuffHelper::LeftPalmPlaceholder,      LeftHand,     {-RestJoint(RightHand).x + 0.03f, 0.85f, 0}},
+    {&StuffHelper::RightPalmPlaceholder,     RightHand,    {RestJoint(RightHand).x - 0.03f, 0.85f, 0}},
+    {&StuffHelper::LeftToePlaceholder,       LeftToeBase,  {-RestJoint(RightToeBase).x, 0.05f, 0.15f}},
+    {&StuffHelper::RightToePlaceholder,      RightToeBase, {RestJoint(RightToeBase).x, 0.05f, 0.15f}},
+};
+// clang-format on
+
+/// The renderers that clothes swap, with the slot that each shows.
+struct PartRenderer {
+    Ref<SkinnedMeshRenderer> SlotRenderer::*Renderer;
+    SkinSlot Slot;
+    const char* Name;
+};
+const PartRenderer kPartRenderers[] = {
+    {&SlotRenderer::HeadRenderer, SkinSlot::Head, "Head"},
+    {&SlotRenderer::FaceRenderer, SkinSlot::Face, "Face"},
+    {&SlotRenderer::BodyRenderer, SkinSlot::Body, "Body"},
+    {&SlotRenderer::ArmsRenderer, SkinSlot::Arms, "Arms"},
+    {&SlotRenderer::ForearmsRenderer, SkinSlot::Forearms, "Forearms"},
+    {&SlotRenderer::HandsRenderer, SkinSlot::Hands, "Hands"},
+    {&SlotRenderer::ThighsRenderer, SkinSlot::Thighs, "Thighs"},
+    {&SlotRenderer::ShinsRenderer, SkinSlot::Shins, "Shins"},
+    {&SlotRenderer::FootsRenderer, SkinSlot::Foots, "Foots"},
+};
 
 }  // namespace
 
+MeshPtr HeroPartMesh(SkinSlot slot) {
+    static std::map<SkinSlot, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[slot];
+    if (!mesh) {
+        const Layers* part = PartOf(HeroOutfit(), slot);
+        if (!part) throw std::invalid_argument("The hero's model has no mesh for that slot");
+        mesh = ToSkinnedMesh(std::array{part->Cloth, part->Armour, part->Lamps});
+    }
+    return mesh;
+}
+
+std::vector<MaterialPtr> HeroMaterials() { return {HeroCloth(), HeroArmour(), LuminousMaterial()}; }
+
 Skeleton AddHeroModel(Object& model) {
     const Skeleton skeleton = BuildSkeleton(model);
-    auto& skin = model.AddChild("Body").Add<SkinnedMeshRenderer>();
-    skin.Shape = HeroMesh();
-    skin.Materials = {HeroCloth(), HeroArmour(), LuminousMaterial()};
-    skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
+    StuffHelper& stuff = model.Add<StuffHelper>();
+    for (const auto& [renderer, slot, name] : kPartRenderers) {
+        auto& skin = model.AddChild(name).Add<SkinnedMeshRenderer>();
+        skin.Shape = HeroPartMesh(slot);
+        skin.Materials = HeroMaterials();
+        skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
+        stuff.SlotRenderers.*renderer = skin;
+    }
+    for (const auto& [placeholder, bone, at] : kAttachments)
+        stuff.*placeholder = skeleton[bone].AddChild(BoneName(bone) + " Accessory", at - RestJoint(bone));
+    stuff.LeftUpperArm = skeleton[LeftArm];
+    stuff.LeftForeArm = skeleton[LeftForeArm];
+    stuff.RightUpperArm = skeleton[RightArm];
+    stuff.RightForeArm = skeleton[RightForeArm];
+    stuff.Spine = skeleton[Spine];
+    stuff.Chest = skeleton[Spine2];
     return skeleton;
 }
 

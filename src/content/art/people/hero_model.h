@@ -1,10 +1,15 @@
 #pragma once
 
 #include "content/art/people/skeleton.h"
+#include "game/economy/items/game_item.h"
 
 namespace Content {
 
-/// Adds the skeleton and, as the child "Body", the hero's skin. The jet pack is part of it; its wings are not.
+/// Adds the skeleton, the hero's skin as one child for each part of the body that clothes can replace (the jet pack
+/// is part of "Body"; its wings are not), and a `StuffHelper` that knows those parts and where accessories hang.
 Skeleton AddHeroModel(Object& model);
+/// The mesh of one part of the hero's suit, for `SkinSlot::Head` to `SkinSlot::Foots`.
+MeshPtr HeroPartMesh(SkinSlot slot);
+std::vector<MaterialPtr> HeroMaterials();
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
 #include "content/tables/factions.h"
+#include "content/tables/hero_suit.h"
 #include "content/templates/weapons/guns.h"
 #include "content/templates/weapons/launchers.h"
 #include "content/templates/weapons/melee.h"
@@ -14,7 +15,10 @@
 #include "game/character/target_manager.h"
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/equipment/stuff_helper.h"
+#include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/level_manager.h"
 #include "game/population/factions/factions_manager.h"
@@ -35,12 +39,17 @@ void AddFactions(Scene& scene) {
 void AddEconomy(Scene& scene, Widget game) {
     scene.Add("LevelManager").Add<LevelManager>();
     ItemsManager& catalogue = scene.Add("ItemsManager").Add<ItemsManager>();
-    ShopManager& shop = scene.Add("ShopManager").Add<ShopManager>();
+    Object& shopObject = scene.Add("ShopManager");
+    ShopManager& shop = shopObject.Add<ShopManager>();
+    shopObject.Add<StuffManager>();
+    shopObject.Add<SalesManager>();
     shop.StartingAbilities = AddAbilityItems(catalogue.Host(), game.Host());
     scene.Add("AmmoManager").Add<AmmoManager>();
     AddMeleeItems(catalogue.Host());
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
+    scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
+        AddHeroSuit(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);
 }
 

@@ -5,6 +5,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/equipment/stuff_helper.h"
 #include "game/population/driver_status.h"
 
 namespace Game {
@@ -24,7 +25,13 @@ void PlayerManager::OnCreate() {
 void PlayerManager::SetDefualtPlayer() {
     Player = DefaulPlayer = Scenes::Find<Game::Player>();
     AnimationController = DefaulAnimationController = Player->Get<Game::AnimationController>();
+    CurrentStuffHelper = DefaultStuffHelper = Player->GetInChildren<StuffHelper>(Inactive::Include);
     defaultRagdollInstance = PlayerRagdoll();
+    if (defaultRagdollInstance && DefaultStuffHelper) {
+        DefaultRagdollStuffHelper = defaultRagdollInstance->GetInChildren<StuffHelper>(Inactive::Include);
+        if (DefaultRagdollStuffHelper)
+            DefaultRagdollStuffHelper->DefaultClotheses = DefaultStuffHelper->DefaultClotheses;
+    }
     Player->Get<PlayerInitializer>()->Initialaize();
     defaulCameraMode = CameraManager::Instance()->ActivateModeOnStart;
 }

@@ -8,6 +8,7 @@ namespace Game {
 class AnimationController;
 class CameraMode;
 class PlayerSetuperHelper;
+class StuffHelper;
 
 /// Starts a hero's components in the order that they need.
 class PlayerInitializer : public Component {
@@ -23,6 +24,8 @@ public:
 
     Ref<Game::Player> Player, DefaulPlayer;
     Ref<Game::AnimationController> AnimationController, DefaulAnimationController;
+    /// Where the hero's model and his ragdoll show clothes.
+    Ref<StuffHelper> CurrentStuffHelper, DefaultStuffHelper, DefaultRagdollStuffHelper;
 
     void SetDefualtPlayer();
     /// Whom enemies attack: the hero, or the ragdoll that stands in for him.

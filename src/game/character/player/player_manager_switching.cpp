@@ -7,6 +7,7 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/effects/weapon_manager.h"
+#include "game/economy/equipment/stuff_helper.h"
 
 namespace Game {
 
@@ -52,6 +53,7 @@ Object& PlayerManager::DismissPlayer() {
 PlayerSetuperHelper& PlayerManager::TakeOver(Object& hero) {
     Player = hero.Get<Game::Player>();
     AnimationController = hero.Get<Game::AnimationController>();
+    CurrentStuffHelper = hero.GetInChildren<StuffHelper>(Inactive::Include);
     PlayerRagdoll();
 
     PlayerSetuperHelper& helper = *hero.Get<PlayerSetuperHelper>();

@@ -16,6 +16,7 @@ using enum PlayerInfoType;
 
 constexpr auto SavedInfoSubstring = "PlayerInfo";
 constexpr auto kPlainMoneyKey = "Money";
+constexpr auto kPlainGemsKey = "Gems";
 /// For the counters that rise often and by little.
 constexpr int kCoarseSaveStep = 1000;
 
@@ -56,11 +57,15 @@ void PlayerInfoManager::ClearPlayerInfo() {
         if (!std::ranges::count(NotClearedInfo, type)) BaseProfile::ClearValue(KeyOf(type));
     }
     Storage::SetInt(kPlainMoneyKey, 0);
-    BaseProfile::StoreValue(BaseProfile::ResolveValue(KeyOf(AllReceivedGems), 0), KeyOf(PlayerInfoType::Gems));
+    const int refilledGems = BaseProfile::ResolveValue(KeyOf(AllReceivedGems), 0);
+    BaseProfile::StoreValue(refilledGems, KeyOf(PlayerInfoType::Gems));
+    Storage::SetInt(kPlainGemsKey, refilledGems);
     if (live) live->InitInfoDictionary();
 }
 
 void PlayerInfoManager::StorePlainMoney() { Storage::SetInt(kPlainMoneyKey, Money()); }
+
+void PlayerInfoManager::StorePlainGems() { Storage::SetInt(kPlainGemsKey, Gems()); }
 
 void PlayerInfoManager::SetInfoValue(PlayerInfoType type, int value) {
     InfoItems.at(type).SetValue(value);
@@ -118,9 +123,12 @@ void PlayerInfoManager::InitInfoDictionary() {
         InfoItem& item = InfoItems[type] = InfoItem(RulesOf(type));
         item.SetValue(BaseProfile::ResolveValue(KeyOf(type), item.Value()));
     }
-    // The plain entry follows every change, so after a crash it is the newer of the two.
-    InfoItem& money = InfoItems.at(PlayerInfoType::Money);
-    money.SetValue(Storage::GetInt(kPlainMoneyKey, money.Value()));
+    // The plain entries follow every change, so after a crash they are the newer.
+    for (const auto& [type, key] :
+         {std::pair(PlayerInfoType::Money, kPlainMoneyKey), std::pair(PlayerInfoType::Gems, kPlainGemsKey)}) {
+        InfoItem& counter = InfoItems.at(type);
+        counter.SetValue(Storage::GetInt(key, counter.Value()));
+    }
 }
 
 void PlayerInfoManager::SaveAndAnnounce(PlayerInfoType type) {
@@ -130,6 +138,7 @@ void PlayerInfoManager::SaveAndAnnounce(PlayerInfoType type) {
         item.OnValueSave();
     }
     if (type == PlayerInfoType::Money) StorePlainMoney();
+    if (type == PlayerInfoType::Gems) StorePlainGems();
     infoEvents[type](item.Value());
 }
 

@@ -51,6 +51,8 @@ public:
     static void ClearPlayerInfo();
     /// Writes the money to the plain storage entry "Money". Every change of that counter does so by itself.
     static void StorePlainMoney();
+    /// The same for the gems and "Gems".
+    static void StorePlainGems();
 
     int GetInfoValue(PlayerInfoType type) const { return InfoItems.at(type).Value(); }
     /// Clamps to the counter's range.

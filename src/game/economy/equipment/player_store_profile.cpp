@@ -1,5 +1,7 @@
 #include "game/economy/equipment/player_store_profile.h"
 
+#include <charconv>
+
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/debug_log.h"
 
@@ -8,19 +10,38 @@ namespace {
 
 constexpr auto loadoutSavingKey = "Loadout";
 
-constexpr const char* kSkinKeys[] = {
-    "HeadID",          "FaceID",
-    "BodyID",          "ArmsID",
-    "ForearmsID",      "HandsID",
-    "UpperLegsID",     "LowerLegsID",
-    "FootsID",         "HatID",
-    "GlassID",         "MaskID",
-    "LeftBraceletID",  "RightBraceletID",
-    "LeftHuckleID",    "RightHuckleID",
-    "LeftPalmID",      "RightPalmID",
-    "LeftToeID",       "RightToeID",
-    "ExternalBodyID",  "ExternalForearmsID",
-    "ExternalFootsID",
+using enum SkinSlot;
+
+struct SkinKey {
+    std::string Key;
+    SkinSlot Slot;
+};
+
+/// In the order that a new loadout lists them.
+const SkinKey kSkinKeys[] = {
+    {"HeadID", Head},
+    {"FaceID", Face},
+    {"BodyID", Body},
+    {"ArmsID", Arms},
+    {"ForearmsID", Forearms},
+    {"HandsID", Hands},
+    {"UpperLegsID", Thighs},
+    {"LowerLegsID", Shins},
+    {"FootsID", Foots},
+    {"HatID", Hat},
+    {"GlassID", Glass},
+    {"MaskID", Mask},
+    {"LeftBraceletID", LeftBracelet},
+    {"RightBraceletID", RightBracelet},
+    {"LeftHuckleID", LeftHuckle},
+    {"RightHuckleID", RightHuckle},
+    {"LeftPalmID", LeftPalm},
+    {"RightPalmID", RightPalm},
+    {"LeftToeID", LeftToe},
+    {"RightToeID", RightToe},
+    {"ExternalBodyID", ExternalBody},
+    {"ExternalForearmsID", ExternalForearms},
+    {"ExternalFootsID", ExternalFoots},
 };
 
 PerRun<Loadout> currentLoadout;
@@ -39,7 +60,35 @@ const Serial::Stored<Loadout> kStoredLoadout("Game.Loadout");
 }  // namespace
 
 Loadout::Loadout() {
-    for (const char* key : kSkinKeys) Skin[key] = 0;
+    for (const SkinKey& entry : kSkinKeys) Skin[entry.Key] = GameItem::kNoItem;
+}
+
+int Loadout::WeaponSlotFromKey(std::string_view key) {
+    const std::string_view prefix = WeaponsKeyPrefix;
+    if (!key.starts_with(prefix)) return -1;
+    const std::string_view digits = key.substr(prefix.size());
+    int slot = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), slot, fromBase);
+    return error == std::errc() && end == digits.data() + digits.size() ? slot : -1;
+}
+
+const std::string& Loadout::KeyFromSkinSlot(SkinSlot slot) {
+    const auto found = std::ranges::find(kSkinKeys, slot, &SkinKey::Slot);
+    if (found == std::end(kSkinKeys)) throw std::invalid_argument("No such skin slot");
+    return found->Key;
+}
+
+std::optional<SkinSlot> Loadout::SkinSlotFromKey(std::string_view key) {
+    const auto found = std::ranges::find(kSkinKeys, key, &SkinKey::Key);
+    return found == std::end(kSkinKeys) ? std::nullopt : std::optional(found->Slot);
+}
+
+std::vector<int> Loadout::GetEquipedSkinIDs() const {
+    std::vector<int> ids;
+    for (const auto& [key, id] : Skin) {
+        if (id != GameItem::kNoItem && !std::ranges::count(ids, id)) ids.push_back(id);
+    }
+    return ids;
 }
 
 namespace PlayerStoreProfile {

@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/base/ordered_map.h"
-#include "game/game.h"
+#include "game/economy/items/game_item.h"
 
 namespace Game {
 
@@ -12,8 +12,19 @@ struct Loadout {
     static constexpr int kActiveSlots = 3;
     static constexpr int kPassiveSlots = 5;
 
+    static constexpr auto WeaponsKeyPrefix = "WeaponSlot";
+    static constexpr int fromBase = 10;
+
     Loadout();
-    static std::string KeyFromWeaponSlot(int slot) { return "WeaponSlot" + std::to_string(slot); }
+    static std::string KeyFromWeaponSlot(int slot) { return WeaponsKeyPrefix + std::to_string(slot); }
+    /// -1 for a key that names no slot.
+    static int WeaponSlotFromKey(std::string_view key);
+    /// The skin slot's key, as the loadout stores it.
+    static const std::string& KeyFromSkinSlot(SkinSlot slot);
+    /// Empty for a key that names no skin slot.
+    static std::optional<SkinSlot> SkinSlotFromKey(std::string_view key);
+    /// Each item once, in the order of the slots.
+    std::vector<int> GetEquipedSkinIDs() const;
 
     OrderedMap<std::string, int> Weapons;
     OrderedMap<std::string, int> Skin;  ///< An item stands under the key of every slot that it covers.

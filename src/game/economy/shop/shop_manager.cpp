@@ -1,19 +1,26 @@
 #include "game/economy/shop/shop_manager.h"
 
+#include "engine/storage/storage.h"
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
-#include "game/economy/equipment/player_store_profile.h"
+#include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/shop/sales_manager.h"
 
 namespace Game {
 namespace {
 
+constexpr auto BIKeysArrayName = "BoughtItemsKeys";
+constexpr auto BIValuesArrayName = "BoughtItemsValues";
+constexpr auto GemsPrefix = "Gems";
+constexpr auto kSelectedCharacterKey = "CharacterSelected";
+
 /// How many of each item the player owns, by ID. It is stored as two arrays.
 struct BoughtItems {
     explicit BoughtItems(const std::string& prefix)
-        : keysName(prefix + "BoughtItemsKeys"), valuesName(prefix + "BoughtItemsValues") {}
+        : keysName(prefix + BIKeysArrayName), valuesName(prefix + BIValuesArrayName) {}
 
     void Load() {
         const auto ids = BaseProfile::ResolveArray<int>(keysName).value_or(std::vector<int>());
@@ -45,7 +52,7 @@ private:
 
 struct Possessions {
     BoughtItems BoughtItemsCoins{""};
-    BoughtItems BoughtItemsGems{"Gems"};
+    BoughtItems BoughtItemsGems{GemsPrefix};
 };
 
 PerRun<Possessions> possessions;
@@ -54,19 +61,58 @@ OrderedMap<int, int>& CountsFor(const GameItem& item) {
     return (item.ShopVariables.gemPrice ? possessions->BoughtItemsGems : possessions->BoughtItemsCoins).Counts;
 }
 
+/// The price after today's sale, before it is rounded.
+float SalePrice(const GameItem& item) {
+    return static_cast<float>(item.ShopVariables.price) * (1 - SalesManager::GetSale(item.ID) / 100);
+}
+
 }  // namespace
+
+void ShopManager::OnCreate() {
+    Init();
+    DressSelectedCharacter();
+}
 
 void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
     ReplaceInstance();
+    // TODO(economy): begin loading the preview room.
     ItemsManager::Instance()->Init();
-    const bool isFirstStart = !PlayerStoreProfile::LoadLoadout();
-    // TODO(economy): equip the stored loadout's weapons.
+    const bool isFirstStart = !StuffManager::Instance()->Init();
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
+    // TODO(economy): set up the shop's info panels.
+    loaded = false;
     LoadBI();
+    if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
+    // TODO(economy): set up the daily bonus, then sort the shop's items into categories.
     if (isFirstStart) GiveStartingAbilities();
 }
+
+/// A character chosen in the menu wears its outfit, even one owned from an earlier choice.
+void ShopManager::DressSelectedCharacter() {
+    if (Skins.empty()) return;
+    const int stored = Storage::GetInt(kSelectedCharacterKey, 0);
+    const Ref<GameItemClothes> outfit = Skins[std::clamp<std::size_t>(stored, 0, Skins.size() - 1)];
+    if (!outfit) return;
+    if (!BoughtAlredy(*outfit)) {
+        Give(*outfit, true);
+    } else if (!StuffManager::Instance()->AlredyEquiped(*outfit)) {
+        Equip(outfit, true);
+    }
+}
+
+bool ShopManager::IsOpen() {
+    const Ref<ShopManager> shop = InstanceIfAny();
+    return shop && shop->Links.Categories && shop->Links.Categories->IsActive();
+}
+
+void ShopManager::Enable() {
+    ShopOpeningEvent();
+    // TODO(economy): switch to the first category.
+}
+
+void ShopManager::Disable() { ShopCloseningEvent(); }
 
 void ShopManager::LoadBI() {
     if (std::exchange(loaded, true)) return;
@@ -92,50 +138,25 @@ void ShopManager::SetBIValue(int id, int value) {
     SavePlayerInfo();
 }
 
+void ShopManager::DeleteFromBI(int id, bool fromGems) {
+    LoadBI();
+    (fromGems ? possessions->BoughtItemsGems : possessions->BoughtItemsCoins).Counts.erase(id);
+    SavePlayerInfo();
+}
+
 void ShopManager::GiveStartingAbilities() {
     int active = 0, passive = 0;
     for (const Ref<GameItemAbility>& ability : StartingAbilities) {
-        Give(*ability);
+        Give(*ability, false);
         PlayerAbilityManager::AddAbility(*ability, ability->IsActive ? active++ : passive++);
     }
 }
 
 bool ShopManager::BoughtAlredy(const GameItem& item) const { return CountsFor(item).contains(item.ID); }
 
-void ShopManager::Give(GameItem& item) {
-    if (BoughtAlredy(item) && item.ShopVariables.MaxAmount == 1) return;
-    CountsFor(item)[item.ID] += item.ShopVariables.PerStackAmount;
-    item.OnBuy();
-    SavePlayerInfo();
-}
-
-bool ShopManager::ItemAvailableForBuy(const GameItem& item) {
-    const Game::ShopVariables& shop = item.ShopVariables;
-    if (BoughtAlredy(item)) {
-        if (shop.MaxAmount == 0) return true;
-        // A purchase that would reach the cap exactly is refused too.
-        return shop.MaxAmount >= 2 && GetBIValue(item.ID, shop.gemPrice) + shop.PerStackAmount < shop.MaxAmount;
-    }
-    return shop.playerLvl <= PlayerInfoManager::Level() && shop.VipLvl <= PlayerInfoManager::VipLevel();
-}
-
-bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) const {
-    const int owned = item.ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
-    return item.ShopVariables.price <= owned;
-}
-
-void ShopManager::Buy(GameItem& item) {
-    if (ShowDebug) Log::Info("try buy item {0}", item.Host().Name());
-    // TODO(economy): the day's sale lowers the charge.
-    const int charge = item.ShopVariables.price;
-    if (item.ShopVariables.gemPrice) {
-        PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - charge);
-    } else {
-        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charge);
-        PlayerInfoManager::Instance()->AddSpendMoney(-charge);
-    }
-    // TODO(missions): the shop event and the item-bought event go to the game event hub.
-    Give(item);
+bool ShopManager::BoughtAlredy(int id) const {
+    const Ref<GameItem> item = ItemsManager::Instance()->GetItem(id);
+    return item && BoughtAlredy(*item);
 }
 
 void ShopManager::SavePlayerInfo() {
@@ -147,6 +168,80 @@ void ShopManager::SavePlayerInfo() {
 void ShopManager::ClearBI(bool coinsOnly) {
     possessions->BoughtItemsCoins.Clear();
     if (!coinsOnly) possessions->BoughtItemsGems.Clear();
+}
+
+bool ShopManager::ItemAvailableForBuy(const GameItem& item) const {
+    const ShopVariables& shop = item.ShopVariables;
+    if (BoughtAlredy(item)) {
+        if (shop.MaxAmount == 0) return item.CanBeBought();
+        if (shop.MaxAmount < 2) return false;
+        const std::int64_t afterPurchase = std::int64_t{CountsFor(item).at(item.ID)} + shop.PerStackAmount;
+        return afterPurchase < shop.MaxAmount && item.CanBeBought();
+    }
+    if (shop.playerLvl > PlayerInfoManager::Level() || shop.VipLvl > PlayerInfoManager::VipLevel()) return false;
+    return item.CanBeBought();
+}
+
+bool ShopManager::ItemAvailableForEquip(const GameItem& item) const {
+    return BoughtAlredy(item) && !item.ShopVariables.InstantEquip && item.CanBeEquiped();
+}
+
+int ShopManager::ShownPrice(const GameItem& item) { return static_cast<int>(SalePrice(item)); }
+
+bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) const {
+    const int purse = item.ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
+    return ShownPrice(item) <= purse;
+}
+
+Ref<GameItem> ShopManager::Selected() const {
+    if (!currentItem) throw std::logic_error("The shop has no item selected");
+    return currentItem;
+}
+
+void ShopManager::Buy() { Buy(*Selected()); }
+
+void ShopManager::Buy(GameItem& item) {
+    if (ShowDebug) Log::Info("try buy item {}", item.Host().Name());
+    const int charge = RoundToInt(SalePrice(item));
+    if (item.ShopVariables.gemPrice) {
+        PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - charge);
+    } else {
+        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charge);
+        PlayerInfoManager::Instance()->AddSpendMoney(-charge);
+    }
+    // TODO(missions): raise the shop event, then the item-bought event, in the game event hub.
+    Give(item, true);
+}
+
+void ShopManager::Give(GameItem& item, bool onBuy) {
+    OrderedMap<int, int>& counts = CountsFor(item);
+    if (BoughtAlredy(item)) {
+        if (item.ShopVariables.MaxAmount == 1) return;
+        counts[item.ID] += item.ShopVariables.PerStackAmount;
+    } else {
+        counts[item.ID] = item.ShopVariables.PerStackAmount;
+    }
+    const Ref<StuffManager> stuff = StuffManager::Instance();
+    if (item.ShopVariables.InstantEquip || (onBuy && stuff && stuff->CanEquipInstantly(item, onBuy)))
+        Equip(&item, true);
+    item.OnBuy();
+    SavePlayerInfo();
+    // TODO(economy): refresh the shop's buy and equip buttons.
+}
+
+void ShopManager::Give() { Give(*Selected(), true); }
+
+void ShopManager::Equip(Ref<GameItem> item, bool equipOnly) {
+    StuffManager::Instance()->EquipItem(item ? item : Selected(), equipOnly);
+    // TODO(economy): refresh the shop's buy and equip buttons.
+}
+
+void ShopManager::Equip() { Equip(nullptr, false); }
+
+void ShopManager::WatchVideoAdToBuy() {
+    offeredItem = Selected();
+    // TODO(services): with a rewarded-advert controller, set the shop-item request flag and show an advert, whose
+    // grant gives `offeredItem`.
 }
 
 }  // namespace Game
