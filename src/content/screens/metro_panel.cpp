@@ -3,8 +3,10 @@
 #include "content/city/city_maps.h"
 #include "engine/animation/animator.h"
 #include "game/ui/map/metro_mark_for_mini_map.h"
+#include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/vehicles/metro/metro.h"
+#include "game/vehicles/metro/metro_manager.h"
 #include "game/vehicles/metro/metro_panel.h"
 
 namespace Content {
@@ -51,7 +53,17 @@ MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, std::span<con
         .Scale = 1.3f, .StartColor = Palette::Lime, .EndColor = Colors::White, .timePerFrame = 1};
 
     const Widget column = panel.Column("Column", Theme::Gap).Sized(kMapSize, kMapSize + 160).At(Anchor::Center);
-    column.Heading("Metro").Aligned(Anchor::Center);
+    const Widget header = column.Row("Header");
+    header.Heading("Metro").Flex();
+    // Back up the stairs at the same station, without a ride.
+    const Widget game = *canvas.Host().Find("Game");
+    header.RoundButton("Back", Icons::Close)
+        .OnClick(&panels,
+                 [&panels, game] {
+                     panels.OpenPanel(game.Get<Animator>());
+                     MetroManager::Instance()->ExitMetro();
+                 })
+        .Add<BackButton>();
     column.Label("Hint", "Tap a station, then tap it again to ride there.", Theme::Body)
         .Tinted(Theme::Muted)
         .Aligned(Anchor::Center);

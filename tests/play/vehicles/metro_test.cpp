@@ -78,5 +78,16 @@ TEST_F(MetroRide, ChoosingAnotherStationOnlyMovesTheChoiceAndThreeStarsStay) {
     EXPECT_LT(Distance(game.Hero().Position(), Content::PlaceNamed("Metro Downtown").Position), 3);
 }
 
+TEST_F(MetroRide, BackLeavesTheStationWithoutARide) {
+    StandBefore("Metro Park");
+    WalkDown();
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Header/Back"); }, 12s);
+    game.Press(Key::Escape);
+    game.WaitUntil([] { return !MetroManager::Instance()->InMetro; }, 12s);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_LT(Distance(game.Hero().Position(), Content::PlaceNamed("Metro Park").Position), 3);
+    EXPECT_TRUE(game.Shows("Walking/Jump"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -8,8 +8,10 @@ namespace {
 
 using namespace Game;
 
-/// Holds a few keys at random while the mouse wanders.
+/// Holds a few keys at random while the mouse wanders. A panel that has stopped the game is left with Esc, as a
+/// player would, or the rest of the run would stand still.
 void Flail(GameDriver& game, Random& dice) {
+    if (Time::Scale() == 0) game.Press(Key::Escape);
     constexpr std::pair<Key, float> kOdds[] = {
         {Key::W, 0.7f},     {Key::A, 0.15f},         {Key::D, 0.15f}, {Key::S, 0.08f},
         {Key::Space, 0.3f}, {Key::LeftShift, 0.2f},  {Key::Q, 0.3f},  {Key::F, 0.08f},
