@@ -5,16 +5,19 @@
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/world/object_respawner.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/equipment/stuff_helper.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/power_up_items.h"
+#include "game/economy/items/vehicle_items.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/level_manager.h"
 #include "game/economy/stats/stats_manager.h"
+#include "game/vehicles/garage/garage_manager.h"
 
 namespace Game {
 namespace {
@@ -205,8 +208,9 @@ void StuffManager::ProceedPowerUp(GameItem& item, bool equipOnly) {
 }
 
 void StuffManager::ProceedVehicle(GameItem& item) {
-    if (!As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.")) return;
-    // TODO(vehicles): the garage takes it as the main vehicle.
+    const GameItemVehicle* vehicle = As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    if (!vehicle) return;
+    if (const Ref<GarageManager> garage = GarageManager::Instance()) garage->SetVehicle(*vehicle);
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const {
@@ -233,9 +237,9 @@ bool StuffManager::AlredyEquiped(const GameItem& item) const {
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) const {
     key.clear();
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive();
-    if (dynamic_cast<const GameItemVehicle*>(&item)) {
-        // TODO(vehicles): whether the garage's main vehicle is this one.
-        return false;
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item)) {
+        const Ref<GarageManager> garage = GarageManager::Instance();
+        return garage && garage->MainRespawner && garage->MainRespawner->ObjectPrefab == vehicle->VehiclePrefab;
     }
     if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item))
         return PlayerAbilityManager::IsAbilityAdded(*ability);

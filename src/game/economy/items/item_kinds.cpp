@@ -1,8 +1,6 @@
 #include "game/economy/items/item_kinds.h"
 
 #include "game/core/profile/player_info_manager.h"
-#include "game/core/session/debug_log.h"
-#include "game/vehicles/drivable_vehicle.h"
 
 namespace Game {
 
@@ -24,13 +22,6 @@ bool GameItemBonus::SameParametrWithOther(std::span<const ItemParameter> paramet
         case 2: return Parameter<BonusTypes>(parameters) == BonusType && Parameter<int>(parameters, 1) == BonusValue;
         default: return false;
     }
-}
-
-void GameItemVehicle::Init() {
-    LogDebug("log p: " + VehiclePrefab.Name());
-    const Ref<DrivableVehicle> vehicle = VehiclePrefab.Get<DrivableVehicle>();
-    *maxSpeed = std::max(*maxSpeed, vehicle->MaxSpeed);
-    *maxAcceleration = std::max(*maxAcceleration, vehicle->Acceleration);
 }
 
 }  // namespace Game

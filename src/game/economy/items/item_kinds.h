@@ -25,18 +25,4 @@ public:
     bool SameParametrWithOther(std::span<const ItemParameter> parameters) const override;
 };
 
-/// A vehicle for the garage.
-class GameItemVehicle : public GameItem {
-public:
-    /// The fastest and the quickest vehicle in the catalogue, which scale the shop's bars.
-    static inline PerRun<float> maxSpeed, maxAcceleration;
-
-    Template VehiclePrefab;
-
-    void Init() override;
-    bool SameParametrWithOther(std::span<const ItemParameter> parameters) const override {
-        return Parameter<Template>(parameters) == VehiclePrefab;
-    }
-};
-
 }  // namespace Game

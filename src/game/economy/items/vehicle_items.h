@@ -13,6 +13,9 @@ public:
     static inline PerRun<float> maxSpeed, maxAcceleration;
 
     void Init() override;
+    bool SameParametrWithOther(std::span<const ItemParameter> parameters) const override {
+        return Parameter<Template>(parameters) == VehiclePrefab;
+    }
 };
 
 }  // namespace Game
