@@ -8,6 +8,7 @@
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "support/game_driver.h"
 
@@ -25,7 +26,8 @@ WeaponController& Weapons() { return *PlayerManager::Instance()->WeaponControlle
 TEST(Equipment, ABoughtRifleGoesIntoTheMainSlotAndIsThereAfterARestart) {
     GameDriver game = GameDriver::InCity();
     PlayerInfoManager::SetMoney(10000);
-    const int price = Rifle().ShopVariables.price;
+    // It may be on sale today.
+    const int price = RoundToInt(Rifle().ShopVariables.price * (1 - SalesManager::GetSale(kRifle) / 100));
     ShopManager::Instance()->Buy(Rifle());
     EXPECT_EQ(PlayerInfoManager::Money(), 10000 - price);
     EXPECT_TRUE(StuffManager::Instance()->AlredyEquiped(Rifle()));
