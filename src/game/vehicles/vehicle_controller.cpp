@@ -57,7 +57,7 @@ void VehicleController::OnPhysicsStep() {
     // Once the hero is out he looks after himself again, though the door may still be closing.
     if (!IsInitialized) return;
     if (player) {
-        player->stats.stamina.DoFixedUpdate();
+        if (RestsRider()) player->stats.stamina.DoFixedUpdate();
         player->Health.DoFixedUpdate();
     }
     const Ref<WaterSensor> sensor = DrivableVehicle->WaterSensor;

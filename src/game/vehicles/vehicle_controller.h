@@ -42,6 +42,8 @@ public:
 protected:
     void OnPhysicsStep() override;
     virtual void Drowning() { DisableEngine(); }
+    /// Whether the rider gets his breath back this step.
+    virtual bool RestsRider() const { return true; }
 
     Ref<Player> player;
     Ref<Rigidbody> MainRigidbody;

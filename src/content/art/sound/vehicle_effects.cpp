@@ -44,6 +44,14 @@ std::vector<Effect> VehicleEffects() {
         EngineLoop("EngineHighGear", 112, 1050, 0.25f),
         EngineLoop("MotorcycleEngine", 128, 1700, 0.7f),
         EngineLoop("DieselEngine", 56, 430, 0.75f),
+        // A twin that revs higher and rougher than a car; one loop for each band of gears.
+        EngineLoop("MotorcycleLowGear", 70, 900, 0.8f),
+        EngineLoop("MotorcycleMiddleGear", 92, 1400, 0.6f),
+        EngineLoop("MotorcycleHighGear", 118, 2100, 0.45f),
+        // A chain over its sprockets: a soft whirr with a freewheel's ticks, two turns of the crank a loop.
+        {.Name = "Pedalling", .Seconds = 1, .Decibels = -26, .Loops = true,
+         .Layers = {Rush(900, 0.35f, {2, 0.6f}), Repeated(Snap(3600, 0.012f, 0.5f), {24, 1.0f / 24, 1, 1, 0.3f}),
+                    Repeated(Thump(140, 0.08f, 0.5f), {2, 0.5f, 1, 1, 0.1f})}},
         {.Name = "GearShift", .Seconds = 0.3f, .Decibels = -28,
          .Layers = {Thump(170, 0.07f), Clang(560, 0.04f, 0.3f, 0.02f), Whoosh(4200, 2200, 0.2f, 0.15f, 0.03f)}},
         {.Name = "Brake", .Seconds = 1.5f, .Decibels = -22, .Loops = true,

@@ -2,6 +2,7 @@
 #include "content/scenes/environment/areas.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/mechs.h"
+#include "content/templates/vehicles/two_wheelers.h"
 #include "game/core/world/object_respawner.h"
 
 namespace Content::Environment {
@@ -46,6 +47,17 @@ constexpr struct {
     {MechKind::Spider, "Scrapyard", {6, 0, 6}},
 };
 
+constexpr struct {
+    TwoWheelerKind kind;
+    const char* place;
+    float ahead = 0;  ///< Metres along the kerb.
+} kParkedTwoWheelers[] = {
+    {TwoWheelerKind::Bicycle, "Plaza Parking", 11.5f},  {TwoWheelerKind::Roadster, "Plaza Parking", -11.5f},
+    {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8},
+    {TwoWheelerKind::Bicycle, "Beach Parking", -5},     {TwoWheelerKind::Crosser, "Brickyards Parking", -5},
+    {TwoWheelerKind::Roadster, "Rustside Parking", -5},
+};
+
 }  // namespace
 
 void AddSpawnPoints(Scene& scene) {
@@ -63,6 +75,11 @@ void AddSpawnPoints(Scene& scene) {
         const Place& place = PlaceNamed(placeName);
         Object& bay = root.AddChild("Parked Mech", place.Offset(offset), place.Rotation());
         bay.Add<ObjectRespawner>().ObjectPrefab = MechTemplate(kind);
+    }
+    for (const auto& [kind, placeName, ahead] : kParkedTwoWheelers) {
+        const Place& place = PlaceNamed(placeName);
+        Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset(kForward * ahead), place.Rotation());
+        stand.Add<ObjectRespawner>().ObjectPrefab = TwoWheelerTemplate(kind);
     }
     // TODO(population): ObjectRespawners for guards and maniacs.
     // TODO(economy): ObjectRespawners for pickups and collection items.

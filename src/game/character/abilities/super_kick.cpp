@@ -10,6 +10,7 @@
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/bikes/drivable_motorcycle.h"
 #include "game/vehicles/cars/drivable_car.h"
 
 namespace Game {
@@ -105,11 +106,13 @@ void SuperKick::Kick() {
     } else if (const Ref<Rigidbody> own = lastTarget->Get<Rigidbody>()) {
         KickBody(*own);
     } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
-        // TODO(vehicles): throw a motorcycle's driver off, and push it by its own multiplier.
         const Ref<DrivableCar> car = whole->Get<DrivableCar>();
         if (car) car->ReleaseBrakes();
+        // TODO(population): a DrivableMotorcycle's DummyDriver is thrown off first (DropRagdoll with the hero as the
+        // disturber and the motorcycle's up, no waking), once the body's constraints are cleared.
+        const bool isMotorcycle = static_cast<bool>(whole->Get<DrivableMotorcycle>());
         Sound(Position(), TypeOfSound::KickCar);
-        Push(*whole, car ? multipliers.car : multipliers.none);
+        Push(*whole, isMotorcycle ? multipliers.motorcycle : car ? multipliers.car : multipliers.none);
     } else {
         KickProp(*lastTarget);
     }

@@ -206,7 +206,8 @@ void AnimationController::Drag() {
     } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
         DragRagdollPart(*part);
     } else if (const auto body = dragged->GetInParents<Rigidbody>()) {
-        // TODO(vehicles): free a motorcycle's constraints and throw its driver off.
+        // TODO(population): a DrivableMotorcycle with a DummyDriver loses its constraints and throws the driver off
+        // (DropRagdoll with the hero as the disturber and the vehicle's up, no waking).
         if (const auto car = body->Get<DrivableCar>()) car->ReleaseBrakes();
         Push(*body, kVehiclePull, 1, movingTargetOffset);
     }

@@ -4,6 +4,7 @@
 #include "game/character/player/player.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/debug_log.h"
+#include "game/vehicles/bikes/motorcycle_specific.h"
 
 namespace Game {
 
@@ -64,7 +65,14 @@ void AnimationController::StartInCar(VehicleType vehicleType, bool force, bool d
 void AnimationController::GetPlayerDuplicate() {
     // He may have left, or been thrown off, before he was seated.
     if (!Host().Parent()) return;
-    // TODO(vehicles): hand the grips of the vehicle's MotorcicleHandsPositionController to the ShootinIKHandler.
+    const Ref<MotorcicleHandsPositionController> grips =
+        Host().Parent()->GetInChildren<MotorcicleHandsPositionController>();
+    const Ref<ShootinIKHandler> hands = Get<ShootinIKHandler>();
+    if (grips && hands) {
+        if (grips->leftIkPoint) hands->lefthandIkPoint = grips->leftIkPoint;
+        if (grips->rightIkPoint) hands->righthandIkPoint = grips->rightIkPoint;
+        hands->isOnBike = true;
+    }
     LogDebug("Sitting Finished");
 }
 

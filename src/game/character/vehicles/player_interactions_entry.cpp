@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/serial/enum_names.h"
 #include "game/character/abilities/super_kick.h"
@@ -8,6 +9,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/ui/screen/in_game_log_manager.h"
+#include "game/vehicles/bikes/drivable_bike.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -80,7 +82,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (HidesDriver(Kind())) hero.rootModel->SetActive(false);
     MovePlayerToVehicle = true;
     vehicle.Drive(hero);
-    // TODO(vehicles): a bicycle's animator takes his skeleton over (SwitchSkeletons), until he leaves it.
+    FindSkeletons(vehicle);
     hero.Host().SetParent(vehicle.Host());
     hero.GetInOutVehicle(true, forceEnter, vehicle, false);
     vehicle.controller->Animate(vehicle);
@@ -90,13 +92,62 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
 void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
     LogDebug("here it is");
     LastDrivableVehicle = vehicle;
+    skeletonOfCharacter = Player()->GetMetarig();
     if (!isTransformer) {
+        FindSkeletons(vehicle);
         Player()->Host().SetParent(vehicle.Host());
         MovePlayerToVehicle = true;
     }
     Player()->GetInOutVehicle(true, forceEnter, vehicle, false);
     vehicle.Drive(*Player());
     FinishEntry(0);
+}
+
+void PlayerInteractionsManager::FindSkeletons(DrivableVehicle& vehicle) {
+    skeletonOfCharacter = Player()->GetMetarig();
+    if (const Ref<DrivableBike> bike = vehicle.Get<DrivableBike>()) {
+        skeletonInVehicle = bike->metarig;
+        return;
+    }
+    const Ref<VehicleSpecific> model = vehicle.controller ? vehicle.controller->VehicleSpecific : nullptr;
+    const Ref<Object> seated = model ? model->PlayerSkeleton() : nullptr;
+    skeletonInVehicle = seated ? seated->Find("metarig") : nullptr;
+}
+
+void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {
+    if (!skeletonOfCharacter) return;
+    Object& own = *skeletonOfCharacter;
+    if (on) {
+        if (!skeletonInVehicle || !skeletonInVehicle->Parent()) return;
+        Object& borrowed = *skeletonInVehicle;
+        // His bones go first, so that the vehicle's animator finds them before its own.
+        own.SetParent(borrowed.Parent());
+        own.SetLocalPose(borrowed.LocalPosition(), borrowed.LocalRotation());
+        own.SetSiblingIndex(borrowed.SiblingIndex());
+        borrowed.MoveToLastSibling();
+        const Ref<DrivableBike> bike = LastDrivableVehicle.As<DrivableBike>();
+        if (isAnimatorRebind && bike && bike->animator()) bike->animator()->Rebind();
+        return;
+    }
+    if (own.Parent() == Player()->rootModel) return;
+    own.SetParent(Player()->rootModel);
+    if (!isAnimatorRebind) return;
+    PlayerManager::Instance()->AnimationController->MainAnimator->Rebind();
+    own.SetLocalPose(kZero, kNoRotation);
+    // Whoever lent them out must not keep posing them.
+    if (const Ref<DrivableBike> bike = LastDrivableVehicle.As<DrivableBike>(); bike && bike->animator())
+        bike->animator()->Rebind();
+}
+
+void PlayerInteractionsManager::TweakingSkeleton(Object& character, const Object& sample, float tic) {
+    character.SetRotation(tic >= 1 ? sample.Rotation() : Slerp(character.Rotation(), sample.Rotation(), tic));
+    for (int i = 0; i < character.ChildCount(); ++i) {
+        Object& child = character.Child(i);
+        if (const Ref<Object> match = sample.Find(child.Name())) TweakingSkeleton(child, *match, tic);
+    }
+    const Ref<PlayerInteractionsManager> self = Instance();
+    const VehicleType kind = self && self->LastDrivableVehicle ? self->Kind() : None;
+    if (self) self->sitInVehicle = self->sitInVehicle || (kind != Bicycle && kind != Motorbike);
 }
 
 void PlayerInteractionsManager::FinishEntry(float driverStatusDelay) {

@@ -49,6 +49,7 @@ void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
                                              .revertYRotateOnFinish = true},
                                             vehicle);
     }
+    if (Kind() == Bicycle) SwitchSkeletons(false, true);
     if (Kind() == Motorbike) {
         LogDebug("Motor Bike Out");
         Player()->ResetRotation();
@@ -76,6 +77,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     if (vehicle.controller) vehicle.controller->StopVehicle(true);
     hero.Host().SetParent(nullptr);
+    SwitchSkeletons(false, true);
     hero.rootModel->SetActive(true);
     hero.GetInOutVehicle(false, false, vehicle, false);
     hero.ResetRotation();

@@ -74,6 +74,15 @@ public:
     void InstantExitVehicle();
     void DieInCar();
 
+    /// The rider's own skeleton, and the one that the vehicle wants him in.
+    Ref<Object> SkeletonOfCharacter() const { return skeletonOfCharacter; }
+    Ref<Object> SkeletonInVehicle() const { return skeletonInVehicle; }
+    /// Lends his skeleton to a bicycle's animator (`on`), or takes it back; `isAnimatorRebind` makes the animator
+    /// that gets it look for its bones again.
+    void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    /// Turns `character`'s bones towards those of the same names below `sample`, by the share `tic`.
+    static void TweakingSkeleton(Object& character, const Object& sample, float tic);
+
     /// Brings the radio back after other music.
     void ResumeRadio() const;
 
@@ -95,12 +104,14 @@ private:
     Ref<Object> DoorPoint() const;
     void GlideToEnterPoint();
     void FinishEntry(float driverStatusDelay);
+    void FindSkeletons(DrivableVehicle& vehicle);
 
     // player_interactions_exit.cpp
     void LeaveByKind(bool isRaggdol);
     void LeaveCar();
     void MarkOnFoot();
 
+    Ref<Object> skeletonOfCharacter, skeletonInVehicle;
     std::vector<Ref<DrivableVehicle>> nearestVehicles, vehiclesWithObstacles;
     bool forceEnter = false;  ///< A living driver has to be pulled out first.
     bool outFromCar = false;  ///< He has only just left, so the buttons wait.
