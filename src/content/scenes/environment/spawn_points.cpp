@@ -52,7 +52,7 @@ constexpr struct {
     const char* place;
     float ahead = 0;  ///< Metres along the kerb.
 } kParkedTwoWheelers[] = {
-    {TwoWheelerKind::Bicycle, "Plaza Parking", 11.5f},  {TwoWheelerKind::Roadster, "Plaza Parking", -11.5f},
+    {TwoWheelerKind::Bicycle, "Plaza Parking", -11.5f}, {TwoWheelerKind::Roadster, "Plaza Parking", -14},
     {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8},
     {TwoWheelerKind::Bicycle, "Beach Parking", -5},     {TwoWheelerKind::Crosser, "Brickyards Parking", -5},
     {TwoWheelerKind::Roadster, "Rustside Parking", -5},
