@@ -50,7 +50,7 @@ MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, std::span<con
     metro.MenuManager = panels;
     metro.MetroMapSprite = metro.MenuMapSprite = kStation;
     metro.AnimationSettings = {
-        .Scale = 1.3f, .StartColor = Palette::Lime, .EndColor = Colors::White, .timePerFrame = 1};
+        .Scale = 1.3f, .StartColor = Palette::Lime, .EndColor = Palette::Green, .timePerFrame = 1};
 
     const Widget column = panel.Column("Column", Theme::Gap).Sized(kMapSize, kMapSize + 160).At(Anchor::Center);
     const Widget header = column.Row("Header");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "content/city/layout/places.h"
+#include "content/templates/vehicles/cars.h"
 #include "game/character/player/player.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/metro/metro_manager.h"
+#include "game/vehicles/metro/metro_panel.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -87,6 +91,32 @@ TEST_F(MetroRide, BackLeavesTheStationWithoutARide) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(Distance(game.Hero().Position(), Content::PlaceNamed("Metro Park").Position), 3);
     EXPECT_TRUE(game.Shows("Walking/Jump"));
+}
+
+TEST_F(MetroRide, ThePoliceForgetOnlyOneOrTwoStarsAndNeverTurnFriendly) {
+    // Relation before, after.
+    constexpr std::pair<float, float> kCases[] = {{-3, 1},  {-2, 1.5f}, {-4, 0}, {-5.5f, -1.5f},
+                                                  {-6, -6}, {-1, -1},   {2, 2},  {0, 0}};
+    for (const auto [before, after] : kCases) {
+        FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, before - Police());
+        MetroManager::Instance()->ChangePoliceRelationOnEnter();
+        EXPECT_FLOAT_EQ(Police(), after) << before;
+    }
+}
+
+TEST_F(MetroRide, ADeadHeroGetsNoMapAndArrivalsClearTheStairs) {
+    game.Hero().Die();
+    game.Hero().GoDie();
+    MetroPanel::Instance()->Open();
+    game.RunFrames(2);
+    EXPECT_FALSE(MetroPanel::Instance()->Host().IsActive());
+
+    const Ref<Metro> station = MetroManager::Instance()->Metros.front();
+    const auto car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Content::CarTemplate(Content::CarKind::Saloon), station->EnterPoint->Position() + kUp * 0.3f);
+    game.RunFrames(2);
+    station->RemoveObstructive();
+    EXPECT_FALSE(car->Host().IsActive());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void Player::OnDieAction(bool notDie) {
     Dead = true;
     // TODO(vehicles): a transformer is de-initialised.
     if (PlayerInteractionsManager::HeroIsAboard()) return PlayerInteractionsManager::Instance()->DieInCar();
+    // The death below finds him dead already, so it tells nobody: what waits on his life hears it here.
+    DiedEvent();
     Human::OnDie(DamageType::Energy);
     PlayerDieManager::Instance()->OnPlayerDie();
 }

@@ -48,7 +48,7 @@ void MetroMarkForMiniMap::MarckOnClick() {
         manager->TakeTheSubway();
     else
         manager->SetTerminus(MainMetro);
-    if (const Ref<MetroPanel> panel = MetroPanel::InstanceIfAny()) panel->CheckSelected();
+    if (const Ref<MetroPanel> panel = MetroPanel::Instance()) panel->CheckSelected();
 }
 
 }  // namespace Game

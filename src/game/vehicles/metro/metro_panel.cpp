@@ -1,6 +1,7 @@
 #include "game/vehicles/metro/metro_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "game/character/player/player_manager.h"
 #include "game/ui/map/metro_mark_for_mini_map.h"
 #include "game/ui/menus/menu_panel_manager.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr float kColourRate = 8, kScaleRate = 2;
 
 }  // namespace
+
+Ref<MetroPanel> MetroPanel::Instance() {
+    static PerRun<Ref<MetroPanel>> instance;
+    if (!*instance) *instance = Scenes::Find<MetroPanel>(Inactive::Include);
+    return *instance;
+}
 
 void MetroPanel::Open() {
     if (PlayerManager::Instance()->Player->Dead) return;

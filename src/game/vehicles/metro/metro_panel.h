@@ -16,8 +16,11 @@ class MetroManager;
 class Player;
 
 /// The paused map of the stations, on which the hero chooses where to come up.
-class MetroPanel : public Component, public Singleton<MetroPanel, Lookup::Search> {
+class MetroPanel : public Component {
 public:
+    /// Also while it is hidden, as it mostly is.
+    static Ref<MetroPanel> Instance();
+
     /// How the chosen station's mark pulses.
     struct AnimationSetup {
         float Scale = 2;
