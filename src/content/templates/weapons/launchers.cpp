@@ -4,6 +4,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/launcher_models.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/templates/effects/combo_effects.h"
 #include "content/templates/weapons/projectiles.h"
 #include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/economy/items/weapon_items.h"
@@ -31,7 +32,11 @@ struct LauncherStyle {
     float Kick;     ///< Degrees.
     float Speed;    ///< Metres a second at launch.
     float Lift;     ///< Share of the launch speed added upwards, so that a falling shell carries.
+    int Level;      ///< The player's level from which the shop sells it.
+    const char* Description;
 };
+
+constexpr int kHeadingId = 504;
 
 // clang-format off
 constexpr LauncherStyle kLaunchers[] = {
@@ -39,15 +44,17 @@ constexpr LauncherStyle kLaunchers[] = {
      .Handling = RangedWeaponType::Launcher, .Ammo = AmmoTypes::Grenade, .Model = GrenadeLauncherShape,
      .Muzzle = {0, 0.08f, 0.58f}, .Shell = ProjectileKind::FireShell, .Report = "GrenadeLauncher", .Damage = 30,
      .Range = 120, .Delay = 0.8f, .Capacity = 6, .Reload = 2.4f, .Scatter = 0.6f, .Kick = 3, .Speed = 28,
-     .Lift = 0.12f},
+     .Lift = 0.12f, .Level = 11, .Description = "Lobs fire grenades that leave the ground burning."},
     {.ItemId = 123, .Identity = WeaponNameList::RPG, .Name = "Riptide", .Price = 12000,
      .Handling = RangedWeaponType::RocketLauncher, .Ammo = AmmoTypes::Rocket, .Model = RocketLauncherShape,
      .Muzzle = {0, 0.13f, 0.72f}, .Shell = ProjectileKind::Rocket, .Report = "Launcher", .Damage = 60,
-     .Range = 200, .Delay = 1.2f, .Capacity = 1, .Reload = 2, .Scatter = 0.3f, .Kick = 5, .Speed = 45, .Lift = 0},
+     .Range = 200, .Delay = 1.2f, .Capacity = 1, .Reload = 2, .Scatter = 0.3f, .Kick = 5, .Speed = 45, .Lift = 0,
+     .Level = 13, .Description = "One rocket at a time, and the street clears."},
     {.ItemId = 122, .Identity = WeaponNameList::FLASH, .Name = "Osprey", .Price = 18000,
      .Handling = RangedWeaponType::RocketLauncher, .Ammo = AmmoTypes::HomingRocket, .Model = HomingLauncherShape,
      .Muzzle = {0.04f, 0.14f, 0.7f}, .Shell = ProjectileKind::HomingRocket, .Report = "HomingLauncher", .Damage = 50,
-     .Range = 200, .Delay = 1, .Capacity = 2, .Reload = 2.6f, .Scatter = 0, .Kick = 4, .Speed = 38, .Lift = 0},
+     .Range = 200, .Delay = 1, .Capacity = 2, .Reload = 2.6f, .Scatter = 0, .Kick = 4, .Speed = 38, .Lift = 0,
+     .Level = 15, .Description = "Two fast, flat-flying rockets to a load."},
 };
 // clang-format on
 
@@ -88,14 +95,21 @@ const Registration kDefined([] {
 }  // namespace
 
 void AddLauncherItems(Object& catalogue) {
+    Object& launchers = catalogue.AddChild("Launchers");
+    GameItem& heading = launchers.Add<GameItem>();
+    heading.ID = kHeadingId;
+    heading.Type = ItemsTypes::Weapon;
+    heading.ShopVariables = {.Name = "Launchers", .isDivision = true};
     for (const LauncherStyle& style : kLaunchers) {
-        auto& item = catalogue.AddChild(style.Name).Add<GameItemWeapon>();
+        auto& item = launchers.AddChild(style.Name).Add<GameItemWeapon>();
         item.ID = style.ItemId;
         item.Type = ItemsTypes::Weapon;
         item.ShopVariables.Name = style.Name;
         item.ShopVariables.price = style.Price;
         item.Weapon = Define(style);
         item.ShopVariables.ItemIcon = item.Weapon.Get<Weapon>()->image;
+        item.ShopVariables.Description = style.Description;
+        item.ShopVariables.playerLvl = style.Level;
     }
 }
 
