@@ -1,0 +1,43 @@
+#include "game/vehicles/tank/drivable_tank.h"
+
+#include "game/character/player/player.h"
+#include "game/vehicles/attach.h"
+#include "game/vehicles/tank/tank_gun_controller.h"
+
+namespace Game {
+
+// TODO(population): IsAbleToEnter: a tank whose autopilot's crew is still aboard can only be taken once that driver
+// has been killed.
+
+void DrivableTank::Drive(Player& driver) {
+    DrivableVehicle::Drive(driver);
+    if (!GunController || gunControll) return;
+    gunControll = AttachFromPool(GunController, Host()).Get<TankGunController>();
+    PoolManager::Instance()->AddBeforeReturnEvent(gunControll, {this, &DrivableTank::OnGunControllerReturning});
+    gunControll->Init(*this, driver);
+}
+
+void DrivableTank::OnGunControllerReturning(Object& guns) {
+    if (const Ref<TankGunController> controls = guns.Get<TankGunController>()) controls->DeInit();
+}
+
+void DrivableTank::GetOut() {
+    DrivableVehicle::GetOut();
+    ReturnGunController();
+}
+
+void DrivableTank::DeInit() {
+    DrivableVehicle::DeInit();
+    ReturnGunController();
+}
+
+void DrivableTank::ReturnGunController() {
+    if (gunControll) PoolManager::Instance()->ReturnToPool(std::exchange(gunControll, nullptr));
+}
+
+void DrivableTank::OnCollisionSpecific(const Collision&) {
+    // TODO(population): a citizen run over (one with an NPC status) takes 100 of Collision damage from the driver, at
+    // the first contact along its normal.
+}
+
+}  // namespace Game
