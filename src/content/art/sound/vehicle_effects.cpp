@@ -19,6 +19,14 @@ Effect EngineLoop(const char* name, float hertz, float brightness, float roughne
                        Hum(1.5f * hertz, brightness, 0.2f, {3, 0.4f}), exhaust}};
 }
 
+/// A slow, rough diesel with the tracks' links clattering over the wheels.
+Effect TrackedEngine() {
+    Effect engine = EngineLoop("TankEngine", 38, 340, 0.9f);
+    engine.Layers.push_back(Repeated(Clang(780, 0.03f, 0.18f), {24, 2.0f / 24, 0.9f, 1.03f, 1}));
+    engine.Layers.push_back(Rush(260, 0.5f, {6, 0.5f}));
+    return engine;
+}
+
 Tone Horn(float hertz) {
     return {.Shape = Wave::Saw,
             .Pitch = {0.94f * hertz, hertz, 0.04f},
@@ -52,6 +60,7 @@ std::vector<Effect> VehicleEffects() {
         {.Name = "Pedalling", .Seconds = 1, .Decibels = -26, .Loops = true,
          .Layers = {Rush(900, 0.35f, {2, 0.6f}), Repeated(Snap(3600, 0.012f, 0.5f), {24, 1.0f / 24, 1, 1, 0.3f}),
                     Repeated(Thump(140, 0.08f, 0.5f), {2, 0.5f, 1, 1, 0.1f})}},
+        TrackedEngine(),
         {.Name = "GearShift", .Seconds = 0.3f, .Decibels = -28,
          .Layers = {Thump(170, 0.07f), Clang(560, 0.04f, 0.3f, 0.02f), Whoosh(4200, 2200, 0.2f, 0.15f, 0.03f)}},
         {.Name = "Brake", .Seconds = 1.5f, .Decibels = -22, .Loops = true,

@@ -8,8 +8,8 @@ namespace {
 // clang-format off
 constexpr HelicopterStyle kHelicopters[] = {
     {.Name = "Heron", .Paint = Palette::Orange, .Trim = Palette::Charcoal, .CabinLength = 4.2f, .CabinWidth = 1.9f,
-     .CabinHeight = 1.75f, .Belly = 0.55f, .TailLength = 5.2f, .RotorRadius = 5.4f, .Blades = 4, .SkidSpread = 2.1f,
-     .StubWing = 1.45f},
+     .CabinHeight = 1.75f, .Belly = 0.55f, .TailLength = 5.2f, .RotorRadius = 5.4f, .Blades = 4, .SkidSpread = 1.8f,
+     .StubWing = 1.6f},
 };
 
 constexpr TankStyle kTanks[] = {

@@ -48,14 +48,13 @@ Shape Fuselage(const HelicopterStyle& style) {
     // Nose to tail: a rounded snout, the full cabin, and a taper up into the boom.
     const struct {
         float z, width, height, lift;
-    } kSections[] = {{front, 0.22f, 0.2f, -0.2f},        {front - 0.25f, 0.62f, 0.55f, -0.12f},
+    } kSections[] = {{front, 0.22f, 0.2f, -0.2f},          {front - 0.25f, 0.62f, 0.55f, -0.12f},
                      {front - 0.8f, 0.92f, 0.86f, -0.04f}, {0.2f, 1, 1, 0},
                      {back + 0.6f, 0.96f, 0.96f, 0.03f},   {back, 0.62f, 0.6f, 0.2f},
                      {back - 0.5f, 0.26f, 0.26f, 0.42f}};
     std::vector<Ring> rings;
     for (const auto& [z, width, height, lift] : kSections) {
-        rings.push_back(
-            Ring::AtZ(z, Squircle({w * width, h * height}, 3.2f, 16, {0, mid + h * lift}), kPaint));
+        rings.push_back(Ring::AtZ(z, Squircle({w * width, h * height}, 3.2f, 16, {0, mid + h * lift}), kPaint));
     }
     return Loft(rings, 40);
 }
@@ -94,8 +93,8 @@ Shape Skids(const HelicopterStyle& style) {
 
 Shape Pods(const HelicopterStyle& style) {
     const float y = style.Belly + 0.45f;
-    Shape side = Beam({style.CabinWidth / 2 - 0.1f, y + 0.1f, -0.2f}, {style.StubWing, y, -0.2f}, {0.5f, 0.07f},
-                      style.Trim);
+    Shape side =
+        Beam({style.CabinWidth / 2 - 0.1f, y + 0.1f, -0.2f}, {style.StubWing, y, -0.2f}, {0.5f, 0.07f}, style.Trim);
     side.Add(Rod({style.StubWing, y - 0.18f, -0.85f}, {style.StubWing, y - 0.18f, 0.55f}, 0.19f, 0.19f,
                  Palette::Gunmetal, 10));
     side.Add(Cylinder(0.14f, 0.04f, Palette::Charcoal, 10).Turn(90, 0, 0).Move({style.StubWing, y - 0.18f, 0.57f}));

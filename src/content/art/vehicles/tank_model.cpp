@@ -41,13 +41,13 @@ Parts Hull(const TankStyle& style) {
     Parts hull;
     hull.Paint = TaperedBox({w * 2, style.HullLength - 0.7f}, {w * 2, style.HullLength - 0.2f}, 0.55f, kPaint)
                      .Move({0, kBellyHeight - 0.1f, 0});
-    const Outline side{{-l, 0}, {l - 1.3f, 0}, {l, 0.22f}, {l - 0.1f, 0.42f}, {l - 1.4f, 0.62f}, {-l + 0.05f, 0.62f},
-                       {-l, 0.4f}};
+    const Outline side{{-l, 0},           {l - 1.3f, 0},       {l, 0.22f}, {l - 0.1f, 0.42f},
+                       {l - 1.4f, 0.62f}, {-l + 0.05f, 0.62f}, {-l, 0.4f}};
     hull.Paint.Add(SideExtrusion(side, style.HullWidth, kPaint, 0.04f).Move({0, top - 0.62f, 0}));
     // Stowage boxes on the fenders, and the engine deck's grille.
     for (const float x : {-1.0f, 1.0f}) {
-        hull.Trim.Add(BevelledBox({0.45f, 0.28f, 1.6f}, 0.04f, style.Trim).Move({x * (style.HullWidth / 2 - 0.3f), top + 0.14f,
-                                                                              -l + 1.4f}));
+        hull.Trim.Add(BevelledBox({0.45f, 0.28f, 1.6f}, 0.04f, style.Trim)
+                          .Move({x * (style.HullWidth / 2 - 0.3f), top + 0.14f, -l + 1.4f}));
     }
     for (int i = 0; i < 5; ++i) {
         hull.Trim.Add(Box({1.5f, 0.04f, 0.08f}, Palette::Charcoal).Move({0, top + 0.02f, -l + 0.4f + 0.2f * i}));
@@ -69,8 +69,12 @@ Shape Exhausts(const TankStyle& style) {
 Shape TrackLoop(const TankStyle& style) {
     const float l = style.HullLength / 2, r = style.WheelRadius;
     const float bottom = 0, top = r * 2 + 0.25f;
-    const Outline outer = SmoothLoop({{-l + 0.05f, top - 0.2f}, {-l + 0.35f, top}, {l - 0.35f, top},
-                                      {l + 0.02f, top - 0.3f}, {l - 0.55f, bottom}, {-l + 0.55f, bottom}},
+    const Outline outer = SmoothLoop({{-l + 0.05f, top - 0.2f},
+                                      {-l + 0.35f, top},
+                                      {l - 0.35f, top},
+                                      {l + 0.02f, top - 0.3f},
+                                      {l - 0.55f, bottom},
+                                      {-l + 0.55f, bottom}},
                                      4);
     Shape loop = SideExtrusion(WithHole(outer, Inset(outer, kTrackThickness)), style.TrackWidth, Palette::Charcoal);
     return loop.ProjectUv(style.HullLength * 2.2f / kTrackTiles);
@@ -104,7 +108,7 @@ Shape TrackPad(const TankStyle& style) {
 Parts TurretShape(const TankStyle& style) {
     const float r = style.TurretRadius, h = style.TurretHeight;
     // A low, faceted turret with a bustle behind.
-    const Outline plan{{-r * 0.55f, r * 1.05f}, {r * 0.55f, r * 1.05f}, {r, r * 0.35f},  {r, -r * 0.7f},
+    const Outline plan{{-r * 0.55f, r * 1.05f}, {r * 0.55f, r * 1.05f},  {r, r * 0.35f},  {r, -r * 0.7f},
                        {r * 0.7f, -r * 1.25f},  {-r * 0.7f, -r * 1.25f}, {-r, -r * 0.7f}, {-r, r * 0.35f}};
     const Outline topPlan = Inset(plan, 0.16f);
     std::vector<Ring> rings{Ring::AtY(0, plan, kPaint), Ring::AtY(h * 0.55f, plan, kPaint),
@@ -112,7 +116,8 @@ Parts TurretShape(const TankStyle& style) {
     Parts turret{.Paint = Loft(rings, 0)};
     turret.Trim.Add(Cylinder(0.36f, 0.12f, style.Trim, 10).Move({-r * 0.35f, h + 0.06f, -r * 0.25f}));
     turret.Trim.Add(Cylinder(0.28f, 0.2f, style.Trim, 8).Move({r * 0.4f, h + 0.1f, -r * 0.1f}));
-    turret.Trim.Add(Rod({-r * 0.7f, h, -r * 1.0f}, {-r * 0.7f, h + 1.6f, -r * 1.05f}, 0.02f, 0.012f, Palette::Charcoal, 4));
+    turret.Trim.Add(
+        Rod({-r * 0.7f, h, -r * 1.0f}, {-r * 0.7f, h + 1.6f, -r * 1.05f}, 0.02f, 0.012f, Palette::Charcoal, 4));
     return turret;
 }
 

@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/mechs.h"
 #include "content/templates/vehicles/two_wheelers.h"
 #include "game/core/world/object_respawner.h"
@@ -80,6 +81,11 @@ void AddSpawnPoints(Scene& scene) {
         const Place& place = PlaceNamed(placeName);
         Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset(kForward * ahead), place.Rotation());
         stand.Add<ObjectRespawner>().ObjectPrefab = TwoWheelerTemplate(kind);
+    }
+    for (const auto& [kind, placeName] :
+         {std::pair{HelicopterTemplate(), "Helipad"}, {TankTemplate(), "Military Yard"}}) {
+        const Place& place = PlaceNamed(placeName);
+        root.AddChild("Parked Vehicle", place.Position, place.Rotation()).Add<ObjectRespawner>().ObjectPrefab = kind;
     }
     // TODO(population): ObjectRespawners for guards and maniacs.
     // TODO(economy): ObjectRespawners for pickups and collection items.

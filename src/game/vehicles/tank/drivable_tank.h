@@ -20,8 +20,8 @@ public:
     std::vector<Ref<Object>> TrackBoneTransformsLeft, TrackBoneTransformsRight;      ///< Ride on the road wheels.
     Ref<Renderer> TrackObjectLeft, TrackObjectRight;
     Ref<Object> ExhaustGasPoint;
-    Ref<Object> Tower;      ///< The turret, with its own body and hinge.
-    Ref<Object> MainGun;    ///< The barrel, which pitches.
+    Ref<Object> Tower;       ///< The turret, with its own body and hinge.
+    Ref<Object> MainGun;     ///< The barrel, which pitches.
     Ref<Object> MainGunOut;  ///< The muzzle.
 
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }

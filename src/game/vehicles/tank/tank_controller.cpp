@@ -16,8 +16,8 @@
 namespace Game {
 namespace {
 
-constexpr float RpmMultipler = 6;      ///< Degrees a second for each turn a minute.
-constexpr float OffsetReducer = 1000;  ///< Turns a minute for each texture's length a second of the tracks.
+constexpr float RpmMultipler = 6;       ///< Degrees a second for each turn a minute.
+constexpr float OffsetReducer = 1000;   ///< Turns a minute for each texture's length a second of the tracks.
 constexpr float kTurningHelpLimit = 1;  ///< Radians a second of yaw above which turning is left to the tracks.
 constexpr float kAudioEasing = 3;       ///< A second.
 constexpr float kIdlePitch = 0.7f;
@@ -93,17 +93,17 @@ void TankController::OnFrame() {
         if (!track || track->Materials.empty()) return;
         const float rpm = Average(wheels, RpmOf);
         Material& material = *track->Materials.front();
-        material.Offset.y = TrackOffset + std::fmod(material.Offset.y - TrackOffset +
-                                                        rpm * TrackScrollSpeedMultipler * Time::Delta() / OffsetReducer *
-                                                            RpmMultipler,
-                                                    1.0f);
+        material.Offset.y =
+            TrackOffset + std::fmod(material.Offset.y - TrackOffset +
+                                        rpm * TrackScrollSpeedMultipler * Time::Delta() / OffsetReducer * RpmMultipler,
+                                    1.0f);
     };
     scroll(trackObjectLeft, wheelCollidersLeft);
     scroll(trackObjectRight, wheelCollidersRight);
 }
 
-void TankController::FollowWheels(const std::vector<Ref<Object>>& models,
-                                  const std::vector<Ref<WheelCollider>>& wheels, std::vector<float>& rotation) {
+void TankController::FollowWheels(const std::vector<Ref<Object>>& models, const std::vector<Ref<WheelCollider>>& wheels,
+                                  std::vector<float>& rotation) {
     for (std::size_t i = 0; i < models.size() && i < wheels.size(); ++i) {
         const WheelCollider& wheel = *wheels[i];
         rotation[i] = std::fmod(rotation[i] + wheel.Rpm() * RpmMultipler * Time::Delta(), 360.0f);
@@ -140,7 +140,8 @@ float TankController::TrackTorque(const WheelCollider& wheel, float side) const 
 
 void TankController::Engine() {
     const bool tooFast = speed > MaxSpeed;
-    for (const Ref<WheelCollider>& wheel : wheelCollidersLeft) wheel->MotorTorque = tooFast ? 0 : TrackTorque(*wheel, 1);
+    for (const Ref<WheelCollider>& wheel : wheelCollidersLeft)
+        wheel->MotorTorque = tooFast ? 0 : TrackTorque(*wheel, 1);
     for (const Ref<WheelCollider>& wheel : wheelCollidersRight)
         wheel->MotorTorque = tooFast ? 0 : TrackTorque(*wheel, -1);
     if (tooFast) return;

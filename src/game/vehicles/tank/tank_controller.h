@@ -13,7 +13,8 @@ namespace Game {
 
 class DrivableTank;
 
-/// Drives a tank by its tracks: turning gives the two sides opposite torques, and a little yaw helps it turn on the spot.
+/// Drives a tank by its tracks: turning gives the two sides opposite torques, and a little yaw helps it turn on the
+/// spot.
 class TankController : public VehicleController {
 public:
     static constexpr auto SteerAxeName = "Horizontal";
@@ -21,25 +22,25 @@ public:
     static constexpr float MaxAngularVelocity = 5;  ///< Radians a second.
     static constexpr float MaxWheelRpm = 1000;
     static constexpr float SmoothBrakeTorqueReducer = 5;
-    static constexpr float SmoothBrakeSpeed = 25;       ///< Shown speed below which a coasting tank is held.
-    static constexpr float MinSpeedToHardBrake = 50;    ///< Rpm of the first wheel.
-    static constexpr float SpeedToReversing = 50;       ///< Rpm of the first wheel.
+    static constexpr float SmoothBrakeSpeed = 25;     ///< Shown speed below which a coasting tank is held.
+    static constexpr float MinSpeedToHardBrake = 50;  ///< Rpm of the first wheel.
+    static constexpr float SpeedToReversing = 50;     ///< Rpm of the first wheel.
     static constexpr float AccelerationReducer = 10;
-    static constexpr float ToShowSpeedMultipler = 3;    ///< From metres a second to the shown speed.
+    static constexpr float ToShowSpeedMultipler = 3;  ///< From metres a second to the shown speed.
     static constexpr float EngineRpmMultipler = 5;
     static constexpr float SmokeInitMinSpeed = 25;      ///< Shown speed from which it smokes heavily.
     static constexpr float NormalExhaustMaxSpeed = 15;  ///< Shown speed up to which it only breathes.
     static constexpr float DeInitBrakeMultipler = 10;
-    static constexpr float MoveDownRpm = -10;           ///< Rolling backwards.
-    static constexpr float kReverseSpeedLimit = 30;     ///< Shown speed.
+    static constexpr float MoveDownRpm = -10;        ///< Rolling backwards.
+    static constexpr float kReverseSpeedLimit = 30;  ///< Shown speed.
 
     float TrackOffset = 0;
     float TrackScrollSpeedMultipler = 1;
-    Curve EngineTorqueCurve;  ///< A share of `EngineTorque` over the shown speed.
+    Curve EngineTorqueCurve;   ///< A share of `EngineTorque` over the shown speed.
     float EngineTorque = 250;  ///< Newton metres a wheel.
     float BrakeTorque = 250;   ///< Newton metres a wheel.
     float MinEngineRPM = 1000, MaxEngineRPM = 5000;
-    float MaxSpeed = 80;   ///< Shown speed.
+    float MaxSpeed = 80;    ///< Shown speed.
     float SteerTorque = 3;  ///< Radians a second squared of help in turning.
     Ref<AudioSource> EngineRunningAudioSource;
     AudioClip EngineRunningAudioClip;

@@ -63,7 +63,8 @@ bool TankGunController::EngineEnabled() const { return currTankController && cur
 void TankGunController::OnFrame() {
     if (!EngineEnabled() || !tankWeapon) return;
     if (!shootIndicator) {
-        if (const Ref<TankControlPanel> panel = TankControlPanel::InstanceIfAny()) shootIndicator = panel->ReloadIndicator;
+        if (const Ref<TankControlPanel> panel = TankControlPanel::InstanceIfAny())
+            shootIndicator = panel->ReloadIndicator;
     }
     if (shootIndicator) shootIndicator->FillAmount = Clamp01(tankWeapon->GetRechargeStatus());
     if (Controls::GetButton(ShootStateName)) tankWeapon->Attack(owner, tankWeapon->Forward());

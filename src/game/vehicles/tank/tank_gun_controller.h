@@ -26,8 +26,8 @@ public:
     int RotationTorque = 100;  ///< Newton metres on the turret when the target is square to its side.
     int MainGunSlerpSpeed = 5;
     int MaximumRotaitonLimit = 160;  ///< Degrees each way from straight ahead.
-    float MinElevationLimit = 10;   ///< Degrees down.
-    float MaxElevationLimit = 25;   ///< Degrees up.
+    float MinElevationLimit = 10;    ///< Degrees down.
+    float MaxElevationLimit = 25;    ///< Degrees up.
     bool UseLimitsForRotation = true;
 
     void SetUpJoint(HingeJoint& joint) const;
@@ -44,7 +44,7 @@ public:
     static constexpr float ShootEffectDestroyTime = 3;  ///< Seconds.
 
     Template LauncherPrefab;
-    int FirekickForce = 500;  ///< Metres a second of recoil given to the turret.
+    int FirekickForce = 500;           ///< Metres a second of recoil given to the turret.
     float MaximumAngularVelocity = 1;  ///< Radians a second of the turret.
     TurretAim Aim;
 

@@ -1,0 +1,159 @@
+#include "content/city/layout/places.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
+#include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles/helicopter/drivable_helicopter.h"
+#include "game/vehicles/helicopter/helicopter_controller.h"
+#include "game/vehicles/helicopter/helicopter_gun_controller.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class Flying : public HeroScene {
+protected:
+    DrivableHelicopter& ParkedOnTheHospital() {
+        const Content::Place& pad = Content::PlaceNamed("Helipad");
+        StandAt(pad.Offset(kLeft * 2.8f), pad.Heading);
+        Ref<DrivableHelicopter> parked;
+        game.WaitUntil(
+            [&] {
+                for (const Ref<DrivableHelicopter>& helicopter : Scenes::FindAll<DrivableHelicopter>())
+                    if (Distance(helicopter->Position(), pad.Position) < 3) parked = helicopter;
+                return static_cast<bool>(parked);
+            },
+            10s);
+        return *parked;
+    }
+
+    void GetIn() {
+        game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+        game.Press(Key::E);
+        game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 8s);
+    }
+
+    HelicopterController& Pilot(const DrivableHelicopter& helicopter) {
+        return *helicopter.controller.As<HelicopterController>();
+    }
+
+    PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
+};
+
+TEST_F(Flying, ItSpinsUpLiftsTiltsTurnsAndSetsDownOnARoof) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    const float roof = helicopter.Position().y;
+    GetIn();
+    game.Wait(1500ms);
+    game.Screenshot("helicopter-boarding");
+    HelicopterController& pilot = Pilot(helicopter);
+    EXPECT_FALSE(pilot.IsInitialized);
+    game.Wait(3700ms);
+    EXPECT_TRUE(pilot.IsInitialized);
+
+    // The rotor needs ten seconds before it lifts, however hard he pulls.
+    game.KeyDown(Key::Space);
+    game.Wait(8s);
+    EXPECT_FALSE(pilot.AvaibleToFly());
+    EXPECT_LT(helicopter.Position().y, roof + 0.3f);
+    game.WaitUntil([&] { return helicopter.Position().y > roof + 15; }, 6s);
+    game.KeyUp(Key::Space);
+    game.Screenshot("helicopter-lift-off");
+
+    // Straight back down onto the hospital's roof.
+    game.KeyDown(Key::LeftShift);
+    game.WaitUntil([&] { return helicopter.IsGrounded(); }, 20s);
+    game.KeyUp(Key::LeftShift);
+    game.Wait(2s);
+    game.Screenshot("helicopter-on-a-roof");
+    EXPECT_NEAR(helicopter.Position().y, roof, 0.5f);
+
+    game.Hold(Key::Space, 3s);
+    game.Hold(Key::W, 2s);
+    EXPECT_NEAR(helicopter.Host().LocalEulerAngles().x, pilot.MaxTiltAngle, 1.5f);
+    game.Screenshot("helicopter-tilted");
+    game.Wait(3s);
+
+    const float heading = helicopter.Host().EulerAngles().y;
+    game.MoveMouseBy({600, 0}, 1s);
+    game.Wait(3s);
+    EXPECT_GT(std::abs(DeltaAngle(heading, helicopter.Host().EulerAngles().y)), 20);
+
+    game.KeyDown(Key::LeftShift);
+    game.WaitUntil([&] { return helicopter.IsGrounded(); }, 40s);
+    game.KeyUp(Key::LeftShift);
+    game.Wait(2s);
+    EXPECT_TRUE(game.Shows("Copter/GetOutButton"));
+    game.Press(Key::E);
+    game.WaitUntil([&] { return !boarding.inVehicle; }, 2s);
+    game.Wait(3s);
+    EXPECT_TRUE(hero.IsLive());
+    EXPECT_LT(Distance(hero.Position(), helicopter.Position()), 4);
+}
+
+TEST_F(Flying, ItStopsClimbingAtThreeHundredAndFiresBothGuns) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    GetIn();
+    game.Wait(5500ms);
+    HelicopterController& pilot = Pilot(helicopter);
+    helicopter.SetCurrentBladesRotateSpeed(pilot.MaxBladesRotateSpeed);
+    game.KeyDown(Key::Space);
+    game.WaitUntil([&] { return helicopter.Position().y >= HelicopterController::MaximumHelicopterY; }, 40s);
+    float highest = 0;
+    game.WaitUntil(
+        [&] {
+            highest = std::max(highest, helicopter.Position().y);
+            return helicopter.MainRigidbody()->Velocity().y < 0;
+        },
+        3s);
+    game.Wait(3s);
+    EXPECT_LT(std::max(highest, helicopter.Position().y), 310);
+    game.KeyUp(Key::Space);
+    game.Screenshot("helicopter-ceiling");
+    // Level, and looking ahead over the sea of roofs.
+    game.Wait(4s);
+    game.MoveMouseBy({0, -150}, 500ms);
+    game.Wait(5s);
+    EXPECT_LT(std::abs(DeltaAngle(helicopter.Host().EulerAngles().y, camera.Host().EulerAngles().y)), 15);
+    const float health = hero.Health.Current;
+
+    const HelicopterGunController& guns = *helicopter.Guns();
+    game.Hold(Key::MouseLeft, 1s);
+    game.Screenshot("helicopter-minigun");
+    EXPECT_LT(guns.Minigun()->AmmoInCartridgeCount(), guns.Minigun()->AmmoCartridgeCapacity);
+    std::vector<int> points;
+    for (int shot = 0; shot < 3; ++shot) {
+        game.Hold(Key::MouseRight, 300ms);
+        points.push_back(guns.CurrentLauncherPointIndex());
+        game.Wait(300ms);
+    }
+    game.Screenshot("helicopter-rockets");
+    EXPECT_EQ(points, (std::vector{1, 0, 1}));
+    EXPECT_EQ(hero.Health.Current, health);
+}
+
+TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    GetIn();
+    game.Wait(5500ms);
+    helicopter.SetCurrentBladesRotateSpeed(Pilot(helicopter).MaxBladesRotateSpeed);
+    game.KeyDown(Key::Space);
+    game.WaitUntil([&] { return helicopter.Position().y > 45; }, 12s);
+    game.KeyUp(Key::Space);
+    EXPECT_FALSE(game.Shows("Copter/GetOutButton"));
+    // Only a landed helicopter offers the button; this is how a death at the stick leaves it.
+    boarding.GetOutFromVehicle(false);
+    game.Wait(1s);
+    game.Screenshot("helicopter-bail-out");
+    EXPECT_TRUE(helicopter.MainRigidbody()->UsesGravity());
+    const float height = helicopter.Position().y;
+    game.Wait(2s);
+    EXPECT_LT(helicopter.Position().y, height - 3);
+    game.WaitUntil([&] { return hero.IsLive() && !boarding.inVehicle && !hero.Host().Parent(); }, 20s);
+}
+
+}  // namespace
+}  // namespace Testing
