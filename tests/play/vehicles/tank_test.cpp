@@ -1,0 +1,108 @@
+#include "content/templates/vehicles/heavy_vehicles.h"
+#include "engine/physics/joint.h"
+#include "engine/ui/image.h"
+#include "game/camera/input/panels/vehicle_panels.h"
+#include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles/tank/drivable_tank.h"
+#include "game/vehicles/tank/tank_controller.h"
+#include "game/vehicles/tank/tank_gun_controller.h"
+#include "game/vehicles/vehicle_status.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class Tank : public HeroScene {
+protected:
+    Tank() {
+        StandAt(street);
+        tank = PoolManager::Instance()->GetFromPool<DrivableTank>(Content::TankTemplate(), street + Vec3{4, 0.1f, 2});
+        game.Wait(1s);
+        game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+        game.Press(Key::E);
+        game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 3s);
+        game.Wait(3500ms);
+    }
+
+    /// Degrees from the turret's forward to the point, seen from above.
+    float TurretOffAim(Vec3 point) const {
+        return std::abs(DeltaAngle(Heading(tank->Tower->Forward()), Heading(point - tank->Tower->Position())));
+    }
+
+    Ref<DrivableTank> tank;
+};
+
+TEST_F(Tank, ItDrivesAndTurnsOnTheSpot) {
+    EXPECT_FALSE(hero.rootModel->IsActiveSelf());
+    EXPECT_TRUE(game.Shows("Tank/GetOutButton"));
+    const Vec3 start = tank->Position();
+    game.Hold(Key::W, 3s);
+    game.Screenshot("tank-driving");
+    EXPECT_GT(Distance(tank->Position(), start), 6);
+    game.Hold(Key::S, 2s);
+    game.Wait(1s);
+
+    const Vec3 before = tank->Position();
+    const float heading = tank->Host().EulerAngles().y;
+    game.Hold(Key::D, 3s);
+    game.Screenshot("tank-turning");
+    EXPECT_GT(DeltaAngle(heading, tank->Host().EulerAngles().y), 45);
+    EXPECT_LT(Distance(Horizontal(tank->Position()), Horizontal(before)), 1.5f);
+    EXPECT_LT(std::abs(DeltaAngle(0, tank->Host().EulerAngles().z)), 5);
+
+    game.Press(Key::E);
+    game.Wait(1s);
+    EXPECT_TRUE(hero.rootModel->IsActiveSelf());
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+}
+
+TEST_F(Tank, TheTurretFollowsTheAimWithinItsLimits) {
+    const Vec3 aside = tank->Position() + tank->Host().Right() * 25.0f + kUp * 2.0f;
+    LookAt(aside);
+    game.Wait(3s);
+    game.Screenshot("tank-turret-aside");
+    EXPECT_LT(TurretOffAim(aside), 12);
+
+    const Vec3 behind = tank->Position() - tank->Forward() * 25.0f - tank->Host().Right() * 3.0f;
+    for (int i = 0; i < 3; ++i) LookAt(behind), game.Wait(1s);
+    game.Wait(3s);
+    EXPECT_NEAR(std::abs(tank->Tower->Get<HingeJoint>()->Angle()), 160, 6);
+
+    const TurretAim limits;
+    const auto pitchOf = [&] { return tank->MainGun->LocalEulerAngles().x; };
+    LookAt(tank->Tower->Position() + tank->Tower->Forward() * 8.0f + kUp * 30.0f);
+    game.Wait(2s);
+    EXPECT_NEAR(pitchOf(), 360 - limits.MaxElevationLimit, 1);
+    game.Screenshot("tank-barrel-up");
+    LookAt(tank->Tower->Position() + tank->Tower->Forward() * 4.0f - kUp * 3.0f);
+    game.Wait(2s);
+    EXPECT_LE(pitchOf(), limits.MinElevationLimit + 0.01f);
+}
+
+TEST_F(Tank, AShellExplodesAndTheReloadFills) {
+    const Vec3 wall = tank->Position() + tank->Forward() * 25.0f;
+    AddBlock(wall - street + kUp * 2.0f, {8, 4, 1});
+    LookAt(wall + kUp * 2.0f);
+    game.Wait(2s);
+    const Ui::Image& reload = *TankControlPanel::Instance()->ReloadIndicator;
+    game.Press(Key::MouseLeft);
+    game.Wait(200ms);
+    game.Screenshot("tank-shot");
+    EXPECT_LT(reload.FillAmount, 0.3f);
+    EXPECT_TRUE(tank->Guns()->Weapon()->IsRecharging);
+    game.Wait(1s);
+    game.Screenshot("tank-reloading");
+    EXPECT_GT(reload.FillAmount, 0.3f);
+    EXPECT_LT(reload.FillAmount, 1);
+    game.Wait(2s);
+    EXPECT_EQ(reload.FillAmount, 1);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+}  // namespace
+}  // namespace Testing
