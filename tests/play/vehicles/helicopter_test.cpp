@@ -150,8 +150,13 @@ TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
     game.Screenshot("helicopter-bail-out");
     EXPECT_TRUE(helicopter.MainRigidbody()->UsesGravity());
     const float height = helicopter.Position().y;
-    game.Wait(2s);
+    game.Wait(1500ms);
     EXPECT_LT(helicopter.Position().y, height - 3);
+    // It rolls away once the pilot is clear, though it has let go of its controller by then.
+    game.Wait(600ms);
+    const float sideways = Dot(helicopter.MainRigidbody()->Velocity(), helicopter.Host().Right());
+    EXPECT_GT(sideways, 1);
+    EXPECT_GT(Length(helicopter.MainRigidbody()->AngularVelocity()), 0.05f);
     game.WaitUntil([&] { return hero.IsLive() && !boarding.inVehicle && !hero.Host().Parent(); }, 20s);
 }
 

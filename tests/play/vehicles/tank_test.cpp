@@ -1,5 +1,6 @@
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/ui/image.h"
 #include "game/camera/input/panels/vehicle_panels.h"
 #include "game/character/player/player.h"
@@ -41,7 +42,15 @@ TEST_F(Tank, ItDrivesAndTurnsOnTheSpot) {
     EXPECT_FALSE(hero.rootModel->IsActiveSelf());
     EXPECT_TRUE(game.Shows("Tank/GetOutButton"));
     const Vec3 start = tank->Position();
-    game.Hold(Key::W, 3s);
+    // Full throttle and full steer: all the pull on the outer track.
+    game.KeyDown(Key::W);
+    game.KeyDown(Key::D);
+    game.Wait(300ms);
+    for (const auto& wheel : tank->WheelCollidersLeft) EXPECT_GT(wheel->MotorTorque, 0);
+    for (const auto& wheel : tank->WheelCollidersRight) EXPECT_EQ(wheel->MotorTorque, 0);
+    game.KeyUp(Key::D);
+    game.Wait(2700ms);
+    game.KeyUp(Key::W);
     game.Screenshot("tank-driving");
     EXPECT_GT(Distance(tank->Position(), start), 6);
     game.Hold(Key::S, 2s);

@@ -7,6 +7,7 @@
 #include "game/core/audio/radio_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter/drivable_helicopter.h"
 #include "game/vehicles/vehicle_controller.h"
 
 namespace Game {
@@ -42,8 +43,8 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
 void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     if (Kind() == Car) return LeaveCar();
-    // TODO(vehicles): ask DrivableHelicopter's IsGrounded.
-    if (Kind() == Copter && !vehicle.OnGround) {
+    const auto* helicopter = dynamic_cast<const DrivableHelicopter*>(&vehicle);
+    if (helicopter && !helicopter->IsGrounded()) {
         return Player()->JumpOutFromVehicle({.animationTimeLength = JumpOutFromHelicopterAnimationLenght,
                                              .jumpInAir = true,
                                              .revertYRotateOnFinish = true},
