@@ -2,6 +2,7 @@
 
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/render/renderer.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -211,6 +212,16 @@ TEST_F(Driving, AnExplosionKillsTheDriver) {
     EXPECT_FALSE(PlayerInteractionsManager::HeroIsAboard());
     EXPECT_FALSE(game.Hero().Host().IsWithin(car->Host()));
     EXPECT_LE(game.Hero().Health.Current, 0);
+}
+
+TEST_F(Driving, ARepaintWithoutPaintsKeepsTheBodyAsItIs) {
+    SpawnOnTrack(CarKind::Taxi);
+    car->Tuning = true;
+    car->BodyMaterials.clear();
+    const auto before = car->BodyRenderers.front()->Materials;
+    car->Init();
+    car->ChangeBodyColor(car->BodyRenderers);
+    EXPECT_EQ(car->BodyRenderers.front()->Materials, before);
 }
 
 TEST_F(Driving, ACarThatExplodesAsItsDoorClosesIsWholeInItsNextUse) {

@@ -93,6 +93,15 @@ TEST_F(MetroRide, BackLeavesTheStationWithoutARide) {
     EXPECT_TRUE(game.Shows("Walking/Jump"));
 }
 
+TEST_F(MetroRide, TheStationsButtonTakesHimDownFromTheStreet) {
+    StandBefore("Metro Old Town");
+    game.WaitUntil([&] { return game.Shows("GetInMetroButton"); }, 3s);
+    game.Screenshot("metro-button");
+    game.Press(Key::E);
+    EXPECT_TRUE(MetroManager::Instance()->InMetro);
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 14s);
+}
+
 TEST_F(MetroRide, ThePoliceForgetOnlyOneOrTwoStarsAndNeverTurnFriendly) {
     // Relation before, after.
     constexpr std::pair<float, float> kCases[] = {{-3, 1},  {-2, 1.5f}, {-4, 0}, {-5.5f, -1.5f},
