@@ -6,6 +6,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/world/object_respawner.h"
 #include "game/core/world/sector_manager.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/vehicles/cars/car_controller.h"
@@ -126,6 +127,19 @@ TEST_F(Driving, EveryCarCornersReachesItsTopSpeedReversesAtHalfStopsAndIsLeft) {
         EXPECT_LT(Distance(car->Position(), parked), 0.3f);
         car->DestroyVehicle();
     }
+}
+
+TEST_F(Driving, EveryCarModelIsParkedSomewhereInTheCity) {
+    const auto respawners = Scenes::FindAll<ObjectRespawner>(Inactive::Include);
+    for (const CarStyle& style : CarStyles()) {
+        EXPECT_TRUE(std::ranges::any_of(respawners, [&](const Ref<ObjectRespawner>& respawner) {
+            return respawner->ObjectPrefab == CarTemplate(style.Kind);
+        })) << style.Name;
+    }
+    const Place& beach = PlaceNamed("Beach Parking");
+    game.PlaceHero(beach.Offset({-3, 0.05f, -5}), beach.Heading + 20);
+    game.Wait(3s);
+    game.Screenshot("cars-at-the-beach");
 }
 
 TEST_F(Driving, AWallDamagesTheCarByItsSpeed) {
