@@ -98,6 +98,22 @@ TEST_F(Projectiles, AHomingRocketChasesItsTargetAndBurstsWhereItWasSentIfNothing
     EXPECT_GT(Lost(bystander), 0);
 }
 
+TEST_F(Projectiles, NoShellFliesForEverAndARocketWhoseTargetIsGoneMakesForWhereItWas) {
+    const auto& stray = Fire(ProjectileKind::Rocket, {0, 3, 2}, kUp * 50.0f);
+    HitEntity& target = AddDummy({10, 1, 30});
+    const Ref<HomingProjectile> chaser = PoolManager::Instance()->GetFromPool<HomingProjectile>(
+        Content::ProjectileTemplate(ProjectileKind::HomingRocket), street + Vec3{0, 1.5f, 2});
+    chaser->Init(target, hero, Projectile::kTemplateValue, kStrike, DamageType::Explosion, 0);
+    game.Wait(600ms);
+    const Vec3 lastSeen = target.Position() + target.NPCShootVectorOffset();
+    target.Host().Destroy();
+    EXPECT_NEAR(Distance(WaitForBurst(*chaser, 5s), lastSeen), 0, 0.05f);
+    game.Wait(5s);
+    EXPECT_TRUE(stray.Host().IsActive());
+    WaitForBurst(stray, 20s);
+    EXPECT_FALSE(stray.Host().IsActive()) << "back in its pool";
+}
+
 TEST_F(Projectiles, AFireShellLeavesAPatchThatHurtsOnceASecondAndThenGoesOut) {
     HitEntity& victim = AddDummy({0, 1, 12});
     const auto& shell = Fire(ProjectileKind::FireShell, {0, 1.5f, 2}, {0, 2, 12});
