@@ -52,9 +52,10 @@ constexpr struct {
     TwoWheelerKind kind;
     const char* place;
     float ahead = 0;  ///< Metres along the kerb.
+    float out = 0;    ///< Metres from the kerb, so that one does not stand in the other's way.
 } kParkedTwoWheelers[] = {
-    {TwoWheelerKind::Bicycle, "Plaza Parking", -11.5f}, {TwoWheelerKind::Roadster, "Plaza Parking", -14},
-    {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8},
+    {TwoWheelerKind::Bicycle, "Plaza Parking", -14},    {TwoWheelerKind::Roadster, "Plaza Parking", -11.5f, -1.4f},
+    {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8, -1.4f},
     {TwoWheelerKind::Bicycle, "Beach Parking", -5},     {TwoWheelerKind::Crosser, "Brickyards Parking", -5},
     {TwoWheelerKind::Roadster, "Rustside Parking", -5},
 };
@@ -77,9 +78,10 @@ void AddSpawnPoints(Scene& scene) {
         Object& bay = root.AddChild("Parked Mech", place.Offset(offset), place.Rotation());
         bay.Add<ObjectRespawner>().ObjectPrefab = MechTemplate(kind);
     }
-    for (const auto& [kind, placeName, ahead] : kParkedTwoWheelers) {
+    for (const auto& [kind, placeName, ahead, out] : kParkedTwoWheelers) {
         const Place& place = PlaceNamed(placeName);
-        Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset(kForward * ahead), place.Rotation());
+        // They stand behind the cars, facing the open kerb.
+        Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset({out, 0, ahead}), place.Rotation() * Yaw(180));
         stand.Add<ObjectRespawner>().ObjectPrefab = TwoWheelerTemplate(kind);
     }
     for (const auto& [kind, placeName] :
