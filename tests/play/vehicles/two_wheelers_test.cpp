@@ -4,6 +4,7 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -185,6 +186,39 @@ TEST_F(TwoWheelers, AMotorcyclistsArmsFollowTheBarsAndItsBrakeLightGoesOut) {
     game.KeyUp(Key::S);
     game.Wait(300ms);
     EXPECT_FALSE(brakeLight->IsActive());
+}
+
+TEST_F(TwoWheelers, WhatTouchesTheCyclistThrowsHimUnlessItIsASensor) {
+    for (const Layer layer : {Layer::CollisionSensor, Layer::SimpleStaticObject}) {
+        SCOPED_TRACE(static_cast<int>(layer));
+        SpawnOnTrack(TwoWheelerKind::Bicycle);
+        GetOn();
+        // A beam at the height of his chest, clear of the bicycle.
+        const Ref<BoxCollider> beam =
+            AddBlock(bike->Position() + Vec3{0, StyleOf(TwoWheelerKind::Bicycle).Hips.y + 0.45f, 0}, {3, 0.2f, 0.2f});
+        beam->Host().SetLayer(layer);
+        game.Wait(500ms);
+        EXPECT_EQ(PlayerInteractionsManager::HeroIsAboard(), layer == Layer::CollisionSensor);
+        beam->Host().Destroy();
+        if (PlayerInteractionsManager::HeroIsAboard()) GetOff();
+        game.WaitUntil([&] { return !game.Hero().CurrentRagdoll() && game.Shows("Walking/Jump"); }, 15s);
+        bike->DestroyVehicle();
+    }
+}
+
+TEST_F(TwoWheelers, AMotorcycleInDeepWaterLosesItsThrottleAndItsEngine) {
+    SpawnOnTrack(TwoWheelerKind::Crosser);
+    GetOn();
+    const Ref<MotorcycleController> controller = bike->controller.As<MotorcycleController>();
+    game.Hold(Key::W, 1s);
+    EXPECT_TRUE(controller->EngineAudioSource->IsPlaying());
+    bike->Host().SetPosition(PlaceNamed("Beach").Offset(kForward * 70.0f));
+    game.KeyDown(Key::W);
+    game.Wait(3s);
+    EXPECT_EQ(controller->MotorInput, 0);
+    EXPECT_FALSE(controller->EngineAudioSource->IsPlaying());
+    game.KeyUp(Key::W);
+    game.Screenshot("motorcycle-sunk");
 }
 
 }  // namespace
