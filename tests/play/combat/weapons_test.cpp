@@ -233,9 +233,8 @@ TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     game.Wait(1s);
     game.Press(Key::MouseLeft);
     AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
-    // Buying adds a stack to the stored count, and equipping what was bought refreshes the reserve.
+    // A stack that is given reaches the reserve in hand at once, so the next save keeps it.
     ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(201), false);
-    AmmoManager::Instance()->UpdateAmmo(AmmoTypes::Magnum357);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 
     game.Relaunch();

@@ -80,7 +80,9 @@ TEST_F(WeaponPanel, ALockedSlotIsBoughtWithGemsAndThenStandsEmpty) {
     Open();
     game.Click("Slot4");
     game.Wait(300ms);
-    EXPECT_FALSE(Scenes::FindObject("Dialog/Card/Answers/Yes")->Get<Ui::Button>()->Interactable);
+    // Too dear: a message with only the button that closes it.
+    EXPECT_FALSE(game.Shows("Dialog/Card/Answers/Yes"));
+    EXPECT_TRUE(game.Shows("Dialog/Card/Answers/No"));
     game.Screenshot("weapon-slot-too-dear");
     game.Click("Dialog/Card/Answers/No");
 
@@ -131,6 +133,7 @@ TEST_F(WeaponPanel, TheShopsSlotDialogOffersOnlyFittingSlotsAndAsksToBuyALockedO
     EXPECT_EQ(dialog.DialogHelpers[kUniversal]->ItemIcon->Sprite, ShopManager::Instance()->ShopIcons.LockedSlotSprite);
     EXPECT_FALSE(dialog.DialogHelpers[kMain]->ItemIcon->Host().IsActiveSelf());
 
+    PlayerInfoManager::SetGems(100);
     dialog.DialogHelpers[kUniversal]->OnClick();
     game.RunFrames();
     EXPECT_TRUE(game.Shows("Dialog/Card/Answers/Yes"));

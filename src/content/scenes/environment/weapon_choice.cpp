@@ -9,6 +9,7 @@
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
@@ -36,9 +37,10 @@ constexpr SlotUnlock kUnlocks[] = {
 void AddSlotUnlocks(Object& catalogue, WeaponController& weapons) {
     Object& category = catalogue.AddChild("Weapon Slots");
     for (const SlotUnlock& unlock : kUnlocks) {
-        GameItem& item = category.AddChild(unlock.Name).Add<GameItem>();
+        GameItemBonus& item = category.AddChild(unlock.Name).Add<GameItemBonus>();
         item.ID = unlock.ItemId;
         item.Type = ItemsTypes::Bonus;
+        item.BonusType = BonusTypes::WeaponSlot;
         item.ShopVariables.Name = unlock.Name;
         item.ShopVariables.price = unlock.Gems;
         item.ShopVariables.gemPrice = true;

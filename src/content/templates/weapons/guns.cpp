@@ -251,6 +251,8 @@ void AddGunItems(Object& catalogue) {
         item.AmmoType = style.Type;
         item.ShopVariables.PerStackAmount = style.Stack;
         item.ShopVariables.MaxAmount = 0;
+        // Put on as it is given, so that the reserve in hand takes the new stack before its next save.
+        item.ShopVariables.InstantEquip = true;
         item.ShopVariables.Description = fmt::format("{} rounds a pack.", style.Stack);
     }
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "game/core/profile/base_profile.h"
-#include "game/core/session/debug_log.h"
 
 namespace Game {
 namespace {
@@ -97,7 +96,7 @@ Loadout& CurrentLoadout() { return *currentLoadout; }
 
 bool LoadLoadout() {
     const std::optional<Loadout> stored = StoredLoadout();
-    if (!stored) LogDebug("Cant find saved loadout. Creating new one.");
+    if (!stored) Log::Warning("Cant find saved loadout. Creating new one.");
     *currentLoadout = stored.value_or(Loadout());
     return stored.has_value();
 }

@@ -12,6 +12,8 @@ public:
 
     void Enable() { Switch(true); }
     void Disable() { Switch(false); }
+    /// An ability answers yes to whatever it is compared with.
+    bool SameParametrWithOther(std::span<const ItemParameter>) const override { return true; }
 
 private:
     virtual void Switch(bool on) {}

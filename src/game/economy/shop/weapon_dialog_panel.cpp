@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/character/player/player_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
@@ -12,6 +13,7 @@ namespace Game {
 namespace {
 
 constexpr auto kSlotTitle = "New weapon slot";
+constexpr auto kNotEnoughTitle = "Not enough gems";
 
 Ref<WeaponController> HeroWeapons() {
     const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
@@ -33,25 +35,25 @@ void WeaponDialogPanel::BuyWeaponSlot(const WeaponSlot& slot, std::function<void
     GameItem& unlock = *slot.BuyToUnlock;
     const Ref<ShopManager> shop = ShopManager::Instance();
     const bool affordable = shop->ItemAvailableForBuy(unlock) && shop->EnoughMoneyToBuyItem(unlock);
+    UniversalYesNoPanel& dialog = *UniversalYesNoPanel::Instance();
+    if (!affordable) {
+        // Only an answer that closes it: there is nothing to agree to.
+        dialog.DisplayOffer2(kNotEnoughTitle, "You do not have enough gems for this slot.", {}, {}, true);
+        return;
+    }
     const std::string message =
-        affordable ? fmt::format("Unlock the {} for {} gems?", unlock.ShopVariables.Name, unlock.ShopVariables.price)
-                   : std::string("You do not have enough gems for this slot.");
+        fmt::format("Unlock the {} for {} gems?", unlock.ShopVariables.Name, unlock.ShopVariables.price);
     const Ref<GameItem> item = unlock;
-    UniversalYesNoPanel::Instance()->DisplayOffer(
-        kSlotTitle, message,
-        [item, action = std::move(additionalAction)] {
-            if (!item) return;
-            ShopManager::Instance()->Buy(*item);
-            if (action) action();
-        },
-        {}, !affordable);
+    dialog.DisplayOffer(kSlotTitle, message, [item, action = std::move(additionalAction)] {
+        if (!item) return;
+        ShopManager::Instance()->Buy(*item);
+        if (action) action();
+    });
 }
 
 void WeaponDialogPanel::ProceedSlot(DialogSlotHelper& helper) {
-    const auto* weapon = dynamic_cast<const GameItemWeapon*>(currItem ? &*currItem : nullptr);
-    const Ref<WeaponController> weapons = HeroWeapons();
-    // TODO(economy): equipping goes through the loadout's manager, which also stores it.
-    if (weapon && weapons) weapons->EquipWeapon(*weapon, helper.SlotIndex, false);
+    const Ref<StuffManager> stuff = StuffManager::Instance();
+    if (stuff) stuff->EquipWeapon(currItem.As<GameItemWeapon>(), helper.SlotIndex, false);
     Deinit();
 }
 
