@@ -1,4 +1,6 @@
 #include "content/screens/game_screen.h"
+#include "content/templates/vehicles/robot.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/tools/cheat_manager.h"
@@ -141,6 +143,12 @@ void AddCheatPanel(Widget game) {
         const Widget button = panel.Button(name, name, Emphasis::Floating).OnClick(&cheats, action);
         button.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
     }
+    // TODO(economy): a character item in the shop swaps him for the robot; until then this does, and back.
+    const Widget robot = panel.Button("Robot", "Robot", Emphasis::Floating).OnClick(&cheats, [] {
+        PlayerManager& heroes = *PlayerManager::Instance();
+        heroes.PlayerIsDefault() ? heroes.SwitchPlayer(RobotHeroTemplate()) : heroes.ResetPlayer();
+    });
+    robot.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
 }
 
 }  // namespace Content

@@ -9,7 +9,7 @@ namespace Game {
 void HitEntity::Initialization(bool setUpHealth) {
     DiedEvent.Clear();
     Dead = false;
-    if (setUpHealth) Health.Setup();
+    if (setUpHealth) HealthStat().Setup();
     EntityManager::Instance()->Register(*this);
     LastDamageType = DamageType::Instant;
 }
@@ -24,9 +24,9 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
     LastDamageType = damageType;
 
     if (!Immortal) {
-        Health.Change(-damage);
+        HealthStat().Change(-damage);
         OnHitEvent(owner);
-        if (Health.Current <= 0) {
+        if (HealthStat().Current <= 0) {
             LogDebug("Died 2");
             OnDie(damageType);
         }
@@ -51,7 +51,7 @@ void HitEntity::Resurrect() {
 }
 
 bool HitEntity::OnHealthPickUp(float hp) {
-    if (!Dead && Health.Current < Health.Max) Health.Change(hp);
+    if (!Dead && HealthStat().Current < HealthStat().Max) HealthStat().Change(hp);
     return false;
 }
 

@@ -36,6 +36,12 @@ public:
     Event<float, Ref<HitEntity>> DamageEvent;
     Event<> DiedEvent, ResurrectedEvent;
 
+    /// The health that it uses: its own, or the one it shares, as a robot's car form shares the robot's.
+    CharacterStat& HealthStat() { return healthHolder ? healthHolder->Health : Health; }
+    const CharacterStat& HealthStat() const { return healthHolder ? healthHolder->Health : Health; }
+    /// Hits then hurt the holder's health; none gives it its own back.
+    void ShareHealth(Ref<HitEntity> holder) { healthHolder = holder; }
+
     /// For a new life from a pool: it forgets who waited for its death.
     virtual void Initialization(bool setUpHealth = true);
     /// `defenceReduction` is how much of the defence the attacker ignores.
@@ -44,18 +50,21 @@ public:
     virtual void Drowning(float waterHeight, float drowningDamageCounter) {}
     virtual void Resurrect();
     /// A hit of twice its health, which defence and `Immortal` still count against.
-    void Die(Ref<HitEntity> lastHitOwner = {}) { OnHit(DamageType::Instant, lastHitOwner, 2 * Health.Current); }
+    void Die(Ref<HitEntity> lastHitOwner = {}) { OnHit(DamageType::Instant, lastHitOwner, 2 * HealthStat().Current); }
     bool OnHealthPickUp(float hp);
     void OnDieEventCaller() { OnDie(DamageType::Energy); }
 
     bool IsDead() const { return Dead; }
-    bool DeadByDamage(float damage) const { return damage >= Health.Current; }
+    bool DeadByDamage(float damage) const { return damage >= HealthStat().Current; }
     /// `NpcShootVectorOffset` in the world's axes.
     Vec3 NPCShootVectorOffset() const { return Rotation() * NpcShootVectorOffset; }
 
 protected:
     virtual void OnDie(DamageType damageType);
     virtual void SpecifficEffect(Vec3 hitPos);
+
+private:
+    Ref<HitEntity> healthHolder;
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 namespace {
@@ -97,8 +98,9 @@ void Human::DropPickup() {
 }
 
 Ref<Object> Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
-    // TODO(vehicles): nor does a transformer fall while it is a car.
-    return IsTransformer && canWakeUp ? nullptr : SwapForRagdoll(canWakeUp, isDrowning);
+    // A robot falls only to die, and never while it is a car.
+    const bool isCar = Transformer && Transformer->currentForm == TransformerForm::Car;
+    return IsTransformer && (canWakeUp || isCar) ? nullptr : SwapForRagdoll(canWakeUp, isDrowning);
 }
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {

@@ -12,6 +12,7 @@ class Rigidbody;
 namespace Game {
 
 class AnimationController;
+class Transformer;
 class WeaponController;
 enum class WeaponArchetype;
 
@@ -30,7 +31,8 @@ public:
     Ref<Object> rootModel;
     float OnCollisionKnockingTreshold = 10;  ///< Metres a second.
     bool IsTransformer = false;
-    bool Remote = false;  ///< He takes no input.
+    Ref<Game::Transformer> Transformer;  ///< A robot's, which can be a car.
+    bool Remote = false;                 ///< He takes no input.
 
     bool IsSwiming = false;
     bool IsDrowning = false;

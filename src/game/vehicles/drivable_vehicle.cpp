@@ -12,6 +12,7 @@
 #include "game/core/world/sector_manager.h"
 #include "game/population/dummy_driver.h"
 #include "game/vehicles/attach.h"
+#include "game/vehicles/robot/car_transformer.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -44,6 +45,7 @@ void DrivableVehicle::OnCreate() {
     AnimateGetInOut = true;
     vehicleSource = GetInChildren<VehicleSource>(Inactive::Include);
     vehicleSource->owner = this;
+    isTransformer = static_cast<bool>(Get<CarTransformer>());
 }
 
 void DrivableVehicle::OnEnable() { StartRoutine(CheckWater()); }
@@ -82,8 +84,7 @@ bool DrivableVehicle::DriverIsVulnerable() const { return !GetVehicleStatus()->I
 float DrivableVehicle::Speed() const { return Dot(MainRigidbody()->Velocity(), Forward()) * kKmhPerMetreASecond; }
 
 bool DrivableVehicle::IsAbleToEnter() const {
-    // TODO(vehicles): never an enemy's CarTransformer.
-    return Length(MainRigidbody()->Velocity()) < MaxSpeedToEnter;
+    return Length(MainRigidbody()->Velocity()) < MaxSpeedToEnter && !isTransformer;
 }
 
 bool DrivableVehicle::PointOnTheLeft(Vec3 point) const { return Dot(point - Position(), Host().Right()) < 0; }

@@ -153,8 +153,9 @@ private:
     Ref<VehicleController> oldController;  ///< Still closing the door after `GetOut`.
     Ref<NavObstacle> obstacle;
     int bodyMaterialIndex = 0;
-    float waterDepth = -1000;  ///< The height of the water's surface.
-    float hitTimer = 1;        ///< Light objects sound again once it is below 0.
+    bool isTransformer = false;  ///< A robot's car, with a `CarTransformer`.
+    float waterDepth = -1000;    ///< The height of the water's surface.
+    float hitTimer = 1;          ///< Light objects sound again once it is below 0.
     SlowUpdateProc verySlowUpdateProc{this, &DrivableVehicle::VerySlowUpdate, kSectorCheckPeriod};
 };
 

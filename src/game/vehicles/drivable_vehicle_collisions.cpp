@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "game/character/player/player.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_status.h"
@@ -21,6 +22,12 @@ float ImpactOf(const Collision& collision) {
 Ref<VehicleStatus> StatusAround(const Object& part) {
     const Ref<VehicleStatus> below = part.GetInChildren<VehicleStatus>();
     return below ? below : part.GetInParents<VehicleStatus>();
+}
+
+/// The hero as a robot sounds like the car that he also is.
+bool IsRobotHero(const Collider& other) {
+    const Ref<Player> hero = other.GetInParents<Player>();
+    return hero && hero->IsTransformer;
 }
 
 }  // namespace
@@ -55,8 +62,8 @@ void DrivableVehicle::Effects(const Collision& collision) {
 
     switch (collision.Other->GetLayer()) {
         case Layer::Character:
-            // TODO(vehicles): the player sounds like a car while he is a transformer.
-            if (impact > kAudibleOnBodies) play(TypeOfSound::CarHitHuman);
+            if (impact > kAudibleOnBodies)
+                play(IsRobotHero(*collision.Other) ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
             break;
         case Layer::SimpleStaticObject:
         case Layer::ComplexStaticObject: crash(TypeOfSound::CarHit); break;

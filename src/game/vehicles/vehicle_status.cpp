@@ -43,6 +43,7 @@ void VehicleStatus::Initialization(bool setUpHealth) {
 
 void VehicleStatus::ResetForNextUse(Object&) {
     Dead = burned = false;
+    ShareHealth(nullptr);
     Health.Setup();
     EntityManager::Instance()->Register(*this);
     UpdateSmokeState();
@@ -51,13 +52,17 @@ void VehicleStatus::ResetForNextUse(Object&) {
 
 Ref<HitEntity> VehicleStatus::GetVehicleDriver() const { return rootDrivableVehicle->CurrentDriver; }
 
-float VehicleStatus::HealthProcent() const { return std::nearbyint(Health.Current * 10 / Health.Max) / 10; }
+float VehicleStatus::HealthProcent() const {
+    const CharacterStat& health = HealthStat();
+    return std::nearbyint(health.Current * 10 / health.Max) / 10;
+}
 
 void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                           float defenceReduction) {
     const bool playersVehicle = CarriesPlayer();
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    // TODO(vehicles): the player's own car form neither smokes nor burns.
+    // The hero's own car form neither smokes nor burns.
+    if (playersVehicle && PlayerManager::Instance()->Player->IsTransformer) return;
     UpdateSmokeState();
     if (currentSmokeState == Critical) IgniteCar();
     if (!playersVehicle && IsPlayer(owner)) WorsenRelations();
@@ -77,7 +82,7 @@ void VehicleStatus::WorsenRelations() const {
 }
 
 void VehicleStatus::Repair(float amount) {
-    Health.Change(amount);
+    HealthStat().Change(amount);
     UpdateSmokeState();
     if (!std::exchange(burned, false)) return;
     if (rootDrivableVehicle->controller) rootDrivableVehicle->controller->EnableEngine();

@@ -267,6 +267,7 @@ void AddLivery(CarShapes& car, const CarStyle& style) {
         case CarKind::GrandTourer:
         case CarKind::Coupe: return AddStripe(car, style, 0.06f, Cream);
         case CarKind::Microcar: return AddStripe(car, style, 0.2f, Cream);
+        case CarKind::Interceptor: AddSpoiler(car.Body, style); return AddStripe(car, style, 0.1f, Charcoal);
         case CarKind::Saloon:
         case CarKind::Roadster:
         case CarKind::Hatchback: return;

@@ -29,6 +29,7 @@ constexpr CarStyle kStyles[] = {
     {Offroader, "Offroader", Sand,     4.6f, 2.00f, 1.95f, 0.45f, 1.48f, -1.40f, 0.78f,  0.00f, 0.42f, 1.05f, 1.22f, 1.20f, 0.55f,  -1.95f, -2.15f, 0.18f},
     {Limousine, "Limousine", Charcoal, 6.2f, 1.96f, 1.48f, 0.37f, 2.25f, -2.05f, 0.52f,  0.75f, 0.22f, 0.78f, 0.95f, 0.93f, 1.05f,  -1.75f, -2.25f, 0.26f},
     {Microcar,  "Microcar",  Pink,     3.3f, 1.62f, 1.58f, 0.30f, 1.13f, -1.05f, 0.56f, -0.16f, 0.20f, 0.70f, 0.92f, 0.92f, 0.30f,  -1.05f, -1.35f, 0.20f, Cargo},
+    {Interceptor, "Interceptor", Amber,    4.7f, 2.02f, 1.34f, 0.37f, 1.48f, -1.40f, 0.47f, -0.45f, 0.17f, 0.68f, 0.86f, 0.95f, -0.25f, -0.95f, -1.78f, 0.36f, Spoiler},
 };
 // clang-format on
 

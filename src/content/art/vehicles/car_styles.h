@@ -26,6 +26,7 @@ enum class CarKind {
     Offroader,
     Limousine,
     Microcar,
+    Interceptor,
 };
 
 /// What lies behind the front seats.

@@ -35,6 +35,7 @@ inline constexpr Engine::Ui::Icon Sprint{0xE566};      // directions_run
 inline constexpr Engine::Ui::Icon SteerLeft{0xE5CB};   // chevron_left
 inline constexpr Engine::Ui::Icon SteerRight{0xE5CC};  // chevron_right
 inline constexpr Engine::Ui::Icon TakeOff{0xE905};     // flight_takeoff
+inline constexpr Engine::Ui::Icon Transform{0xE863};   // autorenew
 inline constexpr Engine::Ui::Icon Tank{0xEA3F};        // military_tech
 inline constexpr Engine::Ui::Icon Web{0xE9F4};         // hub
 

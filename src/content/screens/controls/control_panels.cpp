@@ -48,6 +48,8 @@ constexpr std::pair<ActionStyle, Ref<Ui::Text> UIGame::*> kThrows[] = {
 };
 
 constexpr ActionStyle kGetOut{UseName, Icon::GetOut, {110, 520}, 104};
+/// Where a robot hero's own vehicle would let him out.
+constexpr ActionStyle kTransformation{ActionName, Icon::Transform, {110, 520}, 104, Theme::Accent};
 constexpr ActionStyle kSecondWeapon{SecondFireName, Icon::Rocket, kBeside, 132, Theme::Accent};
 constexpr ActionStyle kSteering[] = {
     {TurnLeftName, Icon::SteerLeft, {160, 170}, 176, Theme::Text, Anchor::BottomLeft},
@@ -56,6 +58,11 @@ constexpr ActionStyle kSteering[] = {
 
 /// Seconds until the hero is seated.
 constexpr float kMountTime = 1.5f, kTankBoardingTime = 3, kMechBoardingTime = 2;
+
+/// Only a hero who changes form shows it.
+void AddTransformationButton(const ControlLayout& layout) {
+    layout.HeldButton(kTransformation).Hidden().Host().SetName("Transformation");
+}
 
 template <class Panel>
 Panel& AddPanel(Widget controls, std::string name, ControlsType kind) {
@@ -97,6 +104,7 @@ Widget AddCharacter(Widget controls, UIGame& screen) {
     SubCharacterPanel& walking = AddSubPanel(character, "Walking", kWalking);
     AddLookGuide(*walking.RotatePad);
     screen.flyBtn = Widget(walking.Host()).Find(FlyName);
+    AddTransformationButton(LayoutOf(walking));
     // The main door switches this button's parent on, which must not bring up the whole panel in mid-flight.
     screen.flyBtn->Host().SetParent(Widget(walking.Host()).Child("TakeOff").Host());
     AddSubPanel(character, "Flying", kFlying).Host().SetActive(false);
@@ -105,7 +113,6 @@ Widget AddCharacter(Widget controls, UIGame& screen) {
     return character.Host();
 }
 
-// TODO(vehicles): the panels lack "Transformation".
 Widget AddGetOutButton(const ControlLayout& layout) {
     const Widget button = layout.ClickedButton(kGetOut);
     button.Host().SetName("GetOutButton");
@@ -135,6 +142,7 @@ void AddCar(Widget controls) {
         SetAxisWhilePressed(layout.HeldButton(style), swing, std::exchange(side, 1));
     }
     AddGetOutButton(layout);
+    AddTransformationButton(layout);
 }
 
 Joystick& AddPedalControls(PedalControlPanel& panel, float boardingTime, std::string stickKeys) {

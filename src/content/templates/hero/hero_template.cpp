@@ -133,7 +133,9 @@ void AddDriving(Object& root) {
     player.DriverStatusPrefab = Template::Define("Hero Driver Status", BuildDriverStatus);
 }
 
-void Build(Object& root) {
+}  // namespace
+
+void BuildHero(Object& root, const std::function<Skeleton(Object& model)>& addModel) {
     static const Graph graph =
         HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
     root.SetTag("Player");
@@ -142,7 +144,7 @@ void Build(Object& root) {
     AddSensors(root);
 
     Object& model = root.AddChild("Model");
-    const Skeleton skeleton = AddHeroModel(model);
+    const Skeleton skeleton = addModel(model);
     const HandPlaceholders hands = AddHandPlaceholders(skeleton);
     Animator& animator = root.Add<Animator>(graph);
     Animator& wings = AddJetWings(skeleton);
@@ -167,10 +169,14 @@ void Build(Object& root) {
     AddHeroAccessories(root, skeleton);
 }
 
+namespace {
+
 const Registration kHero([] { HeroTemplate(); });
 
 }  // namespace
 
-Template HeroTemplate() { return Template::Define("Hero", Build); }
+Template HeroTemplate() {
+    return Template::Define("Hero", [](Object& root) { BuildHero(root, AddHeroModel); });
+}
 
 }  // namespace Content

@@ -55,6 +55,7 @@ constexpr CarTuning kCars[] = {
     {CarKind::Offroader, VehicleList::Cervo,     2000, 110, 0.75f, 1800, -0.10f, true, 415, 18000},
     {CarKind::Limousine, VehicleList::Longcarr,  2200, 110, 0.95f, 1700, -0.05f, false, 416, 42000},
     {CarKind::Microcar,  VehicleList::Hammster,   800,  80, 0.45f,  800,  0.35f, true, 417, 2500},
+    {CarKind::Interceptor, VehicleList::ShadowFighter, 1500, 140, 0.85f, 1200, 0.15f, false, 430, 0},
 };
 // clang-format on
 
@@ -215,15 +216,17 @@ void AddSiren(Object& root, const CarModel& model) {
     siren.SirenSound = SoundNamed("Siren");
 }
 
-void BuildCar(Object& root, const CarTuning& car) {
+const CarTuning& TuningOf(CarKind kind) { return *std::ranges::find(kCars, kind, &CarTuning::Kind); }
+
+void BuildCar(DrivableCar& body, const CarTuning& car) {
     const CarStyle& style = StyleOf(car.Kind);
+    Object& root = body.Host();
     root.SetLayer(Layer::BigDynamic);
     Rigidbody& rigidbody = root.Add<Rigidbody>(car.Mass);
     rigidbody.SetDrag(kDrag);
     rigidbody.SetAngularDrag(1);
     rigidbody.SetInterpolated(true);
 
-    DrivableCar& body = root.Add<DrivableCar>();
     body.MaxSpeed = car.MaxSpeed;
     body.Acceleration = car.Acceleration;
     body.VehicleControllerPrefab = Template::Define("Car Controller", BuildController);
@@ -271,8 +274,11 @@ void AddCarItems(Object& catalogue) {
 int CarItemId(CarKind kind) { return std::ranges::find(kCars, kind, &CarTuning::Kind)->ItemId; }
 
 Template CarTemplate(CarKind kind) {
-    const CarTuning& car = *std::ranges::find(kCars, kind, &CarTuning::Kind);
-    return Template::Define(std::string(StyleOf(kind).Name) + " Car", [&car](Object& root) { BuildCar(root, car); });
+    const CarTuning& car = TuningOf(kind);
+    return Template::Define(std::string(StyleOf(kind).Name) + " Car",
+                            [&car](Object& root) { BuildCar(root.Add<DrivableCar>(), car); });
 }
+
+void BuildCarAround(DrivableCar& body, CarKind kind) { BuildCar(body, TuningOf(kind)); }
 
 }  // namespace Content

@@ -12,6 +12,7 @@
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/vehicles/bikes/drivable_motorcycle.h"
 #include "game/vehicles/cars/drivable_car.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 namespace {
@@ -56,8 +57,7 @@ void SuperKick::OnPhysicsStep() {
 }
 
 bool SuperKick::KickConditions() const {
-    // TODO(vehicles): nor while he transforms.
-    if (player->MoveToCar) return false;
+    if (player->MoveToCar || (player->Transformer && player->Transformer->transformating)) return false;
     const bool isGrounded = animationController->AnimOnGround() && !player->IsSwiming;
     const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
     return isAbleToKick && isGrounded && isEnoughStamina && player->IsLive() && kickTimer < 0;

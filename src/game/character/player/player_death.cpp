@@ -9,6 +9,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 namespace {
@@ -49,12 +50,15 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Being dead already, he counts as nobody's kill.
     Dead = true;
-    // TODO(vehicles): a transformer is de-initialised.
-    if (PlayerInteractionsManager::HeroIsAboard()) return PlayerInteractionsManager::Instance()->DieInCar();
-    // The death below finds him dead already, so it tells nobody: what waits on his life hears it here.
-    DiedEvent();
-    Human::OnDie(DamageType::Energy);
-    PlayerDieManager::Instance()->OnPlayerDie();
+    if (PlayerInteractionsManager::HeroIsAboard()) {
+        PlayerInteractionsManager::Instance()->DieInCar();
+    } else {
+        // The death below finds him dead already, so it tells nobody: what waits on his life hears it here.
+        DiedEvent();
+        Human::OnDie(DamageType::Energy);
+        PlayerDieManager::Instance()->OnPlayerDie();
+    }
+    if (Transformer) Transformer->DeInit();
 }
 
 void Player::OnDieSpecific() {
@@ -80,7 +84,6 @@ void Player::Resurrect() {
         vehicles->GetOutFromVehicle(false);
     }
     StopAllRoutines();
-    // TODO(vehicles): a transformer starts as a robot.
     RestoreBody();
     SetEnabled(true);
     Health.Setup();
@@ -91,6 +94,12 @@ void Player::Resurrect() {
     // TODO(population): reset the traffic manager's transformer spawn time.
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    if (Transformer) {
+        Transformer->Init(TransformerForm::Robot);
+        // A robot that died folded has been left standing still.
+        MainRigidbody()->SetKinematic(false);
+        animController->ExitAnimEnd();
+    }
 }
 
 void Player::RestoreBody() {

@@ -8,6 +8,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/economy/equipment/stuff_helper.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 
@@ -36,7 +37,8 @@ void PlayerManager::ResetPlayer() {
 }
 
 Object& PlayerManager::DismissPlayer() {
-    // TODO(vehicles): a transformer turns back into a robot.
+    const Ref<Transformer> robot = Player->Transformer;
+    if (robot && robot->currentForm == TransformerForm::Car) robot->ResetToRobotForm();
     if (PlayerInteractionsManager::HeroIsAboard()) PlayerInteractionsManager::Instance()->InstantExitVehicle();
     if (const auto weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
     CharacterPropsController::GetOff();

@@ -1,11 +1,13 @@
 #include "game/character/player/player_setuper.h"
 
+#include "engine/render/renderer.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/input/panels/controls_panel_manager.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game::PlayerSetuper {
 namespace {
@@ -70,6 +72,17 @@ Object& SwitchModel(Template newModel, Object& oldModel) {
         const Ref<Object> placeholder = oldModel.FindDeep(name);
         if (placeholder) placeholder->SetParent(&*model.FindDeep(placeholder->Parent()->Name()), Keep::LocalPose);
     }
+    return model;
+}
+
+Object& SwitchTransformationModel(const PlayerSetuperHelper& hero, Template newModel, Object& oldModel) {
+    Object& model = newModel.Instantiate(oldModel.Position(), oldModel.Rotation());
+    model.SetParent(oldModel.Parent());
+    for (const Ref<SkinnedMeshRenderer>& renderer : model.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        renderer->CastsShadows = true;
+    model.SetActive(false);
+    hero.Get<Transformer>()->transformationModel = model;
+    oldModel.Destroy();
     return model;
 }
 

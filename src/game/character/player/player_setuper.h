@@ -24,7 +24,9 @@ void SetUpUI(const PlayerSetuperHelper& hero, const PlayerSetuperHelper& default
 
 /// For preparing templates: puts a copy of the new model beside the old one and moves the hands' placeholders over.
 Object& SwitchModel(Template newModel, Object& oldModel);
-// TODO(vehicles): SwitchTransformationModel, which does the like for a transformer's other form.
+/// For preparing templates: puts a copy of the new transformation model where the old one is, drawn for speed, and
+/// gives it to the hero's transformer in place of the old, which goes.
+Object& SwitchTransformationModel(const PlayerSetuperHelper& hero, Template newModel, Object& oldModel);
 
 }  // namespace PlayerSetuper
 }  // namespace Game

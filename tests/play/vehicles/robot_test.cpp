@@ -1,0 +1,107 @@
+#include "engine/physics/collider.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/vehicles/robot/drivable_car_for_transformer.h"
+#include "game/vehicles/robot/transformer.h"
+#include "game/vehicles/vehicle_status.h"
+#include "support/game_driver.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class Robot : public ::testing::Test {
+protected:
+    Robot() {
+        game.Wait(1s);
+        game.Touch("Cheats/Robot");
+        game.PlaceHero(street);
+        game.Wait(1500ms);
+    }
+
+    Player& Hero() const { return *PlayerManager::Instance()->Player; }
+    Transformer& Change() const { return *Hero().Transformer; }
+    bool InCar() const { return PlayerInteractionsManager::HeroIsAboard(); }
+
+    GameDriver game = GameDriver::InCity({.Debug = true});
+    const Vec3 street{0, 0, -150};
+};
+
+TEST_F(Robot, ActionFoldsHimIntoACarOfHisOwnHealthAndBackAgain) {
+    ASSERT_TRUE(Hero().IsTransformer);
+    EXPECT_TRUE(game.Shows("Walking/Transformation"));
+    Hero().Health.Change(-200);
+    const float health = Hero().Health.Current;
+
+    game.Press(Key::T);
+    EXPECT_TRUE(Change().transformating);
+    game.Wait(2s);
+    game.Screenshot("robot-folding");
+    EXPECT_FALSE(InCar());
+    game.WaitUntil([&] { return InCar(); }, 2500ms);
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    ASSERT_TRUE(dynamic_cast<DrivableCarForTransformer*>(car.Get()));
+    EXPECT_EQ(Change().currentForm, TransformerForm::Car);
+    EXPECT_EQ(&car->GetVehicleStatus()->HealthStat(), &Hero().Health);
+    EXPECT_NEAR(Hero().Health.Current, health, 0.05f * health) << "only what grew back";
+    EXPECT_TRUE(game.Shows("Car/Transformation"));
+    EXPECT_FALSE(game.Shows("Car/GetOutButton"));
+
+    game.Hold(Key::W, 2s);
+    game.Screenshot("robot-car-driving");
+    EXPECT_GT(Distance(car->Position(), street), 5);
+    // One health for both: the car's wounds are the robot's.
+    const float before = Hero().Health.Current;
+    car->GetVehicleStatus()->OnHit(DamageType::Bullet, nullptr, 100);
+    EXPECT_FLOAT_EQ(Hero().Health.Current, before - 100);
+
+    game.Wait(1s);
+    game.Press(Key::T);
+    EXPECT_FALSE(InCar());
+    game.Wait(1800ms);
+    game.Screenshot("robot-unfolding");
+    game.WaitUntil([&] { return !Change().transformating; }, 2500ms);
+    EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
+    EXPECT_TRUE(Change().robotModel->IsActiveSelf());
+    EXPECT_FALSE(car->Host().IsActive()) << "back in its pool";
+    EXPECT_NE(&car->GetVehicleStatus()->HealthStat(), &Hero().Health);
+    game.Wait(500ms);
+    game.Screenshot("robot-unfolded");
+    const Vec3 standing = Hero().Position();
+    game.Hold(Key::W, 1s);
+    EXPECT_GT(Distance(Hero().Position(), standing), 1);
+}
+
+TEST_F(Robot, WhereTheCarWouldNotFitHeStaysARobot) {
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition(Hero().Position() + Hero().Host().Forward() * 1.8f + kUp);
+    wall.SetLayer(Layer::SimpleStaticObject);
+    wall.Add<BoxCollider>(Vec3{3, 2, 0.4f});
+    game.Press(Key::T);
+    EXPECT_FALSE(Change().transformating);
+    game.Wait(2s);
+    EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
+    wall.Destroy();
+    game.RunFrames(2);
+    // Only once a second may he try.
+    game.Press(Key::T);
+    EXPECT_TRUE(Change().transformating);
+    game.Press(Key::T);
+    game.WaitUntil([&] { return InCar(); }, 5s);
+}
+
+TEST_F(Robot, ReplacedInTheCarHeIsARobotAgainFirst) {
+    game.Press(Key::T);
+    game.WaitUntil([&] { return InCar(); }, 5s);
+    game.Touch("Cheats/Robot");
+    game.RunFrames(2);
+    EXPECT_FALSE(InCar());
+    EXPECT_FALSE(PlayerManager::Instance()->Player->IsTransformer);
+    EXPECT_TRUE(PlayerManager::Instance()->Player->Host().IsActive());
+}
+
+}  // namespace
+}  // namespace Testing
