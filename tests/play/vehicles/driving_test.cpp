@@ -132,6 +132,8 @@ TEST_F(Driving, EveryCarCornersReachesItsTopSpeedReversesAtHalfStopsAndIsLeft) {
 TEST_F(Driving, EveryCarModelIsParkedSomewhereInTheCity) {
     const auto respawners = Scenes::FindAll<ObjectRespawner>(Inactive::Include);
     for (const CarStyle& style : CarStyles()) {
+        // Only the robot becomes that one.
+        if (style.Kind == CarKind::Interceptor) continue;
         EXPECT_TRUE(std::ranges::any_of(respawners, [&](const Ref<ObjectRespawner>& respawner) {
             return respawner->ObjectPrefab == CarTemplate(style.Kind);
         })) << style.Name;
