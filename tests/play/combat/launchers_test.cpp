@@ -7,9 +7,11 @@
 #include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/target_range.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 using namespace Game;
 
-constexpr int kSlot = 2;
+constexpr int kSlot = 2, kHeavySlot = 4;
 constexpr int kGrenadeLauncher = 118, kHomingLauncher = 122, kRocketLauncher = 123;
 
 const GameItemWeapon& Item(int id) { return dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(id)); }
@@ -164,6 +166,28 @@ TEST_F(Launchers, ALauncherOnAMovingCarrierAddsItsSpeedAndRefusesToHomeOnItsOwne
     launcher.HomingAttack(gunner, Ref<HitEntity>(gunner));
     EXPECT_EQ(launcher.AmmoInCartridgeCount(), loaded - 1) << "spent all the same";
     EXPECT_EQ(Scenes::FindAll<HomingProjectile>().size(), 0u);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Launchers, ABoughtRocketLauncherTakesTheHeavySlotAndFiresFromIt) {
+    PlayerInfoManager::SetMoney(100000);
+    GameItemWeapon& item = *ItemsManager::Instance()->GetItem(kRocketLauncher).As<GameItemWeapon>();
+    // The heavy slot is bought with gems; granted here.
+    ShopManager::Instance()->Give(*weapons.WeaponSet.Slots[kHeavySlot].BuyToUnlock, true);
+    ShopManager::Instance()->Buy(item);
+    ASSERT_EQ(weapons.WeaponSet.WeaponInSlot(kHeavySlot), item.Weapon);
+    weapons.ChooseSlot(kHeavySlot);
+    game.Wait(500ms);
+    const auto& launcher = dynamic_cast<const RangeWeaponProjectile&>(*weapons.CurrentWeapon());
+    HitEntity& target = AddDummy({0, 1, 20});
+    FireAt(launcher, target.Position());
+    game.WaitUntil([&] { return Lost(target) > 0; }, 3s);
+    EXPECT_GT(Lost(target), launcher.Damage);
 }
 
 }  // namespace
