@@ -103,7 +103,10 @@ TEST_F(TwoWheelers, PedallingCostsStaminaAJumpMoreAndATiredRiderCoasts) {
     SpawnOnTrack(TwoWheelerKind::Bicycle);
     GetOn();
     float before = Stamina();
-    game.Hold(Key::W, 4s);
+    game.KeyDown(Key::W);
+    game.Wait(4s);
+    EXPECT_TRUE(bike->controller->EngineAudioSource->IsPlaying());
+    game.KeyUp(Key::W);
     EXPECT_NEAR(before - Stamina(), 4, 0.4f);
     game.Screenshot("bicycle-pedalling");
 

@@ -157,8 +157,9 @@ void BuildBikeController(Object& root) {
     controller.VehicleType = VehicleType::Bicycle;
     controller.ConfigName = "Bike";
     controller.AnimatorController = root.Add<BikeAnimatorController>();
-    controller.EngineAudioSource = AddWorldSource(root.AddChild("Chain"), SoundNamed("Pedalling"));
+    controller.EngineAudioSource = AddWorldSource(root.AddChild("Chain"));
     controller.EngineAudioSource->Loop = true;
+    controller.PedalSound = SoundNamed("Pedalling");
 }
 
 void BuildBicycleParts(Object& root, const TwoWheelerTuning& tuning) {

@@ -1,5 +1,6 @@
 #include "game/vehicles/bikes/bike_controller.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/camera/input/controls.h"
@@ -65,6 +66,19 @@ void BikeController::OnFrame() {
     Lean();
     Drive();
     Braking();
+    UpdatePedalSound();
+}
+
+void BikeController::UpdatePedalSound() {
+    constexpr float kSlowPitch = 0.6f, kFastPitch = 1.6f;
+    if (!EngineAudioSource || !PedalSound) return;
+    if (MotorInput <= 0 || !RearWheelCollider->IsGrounded()) {
+        if (EngineAudioSource->IsPlaying()) EngineAudioSource->Stop();
+        return;
+    }
+    if (EngineAudioSource->Clip() != PedalSound) EngineAudioSource->SetClip(PedalSound);
+    EngineAudioSource->Pitch = Lerp(kSlowPitch, kFastPitch, std::abs(Speed) / maxSpeed);
+    if (!EngineAudioSource->IsPlaying()) EngineAudioSource->Play();
 }
 
 void BikeController::ReadInputs() {

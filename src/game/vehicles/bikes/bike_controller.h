@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "game/vehicles/bikes/bike_animator_controller.h"
 #include "game/vehicles/vehicle_controller.h"
 
@@ -29,7 +30,8 @@ public:
 
     Ref<WheelCollider> FrontWheelCollider, RearWheelCollider;
     Ref<BikeAnimatorController> AnimatorController;  ///< On the same object.
-    float EngineTorque = 1500;                       ///< Newton metres at the rear wheel.
+    AudioClip PedalSound;       ///< Loops on the engine's source while he pedals, quicker as he goes.
+    float EngineTorque = 1500;  ///< Newton metres at the rear wheel.
     float MaxEngineRPM = 6000, MinEngineRPM = 1000;
     float SteerAngle = 40;  ///< Degrees.
     float Speed = 0;        ///< km/h.
@@ -62,6 +64,7 @@ private:
     void Drive();
     void Braking();
     void Jump();
+    void UpdatePedalSound();
     void SetBrakes(float front, float rear);
     bool AnyWheelGrounded() const;
     Routine FallOff();

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/dummy_driver.h"
 #include "game/vehicles/bikes/bike_trigger.h"
 #include "game/vehicles/bikes/motorcycle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -80,6 +81,18 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const O
     if (rightHit) offset = VehiclePoints.EnterFromPositions.at(1)->Position() - driver.Position();
     if (leftHit && rightHit) offset = Host().Up() * ExitUpMinDistance;
     return leftHit && rightHit;
+}
+
+void DrivableMotorcycle::SetDummyDriver(Game::DummyDriver& driver) {
+    DrivableVehicle::SetDummyDriver(driver);
+    // TODO(population): the DummyDriver's DriverStatus routes its DamageEvent to OnDriverStatusDamageEvent, which
+    // throws him off (DropRagdoll, pushed along the shot's direction x damage x DamageForDropMultipler) and frees the
+    // roll; the rider's return drops that route again.
+    PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableMotorcycle::OnRiderReturning});
+}
+
+void DrivableMotorcycle::OnRiderReturning(Object&) {
+    if (!controller) FreeRoll();
 }
 
 void DrivableMotorcycle::OnCollisionEnter(const Collision& collision) {

@@ -37,11 +37,13 @@ public:
     bool IsDoorBlockedOffset(LayerMask blockedLayerMask, const Object& driver, Vec3& offset,
                              bool horizontalCheckOnly) const override;
     void OnCollisionEnter(const Collision& collision) override;
+    void SetDummyDriver(Game::DummyDriver& driver) override;
 
 private:
     bool InWater() const;
     void FreeRoll();
     void OnReturning(Object& self);
+    void OnRiderReturning(Object& rider);
 };
 
 }  // namespace Game
