@@ -160,5 +160,22 @@ TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
     game.WaitUntil([&] { return hero.IsLive() && !boarding.inVehicle && !hero.Host().Parent(); }, 20s);
 }
 
+TEST_F(Flying, WaterEndsTheFlightForGood) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    GetIn();
+    game.Wait(5500ms);
+    HelicopterController& pilot = Pilot(helicopter);
+    helicopter.SetCurrentBladesRotateSpeed(pilot.MaxBladesRotateSpeed);
+    // Dipped into the sea.
+    helicopter.Host().SetPosition(Content::PlaceNamed("Beach").Offset(kForward * 70.0f) + kDown * 3.0f);
+    game.Wait(5s);
+    EXPECT_FALSE(pilot.IsInitialized);
+    EXPECT_LE(helicopter.CurrentBladesRotateSpeed(), pilot.AvaibleToFlyBladesRotateSpeed);
+    helicopter.Host().SetPosition(Content::PlaceNamed("Beach").Position + Vec3{0, 0.5f, 0});
+    game.Hold(Key::Space, 6s);
+    EXPECT_FALSE(pilot.IsInitialized);
+    EXPECT_LT(helicopter.Position().y, Content::PlaceNamed("Beach").Position.y + 2);
+}
+
 }  // namespace
 }  // namespace Testing
