@@ -75,7 +75,6 @@ void BuildParts(Object& root) {
     parts.MaxWidth = 2 * style.StubWing;
     parts.DriverStatusPosition = parts.PlayerDriverStatusPosition = HelicopterSeat(style);
     parts.ArrowPosOffset = kUp * (parts.MaxHeight + 1);
-    parts.HasRadio = false;
     parts.CabinAnimator = root.Add<Animator>(cabin);
     parts.GetOutAnimationTime = kGetOutSeconds;
 }

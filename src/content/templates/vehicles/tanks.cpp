@@ -46,7 +46,6 @@ void BuildParts(Object& root) {
     parts.MaxLength = style.HullLength, parts.MaxWidth = style.HullWidth;
     parts.MaxHeight = style.HullHeight + style.TurretHeight + 0.5f;
     parts.ArrowPosOffset = kUp * (parts.MaxHeight + 1.5f);
-    parts.HasRadio = false;
 }
 
 void BuildExhaust(Object& root, bool heavy) {
