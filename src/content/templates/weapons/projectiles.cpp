@@ -55,7 +55,8 @@ constexpr float kSmokeLife = 2.5f;             ///< Seconds that the smoke of a 
 Object& AddTrail(Object& root, const ProjectileStyle& style) {
     Object& trail = root.AddChild("Trail");
     auto& ribbon = trail.Add<TrailRenderer>(Unlit(Blend::Alpha), 0.16f);
-    ribbon.Lifetime = 0.35f;
+    // Without smoke behind it, the ribbon alone has to show the way that it came.
+    ribbon.Lifetime = style.Smokes ? 0.35f : 0.9f;
     ribbon.MinSpacing = 0.3f;
     ribbon.StartColor = Palette::White.WithAlpha(0.9f);
     ribbon.EndColor = style.Flame.WithAlpha(0);
