@@ -51,7 +51,7 @@ void Cloth::OnEnable() {
 
 void Cloth::OnDisable() {
     points = rest;
-    Moved();
+    Changed();
 }
 
 void Cloth::OnAfterAnimation() {
@@ -66,7 +66,7 @@ void Cloth::OnAfterAnimation() {
     const int substeps = CeilToInt(Time::Delta() / kLongestSubstep);
     for (int i = 0; i < substeps; ++i) Advance(Time::Delta() / static_cast<float>(substeps), carriage);
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = Host().PointToLocal(Position() + offsets[i]);
-    Moved();
+    Changed();
 }
 
 void Cloth::Advance(float seconds, Vec3 carriage) {
@@ -129,6 +129,50 @@ void Cloth::AvoidObstacles() {
             const Vec3 core = ClosestPointOnSegment(offset, start, end);
             if (Distance(offset, core) < clearance) offset = core + Normalized(offset - core) * clearance;
         }
+    }
+}
+
+MeshPtr Cloth::Sheet() {
+    if (sheet) return sheet;
+    MeshData data;
+    const int count = static_cast<int>(points.size());
+    for (const Color tint : {Front, Back}) {
+        for (int i = 0; i < count; ++i) {
+            const Vec2 uv{static_cast<float>(i % columns) / static_cast<float>(columns - 1),
+                          1 - static_cast<float>(i / columns) / static_cast<float>(Rows() - 1)};
+            data.Vertices.push_back({.Uv = uv, .Tint = tint});
+        }
+    }
+    data.Skin.resize(data.Vertices.size());
+    for (int row = 0; row + 1 < Rows(); ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const auto a = static_cast<std::uint32_t>(row * columns + column), b = a + 1,
+                       c = a + static_cast<std::uint32_t>(columns), d = c + 1;
+            const auto back = static_cast<std::uint32_t>(count);
+            data.Indices.insert(data.Indices.end(), {a, b, c, b, d, c});
+            data.Indices.insert(data.Indices.end(), {a + back, c + back, b + back, b + back, c + back, d + back});
+        }
+    }
+    Drape(data);
+    sheet = std::make_shared<Mesh>(std::move(data));
+    return sheet;
+}
+
+void Cloth::Changed() {
+    if (sheet) Drape(sheet->Edit());
+    Moved();
+}
+
+void Cloth::Drape(MeshData& data) const {
+    const int count = static_cast<int>(points.size());
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns, row = i / columns;
+        const int left = i - std::min(column, 1), right = i + std::min(columns - 1 - column, 1);
+        const int up = i - std::min(row, 1) * columns, down = i + std::min(Rows() - 1 - row, 1) * columns;
+        const Vec3 normal = Normalized(Cross(points[right] - points[left], points[down] - points[up]));
+        data.Vertices[i].Position = data.Vertices[i + count].Position = points[i];
+        data.Vertices[i].Normal = normal;
+        data.Vertices[i + count].Normal = -normal;
     }
 }
 

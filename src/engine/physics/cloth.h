@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 
 namespace Engine {
 
@@ -19,8 +20,14 @@ public:
     float AirDrag = 2.5f;                         ///< The share of its speed that a point loses per second.
     float Flutter = 0.5f;                         ///< How much the airstream ripples it; 0 is not at all.
 
+    Color Front, Back;  ///< The sheet's two sides.
+
     /// Raised whenever the points have changed.
     Event<> Moved;
+
+    /// Its points as a two-sided sheet in the object's space, kept up to date as they move, for a renderer of the
+    /// object to show. Each vertex is bound wholly to the first bone, so a skinned renderer binds the object itself.
+    MeshPtr Sheet();
 
     int Columns() const { return columns; }
     int Rows() const { return static_cast<int>(rest.size()) / columns; }
@@ -45,6 +52,9 @@ private:
     void LimitReach();
     void AvoidObstacles();
     Vec3 RestOffset(int point) const;
+    /// Raises `Moved` after bringing the sheet up to date.
+    void Changed();
+    void Drape(MeshData& sheet) const;
 
     int columns;
     std::vector<Vec3> rest;
@@ -55,6 +65,7 @@ private:
     std::vector<Vec3> velocities;
     Vec3 lastPosition;
     float ripple = 0;  ///< Radians.
+    MeshPtr sheet;
 };
 
 }  // namespace Engine

@@ -78,9 +78,17 @@ TEST_F(PhysicsJoints, ACapeHangsClearOfTheBodyTrailsAtSpeedAndResets) {
     Cloth& cape = hero.Add<Cloth>(5, rest);
     cape.Obstacles = {hero.Add<CapsuleCollider>(0.25f, 1.2f, Vec3(0, 0.7f, 0))};
     const auto hem = [&] { return cape.Points()[37]; };
+    const MeshPtr sheet = cape.Sheet();
     RunSeconds(4);
     EXPECT_NEAR(hem().y, 0.47f, 0.05f);
     EXPECT_LT(hem().z, -0.27f);
+    // What is drawn hangs as the cloth does, with its two sides facing apart.
+    const std::vector<Vertex>& drawn = sheet->Data().Vertices;
+    ASSERT_EQ(drawn.size(), 2 * rest.size());
+    EXPECT_EQ(drawn[37].Position, hem());
+    EXPECT_EQ(drawn[37 + rest.size()].Position, hem());
+    EXPECT_NEAR(Dot(drawn[37].Normal, drawn[37 + rest.size()].Normal), -1, 1e-4f);
+    EXPECT_NEAR(Length(drawn[37].Normal), 1, 1e-4f);
 
     for (int frame = 0; frame < 90; ++frame) {
         hero.Move(kForward * (frame == 60 ? 500.0f : 1.0f));
@@ -90,6 +98,7 @@ TEST_F(PhysicsJoints, ACapeHangsClearOfTheBodyTrailsAtSpeedAndResets) {
     EXPECT_LT(hem().z, -1);
     cape.SetEnabled(false);
     EXPECT_EQ(hem(), rest[37]);
+    EXPECT_EQ(sheet->Data().Vertices[37].Position, rest[37]);
 }
 
 }  // namespace

@@ -316,13 +316,13 @@ MeshPtr HeroPartMesh(SkinSlot slot) {
 
 std::vector<MaterialPtr> HeroMaterials() { return {HeroCloth(), HeroArmour(), LuminousMaterial()}; }
 
-Skeleton AddHeroModel(Object& model) {
+Skeleton AddPersonModel(Object& model, MeshPtr (*partMesh)(SkinSlot), const std::vector<MaterialPtr>& materials) {
     const Skeleton skeleton = BuildSkeleton(model);
     StuffHelper& stuff = model.Add<StuffHelper>();
     for (const auto& [renderer, slot, name] : kPartRenderers) {
         auto& skin = model.AddChild(name).Add<SkinnedMeshRenderer>();
-        skin.Shape = HeroPartMesh(slot);
-        skin.Materials = HeroMaterials();
+        skin.Shape = partMesh(slot);
+        skin.Materials = materials;
         skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
         stuff.SlotRenderers.*renderer = skin;
     }
@@ -336,5 +336,7 @@ Skeleton AddHeroModel(Object& model) {
     stuff.Chest = skeleton[Spine2];
     return skeleton;
 }
+
+Skeleton AddHeroModel(Object& model) { return AddPersonModel(model, HeroPartMesh, HeroMaterials()); }
 
 }  // namespace Content

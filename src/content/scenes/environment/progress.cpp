@@ -3,6 +3,7 @@
 #include "content/screens/hero_status.h"
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
+#include "content/tables/characters.h"
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
 #include "content/templates/weapons/guns.h"
@@ -48,6 +49,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddMeleeItems(catalogue.Host());
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
+    AddCharacterItems(catalogue.Host());
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
         AddHeroSuit(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);

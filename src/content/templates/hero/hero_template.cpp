@@ -98,13 +98,13 @@ void TuneMovement(AnimationController& controller) {
     controller.ropeForce = 4200;
 }
 
-void AddPlayer(Object& root, Object& model) {
+void AddPlayer(Object& root, Object& model, Template ragdoll) {
     Player& player = root.Add<Player>();
     player.Faction = Faction::Player;
     player.MainCollider = root.Get<Collider>();
     player.NpcShootVectorOffset = kUp * kChestHeight;
     player.rootModel = model;
-    player.Ragdoll = HeroRagdollTemplate();
+    player.Ragdoll = ragdoll;
     player.RagdollWakeUper = RagdollWakeUperTemplate();
     player.stats.upgradeValues = Upgrades();
     player.AudioSource = AddWorldSource(root);
@@ -135,7 +135,7 @@ void AddDriving(Object& root) {
 
 }  // namespace
 
-void BuildHero(Object& root, const std::function<Skeleton(Object& model)>& addModel) {
+void BuildHero(Object& root, const HeroLook& look) {
     static const Graph graph =
         HeroGraph({.Shooting = MakerOf<ShootingAssistant>(), .Striking = MakerOf<MeleeHitAssistant>()}).Build();
     root.SetTag("Player");
@@ -144,7 +144,7 @@ void BuildHero(Object& root, const std::function<Skeleton(Object& model)>& addMo
     AddSensors(root);
 
     Object& model = root.AddChild("Model");
-    const Skeleton skeleton = addModel(model);
+    const Skeleton skeleton = look.AddModel(model);
     const HandPlaceholders hands = AddHandPlaceholders(skeleton);
     Animator& animator = root.Add<Animator>(graph);
     Animator& wings = AddJetWings(skeleton);
@@ -161,12 +161,16 @@ void BuildHero(Object& root, const std::function<Skeleton(Object& model)>& addMo
     auto& hold = root.Add<ShootinIKHandler>();
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
-    AddPlayer(root, model);
+    AddPlayer(root, model, look.Ragdoll);
     AddDriving(root);
     AddRides(root, model);
     AddHeroWeapons(root, skeleton, *hands.Weapons);
     AddHeroPowers(root, skeleton);
     AddHeroAccessories(root, skeleton);
+}
+
+void BuildHero(Object& root, const std::function<Skeleton(Object& model)>& addModel) {
+    BuildHero(root, {.AddModel = addModel, .Ragdoll = HeroRagdollTemplate()});
 }
 
 namespace {
@@ -176,7 +180,8 @@ const Registration kHero([] { HeroTemplate(); });
 }  // namespace
 
 Template HeroTemplate() {
-    return Template::Define("Hero", [](Object& root) { BuildHero(root, AddHeroModel); });
+    return Template::Define(
+        "Hero", [](Object& root) { BuildHero(root, {.AddModel = AddHeroModel, .Ragdoll = HeroRagdollTemplate()}); });
 }
 
 }  // namespace Content

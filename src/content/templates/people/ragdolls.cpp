@@ -2,6 +2,7 @@
 
 #include "content/art/people/hero_model.h"
 #include "content/art/people/motion/people_graphs.h"
+#include "content/art/people/warden_model.h"
 #include "content/tables/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -83,7 +84,10 @@ void BuildWakeUper(Object& root) {
     status.WaterSensor = root.Add<CharacterWaterSensor>();
 }
 
-const Registration kRagdolls([] { HeroRagdollTemplate(); });
+const Registration kRagdolls([] {
+    HeroRagdollTemplate();
+    WardenRagdollTemplate();
+});
 
 }  // namespace
 
@@ -99,6 +103,13 @@ Template HeroRagdollTemplate() {
     return Template::Define("HeroRagdoll", [](Object& root) {
         root.SetLayer(Layer::HeroRagdoll);
         AddRagdoll(root, AddHeroModel(root));
+    });
+}
+
+Template WardenRagdollTemplate() {
+    return Template::Define("WardenRagdoll", [](Object& root) {
+        root.SetLayer(Layer::HeroRagdoll);
+        AddRagdoll(root, AddWardenModel(root));
     });
 }
 

@@ -9,6 +9,7 @@ namespace Content {
 void AddRagdoll(Object& model, const Skeleton& skeleton);
 
 Template HeroRagdollTemplate();
+Template WardenRagdollTemplate();
 /// What a ragdoll carries while it may still get up; the same for everybody.
 Template RagdollWakeUperTemplate();
 

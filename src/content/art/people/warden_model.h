@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/art/people/skeleton.h"
+
+namespace Content {
+
+/// The second hero's model, on the shared skeleton: a heavier build than the first hero's, in a coat and a cape
+/// that the wind takes. Its `StuffHelper` knows his parts, where accessories hang and the cape.
+Skeleton AddWardenModel(Object& model);
+
+}  // namespace Content
