@@ -31,7 +31,8 @@ struct HelicopterTuning {
 };
 
 constexpr HelicopterTuning kTuning{VehicleList::Helicopter, 2200, 2500};
-constexpr float kGetOutSeconds = HelicopterController::JumpOutFromHelicopterAnimationLenght;
+/// The cabin is shut once the pilot has stepped clear, before he has quite stood up.
+constexpr float kGetOutSeconds = 2.2f;
 constexpr LayerMask kGround{Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject};
 constexpr PhysicsMaterial kSkidMaterial{0.6f};
 
@@ -57,7 +58,7 @@ Graph MakeCabinGraph() {
     LayerBuilder& layer = graph.Layer("Door");
     layer.State("Shut", Clip(ClipBuilder("Shut", 1).Rotate("CabinDoor", {{0, kZero}, {1, kZero}})));
     layer.State("In", CabinSwing("CabinIn", 0.2f, boarding - 1.6f, boarding));
-    layer.State("Out", CabinSwing("CabinOut", 0.01f, kGetOutSeconds - 0.9f, kGetOutSeconds));
+    layer.State("Out", CabinSwing("CabinOut", 0.01f, kGetOutSeconds - 0.7f, kGetOutSeconds));
     layer.FromAny().To("In").When(Is(trigger), Is(entering)).Fade(0);
     layer.FromAny().To("Out").When(Is(trigger), Not(entering)).Fade(0);
     layer.From("In", "Out").To("Shut").After(1).Fade(0);
