@@ -11,14 +11,14 @@
 #include "game/vehicles/tank/tank_controller.h"
 #include "game/vehicles/tank/tank_gun_controller.h"
 #include "game/vehicles/vehicle_status.h"
-#include "support/hero_scene.h"
+#include "support/target_range.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
 
-class Tank : public HeroScene {
+class Tank : public TargetRange {
 protected:
     Tank() {
         StandAt(street);
@@ -96,6 +96,7 @@ TEST_F(Tank, TheTurretFollowsTheAimWithinItsLimits) {
 TEST_F(Tank, AShellExplodesAndTheReloadFills) {
     const Vec3 wall = tank->Position() + tank->Forward() * 25.0f;
     AddBlock(wall - street + kUp * 2.0f, {8, 4, 1});
+    const Game::HitEntity& beside = AddDummy(wall - street - tank->Forward() * 2.5f + tank->Host().Right() * 3.0f);
     LookAt(wall + kUp * 2.0f);
     game.Wait(2s);
     const Ui::Image& reload = *TankControlPanel::Instance()->ReloadIndicator;
@@ -106,6 +107,7 @@ TEST_F(Tank, AShellExplodesAndTheReloadFills) {
     EXPECT_TRUE(tank->Guns()->Weapon()->IsRecharging);
     game.Wait(1s);
     game.Screenshot("tank-reloading");
+    EXPECT_GT(Lost(beside), 0);
     EXPECT_GT(reload.FillAmount, 0.3f);
     EXPECT_LT(reload.FillAmount, 1);
     game.Wait(2s);
