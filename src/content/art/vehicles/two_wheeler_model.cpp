@@ -122,7 +122,7 @@ Parts BicycleBody(const TwoWheelerStyle& style) {
         BoxBetween({-0.07f, rackY, rear.z - 0.22f}, {0.07f, rackY + 0.015f, rear.z + 0.12f}, Palette::Steel));
     AddPair(parts.Metal, {0.06f, rackY, rear.z - 0.18f}, rear + Vec3{0.06f, 0, 0}, 0.008f, Palette::Steel);
     // Mudguard over the back wheel, and the chain.
-    parts.Paint.Add(Tube(Arc(rear, style.WheelRadius + 0.04f, -150, 10, 0.028f), style.Paint, 6).Scale({1.6f, 1, 1}));
+    parts.Paint.Add(Tube(Arc(rear, style.WheelRadius + 0.035f, -150, 10, 0.013f), style.Paint, 6).Scale({3.2f, 1, 1}));
     parts.Metal.Add(
         Cylinder(0.1f, 0.012f, Palette::Steel, 16).Turn(FromToRotation(kUp, kAcross)).Move(crank + Vec3{0.055f, 0, 0}));
     parts.Trim.Add(
@@ -157,9 +157,7 @@ Parts BicycleHandlebar(const TwoWheelerStyle& style) {
     parts.Metal.Add(Rod(basket + Vec3{0, -0.1f, -0.12f}, crown + Vec3{0, 0, 0.02f}, 0.008f, 0.008f, Palette::Steel));
     parts.Trim.Add(Ball(0.035f, Palette::Cream, 8).Move(basket + Vec3{0, -0.06f, 0.13f}));
     // The front mudguard.
-    parts.Paint.Add(Tube(Arc(hub, style.WheelRadius + 0.04f, -30, 110, 0.028f), style.Paint, 6)
-                        .Scale({1.6f, 1, 1})
-                        .Move({0, 0, 0}));
+    parts.Paint.Add(Tube(Arc(hub, style.WheelRadius + 0.035f, -30, 110, 0.013f), style.Paint, 6).Scale({3.2f, 1, 1}));
     return parts;
 }
 
@@ -224,8 +222,8 @@ Parts MotorcycleBody(const TwoWheelerStyle& style) {
         parts.Paint.Add(SideExtrusion({{style.Hips.z - 0.2f, style.Hips.y - 0.14f},
                                        {style.Hips.z + 0.15f, style.Hips.y - 0.1f},
                                        {style.Hips.z + 0.1f, style.Hips.y - 0.02f},
-                                       {rear.z - 0.35f, style.Hips.y + 0.1f},
-                                       {rear.z - 0.45f, style.Hips.y + 0.08f}},
+                                       {rear.z - 0.2f, style.Hips.y + 0.04f},
+                                       {rear.z - 0.3f, style.Hips.y + 0.02f}},
                                       0.2f, style.Paint, 0.01f));
         for (const float side : {-1.0f, 1.0f})
             parts.Trim.Add(BevelledBox({0.02f, 0.18f, 0.3f}, 0.01f, Palette::White)
