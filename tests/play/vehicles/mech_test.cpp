@@ -3,6 +3,8 @@
 #include "content/templates/vehicles/mechs.h"
 #include "engine/animation/animator.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/projectiles/homing_projectile.h"
+#include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles/mechs/drivable_mech.h"
@@ -61,8 +63,10 @@ TEST_P(Mechs, StandsUpWalksShootsAndSitsDown) {
     EXPECT_LT(guns.rangedWeapon1->AmmoInCartridgeCount(), guns.rangedWeapon1->AmmoCartridgeCapacity);
     EXPECT_LT(guns.rangedWeapon2->AmmoInCartridgeCount(), guns.rangedWeapon2->AmmoCartridgeCapacity);
     game.Hold(Key::MouseRight, 300ms);
-    game.Wait(300ms);
+    game.Wait(200ms);
     game.Screenshot(name + "-rocket");
+    EXPECT_FALSE(Scenes::FindAll<HomingProjectile>().empty()) << "a homing rocket is on its way";
+    EXPECT_LT(guns.rangeWeaponProjectile->GetRechargeStatus(), 1);
 
     game.WaitUntil([&] { return game.Shows("Mech/GetOutButton"); }, 6s);
     game.Press(Key::E);

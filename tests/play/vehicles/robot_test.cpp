@@ -1,7 +1,11 @@
+#include "content/templates/vehicles/robot.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/vehicles/robot/drivable_car_for_transformer.h"
 #include "game/vehicles/robot/transformer.h"
 #include "game/vehicles/vehicle_status.h"
@@ -101,6 +105,74 @@ TEST_F(Robot, ReplacedInTheCarHeIsARobotAgainFirst) {
     EXPECT_FALSE(InCar());
     EXPECT_FALSE(PlayerManager::Instance()->Player->IsTransformer);
     EXPECT_TRUE(PlayerManager::Instance()->Player->Host().IsActive());
+}
+
+TEST_F(Robot, PutBackAtOnceHeIsWhollyARobot) {
+    game.Press(Key::T);
+    game.WaitUntil([&] { return InCar(); }, 5s);
+    const Ref<Object> car = Change().car;
+    game.Hold(Key::W, 1s);
+    const Vec3 parked = car->Position();
+    Change().ResetToRobotForm();
+    EXPECT_FALSE(InCar());
+    EXPECT_FALSE(car->IsActive());
+    EXPECT_LT(Distance(Hero().Position(), parked), 0.5f);
+    EXPECT_TRUE(Change().robotModel->IsActiveSelf());
+    EXPECT_FALSE(Change().transformationModel->IsActiveSelf());
+    EXPECT_TRUE(Hero().Get<Animator>()->IsEnabled());
+    EXPECT_FALSE(Hero().MainRigidbody()->IsKinematic());
+    EXPECT_FALSE(Change().transformating);
+    game.Wait(1500ms);
+    const Vec3 standing = Hero().Position();
+    game.Hold(Key::W, 1s);
+    EXPECT_GT(Distance(Hero().Position(), standing), 1);
+}
+
+TEST_F(Robot, WreckedAsACarHeDiesAndComesBackARobot) {
+    game.Press(Key::T);
+    game.WaitUntil([&] { return InCar(); }, 5s);
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    car->GetVehicleStatus()->OnHit(DamageType::Explosion, nullptr, 100000);
+    game.RunFrames(3);
+    EXPECT_FALSE(InCar());
+    EXPECT_FALSE(car->Host().IsActive());
+    EXPECT_LE(Hero().Health.Current, 0);
+    Hero().Revive();
+    game.RunFrames(3);
+    EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
+    EXPECT_TRUE(Change().robotModel->IsActiveSelf());
+    EXPECT_FALSE(Hero().MainRigidbody()->IsKinematic());
+}
+
+TEST_F(Robot, AfterALifeEndsTheSpaceHeNeedsIsStillACarsSize) {
+    Change().DeInit();
+    Change().Init(TransformerForm::Robot);
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition(Hero().Position() + Hero().Host().Forward() * 1.8f + kUp);
+    wall.SetLayer(Layer::SimpleStaticObject);
+    wall.Add<BoxCollider>(Vec3{3, 2, 0.4f});
+    game.RunFrames(2);
+    EXPECT_FALSE(Change().EnoughSpaceForCar());
+}
+
+TEST(EnemyRobotCars, EachTakesAWholeCopyOfTheRobotsHealth) {
+    GameDriver game = GameDriver::InCity();
+    const Template model = Content::EnemyRobotCarTemplate();
+    const float robotHealth = Content::NpcRobotTemplate().Get<HitEntity>()->Health.Max;
+    PoolManager& pools = *PoolManager::Instance();
+    DrivableVehicle& first = *pools.GetFromPool<DrivableVehicle>(model, {0, 0.2f, -150});
+    DrivableVehicle& second = *pools.GetFromPool<DrivableVehicle>(model, {6, 0.2f, -150});
+    game.RunFrames(2);
+    first.GetVehicleStatus()->OnHit(DamageType::Bullet, nullptr, 300);
+    EXPECT_FLOAT_EQ(first.GetVehicleStatus()->Health.Current, robotHealth - 300);
+    EXPECT_FLOAT_EQ(second.GetVehicleStatus()->Health.Current, robotHealth);
+    EXPECT_FALSE(first.IsAbleToEnter()) << "an enemy's car is no one else's";
+
+    pools.ReturnToPool(first);
+    game.RunFrames(2);
+    DrivableVehicle& again = *pools.GetFromPool<DrivableVehicle>(model, {0, 0.2f, -150});
+    EXPECT_FLOAT_EQ(again.GetVehicleStatus()->Health.Current, robotHealth);
+    EXPECT_FLOAT_EQ(Content::NpcRobotTemplate().Get<HitEntity>()->Health.Max, robotHealth);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/vehicles/vehicle_damage.h"
+#include "content/templates/weapons/projectiles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "game/character/sensors/water_sensor.h"
-#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/mechs/drivable_mech.h"
 #include "game/vehicles/mechs/mech_animation_controller.h"
@@ -75,12 +76,14 @@ void BuildArmGun(Object& root) {
 void BuildLauncher(Object& root) {
     static const MeshPtr mesh = ToMesh(MechLauncherShape());
     AddModel(root, mesh, GlossyMaterial());
-    RangedWeapon& launcher = root.Add<RangedWeapon>();
+    RangeWeaponProjectile& launcher = root.Add<RangeWeaponProjectile>();
     launcher.Name = "Mech Launcher";
     launcher.Muzzle = root.AddChild("Muzzle", {0, 0, 0.55f});
-    launcher.Tracer = BulletTracer();
+    launcher.Projectile = ProjectileTemplate(ProjectileKind::HomingRocket);
     launcher.SoundAttack = SoundNamed("Launcher");
-    launcher.Damage = 180;
+    launcher.SoundHit = SoundNamed("Explosion");
+    launcher.WeaponDamageType = DamageType::Explosion;
+    launcher.Damage = 60;
     launcher.AttackDistance = 200;
     launcher.AttackDelay = 0.5f;
     launcher.IsFiniteAmmo = false;

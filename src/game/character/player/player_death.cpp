@@ -95,6 +95,8 @@ void Player::Resurrect() {
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (Transformer) {
+        // Revived where he fell, he has not been put away, and may still be folded.
+        Transformer->DeInit();
         Transformer->Init(TransformerForm::Robot);
         // A robot that died folded has been left standing still.
         MainRigidbody()->SetKinematic(false);

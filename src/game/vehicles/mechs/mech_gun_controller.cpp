@@ -8,6 +8,7 @@
 #include "game/camera/input/panels/vehicle_panels.h"
 #include "game/character/target_manager.h"
 #include "game/combat/effects/weapon_manager.h"
+#include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr float kFacingAway = -0.2f;  ///< The cosine beyond which a limited shot must point behind.
 
-void Return(Ref<RangedWeapon>& weapon) {
+template <class Weapon>
+void Return(Ref<Weapon>& weapon) {
     if (!weapon) return;
     weapon->DeInit();
     PoolManager::Instance()->ReturnToPool(std::exchange(weapon, nullptr));
@@ -38,7 +40,9 @@ void MechGunController::Init(DrivableMech& mech, Player&) {
     vehStatus = mech.GetVehicleStatus();
     RechargeIndicator = MechControlPanel::Instance()->ReloadIndicator;
 
-    rangeWeaponProjectile = TakeWeapon(LauncherPrefab, *mech.LauncherPoint1->Parent());
+    rangeWeaponProjectile = TakeWeapon(LauncherPrefab, *mech.LauncherPoint1->Parent())->Get<RangeWeaponProjectile>();
+    // Its rockets leave with the speed of the walking machine.
+    rangeWeaponProjectile->BaseRigidbody = mech.MainRigidbody();
     rangeWeaponProjectile->PerformAttackEvent = [this](Weapon& launcher) { LauncherAttackEffects(launcher); };
 
     rangedWeapon1 = TakeWeapon(RangedWeaponPrefab, *mech.LasergunPoint1);
@@ -84,10 +88,11 @@ void MechGunController::OnFrame() {
 void MechGunController::LauncherShot() {
     const Ref<HitEntity> driver = Driver();
     if (!driver) return;
-    RangedWeapon& launcher = *rangeWeaponProjectile;
+    RangeWeaponProjectile& launcher = *rangeWeaponProjectile;
     const CastResult aim = TargetManager::Instance()->ShootFromCamera(*driver, launcher.ScatterVector(),
                                                                       launcher.AttackDistance, launcher, false);
-    launcher.Attack(driver, aim.HitVector);
+    if (!launcher.LaunchesHoming()) return launcher.Attack(driver, aim.HitVector);
+    aim.HitEntity ? launcher.HomingAttack(driver, aim.HitEntity) : launcher.HomingAttack(driver, aim.HitPosition);
 }
 
 void MechGunController::LauncherAttackEffects(Weapon& launcher) {

@@ -15,6 +15,7 @@ class DrivableMech;
 class HitEntity;
 class Player;
 class RangedWeapon;
+class RangeWeaponProjectile;
 class VehicleStatus;
 class Weapon;
 struct CastResult;
@@ -33,7 +34,7 @@ public:
     Template LauncherPrefab;
     Ref<Engine::AudioSource> audioSource;
     Ref<RangedWeapon> rangedWeapon1, rangedWeapon2;
-    Ref<RangedWeapon> rangeWeaponProjectile;
+    Ref<RangeWeaponProjectile> rangeWeaponProjectile;
     Ref<Ui::Image> RechargeIndicator;
 
     void Init(DrivableMech& mech, Player& driver);
