@@ -3,6 +3,7 @@
 #include "game/combat/powers/fire_eyes.h"
 #include "game/combat/powers/fx_laser.h"
 #include "game/combat/powers/thrown_powers.h"
+#include "game/population/factions/factions_manager.h"
 #include "support/target_range.h"
 
 namespace Testing {
@@ -52,6 +53,35 @@ TEST_F(HarmfulPowers, AThrowHomesInAndHitsOnlyTheFirstThatItTouches) {
     game.Wait(100ms);
     EXPECT_FALSE(net);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(HarmfulPowers, BurningOrNettingSomeoneThePoliceProtectIsACrimeOnce) {
+    FactionsManager& factions = *FactionsManager::Instance();
+    const auto police = [&] { return factions.GetPlayerRelationsValue(Faction::Police); };
+    HitEntity& thug = AddDummy({0, 1, 7});
+    thug.Faction = Faction::Gang;
+    game.Press(Key::Digit1);
+    game.Wait(1s);
+    EXPECT_GT(Lost(thug), 0);
+    EXPECT_EQ(police(), 0);
+    game.Wait(4s);
+
+    thug.Faction = Faction::Civilian;
+    thug.Health.Setup();
+    game.Press(Key::Digit1);
+    game.Wait(1s);
+    game.Screenshot("laser-on-a-civilian");
+    // Every frame hurts, but one victim is one crime.
+    EXPECT_GT(Lost(thug), 0);
+    EXPECT_EQ(police(), -1);
+    game.Wait(4s);
+
+    HitEntity& passerBy = AddDummy({5, 1, 12});
+    passerBy.Faction = Faction::Civilian;
+    passerBy.Host().SetTag("Model");
+    game.Press(Key::Digit3);
+    game.WaitUntil([&] { return Lost(passerBy) > 0; }, 3s);
+    EXPECT_EQ(police(), -2);
 }
 
 TEST_F(HarmfulPowers, AGunsBeamsReachTheHitInKinksAndFade) {
