@@ -85,12 +85,7 @@ TEST_F(HarmfulPowers, BurningOrNettingSomeoneThePoliceProtectIsACrimeOnce) {
 }
 
 TEST_F(HarmfulPowers, AGunsBeamsReachTheHitInKinksAndFade) {
-    Object& head = Template::Define("Eyes", [](Object& root) {
-                       FireEyes& eyes = root.Add<FireEyes>();
-                       eyes.Muzzle = root.AddChild("Muzzle");
-                       eyes.SecondMuzzle = root.AddChild("Second Muzzle", kRight * 0.1f);
-                       root.Add<FireEyesTracer>().LaserPrefab = Content::GunBeam();
-                   }).Instantiate(street + Vec3{1.5f, 1.5f, 0});
+    Object& head = Template::Find("FireEyes").Instantiate(street + Vec3{1.5f, 1.5f, 0});
     FireEyes& eyes = *head.Get<FireEyes>();
     eyes.LastHitDirectionVector = kForward;
     eyes.AfterAttackEvent(eyes);
@@ -103,6 +98,9 @@ TEST_F(HarmfulPowers, AGunsBeamsReachTheHitInKinksAndFade) {
     game.Screenshot("gun-beam");
     ASSERT_EQ(beam.Points.size(), 4u);
     EXPECT_THAT(beam.Points.back(), IsNear(eyes.LastHitPosition, 0.11f));
+    // The other eye draws a beam of its own.
+    const auto beams = Scenes::FindAll<LineRenderer>();
+    EXPECT_EQ(std::ranges::count_if(beams, [](const Ref<LineRenderer>& line) { return line->Points.size() == 4; }), 2);
     game.Wait(100ms);
     EXPECT_TRUE(beam.Points.empty());
     head.SetActive(false);

@@ -5,6 +5,7 @@
 #include "content/art/weapons/weapon_models.h"
 #include "content/templates/effects/combo_effects.h"
 #include "content/templates/effects/power_effects.h"
+#include "game/combat/powers/fire_eyes.h"
 #include "game/combat/powers/laser_tracer.h"
 #include "game/combat/weapons/special_guns.h"
 #include "game/economy/items/weapon_items.h"
@@ -230,8 +231,31 @@ Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type)
     return category;
 }
 
+/// Two beams from the eyes: a gun with no model, whose muzzles are the wearer's eyes.
+Template DefineFireEyes() {
+    constexpr float kEyeSpacing = 0.064f;  ///< Metres between the pupils.
+    constexpr float kStaminaPerShot = 6;
+    return Template::Define("FireEyes", [](Object& root) {
+        FireEyes& eyes = root.Add<FireEyes>();
+        eyes.Muzzle = root.AddChild(RangedWeapon::MuzzleName, kRight * (kEyeSpacing / 2));
+        eyes.SecondMuzzle = root.AddChild("Second Muzzle", kLeft * (kEyeSpacing / 2));
+        eyes.Name = "Fire Eyes";
+        eyes.Type = WeaponTypes::Heavy;
+        eyes.RangedWeaponType = RangedWeaponType::FireEyes;
+        eyes.ShotSfx = ShotSFXType::AlternativeLaser;
+        eyes.SoundAttack = SoundNamed("EnergyGun");
+        eyes.SoundHit = SoundNamed("EnergyHit");
+        eyes.Damage = 40;
+        eyes.AttackDistance = 90;
+        eyes.AttackDelay = 0.4f;
+        eyes.EnergyCost = kStaminaPerShot;
+        root.Add<FireEyesTracer>().LaserPrefab = GunBeam();
+    });
+}
+
 const Registration kDefined([] {
     for (const GunStyle& style : kGuns) Define(style);
+    DefineFireEyes();
 });
 
 }  // namespace
