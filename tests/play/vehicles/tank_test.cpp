@@ -6,7 +6,10 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/vehicles/tank/drivable_tank.h"
 #include "game/vehicles/tank/tank_controller.h"
 #include "game/vehicles/tank/tank_gun_controller.h"
@@ -25,6 +28,9 @@ protected:
         tank = PoolManager::Instance()->GetFromPool<DrivableTank>(Content::TankTemplate(), street + Vec3{4, 0.1f, 2});
         game.Wait(1s);
         game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    }
+
+    void Board() {
         game.Press(Key::E);
         game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 3s);
         game.Wait(3500ms);
@@ -39,6 +45,7 @@ protected:
 };
 
 TEST_F(Tank, ItDrivesAndTurnsOnTheSpot) {
+    Board();
     EXPECT_FALSE(hero.rootModel->IsActiveSelf());
     EXPECT_TRUE(game.Shows("Tank/GetOutButton"));
     const Vec3 start = tank->Position();
@@ -71,6 +78,7 @@ TEST_F(Tank, ItDrivesAndTurnsOnTheSpot) {
 }
 
 TEST_F(Tank, TheTurretFollowsTheAimWithinItsLimits) {
+    Board();
     const Vec3 aside = tank->Position() + tank->Host().Right() * 25.0f + kUp * 2.0f;
     LookAt(aside);
     game.Wait(3s);
@@ -94,6 +102,7 @@ TEST_F(Tank, TheTurretFollowsTheAimWithinItsLimits) {
 }
 
 TEST_F(Tank, AShellExplodesAndTheReloadFills) {
+    Board();
     const Vec3 wall = tank->Position() + tank->Forward() * 25.0f;
     AddBlock(wall - street + kUp * 2.0f, {8, 4, 1});
     const Game::HitEntity& beside = AddDummy(wall - street - tank->Forward() * 2.5f + tank->Host().Right() * 3.0f);
@@ -113,6 +122,20 @@ TEST_F(Tank, AShellExplodesAndTheReloadFills) {
     game.Wait(2s);
     EXPECT_EQ(reload.FillAmount, 1);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(Tank, HeStaysInSightWhenHeMayNotClimbIn) {
+    constexpr int kPistol = 108, kSlot = 2;
+    WeaponController& weapons = *PlayerManager::Instance()->WeaponController();
+    weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistol)), kSlot, false);
+    weapons.ChooseSlot(kSlot);
+    game.Wait(500ms);
+    // Reloading, he keeps his hands on the gun.
+    weapons.CurrentRangedWeapon()->RechargeCall();
+    game.Press(Key::E);
+    game.Wait(300ms);
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+    EXPECT_TRUE(hero.rootModel->IsActiveSelf());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/camera/input/controls.h"
 #include "game/camera/input/panels/vehicle_panels.h"
 #include "game/character/target_manager.h"
-#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/helicopter/drivable_helicopter.h"
@@ -44,6 +44,9 @@ Ref<RangedWeapon> HelicopterGunController::TakeWeapon(Template prefab, Object& p
     const Ref<RangedWeapon> weapon = AttachFromPool(prefab, point).Get<RangedWeapon>();
     weapon->Init();
     weapon->SetWeaponOwner(driver);
+    // Its rockets leave with the helicopter's own speed.
+    if (const auto launcher = weapon.As<RangeWeaponProjectile>())
+        launcher->BaseRigidbody = currentHelicopter->MainRigidbody();
     return weapon;
 }
 
@@ -101,6 +104,7 @@ void HelicopterGunController::DeInit() {
     for (Ref<RangedWeapon>* weapon : {&minigunInstance, &launcherInstance}) {
         if (!*weapon) continue;
         (*weapon)->DeInit();
+        if (const auto launcher = weapon->As<RangeWeaponProjectile>()) launcher->BaseRigidbody = nullptr;
         (*weapon)->InflictDamageEvent = nullptr;
         (*weapon)->PerformAttackEvent = nullptr;
         pools.ReturnToPool(std::exchange(*weapon, nullptr));

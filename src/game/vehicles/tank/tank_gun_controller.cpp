@@ -6,7 +6,7 @@
 #include "game/camera/input/panels/vehicle_panels.h"
 #include "game/character/target_manager.h"
 #include "game/combat/effects/weapon_manager.h"
-#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/projectiles/range_weapon_projectile.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/tank/drivable_tank.h"
@@ -51,6 +51,8 @@ void TankGunController::Init(DrivableTank& tank, Ref<HitEntity> driver) {
         tankWeapon->Init();
         tankWeapon->SetWeaponOwner(driver);
         tankWeapon->PerformAttackEvent = [this](Game::Weapon& weapon) { WeaponAttackEvent(weapon); };
+        if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>())
+            launcher->BaseRigidbody = tank.MainRigidbody();
     }
     rigidBody = Tower ? Tower->Get<Rigidbody>() : nullptr;
     if (rigidBody) rigidBody->SetMaxAngularVelocity(MaximumAngularVelocity);
@@ -92,6 +94,7 @@ void TankGunController::DeInit() {
     if (tankWeapon) {
         tankWeapon->DeInit();
         tankWeapon->PerformAttackEvent = nullptr;
+        if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>()) launcher->BaseRigidbody = nullptr;
         PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
     }
     if (MainGun) MainGun->SetLocalEulerAngles({-Aim.MaxElevationLimit, 0, 0});
