@@ -108,9 +108,13 @@ void SuperKick::Kick() {
     } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
         const Ref<DrivableCar> car = whole->Get<DrivableCar>();
         if (car) car->ReleaseBrakes();
-        // TODO(population): a DrivableMotorcycle's DummyDriver is thrown off first (DropRagdoll with the hero as the
-        // disturber and the motorcycle's up, no waking), once the body's constraints are cleared.
-        const bool isMotorcycle = static_cast<bool>(whole->Get<DrivableMotorcycle>());
+        const Ref<DrivableMotorcycle> motorcycle = whole->Get<DrivableMotorcycle>();
+        if (motorcycle && motorcycle->DummyDriver) {
+            whole->SetFrozenRotation({});
+            // TODO(population): DropRagdoll throws the DummyDriver off, with the hero as the disturber and the
+            // motorcycle's up, not waking.
+        }
+        const bool isMotorcycle = static_cast<bool>(motorcycle);
         Sound(Position(), TypeOfSound::KickCar);
         Push(*whole, isMotorcycle ? multipliers.motorcycle : car ? multipliers.car : multipliers.none);
     } else {

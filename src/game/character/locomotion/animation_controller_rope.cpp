@@ -8,6 +8,7 @@
 #include "game/character/target_manager.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/vehicles/bikes/drivable_motorcycle.h"
 #include "game/vehicles/cars/drivable_car.h"
 
 namespace Game {
@@ -206,9 +207,12 @@ void AnimationController::Drag() {
     } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
         DragRagdollPart(*part);
     } else if (const auto body = dragged->GetInParents<Rigidbody>()) {
-        // TODO(population): a DrivableMotorcycle with a DummyDriver loses its constraints and throws the driver off
-        // (DropRagdoll with the hero as the disturber and the vehicle's up, no waking).
         if (const auto car = body->Get<DrivableCar>()) car->ReleaseBrakes();
+        if (const auto motorcycle = body->Get<DrivableMotorcycle>(); motorcycle && motorcycle->DummyDriver) {
+            body->SetFrozenRotation({});
+            // TODO(population): DropRagdoll throws the DummyDriver off, with the hero as the disturber and the
+            // vehicle's up, not waking.
+        }
         Push(*body, kVehiclePull, 1, movingTargetOffset);
     }
 }
