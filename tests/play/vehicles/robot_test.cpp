@@ -1,5 +1,6 @@
 #include "content/templates/vehicles/robot.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/player/player.h"
@@ -29,6 +30,11 @@ protected:
     Player& Hero() const { return *PlayerManager::Instance()->Player; }
     Transformer& Change() const { return *Hero().Transformer; }
     bool InCar() const { return PlayerInteractionsManager::HeroIsAboard(); }
+    static bool IsHeard(std::string_view sound) {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip().Name().starts_with(sound);
+        });
+    }
 
     GameDriver game = GameDriver::InCity({.Debug = true});
     const Vec3 street{0, 0, -150};
@@ -42,6 +48,7 @@ TEST_F(Robot, ActionFoldsHimIntoACarOfHisOwnHealthAndBackAgain) {
 
     game.Press(Key::T);
     EXPECT_TRUE(Change().transformating);
+    EXPECT_TRUE(IsHeard("TransformationMain"));
     game.Wait(2s);
     game.Screenshot("robot-folding");
     EXPECT_FALSE(InCar());
@@ -86,6 +93,8 @@ TEST_F(Robot, WhereTheCarWouldNotFitHeStaysARobot) {
     wall.Add<BoxCollider>(Vec3{3, 2, 0.4f});
     game.Press(Key::T);
     EXPECT_FALSE(Change().transformating);
+    EXPECT_TRUE(IsHeard("Fail"));
+    EXPECT_FALSE(IsHeard("TransformationMain"));
     game.Wait(2s);
     EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
     wall.Destroy();
@@ -142,6 +151,18 @@ TEST_F(Robot, WreckedAsACarHeDiesAndComesBackARobot) {
     EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
     EXPECT_TRUE(Change().robotModel->IsActiveSelf());
     EXPECT_FALSE(Hero().MainRigidbody()->IsKinematic());
+}
+
+TEST_F(Robot, DeepDownAsACarHeDrowns) {
+    game.Press(Key::T);
+    game.WaitUntil([&] { return InCar(); }, 5s);
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    car->MainRigidbody()->SetKinematic(true);
+    car->Host().SetPosition({0, -16, -150});
+    game.RunFrames(2);
+    const float before = Hero().Health.Current;
+    game.Wait(1s);
+    EXPECT_NEAR(before - Hero().Health.Current, DrivableCarForTransformer::DamagePerDrow, 3);
 }
 
 TEST_F(Robot, AfterALifeEndsTheSpaceHeNeedsIsStillACarsSize) {

@@ -10,6 +10,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/projectiles/dont_go_through_things.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
@@ -44,6 +45,7 @@ void Transformer::Init(TransformerForm form) {
     mainController = Get<AnimationController>();
     // TODO(population): baseNpc, the BaseNPC root of a robot that is not the hero.
     owner = Get<HitEntity>();
+    dontGoThroughThings = Get<DontGoThroughThings>();
     rb = Get<Rigidbody>();
     // Only the template's size tells how much room the car needs: after a death the collider is still shrunk.
     if (!std::exchange(colliderRecorded, true)) {
@@ -208,6 +210,8 @@ void Transformer::StandWhereTheCarIs() {
     const Object& holder = *car;
     Host().SetPosition(holder.Position() - CarOffsetInWorld());
     Host().SetRotation(LookRotation(ProjectOnPlane(holder.Forward(), kUp)));
+    // Else the guard would see him pass through the car on his way out of it.
+    if (dontGoThroughThings) dontGoThroughThings->previousPosition = Position() + dontGoThroughThings->offset;
 }
 
 void Transformer::ReturnTheCar() {

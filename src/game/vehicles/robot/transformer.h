@@ -11,6 +11,7 @@ class Rigidbody;
 namespace Game {
 
 class AnimationController;
+class DontGoThroughThings;
 class HitEntity;
 
 enum class TransformerForm { Robot, Car };
@@ -65,6 +66,7 @@ private:
     Ref<Engine::Animator> mainAnimator, transformAnimator;
     Ref<AnimationController> mainController;
     Ref<HitEntity> owner;
+    Ref<DontGoThroughThings> dontGoThroughThings;
     Ref<Rigidbody> rb;
     Vec3 trColSize, trColCenter;  ///< As the template made it, before it shrank.
     bool colliderRecorded = false;
