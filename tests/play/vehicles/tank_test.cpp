@@ -10,6 +10,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/tank/drivable_tank.h"
 #include "game/vehicles/tank/tank_controller.h"
 #include "game/vehicles/tank/tank_gun_controller.h"
@@ -122,6 +123,20 @@ TEST_F(Tank, AShellExplodesAndTheReloadFills) {
     game.Wait(2s);
     EXPECT_EQ(reload.FillAmount, 1);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(Tank, AWreckedTankThrowsItsTurretOff) {
+    const Vec3 place = tank->Position();
+    tank->GetVehicleStatus()->Die();
+    game.Wait(600ms);
+    game.Screenshot("tank-wreck");
+    EXPECT_FALSE(tank->Host().IsActive());
+    const auto wrecks = Scenes::FindAll<DestroyedCar>();
+    ASSERT_EQ(wrecks.size(), 1u);
+    EXPECT_LT(Distance(wrecks.front()->Position(), place), 3);
+    EXPECT_GT(Distance(wrecks.front()->RightWheels.front()->Position(), wrecks.front()->Position()), 2);
+    game.Wait(6s);
+    EXPECT_TRUE(Scenes::FindAll<DestroyedCar>().empty());
 }
 
 TEST_F(Tank, HeStaysInSightWhenHeMayNotClimbIn) {
