@@ -233,14 +233,15 @@ TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     game.Wait(1s);
     game.Press(Key::MouseLeft);
     AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
-    // A stack that is given reaches the reserve in hand at once, so the next save keeps it.
-    ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(201), false);
+    // A stack that is given reaches the reserve in hand at once, so the gun's own saves keep it.
+    for (const int rounds : {200, 201})
+        ShopManager::Instance()->Give(*ItemsManager::Instance()->GetItem(rounds), false);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 
     game.Relaunch();
     game.WaitUntil([] { return bool(AmmoManager::Instance()); }, 5s);
     game.RunFrames(2);
-    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 59);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 59 + 60);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), 48);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
 }
