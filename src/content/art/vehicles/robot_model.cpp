@@ -29,28 +29,28 @@ Shape Wheel(float radius, float width) {
 std::vector<Plate> RobotPlates() {
     std::vector<Plate> plates;
     const auto add = [&plates](HumanBone bone, Shape part) { plates.push_back({bone, std::move(part)}); };
-    add(Hips, BevelledBox({0.4f, 0.2f, 0.26f}, 0.04f, kFrame).Move({0, 0.98f, 0}));
+    add(Hips, BevelledBox({0.36f, 0.2f, 0.24f}, 0.04f, kFrame).Move({0, 0.98f, 0}));
     add(Hips, Box({0.2f, 0.12f, 0.05f}, kPaint).Move({0, 0.96f, 0.13f}));
-    add(Spine1, BevelledBox({0.34f, 0.2f, 0.24f}, 0.04f, kFrame).Move({0, 1.2f, 0}));
+    add(Spine1, BevelledBox({0.28f, 0.2f, 0.22f}, 0.04f, kFrame).Move({0, 1.2f, 0}));
     // The bonnet is the chest, with the windscreen and the head lamps on it.
-    add(Spine2, BevelledBox({0.66f, 0.34f, 0.34f}, 0.06f, kPaint).Move({0, 1.39f, 0.01f}));
-    add(Spine2, Box({0.44f, 0.15f, 0.03f}, TealGlass).Move({0, 1.43f, 0.18f}));
-    add(Spine2, Box({0.1f, 0.05f, 0.03f}, LampLight).Move({-0.22f, 1.28f, 0.18f}));
-    add(Spine2, Box({0.1f, 0.05f, 0.03f}, LampLight).Move({0.22f, 1.28f, 0.18f}));
-    add(Spine2, Box({0.5f, 0.04f, 0.03f}, kTyre).Move({0, 1.33f, 0.18f}));
+    add(Spine2, BevelledBox({0.38f, 0.34f, 0.32f}, 0.06f, kPaint).Move({0, 1.39f, 0.01f}));
+    add(Spine2, Box({0.3f, 0.14f, 0.03f}, TealGlass).Move({0, 1.43f, 0.17f}));
+    add(Spine2, Box({0.08f, 0.05f, 0.03f}, LampLight).Move({-0.12f, 1.28f, 0.17f}));
+    add(Spine2, Box({0.08f, 0.05f, 0.03f}, LampLight).Move({0.12f, 1.28f, 0.17f}));
+    add(Spine2, Box({0.34f, 0.04f, 0.03f}, kTyre).Move({0, 1.33f, 0.17f}));
     for (const float side : {-1.0f, 1.0f}) {
         // Front wheels on the back, like folded wings.
         add(Spine2, Wheel(0.15f, 0.1f).Turn(0, 20 * side, 0).Move({side * 0.24f, 1.36f, -0.23f}));
         add(side < 0 ? LeftShoulder : RightShoulder,
             BevelledBox({0.22f, 0.17f, 0.3f}, 0.05f, kPaint).Move({side * 0.31f, 1.52f, 0}));
         add(side < 0 ? LeftArm : RightArm,
-            Limb({side * 0.21f, 1.46f, 0}, {side * 0.21f, 1.2f, 0}, 0.06f, 0.055f, kJoint));
+            Limb({side * 0.23f, 1.46f, 0}, {side * 0.23f, 1.2f, 0}, 0.06f, 0.055f, kJoint));
         add(side < 0 ? LeftArm : RightArm,
-            BevelledBox({0.12f, 0.16f, 0.13f}, 0.03f, kFrame).Move({side * 0.22f, 1.32f, 0}));
+            BevelledBox({0.1f, 0.16f, 0.12f}, 0.03f, kFrame).Move({side * 0.24f, 1.32f, 0}));
         add(side < 0 ? LeftForeArm : RightForeArm,
-            BevelledBox({0.13f, 0.26f, 0.14f}, 0.03f, kPaint).Move({side * 0.21f, 1.05f, 0}));
+            BevelledBox({0.12f, 0.26f, 0.14f}, 0.03f, kPaint).Move({side * 0.23f, 1.05f, 0}));
         add(side < 0 ? LeftHand : RightHand,
-            BevelledBox({0.09f, 0.11f, 0.1f}, 0.02f, kFrame).Move({side * 0.21f, 0.86f, 0.01f}));
+            BevelledBox({0.09f, 0.11f, 0.1f}, 0.02f, kFrame).Move({side * 0.22f, 0.86f, 0.01f}));
         add(side < 0 ? LeftUpLeg : RightUpLeg,
             BevelledBox({0.15f, 0.36f, 0.17f}, 0.03f, kFrame).Move({side * 0.1f, 0.73f, 0}));
         add(side < 0 ? LeftLeg : RightLeg,
