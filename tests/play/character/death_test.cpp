@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "support/game_driver.h"
@@ -101,6 +102,31 @@ TEST(Death, WhoGivesUpWakesElsewherePoorerAndNotWanted) {
         EXPECT_EQ(FactionsManager::Instance()->WantedStars(), 0);
         EXPECT_EQ(game.Hero().Health.Current, game.Hero().Health.Max);
         ExpectHeCanRun(game);
+    }
+}
+
+TEST(Death, FireAndBlastsLeaveAScorchedCorpseAndOtherDeathsTheUsualOne) {
+    GameDriver game = GameDriver::InCity();
+    HitEntity& killer = Object::Create("Killer").Add<HitEntity>();
+    killer.Faction = Faction::Gang;
+    int deaths = 0;
+    PlayerDieManager::Instance()->PlayerDeadEvent.Add(&killer, [&](DethType) { ++deaths; });
+    for (const DamageType damage : {DamageType::Explosion, DamageType::Energy, DamageType::Bullet}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        const int before = deaths;
+        game.Wait(1s);
+        game.Hero().OnHit(damage, killer, 10'000);
+        game.Wait(500ms);
+        game.Click("GoDie");
+        game.Wait(300ms);
+        const Ref<Object> corpse = game.Hero().CurrentRagdoll();
+        ASSERT_TRUE(corpse);
+        const bool usual = corpse == PlayerManager::Instance()->PlayerRagdoll();
+        EXPECT_EQ(usual, damage == DamageType::Bullet);
+        if (damage == DamageType::Explosion) game.Screenshot("corpse-scorched");
+        game.WaitUntil([&] { return deaths > before; }, 15s);
+        EXPECT_FALSE(game.Hero().CurrentRagdoll());
+        EXPECT_FALSE(corpse->IsActive());
     }
 }
 

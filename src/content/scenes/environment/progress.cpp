@@ -6,6 +6,7 @@
 #include "content/tables/characters.h"
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
+#include "content/templates/people/ragdolls.h"
 #include "content/templates/weapons/guns.h"
 #include "content/templates/weapons/launchers.h"
 #include "content/templates/weapons/melee.h"
@@ -66,6 +67,8 @@ void AddDeath(Scene& scene, Widget game) {
     for (const Place& place : Places()) {
         if (place.Kind == PlaceKind::Port) deaths.Ports.push_back(mark(place));
     }
+    const Template scorched = ScorchedHeroRagdollTemplate();
+    deaths.RagdolChangers = {{DamageType::Energy, scorched}, {DamageType::Explosion, scorched}};
     AddDeathScreens(game, deaths);
 }
 

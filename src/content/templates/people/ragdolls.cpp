@@ -1,5 +1,6 @@
 #include "content/templates/people/ragdolls.h"
 
+#include "content/art/kit/models.h"
 #include "content/art/people/hero_model.h"
 #include "content/art/people/motion/people_graphs.h"
 #include "content/art/people/warden_model.h"
@@ -87,6 +88,7 @@ void BuildWakeUper(Object& root) {
 const Registration kRagdolls([] {
     HeroRagdollTemplate();
     WardenRagdollTemplate();
+    ScorchedHeroRagdollTemplate();
 });
 
 }  // namespace
@@ -110,6 +112,20 @@ Template WardenRagdollTemplate() {
     return Template::Define("WardenRagdoll", [](Object& root) {
         root.SetLayer(Layer::HeroRagdoll);
         AddRagdoll(root, AddWardenModel(root));
+    });
+}
+
+Template ScorchedHeroRagdollTemplate() {
+    return Template::Define("ScorchedHeroRagdoll", [](Object& root) {
+        /// Soot over everything, and no glow left in his lamps.
+        constexpr Color kSoot{0.32f, 0.28f, 0.26f};
+        root.SetLayer(Layer::HeroRagdoll);
+        const Skeleton skeleton = AddHeroModel(root);
+        for (const Ref<SkinnedMeshRenderer>& skin : root.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            skin->Materials = {MatteMaterial()};
+            skin->Tint = kSoot;
+        }
+        AddRagdoll(root, skeleton);
     });
 }
 

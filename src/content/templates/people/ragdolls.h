@@ -10,6 +10,8 @@ void AddRagdoll(Object& model, const Skeleton& skeleton);
 
 Template HeroRagdollTemplate();
 Template WardenRagdollTemplate();
+/// The corpse that fire and blasts leave of the hero.
+Template ScorchedHeroRagdollTemplate();
 /// What a ragdoll carries while it may still get up; the same for everybody.
 Template RagdollWakeUperTemplate();
 
