@@ -169,6 +169,18 @@ TEST_F(Bigfoot, DeepWaterPutsTheDriverOutAndTheMechStops) {
     game.KeyUp(Key::W);
 }
 
+TEST_P(Mechs, StandingUpItKeepsTheWayItWasParked) {
+    const Template model = Content::MechTemplate(GetParam());
+    DrivableMech& mech =
+        *PoolManager::Instance()->GetFromPool<DrivableMech>(model, street + Vec3{-4, 0.1f, 3}, Yaw(90));
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return boarding.inVehicle; }, 5s);
+    game.Wait(2500ms);
+    EXPECT_NEAR(DeltaAngle(90, Engine::Heading(mech.Forward())), 0, 2);
+    EXPECT_NEAR(Dot(mech.Host().Up(), kUp), 1, 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, Mechs, ::testing::Values(Content::MechKind::Bigfoot, Content::MechKind::Spider));
 
 }  // namespace
