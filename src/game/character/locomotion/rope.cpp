@@ -54,7 +54,8 @@ void Rope::Shoot(float incTime, float strTime) {
     straighteningTime = strTime;
     startTime = Time::Now();
     state = State::increasing;
-    lr->Points = maker.CreateCurve(Distance(Position(), target()));
+    shotDistance = Distance(Position(), target());
+    lr->Points = maker.CreateCurve(shotDistance);
     lr->SetEnabled(true);
 }
 
@@ -75,6 +76,7 @@ void Rope::OnAfterAnimation() {
     AimFromHook();
     if (state == State::increasing) {
         SetRopeExpandProgress(Progress(0, increasingTime));
+        lr->Points = Reaching(maker.straighteningPoints(0));
         if (Progress(0, increasingTime) >= 1) state = State::straightening;
     } else if (state == State::straightening) {
         Straighten();
@@ -93,11 +95,18 @@ void Rope::AimFromHook() {
 
 void Rope::Straighten() {
     const float progress = Progress(increasingTime, straighteningTime);
-    lr->Points = maker.straighteningPoints(progress);
+    lr->Points = Reaching(maker.straighteningPoints(progress));
     if (progress < 1) return;
     lr->Points = {kZero, Host().PointToLocal(target())};
     state = State::decreasing;
     if (failShoot) Decrease();
+}
+
+std::vector<Vec3> Rope::Reaching(std::vector<Vec3> coil) const {
+    // The coil was made for the distance at the shot; the hook and the target may have closed in since.
+    const float stretch = shotDistance > 0 ? Distance(Position(), target()) / shotDistance : 1;
+    for (Vec3& point : coil) point.z *= stretch;
+    return coil;
 }
 
 void Rope::SetRopeExpandProgress(float progress) { lr->OwnMaterial().SetFloat(Property::kProgress, progress); }

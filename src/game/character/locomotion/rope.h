@@ -57,6 +57,8 @@ private:
     void AimFromHook();
     void Straighten();
     void SetRopeExpandProgress(float progress);
+    /// The coil, drawn out or squeezed along its length so that it ends at the target.
+    std::vector<Vec3> Reaching(std::vector<Vec3> coil) const;
     /// Of a phase that begins `begin` seconds after `startTime`.
     float Progress(float begin, float duration) const {
         return InverseLerp(begin, begin + duration + kShortestVector, Time::Now() - startTime);
@@ -66,6 +68,7 @@ private:
     RopePointsMaker maker;
     State state = State::disabled;
     float increasingTime = 0.5f;
+    float shotDistance = 0;
     float straighteningTime = 0.5f;
     float startTime = 0;
     bool failShoot = false;
