@@ -50,6 +50,14 @@ TEST(Characters, TheWardenItemPutsHimInTheHerosPlaceWithCameraAndDisplaysAndTake
     EXPECT_GT(hemBehind, -cape.Points().back().z + 0.05f);
     game.Screenshot("warden-standing");
 
+    // He falls as himself, and gets up again.
+    warden->ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(warden->CurrentRagdoll());
+    EXPECT_TRUE(warden->CurrentRagdoll()->GetInChildren<Cloth>());
+    game.Wait(300ms);
+    game.Screenshot("warden-falling");
+    game.WaitUntil([&] { return !warden->CurrentRagdoll(); }, 12s);
+
     warden->Health.Change(-warden->Health.Max / 2);
     EXPECT_NEAR(warden->Health.StatDisplay->Get<Ui::Slider>()->Value(), 0.5f, 0.05f);
 
