@@ -10,7 +10,7 @@ using enum Faction;
 using enum Relations;
 
 constexpr PlayerRelations kTowardsThePlayer[] = {
-    {Civilian, 0}, {Police, 0},  {Military, 0},      {Rednecks, 0},    {Gang, -4},
+    {Civilian, 0}, {Police, 0},  {Military, 0},      {Rednecks, 0},    {Gang, -10},
     {Mafia, -4},   {Yakuza, -4}, {Transformer, -10}, {BossMafia, -10},
 };
 

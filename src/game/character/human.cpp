@@ -1,5 +1,6 @@
 #include "game/character/human.h"
 
+#include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
@@ -72,8 +73,9 @@ void Human::OnPhysicsStep() {
 
 void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                   float defenceReduction) {
+    constexpr float kAlarmRange = 20;  ///< Metres.
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    // TODO(population): a hit that has an owner raises the OverallAlarm within 20 m.
+    if (owner) EntityManager::Instance()->OverallAlarm(owner, *this, Position(), kAlarmRange);
 }
 
 void Human::Drowning(float, float drowningDamageMult) {

@@ -4,6 +4,7 @@
 #include "game/character/attack_state.h"
 #include "game/character/hit_entity.h"
 #include "game/core/slow_update_proc.h"
+#include "game/population/ragdoll/ragdoll_parts.h"
 
 namespace Engine {
 class Rigidbody;
@@ -59,7 +60,7 @@ public:
     Ref<Object> GetRagdollHips() const { return currentRagdoll ? GetHipsTransform(*currentRagdoll) : nullptr; }
     Ref<Object> GetHips() const { return GetHipsTransform(*rootModel); }
     Ref<Object> GetMetarig() const { return rootModel->Find("metarig"); }
-    static Ref<Object> GetHipsTransform(const Object& model) { return model.Find("metarig/rig:Hips"); }
+    static Ref<Object> GetHipsTransform(const Object& model) { return FindHips(model); }
     void SetRootModel(Object& model) { rootModel = model; }
     Ref<Rigidbody> MainRigidbody() const;
 

@@ -29,7 +29,7 @@ protected:
 TEST_F(Factions, RelationsHoldBothWaysRound) {
     constexpr NpcRelations kCases[] = {
         {NoneFaction, NoneFaction, Neutral}, {Gang, Gang, Friendly},       {Faction::Player, Transformer, Hostile},
-        {Faction::Player, Gang, Neutral},    {Police, Civilian, Friendly}, {Yakuza, Civilian, Neutral},
+        {Faction::Player, Gang, Hostile},    {Police, Civilian, Friendly}, {Yakuza, Civilian, Neutral},
     };
     for (const auto& [a, b, expected] : kCases) {
         EXPECT_EQ(factions->GetRelations(a, b), expected);

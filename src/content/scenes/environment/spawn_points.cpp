@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
+#include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/mechs.h"
@@ -60,6 +61,29 @@ constexpr struct {
     {TwoWheelerKind::Roadster, "Rustside Parking", -5},
 };
 
+/// People who keep to one place: toughs who guard their quarter, officers by their station, a few passers-by.
+constexpr struct {
+    NpcKind kind;
+    const char* place;
+    Vec3 offset;  ///< Metres right, up and ahead.
+    bool guard = false;
+} kPeople[] = {
+    {NpcKind::BrickyardsTough, "Ball Court", {-4, 0, 3}, true},
+    {NpcKind::BrickyardsTough, "Ball Court", {3, 0, 5}, true},
+    {NpcKind::RustsideTough, "Ball Court", {0, 0, 8}, true},
+    {NpcKind::BrickyardsTough, "Kiln", {2, 0, 4}, true},
+    {NpcKind::RustsideTough, "Scrapyard", {-3, 0, 4}, true},
+    {NpcKind::RustsideTough, "Scrapyard", {4, 0, 6}, true},
+    {NpcKind::BrickyardsTough, "Scrapyard", {0, 0, 9}, true},
+    {NpcKind::PoliceOfficer, "Police Station", {-3, 0, 3}},
+    {NpcKind::PoliceOfficer, "Police Station", {3, 0, 4}},
+    {NpcKind::PoliceOfficer, "Police Parking", {-3, 0, -2}},
+    {NpcKind::Clerk, "Plaza", {-6, 0, 4}},
+    {NpcKind::Tourist, "Plaza", {7, 0, 6}},
+    {NpcKind::Student, "Park", {3, 0, 5}},
+    {NpcKind::Grandad, "Park", {-4, 0, 3}},
+};
+
 }  // namespace
 
 void AddSpawnPoints(Scene& scene) {
@@ -89,7 +113,13 @@ void AddSpawnPoints(Scene& scene) {
         const Place& place = PlaceNamed(placeName);
         root.AddChild("Parked Vehicle", place.Position, place.Rotation()).Add<ObjectRespawner>().ObjectPrefab = kind;
     }
-    // TODO(population): ObjectRespawners for guards and maniacs.
+    for (const auto& [kind, placeName, offset, guard] : kPeople) {
+        const Place& place = PlaceNamed(placeName);
+        Object& spot = root.AddChild("Person", place.Offset(offset), place.Rotation() * Yaw(180));
+        auto& respawner = spot.Add<ObjectRespawner>();
+        respawner.ObjectPrefab = NpcTemplate(kind);
+        respawner.SpawnGuardNpc = guard;
+    }
     // TODO(economy): ObjectRespawners for pickups and collection items.
 }
 

@@ -56,8 +56,7 @@ Routine PlayerDieManager::DeathRoutine() {
     Links.MenuManager->OpenPanel(Links.DeadPanel);
     co_await FadeTo(BlackScreenLevel, FadeSpeed);
 
-    // TODO(population): ReturnToPoolAllEnemiesAroundPoint instead, which also clears people and vehicles away.
-    EntityManager::Instance()->ReturnAllLivingRagdollsAroundPoint(player().Position(), ClearAroundRadius);
+    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(player().Position(), ClearAroundRadius);
     RessurectPlayer();
     co_await ShowMessage();
     // TODO(services): show an interstitial advert.

@@ -16,7 +16,8 @@ void PowerWeapon::Hurt(HitEntity& victim, DamageType type, Vec3 point) {
     if (victim.Host().HasTag("Player")) return;
     if (!player) SetWeaponOwner(EntityManager::Instance()->Player());
     victim.OnHit(type, WeaponOwner(), Damage, point, kZero, DefenceIgnorance);
-    // TODO(population): EntityManager's OverallAlarm, 20 m around the point.
+    constexpr float kAlarmRange = 20;  ///< Metres.
+    EntityManager::Instance()->OverallAlarm(WeaponOwner(), victim, point, kAlarmRange);
     PlayHitSound(point);
     if (const auto factions = FactionsManager::Instance()) factions->PlayerAttackHuman(victim);
 }

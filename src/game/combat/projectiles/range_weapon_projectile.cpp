@@ -1,4 +1,5 @@
 #include "game/combat/projectiles/range_weapon_projectile.h"
+#include "game/character/entity_manager.h"
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -29,7 +30,8 @@ void RangeWeaponProjectile::Attack(Ref<HitEntity> owner) {
         const Vec3 direction = aim - muzzle.Position();
         Launch(owner, Dot(direction, muzzle.Forward()) < 0 ? shot.HitVector : direction);
     }
-    // TODO(population): the player's shot raises the OverallAlarm at the muzzle, within ShootAlarmRange.
+    if (player && ShootAlarmRange > 0)
+        EntityManager::Instance()->OverallAlarm(owner, shot.HitEntity, MuzzleOrSelf().Position(), ShootAlarmRange);
 }
 
 void RangeWeaponProjectile::Attack(Ref<HitEntity> owner, Vec3 direction) {

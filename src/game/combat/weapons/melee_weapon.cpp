@@ -1,4 +1,5 @@
 #include "game/combat/weapons/melee_weapon.h"
+#include "game/character/entity_manager.h"
 
 #include "engine/physics/collider.h"
 #include "game/character/player/player.h"
@@ -115,7 +116,8 @@ void MeleeWeapon::MeleeAttack(int attackState) {
         StartRoutine(SwitchAfter(animation.AnimationLength, animation.DamageTrigger, false));
         Raise(PerformAttackEvent);
     }
-    // TODO(population): the player's blow raises the OverallAlarm, without a victim, within an AlarmRange of 5 m.
+    constexpr float AlarmRange = 5;  ///< Metres.
+    if (player) EntityManager::Instance()->OverallAlarm(player, {}, Position(), AlarmRange);
 }
 
 Routine MeleeWeapon::SwitchAfter(float seconds, Ref<MeleeDamageTrigger> trigger, bool on) {

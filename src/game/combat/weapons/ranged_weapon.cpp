@@ -1,4 +1,5 @@
 #include "game/combat/weapons/ranged_weapon.h"
+#include "game/character/entity_manager.h"
 
 #include "engine/physics/physics.h"
 #include "game/character/player/player_manager.h"
@@ -186,7 +187,10 @@ void RangedWeapon::Land(Ref<HitEntity> owner, const CastResult& shot) {
     LastHitDirectionVector = shot.HitVector;
     LastHitPosition = shot.HitPosition;
     Raise(AfterAttackEvent);
-    // TODO(population): the player's shot raises the OverallAlarm at the muzzle, within ShootAlarmRange.
+    if (player && ShootAlarmRange > 0) {
+        EntityManager::Instance()->OverallAlarm(owner, shot.HitEntity, Muzzle ? Muzzle->Position() : Position(),
+                                                ShootAlarmRange);
+    }
 }
 
 }  // namespace Game

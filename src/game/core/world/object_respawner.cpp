@@ -2,6 +2,8 @@
 
 #include "game/character/entity_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/smart/smart_humanoid_controller.h"
 
 namespace Game {
 
@@ -41,10 +43,21 @@ void ObjectRespawner::PrepareOnce() {
 void ObjectRespawner::Spawn() {
     const Ref<PoolManager> pools = PoolManager::Instance();
     controlledObject = pools->GetFromPool(ObjectPrefab, Position(), Rotation());
-    // TODO(population): an Entity that is an NPC gets the quiet controller type Simple and the controller Smart when
-    // SpawnGuardNpc, else Simple. A smart humanoid controller starts its back-to-dummy logic unless SpawnGuardNpc, and
-    // IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc.
+    if (ObjectType == RespawnedObjectType::Entity) SetUpNpc(*controlledObject);
     pools->AddBeforeReturnEvent(controlledObject, {this, &ObjectRespawner::OnObjectReturning});
+}
+
+void ObjectRespawner::SetUpNpc(Object& object) const {
+    using Type = BaseNPC::NPCControllerType;
+    const Ref<BaseNPC> npc = object.Get<BaseNPC>();
+    if (!npc) return;
+    npc->QuietControllerType = Type::Simple;
+    npc->ChangeController(SpawnGuardNpc ? Type::Smart : Type::Simple);
+    const Ref<SmartHumanoidController> smart = npc->CurrentControllerAs<SmartHumanoidController>();
+    if (!smart) return;
+    // A guard stays on watch; anyone else calms down in the end.
+    if (!SpawnGuardNpc) smart->InitBackToDummyLogic();
+    smart->IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc;
 }
 
 void ObjectRespawner::OnObjectReturning(Object& object) {

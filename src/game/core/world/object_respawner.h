@@ -33,6 +33,8 @@ private:
 
     void PrepareOnce();
     void Spawn();
+    /// An NPC stands calm, or on guard.
+    void SetUpNpc(Object& object) const;
     void OnObjectReturning(Object& object);
 
     bool awaked = false;

@@ -7,6 +7,7 @@
 #include "game/character/sensors/character_sensors.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
+#include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 
 namespace Game {
@@ -34,7 +35,8 @@ void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newD
     rigidbodies = rootObject.GetAllInChildren<Rigidbody>();
     damageRecievers.clear();
     for (const Ref<Rigidbody>& body : rigidbodies) {
-        if (std::ranges::count(SourcedBonesNames, body->Host().Name())) AddReciever(body->Host(), rootObject);
+        const std::string_view name = body->Host().Name();
+        if (IsHipsName(name) || std::ranges::count(SourcedBonesNames, name)) AddReciever(body->Host(), rootObject);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "game/character/human.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 
@@ -199,7 +200,8 @@ void RagdollWakeUper::LeaveCorpse(HitEntity& owner, bool callOnDieEvent) {
     SetKinematic(false);
     if (callOnDieEvent) owner.OnDieEventCaller();
     if (auto* human = dynamic_cast<Human*>(&owner)) human->ScheduleCorpseRemoval();
-    // TODO(population): the corpse of a HumanoidStatusNPC returns to its pool after his RagdollDestroyTime.
+    if (const auto* npc = dynamic_cast<HumanoidStatusNPC*>(&owner); npc && npc->RagdollDestroyTime > 0)
+        PoolManager::Instance()->ReturnToPoolWithDelay(rootTransform, npc->RagdollDestroyTime);
 }
 
 }  // namespace Game

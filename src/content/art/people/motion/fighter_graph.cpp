@@ -34,8 +34,8 @@ void DeclareParameters(GraphBuilder& graph) {
         .Triggers({"GetIn", "GetOut", "StartInCar"});
 }
 
-void AddFootwork(LayerBuilder& body) {
-    body.State("Grounded", GroundMotion()).In("OnFoot").SpeedFrom("GroundedSpeedMultiplier");
+void AddFootwork(LayerBuilder& body, Motion ground) {
+    body.State("Grounded", std::move(ground)).In("OnFoot").SpeedFrom("GroundedSpeedMultiplier");
     body.State("Strafe", StrafeMotion("Sideways")).In("OnFoot").SpeedFrom("GroundedSpeedMultiplier");
     body.State("Airborne", AirMotion());
     body.State("Smash", SmashClip()).In("Acting").Solo();
@@ -162,14 +162,14 @@ void AddVehicles(LayerBuilder& body) {
 
 }  // namespace
 
-GraphBuilder FighterGraph(std::string name, const FighterBehaviours& behaviours) {
+GraphBuilder FighterGraph(std::string name, const FighterBehaviours& behaviours, Motion ground) {
     GraphBuilder graph(std::move(name));
     DeclareParameters(graph);
     LayerBuilder& body = graph.Layer("Body");
     LayerBuilder& arms = graph.Layer("Arms").Mask({BoneName(HumanBone::Spine)}).KeepFacing();
     arms.State("Free").In("Ready");
 
-    AddFootwork(body);
+    AddFootwork(body, ground.Source || !ground.Children.empty() ? std::move(ground) : GroundMotion());
     AddStrikes(body, arms);
     for (const GunHandling& gun : GunHandlings()) AddGun(arms, gun);
     AddVehicles(body);

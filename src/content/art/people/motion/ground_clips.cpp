@@ -105,14 +105,18 @@ BodyPose CrouchStance() {
         .Feet(Planted(0.17f, 0.17f, 8), Planted(0.17f, -0.2f, 22, 36));
 }
 
-Motion GroundMotion() {
+Motion GroundMotion() { return GroundMotion({.Walk = 0.25f, .Jog = 0.5f, .Run = kFullStick, .Sprint = 1}); }
+
+Motion WalkMotion() { return Cornering("Walk", kWalk, 4); }
+
+Motion GroundMotion(const Paces& paces) {
     const Motion onTheSpot =
         Blend1D("Turn", {{-1.2f, TurnClip("TurnLeft", -1)}, {0, IdleClip()}, {1.2f, TurnClip("TurnRight", 1)}});
     return Blend1D("Forward", {{0, onTheSpot},
-                               {0.25f, Cornering("Walk", kWalk, 4)},
-                               {0.5f, Cornering("Jog", kJog, 9)},
-                               {kFullStick, Cornering("Run", kRun, 15)},
-                               {1, Cornering("Sprint", kSprint, 20, kSprintBoost)}});
+                               {paces.Walk, Cornering("Walk", kWalk, 4)},
+                               {paces.Jog, Cornering("Jog", kJog, 9)},
+                               {paces.Run, Cornering("Run", kRun, 15)},
+                               {paces.Sprint, Cornering("Sprint", kSprint, 20, kSprintBoost)}});
 }
 
 Motion CrouchMotion() {

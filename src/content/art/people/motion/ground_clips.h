@@ -14,6 +14,13 @@ BodyPose CrouchStance();
 
 /// Idle, turning on the spot, walk, jog, run (at 0.8) and sprint, by "Forward" and "Turn".
 Motion GroundMotion();
+/// The values of "Forward" at which each gait is reached.
+struct Paces {
+    float Walk, Jog, Run, Sprint;
+};
+Motion GroundMotion(const Paces& paces);
+/// The walk alone, by "Turn".
+Motion WalkMotion();
 /// By "Forward".
 Motion CrouchMotion();
 /// Facing ahead and moving any way, by "Forward" and a sideways parameter.

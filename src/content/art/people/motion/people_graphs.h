@@ -13,7 +13,13 @@ struct FighterBehaviours {
 
 /// Standing, running, strafing, falling, all weapons and all seats: the whole graph of a gangster or a police officer.
 /// Its layers are "Body", where the ground state is "Grounded", and "Arms". Add to it before building if need be.
-Engine::GraphBuilder FighterGraph(std::string name, const FighterBehaviours& behaviours);
+/// Without `ground` it moves as the hero does on the ground.
+Engine::GraphBuilder FighterGraph(std::string name, const FighterBehaviours& behaviours, Engine::Motion ground = {});
+
+/// A smart NPC's: root-motion walk at a "Forward" of 0.5, run at 1 and sprint at 2.5.
+Engine::Graph SmartGraph(const FighterBehaviours& behaviours);
+/// A calm NPC's: he stands, and walks while "Walk" is set ("BiCycle" sits him on a bicycle).
+Engine::Graph QuietGraph();
 
 /// A fighter who also crouches, jumps, glides, flies, swims, climbs, ropes, rides and uses the powers.
 ///

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/content.h"
+
+namespace Content {
+
+/// Everyone the city puts on its streets, by role.
+enum class NpcKind {
+    Clerk,
+    Jogger,
+    Grandad,
+    Student,
+    Builder,
+    Tourist,
+    PoliceOfficer,
+    BrickyardsTough,
+    RustsideTough,
+    HostileRobot,
+};
+
+/// A pooled NPC, with a quiet and a smart controller, a ragdoll and a set of weapons.
+Template NpcTemplate(NpcKind kind);
+
+}  // namespace Content

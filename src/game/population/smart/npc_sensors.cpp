@@ -1,0 +1,56 @@
+#include "game/population/smart/npc_sensors.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/session/game_manager.h"
+#include "game/population/body_part_damage_reciever.h"
+#include "game/population/driver_status.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Game {
+namespace {
+
+/// Whoever stands behind the collider: a body part counts as its owner.
+Ref<HitEntity> EntityOf(const Collider& collider) {
+    const Ref<HitEntity> entity = collider.GetInParents<HitEntity>();
+    const auto* part = dynamic_cast<BodyPartDamageReciever*>(entity.Get());
+    return part && part->RerouteEntity ? part->RerouteEntity : entity;
+}
+
+}  // namespace
+
+void NPCSensor::OnTriggerEnter(Collider& other) {
+    if (!IsWatching()) return;
+    SmartHumanoidController& brain = *SmartNpcController;
+    const Ref<DrivableVehicle> vehicle = other.GetInParents<DrivableVehicle>();
+    // An empty vehicle is no foe: a maniac would shoot up every parked car in the street.
+    if (const Ref<HitEntity> entity = EntityOf(other); entity && !vehicle) brain.AddTarget(entity, false);
+    if (!vehicle || !vehicle->CurrentDriver) return;
+    const Ref<VehicleStatus> status = vehicle->GetInChildren<VehicleStatus>();
+    if (vehicle->DriverIsVulnerable()) {
+        brain.AddTarget(vehicle->CurrentDriver, true);
+    } else if (status) {
+        brain.AddTarget(status, false);
+    }
+    if (brain.VehiclesAsTargets && status) brain.AddTarget(status, true);
+}
+
+void NPCSensor::OnTriggerExit(Collider& other) {
+    if (!IsWatching()) return;
+    const Ref<HitEntity> entity = EntityOf(other);
+    if (!entity) return;
+    SmartNpcController->RemoveTarget(entity, true);
+    if (DebugLog && GameManager::ShowDebugs()) Log::Info("{}", entity->Host().Name());
+}
+
+void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider&) {
+    if (HumanoidController) HumanoidController->UpdateSensorInfo(SensorType);
+}
+
+void DummyNPCSensor::OnTriggerStay(Collider&) { counter = 1; }
+
+void DummyNPCSensor::OnFrame() {
+    if (counter > 0) counter -= Time::Delta();
+}
+
+}  // namespace Game

@@ -1,0 +1,152 @@
+#include "content/tables/factions.h"
+#include "content/templates/people/npcs.h"
+#include "engine/physics/collider.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/smart/smart_humanoid_controller.h"
+#include "game/population/smart/smart_humanoid_weapon_controller.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using Content::NpcKind;
+using Type = BaseNPC::NPCControllerType;
+
+/// People from the city's pools on a floor, with the city's relations.
+class Npcs : public SceneTest {
+protected:
+    void SetUp() override {
+        Spawn<PoolManager>();
+        Spawn<FactionsManager>([](FactionsManager& manager) { manager.m_RelationManager = Content::RelationTables(); });
+        Build([](Object& floor) {
+            floor.SetLayer(Layer::Terrain);
+            floor.Add<BoxCollider>(Vec3{200, 1, 200}, Vec3{0, -0.5f, 0});
+        });
+    }
+
+    BaseNPC& Take(NpcKind kind, Vec3 at = kZero) {
+        return *PoolManager::Instance()->GetFromPool(Content::NpcTemplate(kind), at).Get<BaseNPC>();
+    }
+    HitEntity& Someone(Faction faction, Vec3 at = {0, 0, 30}) {
+        return Spawn<HitEntity>([faction](HitEntity& entity) { entity.Faction = faction; }, at);
+    }
+    static SmartHumanoidController& Brain(const BaseNPC& npc) {
+        return *npc.CurrentControllerAs<SmartHumanoidController>();
+    }
+    static void GoBack(const BaseNPC& npc) { PoolManager::Instance()->ReturnToPool(npc.Host()); }
+};
+
+TEST_F(Npcs, SwitchingToTheSameControllerKeepsItAndAMissingOneIsNamed) {
+    BaseNPC& clerk = Take(NpcKind::Clerk);
+    EXPECT_EQ(clerk.CurrentControllerType(), Type::Simple);
+    Ref<BaseControllerNPC> smart;
+    clerk.ChangeController(Type::Smart, smart);
+    Ref<BaseControllerNPC> again;
+    clerk.ChangeController(Type::Smart, again);
+    EXPECT_EQ(again, smart);
+    EXPECT_EQ(&smart->Host().Parent()->Get<BaseNPC>()->Host(), &clerk.Host());
+    try {
+        clerk.ChangeController(Type::Pedestrian);
+        ADD_FAILURE();
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Controller type 'Pedestrian' for NPC 'Clerk(Clone)' not assigned!");
+    }
+}
+
+TEST_F(Npcs, OnlyAnAlarmBySomeoneNotAFriendMakesHimSmart) {
+    BaseNPC& officer = Take(NpcKind::PoliceOfficer);
+    officer.OnAlarm(Someone(Faction::Civilian));
+    EXPECT_EQ(officer.CurrentControllerType(), Type::Simple);
+    HitEntity& thug = Someone(Faction::Gang);
+    officer.OnAlarm(thug);
+    ASSERT_EQ(officer.CurrentControllerType(), Type::Smart);
+    EXPECT_THAT(Brain(officer).PersonalTargets(), testing::ElementsAre(Ref<HitEntity>(thug)));
+}
+
+TEST_F(Npcs, APooledBrainForgetsTheGrudgesOfItsLastNpc) {
+    BaseNPC& first = Take(NpcKind::BrickyardsTough);
+    first.OnAlarm(Someone(Faction::Police));
+    const Ref<SmartHumanoidController> brain = first.CurrentControllerAs<SmartHumanoidController>();
+    ASSERT_FALSE(brain->PersonalTargets().empty());
+    GoBack(first);
+    RunFrames();
+    BaseNPC& second = Take(NpcKind::BrickyardsTough, {5, 0, 0});
+    second.ChangeController(Type::Smart);
+    EXPECT_TRUE(Brain(second).PersonalTargets().empty());
+    EXPECT_EQ(Brain(second).SearchingStartTime, 0);
+}
+
+TEST_F(Npcs, ACowardRunsFlatOutForTwoSecondsAndThenAtHisRunningPace) {
+    BaseNPC& clerk = Take(NpcKind::Clerk);
+    HitEntity& thug = Someone(Faction::Gang, {0, 0, 6});
+    clerk.Get<BaseStatusNPC>()->OnHit(DamageType::MeleeHit, thug, 1);
+    ASSERT_EQ(clerk.CurrentControllerType(), Type::Smart);
+    SmartHumanoidController& brain = Brain(clerk);
+    RunSeconds(1);
+    EXPECT_EQ(brain.CurrentActionState(), ActionState::RunOut);
+    EXPECT_FLOAT_EQ(brain.MoveSpeed(), brain.RunSpeed * SmartHumanoidController::RunOutSpeedCounter);
+    RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(brain.MoveSpeed(), brain.RunSpeed);
+    EXPECT_GT(Distance(clerk.Position(), thug.Position()), 6);
+}
+
+TEST_F(Npcs, WithEmptyGunsHeFightsWithHisFistsAndAPooledSetRefillsThem) {
+    BaseNPC& tough = Take(NpcKind::BrickyardsTough);
+    tough.ChangeController(Type::Smart);
+    SmartHumanoidWeaponController& hands = *Brain(tough).WeaponController;
+    auto& gun = dynamic_cast<RangedWeapon&>(*hands.CurrentWeapon());
+    const int reserve = gun.AmmoOutOfCartridgeCount;
+    ASSERT_GT(reserve, 0);
+    gun.AmmoOutOfCartridgeCount = 0;
+    gun.SetAmmoInCartridgeCount(0);
+    EXPECT_FALSE(hands.CheckCurrentWeaponAmmoExist());
+    EXPECT_TRUE(hands.ActivateWeaponByType(WeaponArchetype::Melee));
+    EXPECT_FALSE(hands.ActivateWeaponByType(WeaponArchetype::Ranged));
+    EXPECT_EQ(hands.CurrentArchetype(), WeaponArchetype::Melee);
+
+    GoBack(tough);
+    RunFrames();
+    BaseNPC& next = Take(NpcKind::BrickyardsTough);
+    next.ChangeController(Type::Smart);
+    EXPECT_EQ(dynamic_cast<RangedWeapon&>(*Brain(next).WeaponController->CurrentWeapon()).AmmoOutOfCartridgeCount,
+              reserve);
+}
+
+TEST_F(Npcs, AnOldCorpseGoingBackLeavesTheNewBodyOfARespawnedNpc) {
+    BaseNPC& clerk = Take(NpcKind::Clerk);
+    auto& status = dynamic_cast<HumanoidStatusNPC&>(*clerk.StatusNpc);
+    status.Die();
+    RunFrames();
+    const Ref<RagdollMark> mark = Scenes::Find<RagdollMark>();
+    ASSERT_TRUE(mark);
+    const Ref<Object> corpse = mark->Host().Root();
+    ASSERT_FALSE(clerk.Host().IsActive());
+
+    BaseNPC& again = Take(NpcKind::Clerk);
+    ASSERT_EQ(&again, &clerk);
+    const Ref<Object> knockedDown = status.ReplaceOnRagdoll(true, DamageType::Collision, false);
+    ASSERT_TRUE(knockedDown);
+    PoolManager::Instance()->ReturnToPool(corpse);
+    EXPECT_EQ(status.CurrentRagdoll(), knockedDown);
+}
+
+TEST_F(Npcs, PausedHisBodyKeepsStillAndSane) {
+    BaseNPC& tough = Take(NpcKind::RustsideTough);
+    tough.OnAlarm(Someone(Faction::Police, {0, 0, 8}));
+    RunSeconds(1);
+    const Vec3 before = tough.Position();
+    Time::SetScale(0);
+    RunFrames(10);
+    Time::SetScale(1);
+    EXPECT_FALSE(std::isnan(tough.Position().x) || std::isnan(tough.NPCRigidbody->Velocity().x));
+    EXPECT_THAT(tough.Position(), IsNear(before, 0.01f));
+}
+
+}  // namespace
+}  // namespace Testing
