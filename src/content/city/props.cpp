@@ -2,10 +2,12 @@
 
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
+#include "content/city/layout/city_layout.h"
 #include "content/city/pieces/walls.h"
 #include "content/templates/scenery/gate.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/traffic/traffic_light.h"
 
 namespace Content {
 namespace {
@@ -128,20 +130,41 @@ constexpr PropStyle kProps[] = {
     {"Traffic Light", TrafficLight, {0.3f, 6, 0.3f}, 0, 100},
 };
 
+/// Across the lanes that arrive at the light: from the light's post to the middle of the street.
+void AddStopBox(Object& root, Game::TrafficLight& light) {
+    constexpr float kDepth = 1.5f, kHeight = 2;  ///< Metres.
+    constexpr float kWidestHalfStreet = 9;
+    const auto& junctions = Layout().Junctions;
+    const auto nearest = std::ranges::min_element(junctions, {}, [&](const Junction& junction) {
+        return junction.HasLights ? Distance(XZ(root.Position()), junction.Centre) : kInfinity;
+    });
+    const float toMiddle = nearest == junctions.end() ? 0 : -root.PointToLocal(FromXZ(nearest->Centre)).x;
+    const float width = toMiddle > 0 && toMiddle < kWidestHalfStreet ? toMiddle : kWidestHalfStreet;
+    Object& stop = root.AddChild("Stop Line", {-width / 2, kHeight / 2, kDepth / 2});
+    stop.SetLayer(Layer::TrafficPseudoObstacles);
+    stop.Add<BoxCollider>(Vec3{width, kHeight, kDepth}).SetTrigger(true);
+    for (const auto color : {Game::TrafficLight::TrafficLightColor::Red, Game::TrafficLight::TrafficLightColor::Yellow})
+        light.LightAndObjects[static_cast<int>(color)].Objects.push_back(stop);
+}
+
 void AddSignalLamps(Object& root, float reach) {
+    constexpr float kSignalTimes[] = {20, 3, 20};  ///< Seconds of red, yellow and green.
     static const auto lenses = [] {
         std::vector<MeshPtr> meshes;
         for (int i = 0; i < std::ssize(kSignals); ++i)
             meshes.push_back(ToMesh(SignalLens(i, -0.2f, kSignals[i].second)));
         return meshes;
     }();
-    // TODO(population): let a TrafficLight switch these, with a stop line across the lanes.
-    const bool facesEastOrWest = std::abs(root.Forward().x) > 0.5f;
+    Game::TrafficLight& light = root.Add<Game::TrafficLight>();
+    // Lights along one street are in step, and the crossing street's run the mirror cycle.
+    light.RedFirst = std::abs(root.Forward().x) > 0.5f;
     for (int i = 0; i < std::ssize(kSignals); ++i) {
         Object& lamp = root.AddChild(kSignals[i].first);
         AddModel(lamp, lenses[i], LuminousMaterial()).MaxDistance = reach;
-        lamp.SetActive(i == (facesEastOrWest ? 0 : 2));
+        light.LightAndObjects.push_back(
+            {static_cast<Game::TrafficLight::TrafficLightColor>(i), kSignalTimes[i], {lamp}});
     }
+    AddStopBox(root, light);
 }
 
 void BuildProp(Object& root, PropKind kind) {

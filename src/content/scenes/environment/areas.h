@@ -38,6 +38,8 @@ void AddBoarding(Scene& scene);
 /// The stations, their cut-scenes and their map. It needs the interface, the controls and the boarding.
 void AddMetro(Scene& scene);
 void AddSpawnPoints(Scene& scene);
+/// The traffic and the people on the sidewalks. It needs the factions.
+void AddTraffic(Scene& scene);
 /// The garage that keeps the player's own vehicle, and the vehicles' items. It needs the spawn points and the items.
 void AddGarage(Scene& scene);
 /// Collects the props and spawn points of all parts before it.

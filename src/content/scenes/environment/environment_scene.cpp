@@ -27,6 +27,7 @@ Slices Build(Scene& scene) {
     AddMetro(scene);
     AddGameStart(scene);
     AddSpawnPoints(scene);
+    AddTraffic(scene);
     AddGarage(scene);
     AddStash(scene);
 }

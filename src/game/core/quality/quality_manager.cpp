@@ -5,6 +5,8 @@
 #include "engine/serial/enum_names.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/waiting_panel_controller.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "game/population/traffic/traffic_slider.h"
 
 namespace Game {
 namespace {
@@ -83,13 +85,17 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel) {
     SetCountVehicles(isLow ? MinCountVehicles : CountVehicles());
 }
 
-// TODO(population): both setters refresh the density slider and give a traffic manager, if any, the unclamped count.
+// The profile keeps the count within the slider's range; a traffic manager takes it as it comes.
 void QualityManager::SetCountVehicles(int count) {
     BaseProfile::StoreValue(Clamp(count, MinCountVehicles, MaxCountVehicles), kVehiclesKey);
+    TrafficSlider::UpdteValue();
+    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny()) traffic->MaxCountVehicles = count;
 }
 
 void QualityManager::SetCountPedestrians(int count) {
     BaseProfile::StoreValue(Clamp(count, MinCountPedestrians, MaxCountPedestrians), kPedestriansKey);
+    TrafficSlider::UpdteValue();
+    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny()) traffic->MaxCountPedestrians = count;
 }
 
 void QualityManager::ChangeFog(bool disable) {

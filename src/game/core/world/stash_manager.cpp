@@ -6,6 +6,7 @@
 #include "game/combat/areas/effect_area.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
+#include "game/population/traffic/traffic_light.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ void StashManager::UpdateObjects() {
     list(props);
     list(Scenes::FindAll<ObjectRespawner>(Inactive::Include));
     list(Scenes::FindAll<EffectArea>(Inactive::Include));
-    // TODO(population): list the traffic lights.
+    list(Scenes::FindAll<TrafficLight>(Inactive::Include));
     Log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}", ObjectsToManage.size() - countBefore,
               props.size(), ObjectsToManage.size());
 }
