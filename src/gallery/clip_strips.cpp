@@ -3,6 +3,7 @@
 #include "content/art/people/hero_model.h"
 #include "content/art/people/jet_wings.h"
 #include "content/art/people/motion/people_graphs.h"
+#include "content/art/people/mounts.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/render/renderer.h"
 #include "gallery/contact_sheet.h"
@@ -38,7 +39,35 @@ Object& ShowHero(Studio& studio, bool wings, const std::string& holding) {
 
 }  // namespace
 
+void ClipStrips::WriteMounts(const std::filesystem::path& folder) const {
+    constexpr float kMountReach = 2.6f;
+    Studio studio(Int2{CellSize});
+    Object& stable = studio.Show([](Object&) {});
+    const Content::Mounts mounts = AddMounts(stable);
+    std::filesystem::create_directories(folder);
+    for (Animator* mount : {&mounts.Dino, &mounts.Horse, &mounts.Dragon}) {
+        mount->Host().SetActive(true);
+        for (const AnimatorGraph::BoundClip& bound : mount->GetGraph()->Clips) {
+            const AnimationClip& clip = *bound.Source;
+            const std::string name = mount->Host().Name() + " " + clip.Name;
+            if (name.find(Filter) == std::string::npos) continue;
+            ContactSheet sheet(std::max(kLeastPageWidth, CellSize));
+            for (const float heading : Headings) {
+                for (int frame = 0; frame < Frames; ++frame) {
+                    const float share = static_cast<float>(frame) / std::max(1, clip.Loops ? Frames : Frames - 1);
+                    clip.ApplyTo(mount->Host(), share);
+                    sheet.Add(fmt::format("{} {:.2f}", name, share * clip.Length),
+                              studio.Photograph(kUp * 1.4f, kMountReach, Euler(kPitch, heading, 0)));
+                }
+            }
+            sheet.Save(folder / (name + ".png"));
+        }
+        mount->Host().SetActive(false);
+    }
+}
+
 void ClipStrips::Write(const std::filesystem::path& folder) const {
+    if (Mounts) return WriteMounts(folder);
     Studio studio(Int2{CellSize});
     Object& hero = ShowHero(studio, Wings, Holding);
     const Object& hips = *hero.Find(BonePath(HumanBone::Hips));

@@ -12,10 +12,14 @@ struct ClipStrips {
     int Frames = 8;
     int CellSize = 240;
     bool Wings = false;
+    bool Mounts = false;  ///< The creatures that he rides, in place of him.
     std::string Holding;  ///< The template of a weapon in his right hand; none when empty.
 
     /// Writes a PNG of each clip for people into `folder`, played by the hero.
     void Write(const std::filesystem::path& folder) const;
+
+private:
+    void WriteMounts(const std::filesystem::path& folder) const;
 };
 
 }  // namespace Gallery

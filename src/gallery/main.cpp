@@ -25,6 +25,7 @@ int main(int argc, char** argv) try {
     clips->add_option("--frames", strips.Frames, "Pictures a row")->check(CLI::Range(1, 60));
     clips->add_option("--size", strips.CellSize, "Pixels a picture")->check(CLI::Range(64, 1920));
     clips->add_flag("--wings", strips.Wings, "With spread wings");
+    clips->add_flag("--mounts", strips.Mounts, "The creatures that he rides");
     clips->add_option("--holding", strips.Holding, "The template of a weapon in his hand");
     clips->callback([&] { strips.Write(folder); });
 

@@ -17,6 +17,7 @@
 #include "game/population/factions/relation_manager.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
+#include "game/ui/screen/ui_game.h"
 
 namespace Content {
 namespace {
@@ -170,6 +171,7 @@ void AddCrosshair(Widget game, TargetManager& aiming) {
 void AddDeathScreens(Widget game, PlayerDieManager& deaths) {
     const Widget canvas = game.Parent();
     const Widget dead = canvas.Panel("Dead", Colors::Clear);
+    dead.Host().Add<OnPlayerDeath>();
     deaths.Links = {
         .MenuManager = canvas,
         .DeadPanel = dead,

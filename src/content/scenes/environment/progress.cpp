@@ -11,7 +11,9 @@
 #include "content/templates/weapons/launchers.h"
 #include "content/templates/weapons/melee.h"
 #include "game/camera/input/control_names.h"
+#include "game/camera/input/pads/button_handler.h"
 #include "game/character/abilities/super_kick.h"
+#include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/target_manager.h"
@@ -77,6 +79,17 @@ void LinkKickButtons(SuperKick& kick, const Object& game) {
     kick.SuperSlapButton = game.FindDeep(ControlNames::SuperSlapName);
 }
 
+/// The mounts take the hero's place and wings, and the dragon takes off through his flight button.
+void LinkMounts(UIGame& screen, const Player& hero) {
+    screen.characterSkin = hero.rootModel;
+    screen.dino = hero.dino->Host();
+    screen.horse = hero.horse->Host();
+    screen.dragon = hero.dragon->Host();
+    screen.wingsMachine = hero.Get<AnimationController>()->JetWing;
+    screen.flyBtnForDragon = screen.flyBtn;
+    if (screen.flyBtn) screen.onGroundControls = screen.flyBtn->Host().Parent();
+}
+
 }  // namespace
 
 void AddProgress(Scene& scene) {
@@ -88,6 +101,7 @@ void AddProgress(Scene& scene) {
     AddWeaponStatus(game, *scene.Get<WeaponController>());
     LinkKickButtons(*scene.Get<SuperKick>(), game.Host());
     AddCrosshair(game, *scene.Get<TargetManager>());
+    LinkMounts(*scene.Get<UIGame>(), *scene.Get<Player>());
 }
 
 }  // namespace Content::Environment

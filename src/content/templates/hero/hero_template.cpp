@@ -4,6 +4,7 @@
 #include "content/art/people/hero_model.h"
 #include "content/art/people/jet_wings.h"
 #include "content/art/people/motion/people_graphs.h"
+#include "content/art/people/mounts.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
@@ -116,6 +117,16 @@ void AddPlayer(Object& root, Object& model, Template ragdoll) {
     root.Add<PlayerSetuperHelper>();
 }
 
+void RideMounts(Object& root, AnimationController& controller) {
+    const Mounts mounts = AddMounts(root);
+    Player& player = *root.Get<Player>();
+    player.dino = mounts.Dino;
+    player.horse = mounts.Horse;
+    player.dragon = mounts.Dragon;
+    controller.dino = mounts.Dino.Host();
+    controller.horse = mounts.Horse.Host();
+}
+
 void BuildDriverStatus(Object& root) {
     constexpr float kTrunkRadius = 0.35f;
     root.SetLayer(Layer::Character);
@@ -162,6 +173,7 @@ void BuildHero(Object& root, const HeroLook& look) {
     hold.leftIKHandTarget = root.AddChild("Left Hand Target");
     hold.leftIKHandHint = root.AddChild("Left Elbow Hint");
     AddPlayer(root, model, look.Ragdoll);
+    RideMounts(root, controller);
     AddDriving(root);
     AddRides(root, model);
     AddHeroWeapons(root, skeleton, *hands.Weapons);

@@ -19,7 +19,22 @@ class DriverStatus;
 /// `AnimationController` how to move.
 class Player : public Human {
 public:
-    enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
+    /// The state machine makes only those up to `FlyAim`; the rest name what he rides.
+    enum class MoveState {
+        Default,
+        Aim,
+        Crouch,
+        Sprint,
+        Fly,
+        FlySprint,
+        FlyAim,
+        Dino,
+        DinoSprint,
+        Horse,
+        HorseSprint,
+        dragon,
+        dragonSprint
+    };
 
     /// How he bails out of a moving vehicle.
     struct JumpOut {
@@ -63,6 +78,7 @@ public:
     void UpdateOnFallImpact();
 
     MoveState State() const { return state; }
+    void SetMoveState(MoveState moveState) { state = moveState; }
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;

@@ -164,7 +164,7 @@ void Player::OnStateChanged(MoveState previous, const AttackState& attack) {
                      : state == Sprint ? pace
                                        : "Default");
     } else if (state == Fly || state == FlySprint) {
-        if (isDragonActive) dragon->SetFloat("speed", state == FlySprint ? 2.5f : 1);
+        if (isDragonActive) this->dragon->SetFloat("speed", state == FlySprint ? 2.5f : 1);
         UseCameraSet(std::string(isDragonActive ? "DragonFly" : "SuperFly") + (state == FlySprint ? "Sprint" : ""));
     } else if (state == Crouch) {
         UseCameraSet("Crouch");

@@ -66,8 +66,23 @@ public:
     /// Asks first.
     void ExitInMenu();
 
-    // TODO(ui): the mounts (ActivateDragon and the others, with their buttons and bodies), OnPlayerDeath, and the
-    // achievement, drop and pick-up panels.
+    // The mounts: the bodies that take the hero's place, and the buttons that change with them. All may be unset.
+    Ref<Object> characterSkin, dragon, dino, horse, wingsMachine, particleToDeactive;
+    Ref<ButtonHandler> flyBtnForDragon;
+    Ref<Object> flyOffBtn, aimBtn, dragonJumpBtn, dinoBiteBtn, dinoDeactivateBtn, horseDeactiveBtn;
+    Ref<Object> onGroundControls, pickObjectsParent, dinoWithoutControls;
+
+    void ActivateDragon();
+    void DeactivateDragon();
+    void ActivateDino();
+    void DeactivateDino();
+    void ActivateHorse();
+    void DeactivateHorse();
+    /// Takes him off whatever he rides, as his death does.
+    void OnPlayerDeath();
+
+    // TODO(services): the rewarded advert's grant and the pick-up offer zones switch the mounts on.
+    // TODO(ui): the achievement, drop and pick-up panels.
     // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel, and the analytics events "Gameplay_Start",
     // "Mission_Complete" and "Mission_Fail", each followed by the level's number.
 
@@ -75,8 +90,19 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void RecordWin(int starsCount);
+    void OffWings();
+    void DeactiveParticles();
+    /// The player's part of mounting or dismounting.
+    static void Mount(bool mounted);
 
     bool isCompleted = false;
+};
+
+/// On the death screen: whoever dies gets off what he rides.
+class OnPlayerDeath : public Component {
+    void OnEnable() override {
+        if (const Ref<UIGame> screen = UIGame::InstanceIfAny()) screen->OnPlayerDeath();
+    }
 };
 
 }  // namespace Game

@@ -1,0 +1,134 @@
+#include "game/camera/input/control_names.h"
+#include "game/camera/input/pads/button_handler.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Game {
+namespace {
+
+constexpr float kMountedKnockDown = 100, kKnockDown = 10;  ///< Metres a second of impact.
+constexpr float kWingsDelay = 0.3f, kParticlesTime = 3;    ///< Seconds.
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+Player& Hero() { return *PlayerManager::Instance()->Player; }
+
+void SelectFists() {
+    if (const auto weapons = PlayerManager::Instance()->WeaponController()) weapons->ActivateFists();
+}
+
+}  // namespace
+
+void UIGame::Mount(bool mounted) { Hero().OnCollisionKnockingTreshold = mounted ? kMountedKnockDown : kKnockDown; }
+
+void UIGame::ActivateDragon() {
+    if (flyBtnForDragon) flyBtnForDragon->SetDownState(ControlNames::FlyName);
+    for (const Ref<Object>& hidden : {flyOffBtn, aimBtn, characterSkin}) Show(hidden, false);
+    Show(dragon, true);
+    Show(flameBtn, true);
+    Mount(true);
+    Hero().isDragonActive = true;
+    Show(dragonJumpBtn, true);
+    Show(pickObjectsParent, false);
+    SelectFists();
+    CallAfter(kWingsDelay, &UIGame::OffWings);
+}
+
+void UIGame::OffWings() {
+    Show(wingsMachine, false);
+    if (!flyBtnForDragon) return;
+    // Let go of the first press, so that the second one counts as another.
+    flyBtnForDragon->SetUpState(ControlNames::FlyName);
+    if (onGroundControls && onGroundControls->IsActive()) {
+        flyBtnForDragon->SetDownState(ControlNames::FlyName);
+        CallAfter(kWingsDelay, [this] { flyBtnForDragon->SetUpState(ControlNames::FlyName); });
+    }
+}
+
+void UIGame::DeactivateDragon() {
+    Show(flyOffBtn, true);
+    Show(aimBtn, true);
+    Show(flameBtn, false);
+    Show(characterSkin, true);
+    Show(dragonJumpBtn, false);
+    Hero().isDragonActive = false;
+    Show(pickObjectsParent, true);
+    // TODO(services): clear the pick-up offer panel's dragon flag.
+    Mount(false);
+    Show(particleToDeactive, true);
+    CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
+    Show(dragon, false);
+}
+
+void UIGame::ActivateDino() {
+    Show(characterSkin, false);
+    Show(dino, true);
+    Hero().isDinoActive = true;
+    Show(dinoWithoutControls, false);
+    Mount(true);
+    Hero().SetMoveState(Player::MoveState::Dino);
+    Show(pickObjectsParent, false);
+    Show(dinoDeactivateBtn, true);
+    SelectFists();
+}
+
+void UIGame::DeactivateDino() {
+    Show(characterSkin, true);
+    Show(dino, false);
+    Hero().isDinoActive = false;
+    Show(dinoWithoutControls, true);
+    Mount(false);
+    Hero().SetMoveState(Player::MoveState::Default);
+    Show(pickObjectsParent, true);
+    Show(particleToDeactive, true);
+    // TODO(services): clear the pick-up offer panel's dinosaur flag.
+    Show(dinoBiteBtn, false);
+    CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
+    Show(dinoDeactivateBtn, false);
+}
+
+void UIGame::ActivateHorse() {
+    Show(characterSkin, false);
+    Show(horse, true);
+    Hero().isHorseActive = true;
+    Show(dinoWithoutControls, false);
+    Mount(true);
+    Hero().SetMoveState(Player::MoveState::Horse);
+    Show(pickObjectsParent, false);
+    SelectFists();
+    Show(horseDeactiveBtn, true);
+}
+
+void UIGame::DeactivateHorse() {
+    Show(characterSkin, true);
+    Show(horse, false);
+    Hero().isHorseActive = false;
+    Show(dinoWithoutControls, true);
+    Mount(false);
+    Hero().SetMoveState(Player::MoveState::Default);
+    Show(pickObjectsParent, true);
+    // TODO(services): clear the pick-up offer panel's horse flag.
+    Show(particleToDeactive, true);
+    CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
+    Show(horseDeactiveBtn, false);
+}
+
+void UIGame::DeactiveParticles() { Show(particleToDeactive, false); }
+
+void UIGame::OnPlayerDeath() {
+    const Player& hero = Hero();
+    if (hero.isHorseActive) {
+        DeactivateHorse();
+    } else if (hero.isDinoActive) {
+        DeactivateDino();
+    } else if (hero.isDragonActive) {
+        DeactivateDragon();
+    }
+    // TODO(services): the analytics event "Player_Respawned_After_Death", also as a failed progression.
+}
+
+}  // namespace Game
