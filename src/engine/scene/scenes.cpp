@@ -38,6 +38,8 @@ void DefineSliced(std::string name, std::function<Slices(Scene&)> builder, int i
     SceneLoader::Current().Definitions[std::move(name)] = {std::move(builder), index};
 }
 
+bool IsDefined(std::string_view name) { return SceneLoader::Current().Definitions.contains(name); }
+
 void Load(std::string_view name, LoadMode mode) {
     SceneLoader::Current().QueueLoad(name, mode, SceneLoader::Pace::AtOnce);
 }

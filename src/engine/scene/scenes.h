@@ -29,6 +29,8 @@ inline constexpr int kNoIndex = -1;
 void Define(std::string name, std::function<void(Scene&)> builder, int index = kNoIndex);
 void DefineSliced(std::string name, std::function<Slices(Scene&)> builder, int index = kNoIndex);
 
+bool IsDefined(std::string_view name);
+
 /// Builds and wakes the whole scene before the next frame. An unknown scene throws.
 void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
 void Load(int index, LoadMode mode = LoadMode::Replace);

@@ -129,10 +129,12 @@ TEST_F(LifecycleTest, ASceneChangeEndsTheOldSceneBeforeTheNewOneWakes) {
 }
 
 TEST_F(LifecycleTest, AnAsynchronousLoadWorksInSlicesAndWaitsToBeAllowed) {
+    EXPECT_FALSE(Scenes::IsDefined("Extra"));
     Scenes::DefineSliced("Extra", [](Scene& scene) -> Slices {
         scene.Add("x").Add<Recorder>();
         co_yield 0.5f;
     });
+    EXPECT_TRUE(Scenes::IsDefined("Extra"));
     const auto request = Scenes::LoadAsync("Extra", LoadMode::Additive);
     request->AllowActivation = false;
     RunFrames();

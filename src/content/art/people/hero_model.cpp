@@ -317,8 +317,12 @@ MeshPtr HeroPartMesh(SkinSlot slot) {
 std::vector<MaterialPtr> HeroMaterials() { return {HeroCloth(), HeroArmour(), LuminousMaterial()}; }
 
 Skeleton AddPersonModel(Object& model, MeshPtr (*partMesh)(SkinSlot), const std::vector<MaterialPtr>& materials) {
+    return AddPersonModel(model, model.Add<StuffHelper>(), partMesh, materials);
+}
+
+Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(SkinSlot),
+                        const std::vector<MaterialPtr>& materials) {
     const Skeleton skeleton = BuildSkeleton(model);
-    StuffHelper& stuff = model.Add<StuffHelper>();
     for (const auto& [renderer, slot, name] : kPartRenderers) {
         auto& skin = model.AddChild(name).Add<SkinnedMeshRenderer>();
         skin.Shape = partMesh(slot);
@@ -338,5 +342,9 @@ Skeleton AddPersonModel(Object& model, MeshPtr (*partMesh)(SkinSlot), const std:
 }
 
 Skeleton AddHeroModel(Object& model) { return AddPersonModel(model, HeroPartMesh, HeroMaterials()); }
+
+Skeleton AddHeroModel(Object& model, StuffHelper& stuff) {
+    return AddPersonModel(model, stuff, HeroPartMesh, HeroMaterials());
+}
 
 }  // namespace Content

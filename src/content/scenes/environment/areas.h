@@ -42,6 +42,8 @@ void AddSpawnPoints(Scene& scene);
 void AddTraffic(Scene& scene);
 /// The garage that keeps the player's own vehicle, and the vehicles' items. It needs the spawn points and the items.
 void AddGarage(Scene& scene);
+/// The shop's screen and its button. It needs the whole catalogue, the interface and the hero's weapons.
+void AddShop(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);
 

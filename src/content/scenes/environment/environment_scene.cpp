@@ -29,6 +29,7 @@ Slices Build(Scene& scene) {
     AddSpawnPoints(scene);
     AddTraffic(scene);
     AddGarage(scene);
+    AddShop(scene);
     AddStash(scene);
 }
 

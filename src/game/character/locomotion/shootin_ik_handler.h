@@ -44,6 +44,5 @@ private:
 };
 
 using IKPointOnGun = LeftHandMarker<ShootinIKHandler>;
-// TODO(economy): PreviewHandTarget is the LeftHandMarker of the shop's PreviewIKHandler.
 
 }  // namespace Game

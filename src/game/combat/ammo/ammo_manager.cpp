@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 
 namespace Game {
 
@@ -52,7 +53,10 @@ void AmmoManager::AddContainer(GameItemAmmo& item) {
         if (container->GameItemAmmo->ID != item.ID) continue;
         if (!container->IsStored()) container->SaveAmmoDefault();
         container->UpdateAmmo();
-        // TODO(economy): refresh the shop's display.
+        if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny()) {
+            shop->SavePlayerInfo();
+            shop->UpdateInfo();
+        }
         return;
     }
     CreateContainer(item);

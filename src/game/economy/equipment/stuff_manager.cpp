@@ -143,7 +143,7 @@ void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
         return;
     }
     if (ShopManager::IsOpen()) {
-        // TODO(economy): the shop's slot dialog, where the player chooses the slot.
+        ShopManager::Instance()->OpenDialogPanel(*weapon);
         return;
     }
     if (!CanEquipInstantly(*weapon, false)) return;
@@ -175,7 +175,7 @@ void StuffManager::ProceedAbility(GameItem& item) {
         UnequipAbility(*ability, true);
         return;
     }
-    // TODO(economy): the shop's ability slot dialog, which equips it into the slot that the player chooses.
+    if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny()) shop->OpenDialogPanel(*ability);
 }
 
 void StuffManager::ProceedPack(GameItem& item) {
@@ -253,24 +253,29 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) const {
     return false;
 }
 
+void StuffManager::RefreshShop() {
+    if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny()) shop->UpdateInfo();
+}
+
 void StuffManager::EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex, bool equipOnly) {
     if (!weaponItem) return;
     if (std::string key; AlredyEquiped(*weaponItem, key) && !equipOnly) {
         const int slot = Loadout::WeaponSlotFromKey(key);
         Weapons().UnEquipWeapon(slot);
         if (slot == slotIndex) {
-            // TODO(economy): refresh the shop's buy and equip buttons.
+            RefreshShop();
             return;
         }
     }
     Weapons().EquipWeapon(*weaponItem, slotIndex, false);
     if (equipOnly) return;
     PlayerStoreProfile::SaveLoadout();
-    // TODO(economy): refresh the shop's buy and equip buttons.
+    RefreshShop();
 }
 
 void StuffManager::UnequipWeapon(const std::string& slotKey) {
     Weapons().UnEquipWeapon(Loadout::WeaponSlotFromKey(slotKey));
+    RefreshShop();
     PlayerStoreProfile::SaveLoadout();
 }
 

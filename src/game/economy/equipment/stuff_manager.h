@@ -60,6 +60,7 @@ private:
 
     void EquipAll();
     void RefreshPlayer();
+    static void RefreshShop();
     void RedressPlayer(bool withRagdoll);
 
     void ProceedWeapon(GameItem& item, bool equipOnly);

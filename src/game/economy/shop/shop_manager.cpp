@@ -1,5 +1,6 @@
 #include "game/economy/shop/shop_manager.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/core/profile/base_profile.h"
@@ -8,6 +9,8 @@
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/sales_manager.h"
+#include "game/economy/shop/shop_element.h"
+#include "game/economy/shop/shop_info_panel.h"
 
 namespace Game {
 namespace {
@@ -16,6 +19,7 @@ constexpr auto BIKeysArrayName = "BoughtItemsKeys";
 constexpr auto BIValuesArrayName = "BoughtItemsValues";
 constexpr auto GemsPrefix = "Gems";
 constexpr auto kSelectedCharacterKey = "CharacterSelected";
+constexpr auto kPreviewRoom = "ShopRoom";
 
 /// How many of each item the player owns, by ID. It is stored as two arrays.
 struct BoughtItems {
@@ -76,17 +80,24 @@ void ShopManager::OnCreate() {
 void ShopManager::Init() {
     if (std::exchange(inited, true)) return;
     ReplaceInstance();
-    // TODO(economy): begin loading the preview room.
+    LoadPreviewRoom();
     ItemsManager::Instance()->Init();
     const bool isFirstStart = !StuffManager::Instance()->Init();
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
-    // TODO(economy): set up the shop's info panels.
+    if (Links.InfoPanelManager) Links.InfoPanelManager->Init();
     loaded = false;
     LoadBI();
     if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
-    // TODO(economy): set up the daily bonus, then sort the shop's items into categories.
+    // TODO(economy): set up the daily bonus.
+    SortShopStuff();
     if (isFirstStart) GiveStartingAbilities();
+}
+
+/// The room comes into its own scene beside the city, a slice a frame.
+void ShopManager::LoadPreviewRoom() {
+    if (Scenes::IsDefined(kPreviewRoom) && !Scenes::Named(kPreviewRoom))
+        Scenes::LoadAsync(kPreviewRoom, LoadMode::Additive);
 }
 
 /// A character chosen in the menu wears its outfit, even one owned from an earlier choice.
@@ -109,7 +120,7 @@ bool ShopManager::IsOpen() {
 
 void ShopManager::Enable() {
     ShopOpeningEvent();
-    // TODO(economy): switch to the first category.
+    if (const Ref<ShopCategory> first = GetFirstCategory()) ChangeCategory(*first);
 }
 
 void ShopManager::Disable() { ShopCloseningEvent(); }
@@ -194,8 +205,8 @@ bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) const {
 }
 
 Ref<GameItem> ShopManager::Selected() const {
-    if (!currentItem) throw std::logic_error("The shop has no item selected");
-    return currentItem;
+    if (!currentItem || !currentItem->GameItem) throw std::logic_error("The shop has no item selected");
+    return currentItem->GameItem;
 }
 
 void ShopManager::Buy() { Buy(*Selected()); }
@@ -226,14 +237,14 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
         Equip(&item, true);
     item.OnBuy();
     SavePlayerInfo();
-    // TODO(economy): refresh the shop's buy and equip buttons.
+    UpdateInfo();
 }
 
 void ShopManager::Give() { Give(*Selected(), true); }
 
 void ShopManager::Equip(Ref<GameItem> item, bool equipOnly) {
     StuffManager::Instance()->EquipItem(item ? item : Selected(), equipOnly);
-    // TODO(economy): refresh the shop's buy and equip buttons.
+    UpdateInfo();
 }
 
 void ShopManager::Equip() { Equip(nullptr, false); }

@@ -22,6 +22,11 @@ Ref<WeaponController> HeroWeapons() {
 
 }  // namespace
 
+void ShopDialogPanel::Deinit() {
+    Host().SetActive(false);
+    if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny()) shop->CloseDialogPanel();
+}
+
 void ShopDialogPanel::UpdatePanel(Ref<GameItem> item) {
     if (item) currItem = item;
     for (const Ref<DialogSlotHelper>& helper : DialogHelpers) {

@@ -31,7 +31,8 @@ public:
 
     /// Redraws every slot for the item; without one, for the item that it has.
     void UpdatePanel(Ref<GameItem> item = {});
-    void Deinit() { Host().SetActive(false); }
+    /// Closes the shop's open dialog.
+    void Deinit();
 };
 
 /// Where a weapon goes: a slot of its kind, or the universal one. A locked slot is bought first.
