@@ -343,8 +343,4 @@ Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(S
 
 Skeleton AddHeroModel(Object& model) { return AddPersonModel(model, HeroPartMesh, HeroMaterials()); }
 
-Skeleton AddHeroModel(Object& model, StuffHelper& stuff) {
-    return AddPersonModel(model, stuff, HeroPartMesh, HeroMaterials());
-}
-
 }  // namespace Content

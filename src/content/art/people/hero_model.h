@@ -14,10 +14,9 @@ namespace Content {
 Skeleton AddHeroModel(Object& model);
 /// The same for any hero: his meshes, one for each part, and the materials that they are drawn with.
 Skeleton AddPersonModel(Object& model, MeshPtr (*partMesh)(SkinSlot), const std::vector<MaterialPtr>& materials);
-/// These two with a helper of the caller's own kind already on `model`.
+/// The same, with a helper of the caller's own kind already on `model`.
 Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(SkinSlot),
                         const std::vector<MaterialPtr>& materials);
-Skeleton AddHeroModel(Object& model, StuffHelper& stuff);
 /// The mesh of one part of the hero's suit, for `SkinSlot::Head` to `SkinSlot::Foots`.
 MeshPtr HeroPartMesh(SkinSlot slot);
 std::vector<MaterialPtr> HeroMaterials();

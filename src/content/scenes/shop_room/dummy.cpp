@@ -78,7 +78,7 @@ Object& AddPreviewDummy(Object& parent) {
     Object& root = parent.AddChild("PreviewDummy");
     Object& model = root.AddChild("Model");
     auto& stuff = model.Add<Game::PreviewStuffHelper>();
-    const Skeleton skeleton = AddHeroModel(model, stuff);
+    const Skeleton skeleton = AddPersonModel(model, stuff, HeroPartMesh, HeroMaterials());
     stuff.PreviewWeaponPlaceholder = AddHandPlaceholders(skeleton).Weapons;
 
     Animator& animator = root.Add<Animator>(DummyGraph());
