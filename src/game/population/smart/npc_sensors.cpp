@@ -10,6 +10,9 @@
 namespace Game {
 namespace {
 
+/// Others' sensors are no bodies; what lies on the ground shows itself with a sensor on the character layer.
+bool IsSeen(const Collider& other) { return !other.IsTrigger() || other.GetLayer() == Layer::Character; }
+
 /// Whoever stands behind the collider: a body part counts as its owner.
 Ref<HitEntity> EntityOf(const Collider& collider) {
     const Ref<HitEntity> entity = collider.GetInParents<HitEntity>();
@@ -20,7 +23,7 @@ Ref<HitEntity> EntityOf(const Collider& collider) {
 }  // namespace
 
 void NPCSensor::OnTriggerEnter(Collider& other) {
-    if (!IsWatching()) return;
+    if (!IsWatching() || !IsSeen(other)) return;
     SmartHumanoidController& brain = *SmartNpcController;
     const Ref<DrivableVehicle> vehicle = other.GetInParents<DrivableVehicle>();
     // An empty vehicle is no foe: a maniac would shoot up every parked car in the street.
@@ -36,18 +39,22 @@ void NPCSensor::OnTriggerEnter(Collider& other) {
 }
 
 void NPCSensor::OnTriggerExit(Collider& other) {
-    if (!IsWatching()) return;
+    if (!IsWatching() || !IsSeen(other)) return;
     const Ref<HitEntity> entity = EntityOf(other);
     if (!entity) return;
     SmartNpcController->RemoveTarget(entity, true);
     if (DebugLog && GameManager::ShowDebugs()) Log::Info("{}", entity->Host().Name());
 }
 
-void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider&) {
-    if (HumanoidController) HumanoidController->UpdateSensorInfo(SensorType);
+// Only something solid stands in his way; the sensors of others overlap him all the time.
+
+void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& other) {
+    if (HumanoidController && !other.IsTrigger()) HumanoidController->UpdateSensorInfo(SensorType);
 }
 
-void DummyNPCSensor::OnTriggerStay(Collider&) { counter = 1; }
+void DummyNPCSensor::OnTriggerStay(Collider& other) {
+    if (!other.IsTrigger()) counter = 1;
+}
 
 void DummyNPCSensor::OnFrame() {
     if (counter > 0) counter -= Time::Delta();
