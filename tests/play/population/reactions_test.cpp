@@ -70,15 +70,16 @@ TEST_F(Reactions, ShootingAPasserByDeadBleedsPaysAndAlarmsCowardsAndPoliceInSigh
     Aim(victim.Position() + kUp * 1.3f);
     const int experience = PlayerInfoManager::Experience();
 
+    // He runs at the first hit, so the crosshair follows him.
     bool bled = false;
     game.KeyDown(Key::MouseLeft);
-    game.WaitUntil(
-        [&] {
-            bled |= Blood() > 0;
-            if (bled && !status.IsDead()) game.Screenshot("passer-by-hit");
-            return status.IsDead();
-        },
-        8s);
+    for (int glance = 0; !status.IsDead(); ++glance) {
+        ASSERT_LT(glance, 60);
+        LookAt(victim.Position() + kUp * 1.2f);
+        game.Wait(100ms);
+        bled |= Blood() > 0;
+        if (bled && glance % 4 == 0 && !status.IsDead()) game.Screenshot("passer-by-hit");
+    }
     game.KeyUp(Key::MouseLeft);
     game.KeyUp(Key::MouseRight);
     EXPECT_TRUE(bled);
