@@ -25,6 +25,8 @@ namespace {
 constexpr float kBarLength = 300;
 constexpr float kBadgeSize = 84;
 constexpr float kStarSize = 36;
+/// The corner map stands top left, and the status beside it.
+constexpr float kBesideTheMap = 2 * Theme::Wide + 300;
 
 /// Keeps a badge showing the player's level, ringed by his progress towards the next.
 class LevelBadge : public Component {
@@ -150,7 +152,7 @@ void AddHeroStatus(Widget game, Player& hero) {
     const Widget status = game.Row("Status")
                               .Padded({12, 12, 28, 12})
                               .Hugging()
-                              .At(Anchor::TopLeft, Vec2(Theme::Wide))
+                              .At(Anchor::TopLeft, {kBesideTheMap, Theme::Wide})
                               .Backed(Theme::Glass, kBadgeSize);
     AddLevelBadge(status);
     const Widget bars = status.Column("Bars", 4).Sized(kBarLength + 40, 0);

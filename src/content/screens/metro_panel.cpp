@@ -1,8 +1,11 @@
 #include "content/screens/metro_panel.h"
 
-#include "content/city/city_maps.h"
+#include "content/screens/mini_map.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "game/ui/map/metro_mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
+#include "game/ui/map/touch_pad_for_user_mark.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/vehicles/metro/metro.h"
@@ -12,43 +15,31 @@
 namespace Content {
 namespace {
 
-constexpr Ui::Icon kStation{0xE56F};  // subway
 constexpr float kMapSize = 860;
-constexpr float kMarkSize = 76;
 
-/// Where a point of the city lies on the map, from the map's middle; north is up.
-Vec2 OnMap(Vec3 world) {
-    const Vec2 share{(world.x - kMappedArea.x) / kMappedArea.width, (world.z - kMappedArea.y) / kMappedArea.height};
-    return (share - 0.5f) * kMapSize;
-}
+/// The metro's map shows the whole city, whatever the hero's station.
+class CentredMap : public Component {
+    void OnEnable() override {
+        const Ref<MiniMap> map = MiniMap::InstanceIfAny();
+        if (map) map->Host().SetPosition({map->WorldSpace->Position().x, 0, map->WorldSpace->Position().z});
+    }
+};
 
-void AddMark(Widget map, const MetroStop& stop) {
-    const Vec2 place = OnMap(stop.Station->Position());
-    const Widget pin = map.Box(stop.Name, Theme::Ink.WithAlpha(0.85f), kMarkSize / 2)
-                           .Sized(kMarkSize, kMarkSize)
-                           .At(Anchor::Center, place);
-    const Widget icon = pin.Symbol(kStation, kMarkSize * 0.7f).At(Anchor::Center);
-    MetroMarkForMiniMap& mark = pin.Add<MetroMarkForMiniMap>();
+void AddMark(const MetroStop& stop) {
+    MetroMarkForMiniMap& mark = stop.Station->Host().Add<MetroMarkForMiniMap>();
+    StyleMapMark(mark, MapIcon::Metro);
     mark.MainMetro = stop.Station;
-    mark.Icon = icon;
-    mark.IconImage = kStation;
-    pin.Clickable().OnClick(&mark, &MetroMarkForMiniMap::MarckOnClick);
-    pin.Label("Name", stop.Name, Theme::Caption)
-        .Shadowed()
-        .Aligned(Anchor::Center)
-        .Sized(320, 30)
-        .At(Anchor::Bottom, {0, -kMarkSize / 2 - 22});
     stop.Station->MetroMark = mark;
 }
 
 }  // namespace
 
-MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, std::span<const MetroStop> stops) {
+MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, MiniMap& miniMap, std::span<const MetroStop> stops) {
     const Widget panel = canvas.Panel("Metro", Theme::Ink.WithAlpha(0.9f));
     MetroPanel& metro = panel.Add<MetroPanel>();
     metro.MetroPaneleAnimator = panel;
     metro.MenuManager = panels;
-    metro.MetroMapSprite = metro.MenuMapSprite = kStation;
+    metro.MetroMapSprite = metro.MenuMapSprite = MapIconPicture(MapIcon::Metro);
     metro.AnimationSettings = {
         .Scale = 1.3f, .StartColor = Palette::Lime, .EndColor = Palette::Green, .timePerFrame = 1};
 
@@ -67,8 +58,17 @@ MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, std::span<con
     column.Label("Hint", "Tap a station, then tap it again to ride there.", Theme::Body)
         .Tinted(Theme::Muted)
         .Aligned(Anchor::Center);
-    const Widget map = column.Shape("Map", Ui::Picture{CityMapPicture()}).Sized(kMapSize, kMapSize);
-    for (const MetroStop& stop : stops) AddMark(map, stop);
+    const Widget map = column.Shape("Map", Ui::Picture{miniMap.MiniMapCamera->Target}).Sized(kMapSize, kMapSize);
+    map.Blocking();
+    TouchPadForUserMark& pad = map.Add<TouchPadForUserMark>();
+    pad.MainRect = map;
+    pad.map = miniMap;
+    map.Add<ZoomPinch>().AxisName = MiniMap::ZoomAxis;
+    panel.Add<CentredMap>();
+    for (const MetroStop& stop : stops) {
+        AddMark(stop);
+        metro.NormalScale = stop.Station->MetroMark->IconScale;
+    }
     return metro;
 }
 

@@ -3,6 +3,7 @@
 #include "content/art/widgets/widget.h"
 
 namespace Game {
+class MiniMap;
 class MenuPanelManager;
 class Metro;
 class MetroPanel;
@@ -17,6 +18,6 @@ struct MetroStop {
 };
 
 /// The map of the stations, shown while the hero is underground. Each station gets its mark on it.
-MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, std::span<const MetroStop> stops);
+MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, MiniMap& miniMap, std::span<const MetroStop> stops);
 
 }  // namespace Content

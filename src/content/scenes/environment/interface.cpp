@@ -1,9 +1,14 @@
 #include "content/scenes/environment/areas.h"
 #include "content/screens/game_screen.h"
+#include "content/screens/mini_map.h"
 #include "game/core/audio/local_sound_manager.h"
 
 namespace Content::Environment {
 
-void AddInterface(Scene& scene) { AddGameScreen(scene.Add("UI"), *scene.Get<LocalSoundManager>()); }
+void AddInterface(Scene& scene) {
+    Object& root = scene.Add("UI");
+    AddGameScreen(root, *scene.Get<LocalSoundManager>());
+    AddMiniMap(scene, *root.FindDeep("Game"));
+}
 
 }  // namespace Content::Environment

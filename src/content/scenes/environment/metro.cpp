@@ -10,6 +10,7 @@
 #include "game/missions/cutscenes/cutscene_actions.h"
 #include "game/missions/cutscenes/cutscene_manager.h"
 #include "game/missions/cutscenes/cutscene_panel.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/metro/metro_manager.h"
@@ -116,7 +117,7 @@ void AddMetro(Scene& scene) {
     UIGame& screen = *scene.Get<UIGame>();
     const Widget canvas = screen.Host();
     AddCutscenePanel(canvas, screen);
-    manager.MetroPanel = AddMetroPanel(canvas, *screen.PanelManager, stops);
+    manager.MetroPanel = AddMetroPanel(canvas, *screen.PanelManager, *scene.Get<MiniMap>(), stops);
 
     PlayerInteractionsManager& boarding = *scene.Get<PlayerInteractionsManager>();
     Object& walking = *screen.Host().Find("Game/Controls/Character/Walking");

@@ -1,4 +1,5 @@
 #include "content/templates/vehicles/cars.h"
+#include "content/screens/mini_map.h"
 
 #include "content/art/kit/models.h"
 #include "content/art/palette.h"
@@ -208,9 +209,10 @@ void AddSiren(Object& root, const CarModel& model) {
     PoliceSiren& siren = root.Add<PoliceSiren>();
     siren.RedLight = model.Beacons.at(0);
     siren.BlueLight = model.Beacons.at(1);
-    // TODO(ui): a MarkForMiniMap on each mark, red and blue.
     siren.RedMark = root.AddChild("Red Mark");
+    AddMapMark(*siren.RedMark, MapIcon::PoliceRed);
     siren.BlueMark = root.AddChild("Blue Mark");
+    AddMapMark(*siren.BlueMark, MapIcon::PoliceBlue);
     siren.SirenAudioSource = AddWorldSource(root.AddChild("Siren"));
     siren.SirenAudioSource->Loop = true;
     siren.SirenSound = SoundNamed("Siren");

@@ -9,6 +9,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/robot/transformer.h"
 
 namespace Game {
@@ -90,7 +91,7 @@ void Player::Resurrect() {
     stats.stamina.Setup();
     CheckReloadOnWakeUp();
     RestoreCamera();
-    // TODO(ui): the mini map follows him again.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ResetTarget();
     // TODO(population): reset the traffic manager's transformer spawn time.
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);

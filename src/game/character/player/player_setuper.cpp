@@ -7,6 +7,7 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/robot/transformer.h"
 
 namespace Game::PlayerSetuper {
@@ -49,7 +50,7 @@ void ShowTransformationButtons(const std::vector<ControlsType>& forms) {
 
 void SetUpManagers(const PlayerSetuperHelper& hero) {
     CameraManager::Instance()->SetCameraTarget(hero.Host());
-    // TODO(ui): the mini map follows him too.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->SetTarget(hero.Host());
 }
 
 void SetUpUI(const PlayerSetuperHelper& hero, const PlayerSetuperHelper& defaultHelper) {

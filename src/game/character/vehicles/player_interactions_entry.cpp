@@ -8,6 +8,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
@@ -157,7 +158,7 @@ void PlayerInteractionsManager::FinishEntry(float driverStatusDelay) {
     SwitchInOutVehicleButtons(false, true, true);
     ResumeRadio();
     if (Model()) InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar, EnumName(Model()->Name));
-    // TODO(ui): the mini map follows the vehicle.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->SetTarget(LastDrivableVehicle->Host());
     // TODO(missions): RefreshQwestArrow.
 }
 

@@ -6,6 +6,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/helicopter/drivable_helicopter.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -100,7 +101,7 @@ void PlayerInteractionsManager::MarkOnFoot() {
     Player()->ReleaseDriverStatus();
     outFromCar = true;
     inVehicle = sitInVehicle = MovePlayerToVehicle = false;
-    // TODO(ui): the mini map follows him again.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ResetTarget();
     // TODO(missions): RefreshQwestArrow.
 }
 

@@ -1,11 +1,14 @@
 #include "game/core/tools/cheat_manager.h"
 
 #include "engine/device/device.h"
+#include "engine/physics/physics.h"
 #include "game/character/player/player_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/economy/stats/level_manager.h"
+#include "game/ui/map/mini_map.h"
 
 namespace Game {
 
@@ -28,8 +31,14 @@ void CheatManager::CompleteTask() {
 }
 
 void CheatManager::Teleport() {
-    // TODO(ui): cast a ray down from 1000 m above the mini map's user mark, against everything, and give the hit point
-    // to PlayerInteractionsManager's TeleportPlayerToPosition, if that manager exists.
+    constexpr float kAbove = 1000;
+    const Ref<MiniMap> map = MiniMap::InstanceIfAny();
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::InstanceIfAny();
+    if (!map || !map->UserMark || !interactions) return;
+    const Vec3 mark = map->UserMark->Position();
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({mark.x, kAbove, mark.z}, kDown, kInfinity, LayerMask::All());
+    if (hit) interactions->TeleportPlayerToPosition(hit->Point);
 }
 
 void CheatManager::OnCreate() { cheatPanel->SetActive(Device::IsDebug()); }

@@ -1,6 +1,7 @@
 #include "game/ui/map/metro_mark_for_mini_map.h"
 
-#include "engine/ui/image.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "game/vehicles/metro/metro_manager.h"
 #include "game/vehicles/metro/metro_panel.h"
 
@@ -10,8 +11,19 @@ namespace {
 constexpr Color kSelected{0, 1, 0};
 // Yellow and red, channel by channel.
 constexpr Color kCurrent{1, 0.92f, 0.016f};
+constexpr float kColliderDepth = 0.01f;
 
 }  // namespace
+
+void MetroMarkForMiniMap::DrawIcon() {
+    const bool made = !IconObject();
+    MarkForMiniMap::DrawIcon();
+    const Ref<Object> icon = IconObject();
+    if (!made || !icon) return;
+    // The sprite is a unit square, scaled by its object.
+    icon->Add<BoxCollider>(Vec3{ColliderScaleRate, ColliderScaleRate, kColliderDepth});
+    icon->Add<MarkButton>().Init(*this);
+}
 
 void MetroMarkForMiniMap::Select() { SetIconColor(kSelected); }
 
@@ -19,27 +31,25 @@ void MetroMarkForMiniMap::SetCurrent() { SetIconColor(kCurrent); }
 
 void MetroMarkForMiniMap::DisableSelected() { SetIconColor(Colors::White); }
 
-void MetroMarkForMiniMap::SetNormalSprite(Ui::Sprite) {
-    if (Icon) Icon->Sprite = IconImage;
+void MetroMarkForMiniMap::SetNormalSprite(TexturePtr) {
+    if (iconRenderer) iconRenderer->SetPicture(IconImage);
     SetScale(IconScale);
     DisableSelected();
 }
 
-void MetroMarkForMiniMap::SetMetroSprite(Ui::Sprite sprite) {
-    if (Icon && sprite) Icon->Sprite = sprite;
+void MetroMarkForMiniMap::SetMetroSprite(TexturePtr sprite) {
+    if (iconRenderer && sprite) iconRenderer->SetPicture(std::move(sprite));
 }
 
-void MetroMarkForMiniMap::SetScale(float scale) {
-    if (Icon) Icon->Host().SetLocalScale(Vec3(scale));
-}
+void MetroMarkForMiniMap::SetScale(float scale) { iconScale = scale; }
 
-float MetroMarkForMiniMap::Scale() const { return Icon ? Icon->Host().LocalScale().x : IconScale; }
+float MetroMarkForMiniMap::Scale() const { return iconScale; }
 
 void MetroMarkForMiniMap::SetIconColor(Engine::Color color) {
-    if (Icon) Icon->Color = color;
+    if (iconRenderer) iconRenderer->Tint = color;
 }
 
-Engine::Color MetroMarkForMiniMap::IconColor() const { return Icon ? Icon->Color : Color; }
+Engine::Color MetroMarkForMiniMap::IconColor() const { return iconRenderer ? iconRenderer->Tint : Color; }
 
 void MetroMarkForMiniMap::MarckOnClick() {
     const Ref<MetroManager> manager = MetroManager::InstanceIfAny();

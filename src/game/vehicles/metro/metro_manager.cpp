@@ -3,6 +3,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/metro/metro_panel.h"
 
@@ -45,7 +46,8 @@ void MetroManager::GetInMetro() {
 
 void MetroManager::OnEntered() {
     ChangePoliceRelationOnEnter();
-    // TODO(ui): MiniMap::Instance()->ChangeMapSize(1), the map at full size behind the stations.
+    // The map at full size behind the stations.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ChangeMapSize(true);
     if (MetroPanel) MetroPanel->Open();
 }
 

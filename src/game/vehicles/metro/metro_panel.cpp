@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/character/player/player_manager.h"
 #include "game/ui/map/metro_mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/metro/metro_manager.h"
@@ -44,7 +45,7 @@ void MetroPanel::OnDisable() {
         if (metro && metro->MetroMark) metro->MetroMark->SetNormalSprite(MenuMapSprite);
     }
     animatedMetro = nullptr;
-    // TODO(ui): MiniMap::Instance()->ChangeMapSize(0), back to the corner.
+    if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ChangeMapSize(false);
 }
 
 void MetroPanel::CheckSelected() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "engine/ui/sprite.h"
 #include "game/core/singleton.h"
 
@@ -28,7 +29,7 @@ public:
         float timePerFrame = 2;  ///< Seconds of one pulse.
     };
 
-    Ui::Sprite MenuMapSprite, MetroMapSprite;
+    TexturePtr MenuMapSprite, MetroMapSprite;
     float NormalScale = 1;
     Ref<Animator> MetroPaneleAnimator;
     Ref<MenuPanelManager> MenuManager;

@@ -1,0 +1,239 @@
+#include "content/screens/mini_map.h"
+
+#include "content/art/kit/painting.h"
+#include "content/city/city_maps.h"
+#include "content/screens/common.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "game/camera/input/control_names.h"
+#include "game/camera/input/pads/input_button.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
+#include "game/ui/map/touch_pad_for_user_mark.h"
+#include "game/ui/menus/back_button.h"
+#include "game/ui/menus/menu_panel_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Content {
+namespace {
+
+constexpr int kIconPixels = 128;
+constexpr int kMapPixels = 768;       ///< Of the camera's picture, for both maps.
+constexpr float kMapDepth = -60;      ///< Metres: below the streets, the sea floor and the metro's halls.
+constexpr float kCameraHeight = 400;  ///< Metres above the ground; the camera sees down to the picture.
+constexpr float kCornerSide = 300;    ///< Interface units across the corner map.
+constexpr float kFullSide = 900;      ///< The full map is square, as the taps' sums assume.
+constexpr float kHeroMarkSize = 44;   ///< Metres across, on the full map.
+const Quat kFlat = Euler(90, 0, 0);
+
+using Painter = void (*)(Painting&);
+constexpr Vec2 kMiddle{kIconPixels / 2.0f, kIconPixels / 2.0f};
+
+void PaintHero(Painting& icon) {
+    const Outline arrow{{64, 120}, {110, 14}, {64, 38}, {18, 14}};
+    icon.Disc(kMiddle, 62, Theme::Ink.WithAlpha(0.5f)).Polygon(arrow, Palette::White);
+    icon.Polygon({{64, 104}, {96, 28}, {64, 46}, {32, 28}}, Palette::Amber);
+}
+
+void PaintWaypoint(Painting& icon) {
+    icon.Polygon({{24, 78}, {104, 78}, {64, 4}}, Palette::White).Disc({64, 80}, 44, Palette::White);
+    icon.Polygon({{32, 76}, {96, 76}, {64, 14}}, Palette::Red).Disc({64, 80}, 36, Palette::Red);
+    icon.Disc({64, 80}, 14, Palette::White);
+}
+
+void PaintQuest(Painting& icon) {
+    icon.Disc(kMiddle, 60, Palette::White).Disc(kMiddle, 52, Palette::Amber);
+    icon.RoundedBox({56, 48, 16, 56}, 8, Theme::Ink).Disc({64, 30}, 9, Theme::Ink);
+}
+
+void PaintMetro(Painting& icon) {
+    icon.Disc(kMiddle, 60, Palette::White).Disc(kMiddle, 52, Palette::Blue);
+    icon.Write("M", {30, 32, 68, 64}, Palette::White, 0.2f);
+}
+
+void PaintPolice(Painting& icon, Color color) {
+    icon.Glow(kMiddle, 62, color.WithAlpha(0.7f)).Disc(kMiddle, 30, Palette::White).Disc(kMiddle, 24, color);
+}
+
+void PaintArrow(Painting& icon) {
+    icon.Polygon({{64, 124}, {120, 30}, {64, 58}, {8, 30}}, Palette::White);
+    icon.Polygon({{64, 108}, {104, 38}, {64, 66}, {24, 38}}, Theme::Ink);
+}
+
+void PaintRing(Painting& icon) { icon.Circle(kMiddle, 56, 8, Palette::White); }
+
+/// The view cone: brightest at the hero, fading as it reaches out.
+void PaintCone(Painting& cone) {
+    constexpr float kHalfAngle = 0.55f;  // radians
+    cone.Shade(cone.Whole(), [](Vec2 at, Color) {
+        const Vec2 out = at - kMiddle;
+        const float reach = Length(out) / 64;
+        const float angle = std::abs(std::atan2(out.x, out.y));
+        const float inside = Clamp01((kHalfAngle - angle) * 12) * Clamp01((1 - reach) * 6);
+        return Palette::White.WithAlpha(0.6f * inside * (1 - 0.5f * reach));
+    });
+}
+
+TexturePtr Painted(std::string name, std::function<void(Painting&)> paint) {
+    auto texture = std::make_shared<Texture>(std::move(name), Int2(kIconPixels), [paint] {
+        Painting picture(kIconPixels, kIconPixels);
+        paint(picture);
+        return picture.Bytes();
+    });
+    texture->HasMipmaps = true;
+    return texture;
+}
+
+struct MarkStyle {
+    MapIcon Icon;
+    float IconScale;   ///< Metres across.
+    float ArrowScale;  ///< Metres across; 0 for no rim arrow.
+    float SortLayer;
+    Color Tint;
+};
+
+// clang-format off
+constexpr MarkStyle kMarks[] = {
+    {.Icon = MapIcon::Quest,      .IconScale = 26, .ArrowScale = 22, .SortLayer = 3,   .Tint = Colors::White},
+    {.Icon = MapIcon::Waypoint,   .IconScale = 24, .ArrowScale = 22, .SortLayer = 2.5f, .Tint = Colors::White},
+    {.Icon = MapIcon::Metro,      .IconScale = 26, .ArrowScale = 0,  .SortLayer = 1,   .Tint = Colors::White},
+    {.Icon = MapIcon::PoliceRed,  .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
+    {.Icon = MapIcon::PoliceBlue, .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
+};
+// clang-format on
+
+Object& AddFlatSprite(Object& parent, std::string name, Vec3 at, TexturePtr picture, float size) {
+    Object& sprite = parent.AddChild(std::move(name), at, kFlat);
+    sprite.SetLayer(Layer::MiniMap);
+    sprite.Add<SpriteRenderer>(std::move(picture), Vec2(size)).SortingOrder = 2;
+    return sprite;
+}
+
+TexturePtr MapTarget() {
+    auto texture = std::make_shared<Texture>("Map View", Int2(kMapPixels), nullptr);
+    texture->HasMipmaps = false;
+    return texture;
+}
+
+Widget AddMapPicture(Widget parent, std::string name, MiniMap& map, float side) {
+    const Widget picture = parent.Shape(std::move(name), Ui::Picture{map.MiniMapCamera->Target}).Sized(side, side);
+    return picture;
+}
+
+void AddCornerMap(Widget game, MiniMap& map, Widget fullMap, MenuPanelManager& panels) {
+    const Widget corner = game.Child("MiniMap").Sized(kCornerSide, kCornerSide).At(Anchor::TopLeft, Vec2(Theme::Wide));
+    corner.Shape("Rim", Ui::RoundedBox{.Radius = kCornerSide / 2, .Softness = 12}, Theme::Ink.WithAlpha(0.5f))
+        .Fill(-10);
+    const Widget window = corner.Child("Window").Fill(6);
+    window.Add<Ui::Mask>().CornerRadius = kCornerSide;
+    AddMapPicture(window, "Picture", map, kCornerSide - 12).At(Anchor::Center);
+    map.VisibleAreaImage = window.Shape("ViewCone", Ui::Picture{Painted("View Cone", PaintCone)})
+                               .Sized(kCornerSide * 0.7f, kCornerSide * 0.7f)
+                               .At(Anchor::Center);
+    map.PlayerIcon =
+        window.Shape("PlayerIcon", Ui::Picture{MapIconPicture(MapIcon::Hero)}).Sized(40, 40).At(Anchor::Center);
+    corner.Shape("Edge", Ui::RoundedBox{.Radius = kCornerSide / 2, .Outline = 4}, Theme::Edge).Fill(4);
+
+    // A press of its own key, or a touch, opens the whole map.
+    const Widget button = corner.Child("MapButton").Fill();
+    button.Add<Ui::Image>().Color = Colors::Clear;
+    Opening(button.Clickable(), panels, fullMap).OnClick(&map, [&map] { map.ChangeMapSize(true); });
+    button.Add<InputButton>(ControlNames::MapName);
+    corner.KeyCap("M").At(Anchor::BottomRight, {0, 0});
+}
+
+Widget AddFullMap(Widget canvas, MiniMap& map, MenuPanelManager& panels, Widget game) {
+    const Widget panel = canvas.Panel("FullMap", Theme::Ink.WithAlpha(0.85f));
+    const Widget face = AddMapPicture(panel, "Map", map, kFullSide).At(Anchor::Center, {0, -10});
+    face.Frame().SetSize({kFullSide, kFullSide});
+    face.Blocking();
+    TouchPadForUserMark& pad = face.Add<TouchPadForUserMark>();
+    pad.MainRect = face;
+    pad.map = map;
+    face.Add<ZoomPinch>().AxisName = MiniMap::ZoomAxis;
+    face.Shape("Edge", Ui::RoundedBox{.Radius = 6, .Outline = 3}, Theme::Edge).Fill(-3);
+
+    panel.Label("Hint", "Tap to set or clear the waypoint. Drag to move, wheel or pinch to zoom.", Theme::Caption)
+        .Tinted(Theme::Muted)
+        .Sized(kFullSide + 300, 40)
+        .Aligned(Anchor::Center)
+        .At(Anchor::Bottom, {0, 14});
+    const Widget close = panel.RoundButton("CloseMap", Icons::Close).At(Anchor::TopRight, Vec2(Theme::Wide));
+    close.OnClick(&panels, [&panels, game, &map] {
+        map.ChangeMapSize(false);
+        panels.OpenPanel(game.Get<Animator>());
+    });
+    close.Add<BackButton>();
+    return panel;
+}
+
+void AddMapMarks(MiniMap& map, Object& root) {
+    // Hidden until a tap sets it; it rides the corner map's rim while it is far.
+    Object& waypoint = root.AddChild("UserMark", {0, kMapDepth, 0});
+    AddMapMark(waypoint, MapIcon::Waypoint);
+    waypoint.SetActive(false);
+    map.UserMark = waypoint;
+    map.PlayerMark =
+        AddFlatSprite(*map.WorldSpace, "PlayerMark", {0, 4, 0}, MapIconPicture(MapIcon::Hero), kHeroMarkSize);
+}
+
+}  // namespace
+
+TexturePtr MapIconPicture(MapIcon icon) {
+    static const std::map<MapIcon, TexturePtr> pictures = {
+        {MapIcon::Hero, Painted("Map Hero", PaintHero)},
+        {MapIcon::Waypoint, Painted("Map Waypoint", PaintWaypoint)},
+        {MapIcon::Quest, Painted("Map Quest", PaintQuest)},
+        {MapIcon::Metro, Painted("Map Metro", PaintMetro)},
+        {MapIcon::PoliceRed, Painted("Map Police Red", [](Painting& p) { PaintPolice(p, Palette::Red); })},
+        {MapIcon::PoliceBlue, Painted("Map Police Blue", [](Painting& p) { PaintPolice(p, Palette::Blue); })},
+        {MapIcon::Arrow, Painted("Map Arrow", PaintArrow)},
+        {MapIcon::Ring, Painted("Map Ring", PaintRing)},
+    };
+    return pictures.at(icon);
+}
+
+MarkForMiniMap& StyleMapMark(MarkForMiniMap& mark, MapIcon icon) {
+    const MarkStyle& style = *std::ranges::find(kMarks, icon, &MarkStyle::Icon);
+    mark.IconImage = MapIconPicture(icon);
+    mark.IconScale = style.IconScale;
+    mark.SortLayer = style.SortLayer;
+    mark.Color = style.Tint;
+    if (style.ArrowScale > 0) {
+        mark.ArrowImage = MapIconPicture(MapIcon::Arrow);
+        mark.ArrowScale = style.ArrowScale;
+    }
+    return mark;
+}
+
+MarkForMiniMap& AddMapMark(Object& owner, MapIcon icon) { return StyleMapMark(owner.Add<MarkForMiniMap>(), icon); }
+
+MiniMap& AddMiniMap(Scene& scene, Widget game) {
+    Object& root = scene.Add("MiniMap");
+    MiniMap& map = root.Add<MiniMap>();
+    Camera& camera = root.AddChild("MiniMapCamera", {0, kCameraHeight, 0}, Euler(90, 0, 0)).Add<Camera>();
+    camera.Target = MapTarget();
+    camera.FarClip = kCameraHeight - kMapDepth + 50;
+    camera.NearClip = 1;
+    camera.Clearing = Camera::Clear::SolidColor;
+    camera.Background = Palette::Sea;
+    camera.Depth = -10;
+    map.MiniMapCamera = camera;
+
+    Object& worldSpace = scene.Add("WorldSpace", {kMappedArea.Center().x, kMapDepth, kMappedArea.Center().y});
+    map.WorldSpace = worldSpace;
+    map.WorldSpaceSize = {kMappedArea.width, kMappedArea.height};
+    map.MapTexture = CityMapPicture();
+    map.MapTextureResolution = CityMapPicture()->Size();
+    AddMapMarks(map, scene.Add("MapMarks"));
+
+    const Widget canvas = game.Parent();
+    MenuPanelManager& panels = *canvas.Get<UIGame>().PanelManager;
+    const Widget fullMap = AddFullMap(canvas, map, panels, game);
+    AddCornerMap(game, map, fullMap, panels);
+    return map;
+}
+
+}  // namespace Content

@@ -1,0 +1,113 @@
+#include "content/screens/mini_map.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rectangle.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
+class Map : public HeroScene {
+protected:
+    MiniMap& map = *MiniMap::Instance();
+
+    /// The pixel at which the full map shows a point of the city.
+    Vec2 PixelOf(Vec3 point) {
+        const Rect shown = Scenes::FindObject("FullMap/Map")->Get<Ui::Rectangle>()->ScreenRect();
+        const Vec2 fromCamera = Ground(point) - Ground(map.Host().Position());
+        return shown.Center() + fromCamera / (2 * map.Size()) * shown.Size();
+    }
+};
+
+TEST_F(Map, TheCornerMapFollowsTheHeroAndTurnsHisIconAndTheViewCone) {
+    StandAt(street, 90);
+    game.Wait(500ms);
+    EXPECT_NEAR(Distance(Ground(map.Host().Position()), Ground(hero.Position())), 0, 0.5f);
+    EXPECT_NEAR(map.PlayerIcon->Host().LocalEulerAngles().z, 270, 2);
+    EXPECT_EQ(map.Size(), map.MiniMapOrthographicSize);
+    game.Screenshot("map-corner-16x9");
+    for (const Int2 size : {Int2{960, 540}, Int2{1024, 768}, Int2{2560, 1080}, Int2{3840, 2160}}) {
+        game.Resize(size);
+        game.Wait(200ms);
+        game.Screenshot(fmt::format("map-corner-{}x{}", size.x, size.y));
+        const Rect corner = Scenes::FindObject("Game/MiniMap")->Get<Ui::Rectangle>()->ScreenRect();
+        const Rect status = Scenes::FindObject("Game/Status")->Get<Ui::Rectangle>()->ScreenRect();
+        EXPECT_LE(corner.x + corner.width, status.x) << size.x << "x" << size.y;
+        EXPECT_GE(corner.y, 0);
+    }
+}
+
+TEST_F(Map, TheKeyOpensTheFullMapWhoseWheelZoomsAndWhoseTapsSetAndClearTheWaypoint) {
+    StandAt(street);
+    game.Press(Key::M);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("Canvas/FullMap"));
+    EXPECT_EQ(map.Size(), map.FullMapOrthographicSize);
+    EXPECT_TRUE(map.PlayerMark->IsActive());
+
+    const Vec2 middle = PixelOf(map.Host().Position());
+    game.MoveMouseTo(middle);
+    game.Scroll(4);
+    game.RunFrames(2);
+    EXPECT_LT(map.Size(), map.FullMapOrthographicSize);
+    game.Scroll(40);
+    game.RunFrames(2);
+    EXPECT_EQ(map.Size(), map.MinOrthographicSize);
+
+    const Vec3 spot = street + Vec3{60, 0, 80};
+    game.ClickAt(PixelOf(spot));
+    game.RunFrames(2);
+    ASSERT_TRUE(map.UserMarkShown());
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(spot)), 0, 3);
+    game.Screenshot("map-full-waypoint");
+
+    // Another tap close by takes it away again.
+    game.ClickAt(PixelOf(spot + Vec3{20, 0, 0}));
+    game.RunFrames(2);
+    EXPECT_FALSE(map.UserMarkShown());
+    game.ClickAt(PixelOf(spot));
+    game.RunFrames(2);
+    EXPECT_TRUE(map.UserMarkShown());
+
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_TRUE(game.Shows("Canvas/Game"));
+    EXPECT_EQ(map.Size(), map.MiniMapOrthographicSize);
+    EXPECT_FALSE(map.PlayerMark->IsActive());
+    // The corner map shows it too, on its rim while it lies beyond its reach.
+    const Ref<MarkForMiniMap> waypoint = map.UserMark->Get<MarkForMiniMap>();
+    game.RunFrames(2);
+    EXPECT_TRUE(waypoint->IconObject()->IsActive());
+    game.Screenshot("map-corner-waypoint");
+}
+
+TEST_F(Map, AFarMarkRidesTheRimOfTheCornerMapAndItsIconsGoWithIt) {
+    StandAt(street);
+    Object& far = AddBlock({0, 0, 400}, Vec3(1));
+    const Ref<MarkForMiniMap> mark = Content::AddMapMark(far, Content::MapIcon::Quest);
+    game.RunFrames(3);
+    ASSERT_TRUE(mark->ArrowObject());
+    EXPECT_TRUE(mark->ArrowObject()->IsActive());
+    EXPECT_FALSE(mark->IconObject()->IsActive());
+    const float reach = map.MiniMapOrthographicSize - MarkForMiniMap::MarkVisibleOffset;
+    EXPECT_NEAR(Distance(Ground(mark->ArrowObject()->Position()), Ground(hero.Position())), reach, 1);
+
+    far.SetPosition(street + Vec3{0, 0, 50});
+    game.RunFrames(3);
+    EXPECT_FALSE(mark->ArrowObject()->IsActive());
+    EXPECT_TRUE(mark->IconObject()->IsActive());
+
+    const Ref<Object> icon = mark->IconObject(), arrow = mark->ArrowObject();
+    far.Destroy();
+    game.RunFrames(2);
+    EXPECT_FALSE(icon);
+    EXPECT_FALSE(arrow);
+}
+
+}  // namespace
+}  // namespace Testing
