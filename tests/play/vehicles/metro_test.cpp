@@ -2,9 +2,11 @@
 
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/ui/rectangle.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/metro/metro_manager.h"
 #include "game/vehicles/metro/metro_panel.h"
@@ -30,6 +32,14 @@ protected:
         game.KeyUp(Key::W);
     }
 
+    /// Taps the station's icon on the metro's map.
+    void ClickStation(std::string_view station) {
+        const MiniMap& map = *MiniMap::Instance();
+        const Rect shown = Scenes::FindObject("Metro/Column/Map")->Get<Ui::Rectangle>()->ScreenRect();
+        const Vec3 fromCamera = Content::PlaceNamed(station).Position - map.Host().Position();
+        game.ClickAt(shown.Center() + Vec2{fromCamera.x, fromCamera.z} / (2 * map.Size()) * shown.Size());
+    }
+
     float Police() const { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
 
     GameDriver game = GameDriver::InCity();
@@ -42,17 +52,17 @@ TEST_F(MetroRide, TheHeroTakesTheMetroAcrossTheCityAndTheCopsForgetHim) {
     WalkDown();
     game.Wait(1500ms);
     game.Screenshot("metro-going-down");
-    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 12s);
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map"); }, 12s);
     EXPECT_EQ(MetroManager::Instance()->CurrentMetro->Host().Name(), "Metro Downtown");
     EXPECT_FLOAT_EQ(Police(), 1);
     EXPECT_EQ(Time::Scale(), 0);
 
-    game.Click("Metro/Column/Map/Park");
+    ClickStation("Metro Park");
     EXPECT_EQ(MetroManager::Instance()->TerminusMetro->Host().Name(), "Metro Park");
     game.Wait(600ms);
     game.Screenshot("metro-map");
-    EXPECT_TRUE(game.Shows("Metro/Column/Map/Park"));
-    game.Click("Metro/Column/Map/Park");
+    EXPECT_TRUE(game.Shows("Metro/Column/Map"));
+    ClickStation("Metro Park");
     game.Wait(1s);
     game.Screenshot("metro-coming-up");
     game.WaitUntil([] { return !MetroManager::Instance()->InMetro; }, 12s);
@@ -71,13 +81,13 @@ TEST_F(MetroRide, ChoosingAnotherStationOnlyMovesTheChoiceAndThreeStarsStay) {
     FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -6.0f - Police());
     StandBefore("Metro Old Town");
     WalkDown();
-    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 12s);
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map"); }, 12s);
     EXPECT_FLOAT_EQ(Police(), -6);
-    game.Click("Metro/Column/Map/Park");
-    game.Click("Metro/Column/Map/Downtown");
+    ClickStation("Metro Park");
+    ClickStation("Metro Downtown");
     EXPECT_EQ(MetroManager::Instance()->TerminusMetro->Host().Name(), "Metro Downtown");
     EXPECT_TRUE(MetroManager::Instance()->InMetro);
-    game.Click("Metro/Column/Map/Downtown");
+    ClickStation("Metro Downtown");
     game.WaitUntil([] { return !MetroManager::Instance()->InMetro; }, 12s);
     EXPECT_LT(Distance(game.Hero().Position(), Content::PlaceNamed("Metro Downtown").Position), 3);
 }
@@ -99,7 +109,7 @@ TEST_F(MetroRide, TheStationsButtonTakesHimDownFromTheStreet) {
     game.Screenshot("metro-button");
     game.Press(Key::E);
     EXPECT_TRUE(MetroManager::Instance()->InMetro);
-    game.WaitUntil([&] { return game.Shows("Metro/Column/Map/Park"); }, 14s);
+    game.WaitUntil([&] { return game.Shows("Metro/Column/Map"); }, 14s);
 }
 
 TEST_F(MetroRide, ThePoliceForgetOnlyOneOrTwoStarsAndNeverTurnFriendly) {
