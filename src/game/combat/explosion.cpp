@@ -8,6 +8,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/body_part_damage_reciever.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -89,8 +90,12 @@ void Explosion::Throw(HitEntity& entity, const Impact& impact) const {
         Push(entity.Get<Rigidbody>(), impact, ForceMultipliers.ragdoll);
     } else if (dynamic_cast<VehicleStatus*>(&entity)) {
         if (const auto vehicle = entity.GetInParents<DrivableVehicle>()) ThrowVehicle(*vehicle, impact);
+    } else if (auto* npc = dynamic_cast<HumanoidStatusNPC*>(&entity); npc && npc->Ragdollable && !npc->IsDead()) {
+        const Ref<Object> ragdoll = npc->ReplaceOnRagdoll(true, DamageType, true);
+        if (!ragdoll) return;
+        for (const Ref<Rigidbody>& body : ragdoll->GetAllInChildren<Rigidbody>())
+            body->AddForce(impact.Push(ForceMultipliers.human) + kUp, ForceMode::VelocityChange);
     }
-    // TODO(population): a living, Ragdollable HumanoidStatusNPC falls as a Human does.
 }
 
 void Explosion::ThrowVehicle(const DrivableVehicle& vehicle, const Impact& impact) const {

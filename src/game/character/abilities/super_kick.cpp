@@ -7,6 +7,8 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/body_part_damage_reciever.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -100,9 +102,13 @@ void SuperKick::Kick() {
     const Ref<HitEntity> victim = lastTarget->Get<HitEntity>();
     if (victim && victim->DeadByDamage(kickDamage)) victim->KilledByAbillity = WeaponNameList::SuperKick;
 
-    // TODO(population): an NPC behind a BodyPartDamageReciever turns on the hero, falls and is pushed by its hips.
+    const auto* part = dynamic_cast<BodyPartDamageReciever*>(victim.Get());
+    const Ref<HumanoidStatusNPC> npc =
+        part && part->RerouteEntity ? part->RerouteEntity.As<HumanoidStatusNPC>() : victim.As<HumanoidStatusNPC>();
     if (const Ref<Human> human = victim.As<Human>()) {
         KickHuman(*human);
+    } else if (npc) {
+        KickNpc(*npc);
     } else if (const Ref<Rigidbody> own = lastTarget->Get<Rigidbody>()) {
         KickBody(*own);
     } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
@@ -126,6 +132,18 @@ void SuperKick::KickHuman(Human& victim) const {
     const Ref<Object> ragdoll = victim.ReplaceOnRagdoll(!victim.DeadByDamage(kickDamage), false);
     Hit(victim, kickDamage);
     if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), multipliers.human);
+    Sound(Position(), TypeOfSound::KickHumen);
+}
+
+void SuperKick::KickNpc(HumanoidStatusNPC& victim) const {
+    // He turns to face the kick, so that he falls on his back.
+    victim.Host().SetRotation(LookRotation(Horizontal(Position() - victim.Position())));
+    const bool survives = !victim.DeadByDamage(kickDamage);
+    const Ref<Object> ragdoll =
+        victim.Ragdollable ? victim.ReplaceOnRagdoll(survives, DamageType::MeleeHit, false) : nullptr;
+    Hit(victim, kickDamage);
+    const Ref<Object> hips = ragdoll ? FindHips(*ragdoll) : nullptr;
+    if (const auto body = hips ? hips->Get<Rigidbody>() : nullptr) Push(*body, multipliers.human);
     Sound(Position(), TypeOfSound::KickHumen);
 }
 

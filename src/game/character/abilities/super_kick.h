@@ -12,6 +12,7 @@ namespace Game {
 class AnimationController;
 class HitEntity;
 class Human;
+class HumanoidStatusNPC;
 class Player;
 
 /// Hurls away what stands in its trigger, which lies before the hero. A slap differs only in how it looks.
@@ -48,6 +49,7 @@ private:
     void StopDinoBiteAnim();
     void Kick();
     void KickHuman(Human& victim) const;
+    void KickNpc(HumanoidStatusNPC& victim) const;
     void KickBody(Rigidbody& body) const;
     void KickProp(Object& prop) const;
     void Hit(HitEntity& victim, float damage) const;

@@ -8,6 +8,9 @@
 #include "game/character/target_manager.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/npc/base_status_npc.h"
+#include "game/population/ragdoll/ragdoll_parts.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/vehicles/bikes/drivable_motorcycle.h"
 #include "game/vehicles/cars/drivable_car.h"
 
@@ -203,7 +206,11 @@ void AnimationController::Drag() {
     } else if (const auto human = dragged->Get<Human>()) {
         const Ref<Object> ragdoll = human->ReplaceOnRagdoll(true, false);
         if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), kRagdollPull, kRagdollPull, kZero);
-        // TODO(population): next, a ragdollable HumanoidStatusNPC turns on the hero, falls and is pushed by its hips.
+    } else if (const auto npc = dragged->Get<HumanoidStatusNPC>(); npc && npc->Ragdollable && !npc->IsDead()) {
+        dragged->SetRotation(LookRotation(Horizontal(Position() - dragged->Position())));
+        const Ref<Object> ragdoll = npc->ReplaceOnRagdoll(true, DamageType::Collision, false);
+        const Ref<Object> hips = ragdoll ? FindHips(*ragdoll) : nullptr;
+        if (const auto body = hips ? hips->Get<Rigidbody>() : nullptr) Push(*body, kRagdollPull, kRagdollPull, kZero);
     } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
         DragRagdollPart(*part);
     } else if (const auto body = dragged->GetInParents<Rigidbody>()) {
@@ -221,7 +228,10 @@ void AnimationController::DragRagdollPart(Rigidbody& part) {
     Ref<Object> hips = part.Host();
     while (hips && hips->Name() != "rig:Hips" && hips->Name() != "hips") hips = hips->Parent();
     const Ref<Rigidbody> hipsBody = hips ? hips->Get<Rigidbody>() : nullptr;
-    // TODO(population): a RagdollWakeUper below the hips that is not Ragdolled gets SetRagdollWakeUpStatus(false).
+    if (const auto waker = hips ? hips->GetInChildren<RagdollWakeUper>() : nullptr;
+        waker && waker->CurrentState != RagdollState::Ragdolled) {
+        waker->SetRagdollWakeUpStatus(false);
+    }
     Push(hipsBody ? *hipsBody : part, kRagdollPull, kRagdollPull, hips ? hips->Position() - part.Position() : kZero);
 }
 
