@@ -69,6 +69,15 @@ class EquipCaption : public Component {
     }
 };
 
+/// A card whose background goes when none of its rows shows.
+class BackedWhileFilled : public Component {
+    void OnAfterAnimation() override {
+        bool filled = false;
+        for (int i = 0; i < Host().ChildCount(); ++i) filled |= Host().Child(i).IsActiveSelf();
+        Get<Ui::Image>()->SetEnabled(filled);
+    }
+};
+
 /// Colours the price's icon as money or gems.
 class PriceTint : public Component {
     void OnAfterAnimation() override {
@@ -140,10 +149,10 @@ Template CategoryTemplate() {
         Ui::Stack& stack = button.Add<Ui::Stack>();
         stack.Direction = Ui::Horizontal;
         stack.Alignment = Anchor::Center;
-        stack.Padding = {Theme::Wide, 0};
+        stack.Padding = {Theme::Gap + Theme::Tight, 0};
         button.Add<Ui::SizeFitter>(true, false);
         button.Backed(Colors::White).Clickable().Get<Ui::Image>().Sprite = kEntryOff;
-        button.Label("Label", "", Theme::Strong).Hugging();
+        button.Label("Label", "", Theme::Body).Hugging();
         ShopCategory& category = root.Add<ShopCategory>();
         category.Back = button;
         button.OnClick(&category, &ShopCategory::OnClick);
@@ -273,7 +282,7 @@ void AddInfoPanels(Widget info, ShopManager& shop) {
 
 void AddActions(Widget side, ShopManager& shop) {
     const Widget actions = side.Column("Actions", Theme::Gap).Sized(kSideWidth, 0).At(Anchor::Bottom);
-    actions.Padded(Theme::Wide).Backed(Theme::Surface.WithAlpha(0.92f), Theme::CardRadius);
+    actions.Padded(Theme::Wide).Backed(Theme::Surface.WithAlpha(0.92f), Theme::CardRadius).Add<BackedWhileFilled>();
     const Widget buy = actions.Row("BuyPanel", Theme::Gap).Aligned(Anchor::Left);
     shop.Links.BuyPanel = buy;
     shop.Links.PriceIcon = buy.Symbol(Icons::Money, 48, Theme::Money);
@@ -376,7 +385,9 @@ void AddDialogs(Widget screen, ShopManager& shop, const WeaponController& weapon
 }
 
 void AddCategories(Widget screen, ShopManager& shop) {
-    const Widget categories = screen.Row("Categories", Theme::Tight).Hugging().At(Anchor::Top, {0, 40});
+    const Widget categories = screen.Row("Categories", Theme::Tight)
+                                  .Hugging()
+                                  .At(Anchor::TopLeft, {Theme::Margin + Theme::ControlHeight + Theme::Wide, 40});
     shop.Links.Categories = categories;
     const Widget lists = screen.Child("Lists");
     lists.Frame().Place({Anchor::BottomLeft,
@@ -460,9 +471,6 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
     const Widget close =
         screen.RoundButton("Close", Icons::Back, Emphasis::Floating).At(Anchor::TopLeft, {Theme::Margin, 40});
     close.Add<BackButton>();
-    screen.Label("Title", "Shop", Theme::Title)
-        .Hugging()
-        .At(Anchor::TopLeft, {Theme::Margin + Theme::ControlHeight + Theme::Gap, 46});
     AddPurse(screen);
     AddCategories(screen, shop);
     AddSide(screen, shop);

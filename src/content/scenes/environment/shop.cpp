@@ -10,7 +10,7 @@
 namespace Content::Environment {
 namespace {
 
-constexpr int kVehiclesHeadingId = 505;  ///< Saved games hold no headings, but IDs stay unique.
+constexpr int kVehiclesHeadingId = 980;
 
 /// The garage's vehicles lie loose in the catalogue; the shop lists them under a heading of their own.
 void GatherVehicles(Object& catalogue) {

@@ -47,7 +47,8 @@ std::vector<std::pair<Pose, Clip>> Poses() {
         {Pose::IronFly,
          Held("Fly", stance.RightArm(Reaching({0.02f, 0.5f, 0.1f})).LeftFoot(Lifted({-0.12f, 0.3f, -0.1f})))},
         {Pose::ShootRope, Held("Rope", guard.LeftArm(Reaching({0, 0.22f, 0.52f})))},
-        {Pose::SuperLanding, HeroLandingClip()},
+        {Pose::SuperLanding,
+         Held("Landing", CrouchStance().RightArm(Touching({0.24f, 0.06f, 0.34f})).Chest({30, 0, 0}))},
         {Pose::ClimbWalls, Held("Climb", stance.Arms(Reaching({0.06f, 0.45f, 0.2f}), Reaching({0.1f, 0.3f, 0.2f}))
                                              .RightFoot(Lifted({0.14f, 0.4f, 0.2f})))},
         {Pose::SuperKick, Held("Kick", guard.RightFoot(Lifted({0.1f, 0.95f, 0.55f}, 0, 10)))},

@@ -66,9 +66,6 @@ void AddShell(Object& room) {
     AddSlab(room, "Counter", kCounterTop - Vec3{0, 0.5f, 0}, {1.8f, 1.0f, 0.9f}, Palette::Wood);
     AddSlab(room, "CounterTop", kCounterTop - Vec3{0, 0.02f, 0}, {1.9f, 0.04f, 1.0f}, Palette::Cream);
     AddSlab(room, "GarageFloor", kGarageBay + Vec3{0, 0.02f, 0}, {6, 0.04f, 7}, Palette::Asphalt);
-    for (const float x : {-kRoomSize.x / 2 + 1, kRoomSize.x / 2 - 1}) {
-        AddSlab(room, "Strip", {x, 3.2f, half.z - 0.2f}, {0.12f, 6, 0.05f}, Palette::Amber);
-    }
     AddSlab(room, "Band", {0, 4.6f, half.z - 0.2f}, {kRoomSize.x - 2, 0.1f, 0.05f}, Palette::Amber);
 }
 
