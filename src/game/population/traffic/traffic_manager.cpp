@@ -8,12 +8,17 @@
 #include "engine/physics/physics.h"
 #include "engine/render/effects/debug_lines.h"
 #include "engine/scene/time.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/sensors/character_sensors.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/world/sector_manager.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/roads/node.h"
+#include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -275,6 +280,7 @@ void TrafficManager::OnVehicleReturned(Object& vehicleObject) {
 }
 
 int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
+    using Type = BaseNPC::NPCControllerType;
     if (point.RoadLinks.empty()) return 0;
     RoadPoint* to = BestDestinationPoint(point);
     const auto distribution = sectorToPedestrianDestribution.find(SectorManager::Instance()->GetSector(point.Point));
@@ -285,29 +291,50 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
     const Template prefab = distribution->second.GetRandomPrefab();
     // A weight object may name something that is no person: nobody comes of it.
     if (!prefab || !IsPedestrianTemplate(prefab)) return 0;
+    // A person on the sidewalks walks with the pedestrian controller, unless he is out for the player. Until people
+    // have that controller nobody is spawned here, or only the hostile would come, and all at once.
+    const Ref<BaseNPC> prototype = prefab.Get<BaseNPC>();
+    if (!std::ranges::count(prototype->Controllers, Type::Pedestrian, &BaseNPC::NPCControllerLink::ControllerType))
+        return 0;
+    const bool isHostile = IsHostileToPlayer(*prototype);
 
     const Ref<PoolManager> pools = PoolManager::Instance();
-    Object& npc = pools->GetFromPool(prefab, start, kNoRotation);
+    const Ref<BaseNPC> npc = pools->GetFromPool<BaseNPC>(prefab, start, kNoRotation);
     spawnedNpcs.push_back(npc);
     pools->AddBeforeReturnEvent(npc, {this, &TrafficManager::OnPedestrianReturned});
-    npc.SetParent(Host());
-    npc.SetForward(kForward);
-    // TODO(population): reset the NPC's water sensor; a faction hostile to the player turns him smart with the player
-    // as his target, any other walks the sidewalk lane with the pedestrian controller (InitPedestrianPath).
+    if (npc->WaterSensor) npc->WaterSensor->Reset();
+    npc->Host().SetParent(Host());
+    npc->Host().SetForward(kForward);
+    if (isHostile) {
+        npc->ChangeController(Type::Smart);
+        if (const Ref<SmartHumanoidController> smart = npc->CurrentControllerAs<SmartHumanoidController>()) {
+            smart->AddTarget(PlayerManager::Instance()->PlayerAsTarget(), false);
+            smart->InitBackToDummyLogic();
+        }
+        return 1;
+    }
+    npc->ChangeController(Type::Pedestrian);
+    npc->QuietControllerType = Type::Pedestrian;
+    // TODO(population): start him along the sidewalk lane (InitPedestrianPath of the pedestrian controller).
     return 1;
 }
 
+bool TrafficManager::IsHostileToPlayer(const BaseNPC& npc) {
+    const Faction faction = npc.StatusNpc ? npc.StatusNpc->Faction : Faction::NoneFaction;
+    return FactionsManager::Instance()->GetPlayerRelations(faction) == Relations::Hostile;
+}
+
 void TrafficManager::OnPedestrianReturned(Object& npc) {
-    std::erase(spawnedNpcs, Ref<Object>(npc));
+    std::erase(spawnedNpcs, npc.Get<BaseNPC>());
     FreePedestrianSlot();
 }
 
-void TrafficManager::TakePedestrianSlot(Ref<Object> npc) {
+void TrafficManager::TakePedestrianSlot(Ref<BaseNPC> npc) {
     ++currentPedestrianCount;
     if (!npc) return;
     spawnedNpcs.push_back(npc);
     PoolManager::Instance()->AddBeforeReturnEvent(
-        npc, {this, [this](Object& returned) { std::erase(spawnedNpcs, Ref<Object>(returned)); }});
+        npc, {this, [this](Object& returned) { std::erase(spawnedNpcs, returned.Get<BaseNPC>()); }});
 }
 
 void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
@@ -315,8 +342,11 @@ void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
 }
 
 void TrafficManager::CalmDownCops() {
+    for (const Ref<BaseNPC>& npc : std::vector(spawnedNpcs)) {
+        if (npc && npc->StatusNpc && npc->StatusNpc->Faction == Faction::Police)
+            npc->ChangeController(npc->QuietControllerType);
+    }
     // Returning a vehicle takes it out of the list that is walked, so walk a copy.
-    // TODO(population): every spawned police NPC switches to his quiet controller type.
     const std::vector<Ref<DrivableVehicle>> vehicles = spawnedVehicle;
     for (const Ref<DrivableVehicle>& vehicle : vehicles) {
         if (!vehicle) continue;

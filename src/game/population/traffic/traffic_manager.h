@@ -13,6 +13,7 @@
 
 namespace Game {
 
+class BaseNPC;
 class DrivableVehicle;
 class Node;
 class RoadPointObject;
@@ -96,11 +97,11 @@ public:
     int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
     int CurrentTransformersCount() const { return currentTransformersCount; }
     const std::vector<Ref<DrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
-    const std::vector<Ref<Object>>& SpawnedNpcs() const { return spawnedNpcs; }
+    const std::vector<Ref<BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
     /// The walkers and riders that the device's memory allows.
     int PedestrianCap();
 
-    void TakePedestrianSlot(Ref<Object> npc);
+    void TakePedestrianSlot(Ref<BaseNPC> npc);
     void FreePedestrianSlot() { --currentPedestrianCount; }
     void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
@@ -130,6 +131,7 @@ private:
     enum class SpawnKind { Civilian, Police, Transformer };
 
     static bool IsPedestrianTemplate(Template prefab);
+    static bool IsHostileToPlayer(const BaseNPC& npc);
 
     void OnCreate() override;
     void OnStart() override;
@@ -157,7 +159,7 @@ private:
     std::unordered_map<int, PrefabDistribution> sectorToPedestrianDestribution;
     std::vector<Ref<CivilianWeightObject>> civilianWeightObjects;
     std::vector<int> currentActiveSectors;
-    std::vector<Ref<Object>> spawnedNpcs;
+    std::vector<Ref<BaseNPC>> spawnedNpcs;
     std::vector<Ref<DrivableVehicle>> spawnedVehicle;
     std::unordered_map<Ref<Object>, SpawnKind> vehicleKinds;
     SlowUpdateProc slowUpdateProc{this, &TrafficManager::SlowUpdate, SpawnUpdatePeriod};

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "game/character/hit_entity.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/sector_manager.h"
+#include "game/population/npc/base_npc.h"
 #include "game/population/traffic/traffic_manager.h"
 
 namespace Game {
@@ -14,10 +14,7 @@ constexpr std::size_t kNearestWeightObjects = 3;
 
 }  // namespace
 
-bool TrafficManager::IsPedestrianTemplate(Template prefab) {
-    // TODO(population): a person is a template with a BaseNPC.
-    return static_cast<bool>(prefab.Get<HitEntity>());
-}
+bool TrafficManager::IsPedestrianTemplate(Template prefab) { return static_cast<bool>(prefab.Get<BaseNPC>()); }
 
 const PrefabDistribution* TrafficManager::PedestrianDistribution(int sector) const {
     const auto found = sectorToPedestrianDestribution.find(sector);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/city/layout/places.h"
+#include "engine/scene/time.h"
+#include "game/character/player/player.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/quality/quality_manager.h"
+#include "game/core/world/sector_manager.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using Game::DrivableVehicle;
+using Game::SectorManager;
+using Game::TrafficManager;
+
+/// Stand-ins for the drivers, who only sit in the cars: the manager sends no car out without one.
+GameDriver InCityWithDrivers() {
+    return GameDriver::InCity({}, [] {
+        for (const char* driver : {"TrafficDriver", "Autopilot"}) Template::Define(driver, [](Object&) {});
+    });
+}
+
+/// Watches the manager's cars: where each first appeared, and that the density and the pace hold.
+struct TrafficWatch {
+    void Look() {
+        TrafficManager& traffic = *TrafficManager::Instance();
+        const Ref<SectorManager> sectors = SectorManager::Instance();
+        EXPECT_LE(traffic.CurrentVehicleCount(), traffic.MaxCountVehicles);
+        EXPECT_EQ(traffic.CurrentVehicleCount(), std::ssize(traffic.SpawnedVehicles()));
+        for (const Ref<DrivableVehicle>& car : traffic.SpawnedVehicles()) {
+            if (!firstSeen.try_emplace(car, Time::Now()).second) continue;
+            EXPECT_GT(Distance(car->Position(), sectors->DynamicWorldCenter()), TrafficManager::HiddenSpawnDistance);
+            EXPECT_TRUE(sectors->IsInActiveSector(car->Position()));
+            EXPECT_TRUE(car->DummyDriver || !traffic.VehicleDriversWeight->DefaultDriver) << "a seated driver";
+            spawnTimes.push_back(Time::Now());
+        }
+    }
+    std::map<Ref<DrivableVehicle>, float> firstSeen;
+    std::vector<float> spawnTimes;
+};
+
+TEST(Traffic, CarsAppearUnseenWithinTheDensityAndGoBackWhenTheirSectorsSleep) {
+    GameDriver game = InCityWithDrivers();
+    TrafficManager& traffic = *TrafficManager::Instance();
+    // The density slider's setting reaches the manager.
+    Game::QualityManager::SetCountVehicles(4);
+    EXPECT_EQ(traffic.MaxCountVehicles, 4);
+
+    TrafficWatch watch;
+    for (int i = 0; i < 60 * 8; ++i) {
+        game.RunFrames();
+        watch.Look();
+    }
+    EXPECT_EQ(traffic.CurrentVehicleCount(), 4);
+    // The first may have come before the watch began.
+    for (std::size_t i = 2; i < watch.spawnTimes.size(); ++i)
+        EXPECT_GE(watch.spawnTimes[i] - watch.spawnTimes[i - 1], TrafficManager::SpawnUpdatePeriod - 0.03f);
+    const Ref<DrivableVehicle> nearest = std::ranges::min(traffic.SpawnedVehicles(), {}, [&](const auto& car) {
+        return Distance(car->Position(), game.Hero().Position());
+    });
+    game.PlaceHero(nearest->Position() - nearest->Host().Forward() * 9.0f + nearest->Host().Right() * 3.0f,
+                   nearest->Host().EulerAngles().y);
+    game.Screenshot("traffic-car-on-its-lane");
+
+    // Across the city the old block sleeps; the drivers would hand back their cars, as these stand-ins do now.
+    const std::vector<Ref<DrivableVehicle>> old = traffic.SpawnedVehicles();
+    game.PlaceHero(PlaceNamed("Beach Parking").Position);
+    game.Wait(3s);
+    const Ref<SectorManager> sectors = SectorManager::Instance();
+    for (const Ref<DrivableVehicle>& car : old) {
+        if (car && !sectors->IsInActiveSector(car->Position())) traffic.TrafficVehicleOutOfRange(*car);
+    }
+    for (const Ref<DrivableVehicle>& car : old) {
+        if (!car) continue;
+        EXPECT_FALSE(Game::PoolManager::Instance()->PrefabOf(*car)) << "still out of its pool";
+    }
+    for (int i = 0; i < 60 * 5; ++i) {
+        game.RunFrames();
+        watch.Look();
+    }
+    EXPECT_EQ(traffic.CurrentVehicleCount(), 4) << "new ones came where the hero is now";
+}
+
+TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
+    GameDriver game = InCityWithDrivers();
+    TrafficManager& traffic = *TrafficManager::Instance();
+    traffic.MaxCountVehicles = 10;
+    traffic.CopsPerStar = 2;
+    // 2.5 below zero is one star.
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, -2.5f);
+    int mostCops = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+        game.RunFrames();
+        mostCops = std::max(mostCops, traffic.CurrentCopsVehicleCount());
+        ASSERT_LE(traffic.CurrentCopsVehicleCount(), 2);
+    }
+    EXPECT_EQ(mostCops, 2);
+    EXPECT_GT(traffic.CurrentVehicleCount(), 2) << "civilians fill the rest";
+    const int civilians = traffic.CurrentVehicleCount() - 2;
+
+    traffic.CalmDownCops();
+    EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);
+    EXPECT_EQ(traffic.CurrentVehicleCount(), civilians);
+}
+
+}  // namespace
+}  // namespace Testing
