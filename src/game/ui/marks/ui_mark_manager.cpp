@@ -1,0 +1,165 @@
+#include "game/ui/marks/ui_mark_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/rectangle.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
+
+namespace Game {
+namespace {
+
+/// Viewport units from the middle towards a target behind the camera: far enough to reach any border.
+constexpr float kBehindReach = 20;
+
+bool Inside(Vec3 p, Rect area) {
+    return p.x >= area.x && p.x <= area.x + area.width && p.y >= area.y && p.y <= area.y + area.height;
+}
+
+/// Where the segments a-b and c-d cross, when both are crossed within their ends.
+std::optional<Vec2> Crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const Vec2 r = b - a, s = d - c;
+    const float denominator = r.x * s.y - r.y * s.x;
+    if (denominator == 0) return std::nullopt;
+    const Vec2 ac = c - a;
+    const float t = (ac.x * s.y - ac.y * s.x) / denominator;
+    const float u = (ac.x * r.y - ac.y * r.x) / denominator;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+    return a + r * t;
+}
+
+}  // namespace
+
+int MarkListBase::GetIndexByType(std::string_view type) const {
+    const auto found = std::ranges::find(m_Details, type, &MarkDetails::markType);
+    return found == m_Details.end() ? -1 : static_cast<int>(found - m_Details.begin());
+}
+
+MarkContainer::MarkContainer(Ref<UIMarkViewBase> view, Ref<Object> target, const MarkDetails& details)
+    : mark(std::move(view)), target(std::move(target)) {
+    SetupMark(details);
+}
+
+void MarkContainer::SetupMark(const MarkDetails& details) {
+    if (!mark) return;
+    mark->SetIconSprite(details.icon);
+    mark->SetIconColor(details.color);
+    mark->Host().SetLocalScale(details.scale);
+    MinDistanceView = details.hideDistance;
+    offset = {details.offset.x, details.offset.y, 0};
+}
+
+void MarkContainer::FreeResources() {
+    target = nullptr;
+    if (mark) mark->Host().Destroy();
+}
+
+void UIMarkManager::ActivateStaticMark(bool active) {
+    if (!m_StaticMark.mark) return;
+    Object& view = m_StaticMark.mark->Host();
+    if (view.IsActiveSelf() != active) view.SetActive(active);
+}
+
+MarkContainer UIMarkManager::AddDinamicMark(Object& target, std::string_view markType) {
+    const MarkDetails& details = m_MarksData.GetMarkByType(markType);
+    Object& view = m_MarkView.Instantiate(*m_MarkParent);
+    m_DinamicMarks.emplace_back(MarkContainer(view.Get<UIMarkViewBase>(), target, details));
+    return *m_DinamicMarks.back();
+}
+
+void UIMarkManager::RemoveDinamicMarks(const MarkContainer& container) {
+    for (std::optional<MarkContainer>& entry : m_DinamicMarks) {
+        if (!entry || entry->mark != container.mark) continue;
+        entry->FreeResources();
+        entry.reset();
+        return;
+    }
+}
+
+bool UIMarkManager::IsCanViewMark() const { return !(m_DialogWindow && m_DialogWindow->IsActive()); }
+
+void UIMarkManager::OnAfterAnimation() {
+    if (!m_Camera) m_Camera = Camera::Main();
+    if (!m_Camera) return;
+    UpdateStaticMark();
+    const std::size_t count = m_DinamicMarks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_DinamicMarks[i]) UpdateDinamicMark(*m_DinamicMarks[i]);
+    }
+    std::erase_if(m_DinamicMarks, [](const std::optional<MarkContainer>& entry) { return !entry; });
+}
+
+void UIMarkManager::UpdateStaticMark() {
+    MarkContainer& mark = m_StaticMark;
+    if (!mark.mark) return;
+    if (!IsCanViewMark()) {
+        mark.mark->Hide(true);
+        return;
+    }
+    const float distance = DistanceTo(mark);
+    if (distance < mark.MinDistanceView && mark.MinDistanceView > 0) {
+        mark.mark->Hide(true);
+        return;
+    }
+    mark.mark->Hide(false);
+    Locate(mark);
+    if (const Ref<UIMarkView> labelled = mark.mark.As<UIMarkView>()) labelled->UpdateDistance(distance);
+}
+
+void UIMarkManager::UpdateDinamicMark(MarkContainer& mark) {
+    if (!mark.mark) return;
+    if (!IsCanViewMark() || !mark.target || !mark.target->IsActive()) {
+        mark.mark->Hide(true);
+        return;
+    }
+    const float distance = DistanceTo(mark);
+    const bool near = distance < mark.MinDistanceView && mark.MinDistanceView > 0;
+    mark.mark->Hide(near);
+    if (!near) Locate(mark);
+}
+
+float UIMarkManager::DistanceTo(const MarkContainer& container) const {
+    if (!container.target) return 0;
+    const Vec3 target = container.target->Position();
+    const Ref<PlayerInteractionsManager> player = PlayerInteractionsManager::InstanceIfAny();
+    if (!player) return Distance(m_Camera->ViewportToWorld({0.5f, 0.5f, 0.5f}), target);
+    return Distance(player->GetPlayerPosition(), target);
+}
+
+Vec2 UIMarkManager::LineIntersectionRect(Vec2 from, Vec2 point, Rect area) {
+    const Vec2 bottomLeft{area.x, area.y}, topRight{area.x + area.width, area.y + area.height};
+    const Vec2 topLeft{bottomLeft.x, topRight.y}, bottomRight{topRight.x, bottomLeft.y};
+    const std::pair<Vec2, Vec2> edges[] = {
+        {bottomRight, topRight}, {bottomLeft, topLeft}, {topLeft, topRight}, {bottomLeft, bottomRight}};
+    for (const auto& [start, end] : edges) {
+        if (const std::optional<Vec2> crossing = Crossing(from, point, start, end)) return *crossing;
+    }
+    return {};
+}
+
+Vec3 UIMarkManager::Place(const Camera& camera, Vec3 point, Vec3 plain) {
+    Vec3 p = camera.WorldToViewport(point);
+    const Vec2 centre{CenterViewPort.x, CenterViewPort.y};
+    if (p.z >= 0) {
+        if (!Inside(p, m_RectView)) p = Vec3(LineIntersectionRect(centre, {p.x, p.y}, m_RectView), 0);
+    } else {
+        const Vec3 q = camera.WorldToViewport(plain);
+        Vec2 away{0.5f - q.x, 0.5f - q.y};
+        // Straight behind, there is no side to point to: the bottom border is where the way back begins.
+        if (SqrLength(away) < kShortestVector * kShortestVector) away = {0, -1};
+        const Vec2 far = centre + Normalized(away) * kBehindReach;
+        p = Vec3(LineIntersectionRect(centre, far, m_RectView), 0);
+    }
+    p.z = 0;
+    return p;
+}
+
+void UIMarkManager::Locate(MarkContainer& container) {
+    if (!container.target || !m_Camera) return;
+    const Vec3 target = container.target->Position();
+    viewportPos = Place(*m_Camera, target + container.offset, target);
+    const Rect pixels = m_Camera->PixelRect();
+    container.mark->Host().SetPosition(
+        {pixels.x + viewportPos.x * pixels.width, pixels.y + viewportPos.y * pixels.height, 0});
+}
+
+}  // namespace Game

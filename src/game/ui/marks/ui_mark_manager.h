@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/sprite.h"
+#include "game/core/singleton.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Game {
+
+class UIMarkViewBase;
+
+/// One kind of mark in the list.
+struct MarkDetails {
+    std::string markType;
+    Ui::Sprite icon;
+    Engine::Color color = Colors::White;
+    Vec3 scale = kOne;  ///< Of the view.
+    Vec2 offset;        ///< Metres from the target to the point marked.
+    float hideDistance = 3;
+};
+
+/// The kinds of dynamic marks, by their names.
+class MarkListBase {
+public:
+    std::vector<MarkDetails> m_Details;
+
+    const MarkDetails& operator[](int index) const { return m_Details.at(index); }
+    int Count() const { return static_cast<int>(m_Details.size()); }
+    /// -1 when there is none.
+    int GetIndexByType(std::string_view type) const;
+    /// Throws std::out_of_range for an unknown type.
+    const MarkDetails& GetMarkByType(std::string_view type) const { return (*this)[GetIndexByType(type)]; }
+};
+
+/// A view with the object that it marks.
+struct MarkContainer {
+    MarkContainer() = default;
+    MarkContainer(Ref<UIMarkViewBase> view, Ref<Object> target, const MarkDetails& details);
+
+    Ref<UIMarkViewBase> mark;
+    Ref<Object> target;
+    float MinDistanceView = 3;  ///< Metres; nearer, the mark hides. 0 never hides it.
+    Vec3 offset;
+
+    const Ref<Object>& Target() const { return target; }
+    void SetupMark(const MarkDetails& details);
+    void FreeResources();
+};
+
+/// Points the player at things in the world: over the target while it is in view, on the border of the view,
+/// towards it, while it is not. The static mark follows the quest; dynamic ones may mark anything.
+class UIMarkManager : public Component, public Singleton<UIMarkManager> {
+public:
+    static constexpr Rect m_RectView{0.1f, 0.1f, 0.8f, 0.8f};  ///< Of the viewport, where marks may stand.
+    static constexpr Vec3 CenterViewPort{0.5f, 0.5f, 0};
+
+    static bool InstanceExist() { return static_cast<bool>(InstanceIfAny()); }
+
+    Ref<Camera> m_Camera;
+    MarkContainer m_StaticMark;
+    Ref<Object> m_DialogWindow;  ///< While it shows, so does no mark.
+    MarkListBase m_MarksData;
+    Ref<Object> m_MarkParent;
+    Template m_MarkView;  ///< Of the dynamic marks.
+
+    Ref<Object> TargetStaticMark() const { return m_StaticMark.target; }
+    void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = std::move(target); }
+    void ActivateStaticMark(bool active);
+
+    MarkContainer AddDinamicMark(Object& target, std::string_view markType);
+    void RemoveDinamicMarks(const MarkContainer& container);
+    bool IsCanViewMark() const;
+    int DinamicMarkCount() const { return static_cast<int>(m_DinamicMarks.size()); }
+
+    /// Where on the viewport a mark for `point` stands; `plain` is the point without the mark's offset.
+    static Vec3 Place(const Camera& camera, Vec3 point, Vec3 plain);
+    /// Where the line from the middle to `point` leaves `area`: the right, left, top and bottom edges are tried
+    /// in that order. The origin when it does not leave it.
+    static Vec2 LineIntersectionRect(Vec2 from, Vec2 point, Rect area);
+
+private:
+    void OnCreate() override { ReplaceInstance(); }
+    void OnAfterAnimation() override;
+
+    void UpdateStaticMark();
+    void UpdateDinamicMark(MarkContainer& container);
+    float DistanceTo(const MarkContainer& container) const;
+    void Locate(MarkContainer& container);
+
+    std::vector<std::optional<MarkContainer>> m_DinamicMarks;
+    Vec3 viewportPos;
+};
+
+}  // namespace Game

@@ -1,0 +1,95 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/text.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
+#include "game/ui/screen/universal_yes_no_panel.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+class Marks : public HeroScene {
+protected:
+    Marks() {
+        StandAt(street);
+        marks.SetTargetStaticMark(target);
+        marks.ActivateStaticMark(true);
+    }
+
+    UIMarkView& quest() { return *marks.m_StaticMark.mark.As<UIMarkView>(); }
+    /// Where the mark stands, in shares of the screen.
+    Vec2 Spot(const UIMarkViewBase& view) {
+        const Rect pixels = camera.PixelRect();
+        const Vec3 at = view.Host().Position();
+        return {(at.x - pixels.x) / pixels.width, (at.y - pixels.y) / pixels.height};
+    }
+    std::string Label() { return quest().m_DistanceLabel->Value; }
+
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    Object& target = AddBlock({0, 0, 57.6f}, Vec3(1));
+};
+
+TEST_F(Marks, TheQuestMarkStandsOverItsTargetAndTellsTheWholeMetres) {
+    game.Wait(300ms);
+    game.Screenshot("marks-quest-ahead");
+    EXPECT_FALSE(quest().IsHidden());
+    EXPECT_EQ(Label(), fmt::format("{} M", static_cast<int>(Distance(hero.Position(), target.Position()))));
+    const Vec3 onScreen = camera.WorldToViewport(target.Position());
+    EXPECT_NEAR(Distance(Spot(quest()), Vec2{onScreen.x, onScreen.y}), 0, 0.01f);
+
+    // Within its three metres it hides, and shows again from further off.
+    target.SetPosition(hero.Position() + Vec3{0, 0, 2});
+    game.RunFrames(2);
+    EXPECT_TRUE(quest().IsHidden());
+    target.SetPosition(hero.Position() + Vec3{0, 0, 10});
+    game.RunFrames(2);
+    EXPECT_FALSE(quest().IsHidden());
+
+    UniversalYesNoPanel::Instance()->DisplayOffer("Hold on", [] {});
+    game.RunFrames(3);
+    EXPECT_TRUE(quest().IsHidden());
+}
+
+TEST_F(Marks, OffScreenOrBehindTheMarkKeepsToTheBorder) {
+    // Far to the right and far to the left: on the side's border, a tenth in.
+    for (const float side : {1.0f, -1.0f}) {
+        target.SetPosition(camera.Host().Position() + camera.Host().Right() * side * 200.0f +
+                           camera.Host().Forward() * 20.0f);
+        game.RunFrames(2);
+        EXPECT_NEAR(Spot(quest()).x, side > 0 ? 0.9f : 0.1f, 0.01f) << side;
+    }
+    // Straight behind the camera there is no side: it goes to the bottom.
+    target.SetPosition(camera.Host().Position() - camera.Host().Forward() * 30.0f);
+    game.RunFrames(1);
+    EXPECT_NEAR(Spot(quest()).y, 0.1f, 0.01f);
+    EXPECT_NEAR(Spot(quest()).x, 0.5f, 0.05f);
+    // Exactly behind, too.
+    const Vec3 behind = camera.Host().Position() - camera.Host().Forward() * 30.0f;
+    EXPECT_NEAR(UIMarkManager::Place(camera, behind, behind).y, 0.1f, 0.01f);
+    game.Screenshot("marks-quest-behind");
+}
+
+TEST_F(Marks, DynamicMarksComeAndGoByType) {
+    const MarkContainer kill = marks.AddDinamicMark(target, "Kill");
+    game.RunFrames(2);
+    EXPECT_FALSE(kill.mark->IsHidden());
+    EXPECT_EQ(kill.mark->IconColor(), marks.m_MarksData.GetMarkByType("Kill").color);
+    game.Screenshot("marks-kill");
+    target.SetActive(false);
+    game.RunFrames(1);
+    EXPECT_TRUE(kill.mark->IsHidden());
+
+    const Ref<UIMarkViewBase> view = kill.mark;
+    marks.RemoveDinamicMarks(kill);
+    game.RunFrames(2);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(marks.DinamicMarkCount(), 0);
+    EXPECT_THROW(marks.AddDinamicMark(target, "Nothing"), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Testing
