@@ -194,7 +194,9 @@ void BuildWreck(Object& root, const TwoWheelerStyle& style) {
 }
 
 void AddWheels(DrivableVehicle& body, const TwoWheelerStyle& style) {
-    constexpr TyreGrip kFrontGrip{1.6f, 1.4f}, kRearGrip{1.8f, 1.5f};
+    // The rear grips better, so that full lock at speed runs wide instead of spinning round.
+    constexpr TyreGrip kFrontGrip{1.6f, 1.4f}, kRearGrip{2.4f, 2.2f};
+    constexpr float kRearStiffness = 24;
     Object& root = body.Host();
     SteeringWheels& steering = root.Add<SteeringWheels>();
     body.Wheels = root.AddChild("Wheels");
@@ -205,6 +207,7 @@ void AddWheels(DrivableVehicle& body, const TwoWheelerStyle& style) {
         WheelCollider& wheel = mount.Add<WheelCollider>(style.WheelRadius);
         wheel.SuspensionDistance = 0.2f;
         wheel.SidewaysGrip = front ? kFrontGrip : kRearGrip;
+        if (!front) wheel.CorneringStiffness = kRearStiffness;
         // Nearly level with the centre of mass, so that grip does not tip it over.
         wheel.Leverage = 0.05f;
         mount.SetLocalPosition(place + kUp * (wheel.RestExtension * wheel.SuspensionDistance));
