@@ -1,6 +1,7 @@
 #include "content/tables/factions.h"
 #include "content/templates/people/npcs.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/factions/factions_manager.h"
@@ -134,6 +135,30 @@ TEST_F(Npcs, AnOldCorpseGoingBackLeavesTheNewBodyOfARespawnedNpc) {
     ASSERT_TRUE(knockedDown);
     PoolManager::Instance()->ReturnToPool(corpse);
     EXPECT_EQ(status.CurrentRagdoll(), knockedDown);
+}
+
+TEST_F(Npcs, AHeavyThingFromBehindCountsThreeAndTwoFoldAndKnocksHimDown) {
+    BaseNPC& clerk = Take(NpcKind::Clerk);
+    auto& status = dynamic_cast<HumanoidStatusNPC&>(*clerk.StatusNpc);
+    std::vector<float> damage;
+    status.DamageEvent.Add(&status, [&](float amount, Ref<HitEntity>) { damage.push_back(amount); });
+    RunSeconds(0.5f);
+    // Facing +z, he is struck in the back by something moving along +z at 2 m/s.
+    Object& crate = Build(
+        [](Object& root) {
+            root.SetLayer(Layer::BigDynamic);
+            auto& body = root.Add<Rigidbody>(2000);
+            body.SetUsesGravity(false);
+            body.SetFrozenRotation(FrozenAxes::All());
+            root.Add<BoxCollider>(Vec3{1.5f, 1.2f, 1});
+        },
+        clerk.Position() + Vec3{0, 0.9f, -1.2f});
+    crate.Get<Rigidbody>()->SetVelocity({0, 0, 2});
+    RunSeconds(1);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_NEAR(damage.front(), 2 * 3 * 2, 1.5f);
+    EXPECT_TRUE(status.CurrentRagdoll());
+    EXPECT_FALSE(clerk.Host().IsActive());
 }
 
 TEST_F(Npcs, PausedHisBodyKeepsStillAndSane) {

@@ -35,7 +35,11 @@ Vec3 SmartHumanoidController::DirectionFilter::Add(Vec3 direction) {
     return Normalized(FromXZ(sum / static_cast<float>(samples.size())));
 }
 
-void SmartHumanoidController::OnCreate() { velocityFilter.Reset(); }
+void SmartHumanoidController::OnCreate() {
+    velocityFilter.Reset();
+    personaltargetsToAttackPredicate = [this](const Ref<HitEntity>& target) { return PersonalTargetValid(target); };
+    targetsToAttackPredicate = [this](const Ref<HitEntity>& target) { return SensorTargetValid(target); };
+}
 
 void SmartHumanoidController::Init(BaseNPC& npc) {
     BaseControllerNPC::Init(npc);

@@ -134,6 +134,8 @@ private:
     SlowUpdateProc slowUpdateProc{this, &SmartHumanoidController::SlowUpdate, SlowUpdatePeriod};
 
     std::vector<Ref<HitEntity>> personalTargets, targetInSightSensor, secondaryTargetInSightSensor;
+    std::vector<Ref<HitEntity>> personalTargetsToAttack, targetsToAttack, secondaryTargetsToAttack;
+    std::function<bool(const Ref<HitEntity>&)> personaltargetsToAttackPredicate, targetsToAttackPredicate;
 };
 
 }  // namespace Game

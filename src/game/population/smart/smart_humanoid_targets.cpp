@@ -99,16 +99,17 @@ Ref<HitEntity> SmartHumanoidController::FindNearesEnemyTarget(float& range) {
 bool SmartHumanoidController::ChooseFrom(std::vector<Ref<HitEntity>>& list, int tier, Ref<HitEntity>& best,
                                          float& range) {
     const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
-    // The list may change on the way: an inactive player is replaced by what stands in for him.
-    const std::vector<Ref<HitEntity>> candidates = list;
+    // The list may change on the way: an inactive player is replaced by what stands in for him. The scratch lists
+    // keep their room from one choice to the next.
+    std::vector<Ref<HitEntity>>& candidates = tier == 1   ? personalTargetsToAttack
+                                              : tier == 2 ? targetsToAttack
+                                                          : secondaryTargetsToAttack;
+    candidates.clear();
+    std::ranges::copy_if(list, std::back_inserter(candidates),
+                         tier == 1 ? personaltargetsToAttackPredicate : targetsToAttackPredicate);
+    std::erase_if(list, std::logical_not{});
     bool chose = false;
     for (const Ref<HitEntity>& target : candidates) {
-        const bool valid = tier == 1 ? PersonalTargetValid(target) : SensorTargetValid(target);
-        if (!target) {
-            ForgetEverywhere(target);
-            continue;
-        }
-        if (!valid) continue;
         if (!target->IsLive() || !target->Host().IsActive()) {
             const bool standsInForPlayer = IsPlayerEntity(*target) || (tier == 1 && IsPlayersRagdoll(*target));
             if (standsInForPlayer && players) {
