@@ -134,14 +134,11 @@ Shape Face(const CitizenStyle& style) {
     Shape face;
     const Color white = style.Metal ? Palette::Orange : Palette::White, pupil = Palette::Charcoal;
     const Color brow = style.Metal ? style.Top : style.HairColor.Shaded(0.8f);
-    const Vec3 eye{0.034f, 1.738f, 0.1f};
-    face.AddPair(Shape().Triangle(eye + Vec3{-0.016f, 0.006f, 0.002f}, eye + Vec3{0.016f, 0.007f, -0.003f},
-                                  eye + Vec3{0.002f, -0.008f, 0.002f}, white));
-    if (!style.Metal) {
-        face.AddPair(Shape().Triangle(eye + Vec3{-0.005f, 0.005f, 0.004f}, eye + Vec3{0.006f, 0.005f, 0.003f},
-                                      eye + Vec3{0.001f, -0.005f, 0.004f}, pupil));
-    }
-    face.AddPair(BoxBetween(eye + Vec3{-0.02f, 0.014f, -0.004f}, eye + Vec3{0.02f, 0.022f, 0.006f}, brow));
+    const Vec3 eye{0.034f, 1.738f, 0.104f};
+    face.AddPair(BoxBetween(eye + Vec3{-0.014f, -0.008f, 0}, eye + Vec3{0.014f, 0.008f, 0.008f}, white));
+    if (!style.Metal)
+        face.AddPair(BoxBetween(eye + Vec3{-0.006f, -0.007f, 0.004f}, eye + Vec3{0.006f, 0.007f, 0.0095f}, pupil));
+    face.AddPair(BoxBetween(eye + Vec3{-0.018f, 0.013f, -0.002f}, eye + Vec3{0.018f, 0.02f, 0.008f}, brow));
     const Color skin = style.Skin;
     const Vec3 bridge{0, 1.73f, 0.106f}, tip{0, 1.694f, 0.128f}, wing{0.017f, 1.688f, 0.104f};
     face.AddPair(
