@@ -1,6 +1,7 @@
 #include "content/screens/common.h"
 #include "game/core/audio/local_sound_manager.h"
 #include "game/core/quality/quality_controls.h"
+#include "game/population/traffic/traffic_slider.h"
 #include "game/ui/menus/sound_controls.h"
 
 namespace Content {
@@ -55,6 +56,16 @@ void AddViewDistance(Widget card, bool applyNow) {
     changed.Add(&text, [&text](float value) { text.Value = fmt::format("{} m", static_cast<int>(value)); });
 }
 
+void AddTrafficDensity(Widget card) {
+    const Widget row = AddCaptionedRow(card, "TrafficDensity", "Traffic");
+    const Widget slider = row.Slider("Slider").Flex();
+    const Widget count = row.Label("Count", "").Sized(110, 0);
+    Ui::Text& text = count.Aligned(Anchor::Right).Tinted(Theme::Muted).Get<Ui::Text>();
+    slider.Get<Ui::Slider>().Changed.Add(
+        &text, [&text](float value) { text.Value = fmt::format("{}", static_cast<int>(value)); });
+    slider.Add<TrafficSlider>();
+}
+
 void AddVolume(Widget card, const VolumeRow& volume, LocalSoundManager& sounds) {
     const Widget row = AddCaptionedRow(card, volume.Name, volume.Name);
     const Widget slider = row.Slider("Slider").Flex();
@@ -81,6 +92,7 @@ void AddSettings(Widget card, LocalSoundManager& sounds, bool applyNow) {
     AddSection(card, "GRAPHICS");
     AddQualityButtons(card, applyNow);
     AddViewDistance(card, applyNow);
+    AddTrafficDensity(card);
     card.Divider();
     AddSection(card, "VOLUME");
     for (const VolumeRow& volume : kVolumes) AddVolume(card, volume, sounds);

@@ -9,6 +9,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/robot/transformer.h"
 
@@ -92,7 +93,7 @@ void Player::Resurrect() {
     CheckReloadOnWakeUp();
     RestoreCamera();
     if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ResetTarget();
-    // TODO(population): reset the traffic manager's transformer spawn time.
+    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny()) traffic->ResetTransformersSpawnTime();
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (Transformer) {
