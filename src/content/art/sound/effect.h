@@ -22,6 +22,7 @@ std::vector<Effect> MeleeEffects();
 std::vector<Effect> VehicleEffects();
 std::vector<Effect> MechEffects();
 std::vector<Effect> AmbientEffects();
+std::vector<Effect> PickupEffects();
 
 // The layers that many effects share. Times are seconds.
 

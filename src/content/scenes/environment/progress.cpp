@@ -7,6 +7,7 @@
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
 #include "content/templates/people/ragdolls.h"
+#include "content/templates/pickups/pickups.h"
 #include "content/templates/weapons/guns.h"
 #include "content/templates/weapons/launchers.h"
 #include "content/templates/weapons/melee.h"
@@ -53,6 +54,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
+    AddPickUpManager(scene);
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
         AddHeroSuit(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);

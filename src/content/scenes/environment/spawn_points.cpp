@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/people/npcs.h"
+#include "content/templates/pickups/pickups.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/mechs.h"
@@ -120,7 +121,8 @@ void AddSpawnPoints(Scene& scene) {
         respawner.ObjectPrefab = NpcTemplate(kind);
         respawner.SpawnGuardNpc = guard;
     }
-    // TODO(economy): ObjectRespawners for pickups and collection items.
+    AddPickupSpawnPoints(root);
+    // TODO(missions): ObjectRespawners for the collection items.
 }
 
 }  // namespace Content::Environment

@@ -2,6 +2,7 @@
 
 #include "game/character/entity_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 
@@ -30,13 +31,13 @@ void ObjectRespawner::OnEnable() {
 bool ObjectRespawner::WasUsedUp(Object& object) const {
     if (ObjectType == RespawnedObjectType::Entity)
         return EntityManager::Instance()->EntityWasKilled(object.GetInChildren<HitEntity>(Inactive::Include));
-    // TODO(economy): for the other kinds, ask PickUpManager::PickupWasTaked about its PickUp.
-    return false;
+    const Ref<PickUp> pickup = object.GetInChildren<PickUp>(Inactive::Include);
+    return pickup && PickUpManager::Instance()->PickupWasTaked(*pickup);
 }
 
 void ObjectRespawner::PrepareOnce() {
     if (Host().ChildCount() > 0) Host().Child(0).Destroy();
-    // TODO(economy): call SetCollectionRespawner when the template carries a collection pickup.
+    if (ObjectPrefab.Get<CollectionPickup>()) SetCollectionRespawner();
     if (DebugVal) Log::Info("isTaken = {}", isTaken);
 }
 
