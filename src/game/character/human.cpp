@@ -2,12 +2,15 @@
 
 #include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -95,8 +98,17 @@ void Human::OnDieSpecific() {
 }
 
 void Human::DropPickup() {
-    // TODO(economy): money behind him; in front a health pack when the player has 50 or less, else his gun's
-    // ammunition.
+    constexpr float kLowHealth = 50;
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    pickups->GenerateMoneyOnPoint(Position() - Host().Forward());
+    const Vec3 ahead = Position() + Host().Forward();
+    const Ref<Player> player = PlayerManager::Instance()->Player;
+    if (player && player->HealthStat().Current <= kLowHealth) {
+        pickups->GenerateHealthPackOnPoint(ahead, HealthPackType::Random);
+    } else if (const Ref<RangedWeapon> gun = weaponController ? weaponController->CurrentRangedWeapon() : nullptr;
+               gun && gun->AmmoType != AmmoTypes::None) {
+        pickups->GenerateBulletsOnPoint(ahead, gun->AmmoType);
+    }
 }
 
 Ref<Object> Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "content/city/layout/places.h"
+#include "content/templates/people/npcs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/combat/ammo/ammo_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/pickups/pick_up_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -59,6 +63,24 @@ TEST(Pickups, MoneyFromTheStreetPaysBetween80And120WithASoundAndALogLine) {
     game.Screenshot("money-taken");
     EXPECT_THAT(LogLines(), Contains(std::to_string(gained) + "$"));
     EXPECT_EQ(PickUpManager::Instance()->DroppedCount(), 0);
+}
+
+TEST(Pickups, AManKilledInTheStreetDropsMoneyThatTheHeroWalksOver) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    const Vec3 ahead = game.Hero().Position() + game.Hero().Host().Forward() * 4.f;
+    Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(Content::NpcKind::Clerk), ahead,
+                                                       game.Hero().Rotation());
+    game.Wait(300ms);
+    const int before = PlayerInfoManager::Money();
+    npc.Get<BaseNPC>()->StatusNpc->Die(game.Hero());
+    game.Wait(200ms);
+    EXPECT_EQ(PickUpManager::Instance()->DroppedCount(), 1);
+    game.Screenshot("dropped-money");
+    game.Hold(Key::W, 2500ms);
+    const int gained = PlayerInfoManager::Money() - before;
+    EXPECT_GE(gained, PickUpManager::MinMoney);
+    EXPECT_LE(gained, PickUpManager::MaxMoney);
 }
 
 TEST(Pickups, TheTwentyFirstDropPutsTheOldestAwayAndAPutAwayPickupIsNoLongerCounted) {

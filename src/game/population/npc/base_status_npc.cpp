@@ -5,10 +5,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "game/character/entity_manager.h"
+#include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/sensors/character_sensors.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/session/game_manager.h"
+#include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
@@ -92,9 +96,20 @@ void BaseStatusNPC::OnDie(DamageType damageType) {
 }
 
 void BaseStatusNPC::DropPickup() {
-    // TODO(economy): through the pickup manager, one metre to his right: a health pack of any size while the player
-    // has a quarter of his health or less; else energy from a robot in a transformers game, nothing from anyone
-    // else there, and money everywhere else.
+    constexpr float MinPlayerHealthProcentForHealthPack = 0.25f;
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    const Vec3 point = Position() + Host().Right();
+    const Ref<Player> player = PlayerManager::Instance()->Player;
+    const CharacterStat* health = player ? &player->HealthStat() : nullptr;
+    const Ref<GameManager> game = GameManager::InstanceIfAny();
+    const bool transformersGame = game && game->IsTransformersGame;
+    if (health && health->Current <= MinPlayerHealthProcentForHealthPack * health->Max) {
+        pickups->GenerateHealthPackOnPoint(point, HealthPackType::Random);
+    } else if (isTransformer && transformersGame) {
+        pickups->GenerateEnergyOnPoint(point);
+    } else if (!transformersGame) {
+        pickups->GenerateMoneyOnPoint(point);
+    }
 }
 
 void HumanoidStatusNPC::OnCreate() {
