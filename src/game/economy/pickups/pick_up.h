@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/combat/weapons/weapon_types.h"
-#include "game/game.h"
 #include "game/core/slow_update_proc.h"
+#include "game/game.h"
 
 namespace Game {
 
