@@ -88,7 +88,12 @@ void Human::Drowning(float, float drowningDamageMult) {
 void Human::OnDie(DamageType damageType) {
     HitEntity::OnDie(damageType);
     if (GetInParents<PoolManager>()) return;
-    DropPickup();
+    try {
+        DropPickup();
+    } catch (const std::runtime_error& missing) {
+        // A scene without that pickup drops nothing; he dies all the same.
+        Log::Warning("{}", missing.what());
+    }
     OnDieSpecific();
 }
 
@@ -102,7 +107,8 @@ void Human::DropPickup() {
     const Ref<PickUpManager> pickups = PickUpManager::Instance();
     pickups->GenerateMoneyOnPoint(Position() - Host().Forward());
     const Vec3 ahead = Position() + Host().Forward();
-    const Ref<Player> player = PlayerManager::Instance()->Player;
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    const Ref<Player> player = players ? players->Player : nullptr;
     if (player && player->HealthStat().Current <= kLowHealth) {
         pickups->GenerateHealthPackOnPoint(ahead, HealthPackType::Random);
     } else if (const Ref<RangedWeapon> gun = weaponController ? weaponController->CurrentRangedWeapon() : nullptr;

@@ -91,7 +91,12 @@ void BaseStatusNPC::CheckSpeed() {
 
 void BaseStatusNPC::OnDie(DamageType damageType) {
     HitEntity::OnDie(damageType);
-    DropPickup();
+    try {
+        DropPickup();
+    } catch (const std::runtime_error& missing) {
+        // A scene without that pickup drops nothing; he dies all the same.
+        Log::Warning("{}", missing.what());
+    }
     PoolManager::Instance()->ReturnToPool(Host());
 }
 
@@ -99,7 +104,8 @@ void BaseStatusNPC::DropPickup() {
     constexpr float MinPlayerHealthProcentForHealthPack = 0.25f;
     const Ref<PickUpManager> pickups = PickUpManager::Instance();
     const Vec3 point = Position() + Host().Right();
-    const Ref<Player> player = PlayerManager::Instance()->Player;
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    const Ref<Player> player = players ? players->Player : nullptr;
     const CharacterStat* health = player ? &player->HealthStat() : nullptr;
     const Ref<GameManager> game = GameManager::InstanceIfAny();
     const bool transformersGame = game && game->IsTransformersGame;
