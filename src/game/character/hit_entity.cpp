@@ -3,6 +3,7 @@
 #include "game/character/entity_manager.h"
 #include "game/combat/effects/hit_effects.h"
 #include "game/core/session/debug_log.h"
+#include "game/missions/game_event_manager.h"
 
 namespace Game {
 
@@ -40,7 +41,8 @@ void HitEntity::OnDie(DamageType) {
     LogDebug("NPC Dead");
     EntityManager::Instance()->OnDeath(*this);
     DiedEvent();
-    // TODO(missions): raise the event hub's NpcKilledEvent.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny())
+        hub->Event->NpcKilledEvent(Position(), Faction, this, LastHitOwner);
 }
 
 void HitEntity::Resurrect() {

@@ -10,6 +10,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/world/sector_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/population/dummy_driver.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/robot/car_transformer.h"
@@ -122,7 +123,7 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
     // TODO(population): return a TrafficDriver among the children to its pool.
-    // TODO(missions): raise the event hub's GetIntoVehicleEvent.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->GetIntoVehicleEvent(this);
     AnimateGetInOut = true;
 }
 
@@ -144,7 +145,7 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::FinishGettingOut() {
     ChangeSubstrate(true);
     PoolManager::Instance()->ReturnToPool(std::exchange(oldController, nullptr));
-    // TODO(missions): raise the event hub's GetOutVehicleEvent.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->GetOutVehicleEvent(this);
 }
 
 /// Left to its own time, it would take the wheels from under the next drive.
@@ -227,8 +228,11 @@ void DrivableVehicle::OnPhysicsStep() {
     if (hitTimer > -1) hitTimer -= kHitTimerRate * Time::Delta();
     if (WaterSensor) {
         waterDepth = WaterSensor->CurrWaterSurfaceHeight();
-        // TODO(missions): with the drowning, raise the event hub's VehicleDrawingEvent.
-        if (WaterSensor->InWater() && DeepInWater && CurrentDriver) CurrentDriver->Drowning(waterDepth, 1);
+        if (WaterSensor->InWater() && DeepInWater && CurrentDriver) {
+            CurrentDriver->Drowning(waterDepth, 1);
+            if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny())
+                hub->Event->VehicleDrawingEvent(this);
+        }
     }
     // TODO(population): deep in water, drop the DummyDriver as a drowning ragdoll.
     CheckLocationOnGround();

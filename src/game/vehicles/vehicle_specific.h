@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include "game/game.h"
 
 namespace Game {
@@ -36,6 +38,10 @@ enum class VehicleList {
     NimbusOver9K,
     HoneyBadger,
 };
+BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike,
+                    MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter,
+                    RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K,
+                    HoneyBadger)
 
 /// The pooled parts and figures of one model. A vehicle wears them while it is driven or a door is open.
 class VehicleSpecific : public Component {

@@ -44,6 +44,9 @@ void AddTraffic(Scene& scene);
 void AddGarage(Scene& scene);
 /// The shop's screen and its button. It needs the whole catalogue, the interface and the hero's weapons.
 void AddShop(Scene& scene);
+/// The event hub, its quests and their start points, with the quest's line and countdown on the screen. It needs
+/// the interface.
+void AddQuests(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);
 

@@ -30,6 +30,7 @@ Slices Build(Scene& scene) {
     AddTraffic(scene);
     AddGarage(scene);
     AddShop(scene);
+    AddQuests(scene);
     AddStash(scene);
 }
 

@@ -11,6 +11,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
@@ -67,7 +68,7 @@ Routine PlayerDieManager::DeathRoutine() {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     co_await Seconds{DeadEventDelay};
     // TODO(services): report the game over, the failed level and the reason to the analytics.
-    // TODO(missions): pass this event on to the event hub.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->PlayerDeadEvent(kind);
     PlayerDeadEvent(kind);
 }
 

@@ -8,6 +8,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/economy/equipment/stuff_helper.h"
+#include "game/missions/game_event_manager.h"
 #include "game/vehicles/robot/transformer.h"
 
 namespace Game {
@@ -62,7 +63,7 @@ PlayerSetuperHelper& PlayerManager::TakeOver(Object& hero) {
     PlayerSetuper::SetUpManagers(helper);
     PlayerSetuper::SetUpUI(helper, *GetDefaultHelper());
     hero.Get<PlayerInitializer>()->Initialaize();
-    // TODO(missions): RefreshQwestArrow.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->RefreshQwestArrow();
     if (const auto kick = DefaulPlayer->GetInChildren<SuperKick>(Inactive::Include)) kick->Reset();
     return helper;
 }

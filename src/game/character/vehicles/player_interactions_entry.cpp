@@ -8,6 +8,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/missions/game_event_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"
@@ -17,12 +18,6 @@
 #include "game/vehicles/vehicle_specific.h"
 
 namespace Game {
-
-BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike,
-                    MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter,
-                    RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K,
-                    HoneyBadger)
-
 namespace {
 
 using enum VehicleType;
@@ -159,7 +154,7 @@ void PlayerInteractionsManager::FinishEntry(float driverStatusDelay) {
     ResumeRadio();
     if (Model()) InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar, EnumName(Model()->Name));
     if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->SetTarget(LastDrivableVehicle->Host());
-    // TODO(missions): RefreshQwestArrow.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::OnFrame() {

@@ -6,6 +6,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/missions/game_event_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/helicopter/drivable_helicopter.h"
@@ -102,7 +103,7 @@ void PlayerInteractionsManager::MarkOnFoot() {
     outFromCar = true;
     inVehicle = sitInVehicle = MovePlayerToVehicle = false;
     if (const Ref<MiniMap> map = MiniMap::InstanceIfAny()) map->ResetTarget();
-    // TODO(missions): RefreshQwestArrow.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::DieInCar() {

@@ -4,6 +4,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/core/audio/radio_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/metro/metro_manager.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -23,7 +24,8 @@ bool PlayerInteractionsManager::IsPlayerInMetro() {
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
-    // TODO(missions): not while a massacre task is active.
+    const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+    if (hub && !hub->TaskSelectionAvailable()) return false;
     return !Player()->Dead && !PlayerManager::Instance()->WeaponIsRecharging();
 }
 

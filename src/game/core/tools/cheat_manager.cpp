@@ -8,6 +8,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/economy/stats/level_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/ui/map/mini_map.h"
 
 namespace Game {
@@ -26,7 +27,10 @@ void CheatManager::AddMoney() { PlayerInfoManager::Instance()->ChangeInfoValue(P
 void CheatManager::AddGems() { PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Gems, GemsForAdd); }
 
 void CheatManager::CompleteTask() {
-    // TODO(missions): if the event hub has a marked quest, MoveToTask its current task's NextTask and return.
+    const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+    if (const Ref<Qwest> marked = hub ? hub->MarkedQwest : nullptr) {
+        if (marked->currentTask) return marked->MoveToTask(marked->currentTask->NextTask);
+    }
     if (GameManager::ShowDebugs()) Log::Info("no marked qwest");
 }
 

@@ -11,6 +11,7 @@
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_info_panel.h"
+#include "game/missions/game_event_manager.h"
 
 namespace Game {
 namespace {
@@ -220,7 +221,10 @@ void ShopManager::Buy(GameItem& item) {
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charge);
         PlayerInfoManager::Instance()->AddSpendMoney(-charge);
     }
-    // TODO(missions): raise the shop event, then the item-bought event, in the game event hub.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) {
+        hub->Event->GetShopEvent();
+        hub->Event->BuyItemEvent(&item);
+    }
     Give(item, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
+#include "game/missions/game_event_manager.h"
 
 namespace Game {
 
@@ -38,7 +39,8 @@ void LevelManager::LevelUp() {
     OnLevelUpAction();
     if (GameManager::ShowDebugs()) Log::Info("new lvl: {}", PlayerInfoManager::Level());
     // TODO(services): send the progression event Complete, named " Level " and the level.
-    // TODO(missions): raise the event hub's GetLevelEvent.
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny())
+        hub->Event->GetLevelEvent(PlayerInfoManager::Level());
 }
 
 }  // namespace Game

@@ -1,0 +1,105 @@
+#include "content/tables/quests.h"
+#include "content/art/widgets/widget.h"
+#include "content/scenes/environment/areas.h"
+#include "content/templates/quests/quest_points.h"
+#include "engine/ui/text.h"
+#include "game/core/session/global_contants.h"
+#include "game/missions/game_event_manager.h"
+#include "game/missions/quests/qwest_timer_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Content::Environment {
+namespace {
+
+constexpr Ui::Icon kQuestIcon{0xE55F};  // place
+constexpr Ui::Icon kTimerIcon{0xE425};  // timer
+
+/// Start marks on the map, one for each quest that can be waiting at once.
+constexpr int kStartMarks = 3;
+/// After the screen, whose pause panel it listens to.
+constexpr int kAfterTheScreen = 100;
+
+/// The marked quest's title and what its present task asks, while a quest is under way.
+// TODO(missions): the quest list, the completion panel and the direction arrow in place of this line.
+class MarkedQwestLine : public Component {
+public:
+    Ref<Object> Card;
+    Ref<Ui::Text> Title, Task;
+
+private:
+    void OnAfterAnimation() override {
+        const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+        const Ref<Qwest> marked = hub ? hub->MarkedQwest : nullptr;
+        Card->SetActive(static_cast<bool>(marked));
+        if (!marked) return;
+        Title->Value = marked->QwestTitle;
+        Task->Value = marked->currentTask ? marked->currentTask->TaskStatus() : std::string();
+    }
+};
+
+void AddQuestLine(Widget game) {
+    const Widget card = game.Column("Quest", Theme::Tight / 2)
+                            .Sized(520, 0)
+                            .At(Anchor::Left, {Theme::Margin, 300})
+                            .Padded({Theme::Gap, Theme::Tight + 4})
+                            .Backed(Theme::Glass);
+    card.Add<Ui::SizeFitter>(false, true);
+    const Widget heading = card.Row("Heading", Theme::Tight).Hugging();
+    heading.Symbol(kQuestIcon, 30, Theme::Accent);
+    const Widget title = heading.Label("Title", "", Theme::Strong).Hugging();
+    const Widget task = card.Label("Task", "", Theme::Small);
+    MarkedQwestLine& line = game.Parent().Add<MarkedQwestLine>();
+    line.Card = card.Hidden();
+    line.Title = title.Get<Ui::Text>();
+    line.Task = task.Get<Ui::Text>();
+}
+
+/// Shows the countdown's pill while the countdown shows its digits.
+class ShownWithText : public Component {
+public:
+    Ref<Object> Panel, Digits;
+
+private:
+    void OnAfterAnimation() override { Panel->SetActive(Digits->IsActiveSelf()); }
+};
+
+void AddTimer(Widget game) {
+    const Widget pill =
+        game.Row("QuestTimer", Theme::Tight).Sized(0, 72).At(Anchor::Top, {0, 40}).Padded({Theme::Wide, 0});
+    pill.Hugging().Backed(Theme::Glass, 36).Symbol(kTimerIcon, 40, Theme::Accent);
+    const Widget digits = pill.Label("Time", "00:00", Theme::Title).Hugging();
+    QwestTimerManager& timer = game.Parent().Add<QwestTimerManager>();
+    timer.TimerText = digits.Get<Ui::Text>();
+    digits.Hidden();
+    ShownWithText& shown = game.Parent().Add<ShownWithText>();
+    shown.Panel = pill.Hidden();
+    shown.Digits = digits;
+}
+
+}  // namespace
+
+void AddQuests(Scene& scene) {
+    const Widget game = *scene.Get<UIGame>()->Host().Find("Game");
+    AddQuestLine(game);
+    AddTimer(game);
+
+    Object& root = scene.Add("GameEventManager");
+    GameEventManager& hub = root.Add<GameEventManager>();
+    hub.SetCreationOrder(kAfterTheScreen);
+    // Tutorial has no quests; the career's come with its levels.
+    if (GlobalContants->loadOpenWorldMode && !GlobalContants->loadTutorial && !GlobalContants->loadCareerMode)
+        hub.QwestData = OpenWorldQwestData();
+    // TODO(missions): the career's levels as quest data.
+    hub.QwestStartPrefab = QwestStartTemplate();
+    hub.QwestPointPrefab = QwestPointTemplate();
+    hub.QwestVehiclePointPrefab = QwestVehiclePointTemplate();
+    hub.QwestStartPointObjectsParent = root.AddChild("Start Points");
+    hub.CallerStartPointObjectsParent = root.AddChild("Caller Start Points");
+    Object& marks = root.AddChild("Start Marks");
+    for (int i = 0; i < kStartMarks; ++i) marks.AddChild(fmt::format("Start Mark {}", i));
+    hub.MapMarksListTransform = marks;
+    hub.MMMark = root.AddChild("Target Mark");
+    // TODO(ui): MarkForMiniMap components on the marks, once the mini map draws them.
+}
+
+}  // namespace Content::Environment

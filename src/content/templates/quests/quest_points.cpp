@@ -1,0 +1,63 @@
+#include "content/templates/quests/quest_points.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
+#include "content/art/palette.h"
+#include "content/templates/effects/effect_kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "game/core/behaviours/motions.h"
+#include "game/missions/quests/qwest_points.h"
+
+namespace Content {
+namespace {
+
+struct Beacon {
+    const char* Name;
+    Color Tint;
+    float Radius;  ///< Metres, of the ring and the column at scale 1.
+    float Height;  ///< Metres, of the column.
+    bool Marker;   ///< A turning diamond floats over it.
+};
+
+constexpr Beacon kStart{"QwestStart", Palette::Amber, 1.2f, 3.2f, true};
+constexpr Beacon kPoint{"QwestPoint", Palette::Teal, 1.0f, 2.6f, false};
+constexpr Beacon kVehiclePoint{"QwestVehiclePoint", Palette::Teal, 2.0f, 1.6f, false};
+
+constexpr float kDiamondSpin = 90;  ///< Degrees a second.
+
+/// A glowing ring on the ground and a veil of light that thins out as it rises.
+void AddBeacon(Object& root, const Beacon& style) {
+    const float r = style.Radius, h = style.Height;
+    AddModel(root.AddChild("Ring", kUp * 0.05f), ToMesh(Torus(r, 0.09f, style.Tint, 28, 6)), LuminousMaterial());
+    Shape veil = Lathe({{r, 0}, {r * 0.97f, h * 0.6f}, {r * 0.9f, h}}, style.Tint, 24);
+    veil.PaintVertices(
+        [&](const ShapeVertex& vertex) { return style.Tint.WithAlpha(0.4f * (1 - vertex.Position.y / h)); });
+    AddModel(root.AddChild("Veil"), ToMesh(veil), Unlit(Blend::Alpha));
+    if (!style.Marker) return;
+    Object& diamond = root.AddChild("Diamond", kUp * (h + 0.6f));
+    AddModel(diamond, ToMesh(Lathe({{0, -0.45f}, {0.32f, 0}, {0, 0.45f}}, style.Tint, 4).Flat()), LuminousMaterial());
+    diamond.Add<RotateGO>().speed = kDiamondSpin;
+}
+
+template <class Trigger>
+Template Define(const Beacon& style, bool sphere) {
+    return Template::Define(style.Name, [style, sphere](Object& root) {
+        root.SetLayer(Layer::CollisionSensor);
+        if (sphere)
+            root.Add<SphereCollider>(style.Radius, kUp * 0.5f).SetTrigger(true);
+        else
+            root.Add<BoxCollider>(Vec3{2 * style.Radius, style.Height, 2 * style.Radius}, kUp * (style.Height / 2))
+                .SetTrigger(true);
+        root.Add<Trigger>();
+        AddBeacon(root, style);
+    });
+}
+
+}  // namespace
+
+Template QwestStartTemplate() { return Define<QwestStart>(kStart, false); }
+Template QwestPointTemplate() { return Define<QwestPoint>(kPoint, false); }
+Template QwestVehiclePointTemplate() { return Define<QwestVehiclePoint>(kVehiclePoint, true); }
+
+}  // namespace Content

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "game/missions/i_event.h"
+#include "game/missions/universal_reward.h"
+
+namespace Game {
+
+/// What an achievement keeps between runs.
+struct SaveLoadAchievmentStruct {
+    bool isDone = false;
+    int achiveCounter = 0;
+    int achiveTarget = 0;
+};
+BOOST_DESCRIBE_STRUCT(SaveLoadAchievmentStruct, (), (isDone, achiveCounter, achiveTarget))
+
+/// A long-term goal on a child of the event hub. It hears the same events as quests, but never a purchase of an
+/// item, and keeps its progress under its name.
+class Achievement : public Component, public IEvent {
+public:
+    std::string achievementName = "NoNameAchievment";
+    std::string achievementDiscription = "NoNameAchievment";
+    SaveLoadAchievmentStruct achiveParams;
+    UniversalReward Rewards;
+
+    /// Starts afresh: not done, nothing counted, the kind's goal.
+    virtual void Init();
+    virtual void SaveAchiev();
+    /// Takes the stored record, or stores the present one when there is none.
+    virtual void LoadAchiev();
+
+    void PlayerDeadEvent(DethType) override {}
+    void NpcKilledEvent(Vec3, Faction, Ref<HitEntity>, Ref<HitEntity>) override {}
+    void PickedQwestItemEvent(Vec3, QwestPickupType, Ref<BaseTask>) override {}
+    void PointReachedEvent(Vec3, Ref<BaseTask>) override {}
+    void PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, Ref<DrivableVehicle>) override {}
+    void GetIntoVehicleEvent(Ref<DrivableVehicle>) override {}
+    void GetOutVehicleEvent(Ref<DrivableVehicle>) override {}
+    void PickUpCollectionEvent(std::string) override {}
+    void GetLevelEvent(int) override {}
+    void GetShopEvent() override {}
+    void VehicleDrawingEvent(Ref<DrivableVehicle>) override {}
+    void BuyItemEvent(Ref<GameItem>) override {}
+};
+
+}  // namespace Game

@@ -1,0 +1,315 @@
+#include "game/missions/game_event_manager.h"
+
+#include "game/core/audio/background_music.h"
+#include "game/core/audio/point_sound_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/session/debug_log.h"
+#include "game/missions/achievements/achievement.h"
+#include "game/missions/quests/qwest_points.h"
+#include "game/missions/qwest_profile.h"
+#include "game/ui/screen/in_game_log_manager.h"
+#include "game/ui/screen/ui_game.h"
+
+namespace Game {
+namespace {
+
+template <class List>
+bool Contains(const List& list, const Qwest& qwest) {
+    return std::ranges::find(list, &qwest, [](const Ref<Qwest>& entry) { return entry.Get(); }) != list.end();
+}
+
+void Erase(std::vector<Ref<Qwest>>& list, const Qwest& qwest) {
+    std::erase_if(list, [&](const Ref<Qwest>& entry) { return entry.Get() == &qwest; });
+}
+
+}  // namespace
+
+// One event reaches the quests, the achievements, or both, with the same arguments for every receiver.
+
+void GameEventManager::GameEvent::PlayerDeadEvent(DethType kind) {
+    // Tasks only need to know that he died; the achievements care how.
+    hub.ByPass([](IEvent& task) { task.PlayerDeadEvent(DethType::None); });
+    hub.ByByPass([kind](IEvent& achievement) { achievement.PlayerDeadEvent(kind); });
+}
+
+void GameEventManager::GameEvent::NpcKilledEvent(Vec3 position, Faction faction, Ref<HitEntity> victim,
+                                                 Ref<HitEntity> killer) {
+    const auto deliver = [=](IEvent& receiver) { receiver.NpcKilledEvent(position, faction, victim, killer); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::PickedQwestItemEvent(Vec3 position, QwestPickupType type, Ref<BaseTask> relatedTask) {
+    const auto deliver = [=](IEvent& receiver) { receiver.PickedQwestItemEvent(position, type, relatedTask); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::PointReachedEvent(Vec3 position, Ref<BaseTask> task) {
+    const auto deliver = [=](IEvent& receiver) { receiver.PointReachedEvent(position, task); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task,
+                                                             Ref<DrivableVehicle> vehicle) {
+    const auto deliver = [=](IEvent& receiver) { receiver.PointReachedByVehicleEvent(position, task, vehicle); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
+    const auto deliver = [=](IEvent& receiver) { receiver.GetIntoVehicleEvent(vehicle); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) {
+    const auto deliver = [=](IEvent& receiver) { receiver.GetOutVehicleEvent(vehicle); };
+    hub.ByPass(deliver);
+    hub.ByByPass(deliver);
+}
+
+void GameEventManager::GameEvent::PickUpCollectionEvent(std::string collectionName) {
+    hub.ByByPass([&](IEvent& achievement) { achievement.PickUpCollectionEvent(collectionName); });
+}
+
+void GameEventManager::GameEvent::GetLevelEvent(int level) {
+    hub.ByByPass([=](IEvent& achievement) { achievement.GetLevelEvent(level); });
+}
+
+void GameEventManager::GameEvent::GetShopEvent() {
+    hub.ByByPass([](IEvent& achievement) { achievement.GetShopEvent(); });
+}
+
+void GameEventManager::GameEvent::VehicleDrawingEvent(Ref<DrivableVehicle> vehicle) {
+    hub.ByByPass([=](IEvent& achievement) { achievement.VehicleDrawingEvent(vehicle); });
+}
+
+void GameEventManager::GameEvent::BuyItemEvent(Ref<GameItem> item) {
+    hub.ByPass([=](IEvent& task) { task.BuyItemEvent(item); });
+}
+
+void GameEventManager::ByPass(const std::function<void(IEvent&)>& deliver) {
+    const std::vector<Ref<Qwest>> snapshot = ActiveQwests;
+    for (const Ref<Qwest>& qwest : snapshot) {
+        if (!qwest) continue;
+        // Asked afresh for each: a timed quest that ends on this event lets the rest hear it.
+        if (TimeQwestActive() && qwest != CurrentTimeQwest) continue;
+        if (const Ref<BaseTask> task = qwest->currentTask) deliver(*task);
+    }
+}
+
+void GameEventManager::ByByPass(const std::function<void(IEvent&)>& deliver) {
+    const std::vector<Ref<Achievement>> snapshot = activeAchievements;
+    for (const Ref<Achievement>& achievement : snapshot) {
+        if (achievement) deliver(*achievement);
+    }
+}
+
+void GameEventManager::OnCreate() {
+    if (RegisterInstance()) {
+        if (const Ref<UIGame> screen = UIGame::InstanceIfAny()) {
+            screen->OnExitInMenu.Add(this, &GameEventManager::SaveAchievements);
+            screen->OnPausePanelOpen.Add(this, &GameEventManager::SaveAchievements);
+        }
+    }
+    HideStartMarks();
+    LoadQwests();
+    CollectAchievements();
+}
+
+void GameEventManager::OnApplicationPause(bool paused) {
+    if (paused) SaveAchievements();
+}
+
+void GameEventManager::HideStartMarks() {
+    if (!MapMarksListTransform) return;
+    // TODO(ui): hide the icon of every MarkForMiniMap on them instead, once the mini map draws marks.
+    for (const Ref<Object>& mark : MapMarksListTransform->Children()) mark->SetActive(false);
+}
+
+void GameEventManager::LoadQwests() {
+    QwestList read;
+    try {
+        if (!QwestData.empty()) read = VorlaSerializier::JSONDeserialize<QwestList>(QwestData);
+    } catch (const std::exception& error) {
+        // A broken quest list must not take the city down with it.
+        Log::Warning("GameEventManager: the quest data cannot be read ({})", error.what());
+    }
+    std::erase(read, nullptr);
+    for (std::shared_ptr<Qwest>& qwest : read) allQwests.push_back(std::move(qwest));
+
+    const OrderedMap<std::string, bool> done = QwestProfile::QwestStatus();
+    const auto isDone = [&](const Ref<Qwest>& qwest) { return qwest && done.contains(qwest->Name); };
+    for (const std::shared_ptr<Qwest>& qwest : allQwests) {
+        if (qwest->isCallerLevel) {
+            if (!isDone(*qwest)) LogDebug("Awake Active call");
+            continue;
+        }
+        if (!isDone(*qwest) && (!qwest->ParentQwest || isDone(qwest->ParentQwest))) PlaceQuestOnMap(*qwest);
+    }
+}
+
+void GameEventManager::CollectAchievements() {
+    allAchievements.clear();
+    activeAchievements.clear();
+    for (const Ref<Object>& child : Host().Children()) {
+        if (!child->IsActive()) continue;
+        for (const Ref<Achievement>& achievement : child->GetAll<Achievement>()) {
+            achievement->Init();
+            allAchievements.push_back(achievement);
+        }
+    }
+    LoadAchievements();
+    for (const Ref<Achievement>& achievement : allAchievements) {
+        if (!achievement->achiveParams.isDone) activeAchievements.push_back(achievement);
+    }
+}
+
+void GameEventManager::SaveAchievements() {
+    for (const Ref<Achievement>& achievement : allAchievements) {
+        if (achievement) achievement->SaveAchiev();
+    }
+    // TODO(missions): save the collections too.
+}
+
+void GameEventManager::LoadAchievements() {
+    for (const Ref<Achievement>& achievement : allAchievements) {
+        if (achievement) achievement->LoadAchiev();
+    }
+}
+
+Ref<Qwest> GameEventManager::FindQwest(std::string_view name) const {
+    for (const std::shared_ptr<Qwest>& qwest : allQwests) {
+        if (qwest->Name == name) return *qwest;
+    }
+    return nullptr;
+}
+
+void GameEventManager::StartQwest(Ref<Qwest> qwest) {
+    if (!qwest || TimeQwestActive() || !Contains(availableQwests, *qwest)) return;
+    LogDebug("startQwest");
+    // Marked, taken off the map and timed before its tasks begin, so that a quest whose first task is already
+    // done resolves with all of that undone, and leaves no mark and no countdown behind.
+    Erase(availableQwests, *qwest);
+    ToggleQwestMark(*qwest, false);
+    MarkedQwest = qwest;
+    if (qwest->IsTimeQwest()) {
+        CurrentTimeQwest = qwest;
+        if (const Ref<BackgroundMusic> music = BackgroundMusic::InstanceIfAny()) music->PlayTimeQuestClip();
+    }
+    ActiveQwests.push_back(qwest);
+    qwest->Init();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::QwestResolved(Ref<Qwest> qwest) {
+    if (!qwest) return;
+    if (TimeQwestActive()) {
+        if (CurrentTimeQwest != qwest) return;
+        CurrentTimeQwest = nullptr;
+        if (const Ref<BackgroundMusic> music = BackgroundMusic::InstanceIfAny()) music->StopTimeQuestClip();
+    }
+    nextQuests.clear();
+    LogDebug(fmt::format("RepeatableQuest :: {}", qwest->RepeatableQuest));
+    Erase(ActiveQwests, *qwest);
+    if (qwest->RepeatableQuest) {
+        nextQuests.push_back(qwest);
+    } else {
+        OrderedMap<std::string, bool> done = QwestProfile::QwestStatus();
+        if (!done.contains(qwest->Name)) {
+            done[qwest->Name] = true;
+            QwestProfile::SetQwestStatus(done);
+        }
+        nextQuests = qwest->QwestTree;
+    }
+    for (const Ref<Qwest>& next : std::vector(nextQuests)) {
+        if (!next) continue;
+        if (next->isCallerLevel) {
+            // TODO(missions): calls place the caller quests.
+            if (next->Name == "CallerLevel (2)") BaseProfile::ClearBaseDataAtlastLevel();
+            continue;
+        }
+        PlaceQuestOnMap(next);
+        if (next->Name == "Steal a car 2") BaseProfile::ClearBaseDataAtlastLevel();
+    }
+    if (MarkedQwest == qwest) MarkFirstActive();
+    if (QwestStartPointObjectsParent) QwestStartPointObjectsParent->SetActive(true);
+}
+
+void GameEventManager::QwestFailed(Ref<Qwest> qwest) {
+    if (!qwest || !Contains(ActiveQwests, *qwest)) return;
+    if (const Ref<BaseTask> task = qwest->currentTask) task->Finished();
+    Erase(ActiveQwests, *qwest);
+    if (MarkedQwest == qwest) MarkFirstActive();
+    PlaceQuestOnMap(qwest);
+    if (const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny())
+        log->RegisterNewMessage(MessageType::QuestFailed, qwest->QwestTitle);
+    if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
+        sounds->PlaySoundAtPoint(kZero, "QwestFailed");
+    if (CurrentTimeQwest == qwest) {
+        CurrentTimeQwest = nullptr;
+        if (const Ref<BackgroundMusic> music = BackgroundMusic::InstanceIfAny()) music->StopTimeQuestClip();
+    }
+}
+
+void GameEventManager::MarkFirstActive() {
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::PlaceQuestOnMap(Ref<Qwest> qwest) {
+    if (!qwest) return;
+    availableQwests.push_back(qwest);
+    GenerateQwestStartPoint(qwest);
+}
+
+void GameEventManager::GenerateQwestStartPoint(Ref<Qwest> qwest) {
+    if (!QwestStartPrefab) return;
+    PoolManager& pools = *PoolManager::Instance();
+    const Ref<QwestStart> start = pools.GetFromPool<QwestStart>(QwestStartPrefab);
+    pools.AddBeforeReturnEvent(start, {this, &GameEventManager::OnStartPointReturned});
+    start->Qwest = qwest;
+    const Ref<Object> parent = qwest->isCallerLevel ? CallerStartPointObjectsParent : QwestStartPointObjectsParent;
+    if (parent) start->Host().SetParent(parent, Keep::LocalPose);
+    start->Host().SetLocalPosition(qwest->StartPosition);
+    start->Host().SetLocalScale(Vec3(qwest->AdditionalStartPointRadius + 1));
+    ToggleQwestMark(*qwest, true);
+}
+
+void GameEventManager::OnStartPointReturned(Object& returned) {
+    if (const Ref<QwestStart> start = returned.Get<QwestStart>()) start->Qwest = nullptr;
+}
+
+void GameEventManager::ToggleQwestMark(Qwest& qwest, bool show) {
+    if (qwest.MMMarkId == -1) return;
+    if (!qwest.MarkForMiniMap) {
+        const auto& marks = MapMarksListTransform ? MapMarksListTransform->Children() : std::vector<Ref<Object>>{};
+        if (qwest.MMMarkId < 0 || qwest.MMMarkId >= std::ssize(marks)) {
+            Log::Warning("GameEventManager: the quest {} names start mark {}, which does not exist", qwest.Name,
+                         qwest.MMMarkId);
+            return;
+        }
+        qwest.MarkForMiniMap = marks[qwest.MMMarkId];
+    }
+    Object& mark = *qwest.MarkForMiniMap;
+    // TODO(ui): show and hide the MarkForMiniMap's icon as well, once the mini map draws marks.
+    if (show) mark.SetPosition(qwest.StartPosition);
+    mark.SetActive(show);
+}
+
+void GameEventManager::RefreshQwestArrow() {
+    // TODO(ui): point the on-screen static mark at the marked quest's target, unless QwestProfile::QwestArrow is off.
+}
+
+void GameEventManager::OnFrame() {
+    if (!MMMark) return;
+    if (!MMMark->IsActiveSelf()) MMMark->SetActive(true);
+    // TODO(ui): show or hide the MarkForMiniMap's icon with the target.
+    if (const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr)
+        MMMark->SetPosition(target->Position());
+}
+
+}  // namespace Game

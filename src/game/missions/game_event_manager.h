@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/core/singleton.h"
+#include "game/missions/quests/qwest.h"
+
+namespace Game {
+
+class Achievement;
+
+/// The one hub that all gameplay facts pass through on their way to the quests and the achievements. It also owns
+/// the quests: it reads them, places those that are due, starts, resolves and fails them.
+class GameEventManager : public Component, public Singleton<GameEventManager, Lookup::Search> {
+public:
+    /// The only `IEvent` of the game: it passes each event on to whichever of the two groups hears it.
+    class GameEvent : public IEvent {
+    public:
+        explicit GameEvent(GameEventManager& hub) : hub(hub) {}
+
+        void PlayerDeadEvent(DethType kind) override;
+        void NpcKilledEvent(Vec3 position, Faction faction, Ref<HitEntity> victim, Ref<HitEntity> killer) override;
+        void PickedQwestItemEvent(Vec3 position, QwestPickupType type, Ref<BaseTask> relatedTask) override;
+        void PointReachedEvent(Vec3 position, Ref<BaseTask> task) override;
+        void PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) override;
+        void GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) override;
+        void GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) override;
+        void PickUpCollectionEvent(std::string collectionName) override;
+        void GetLevelEvent(int level) override;
+        void GetShopEvent() override;
+        void VehicleDrawingEvent(Ref<DrivableVehicle> vehicle) override;
+        void BuyItemEvent(Ref<GameItem> item) override;
+
+    private:
+        GameEventManager& hub;
+    };
+
+    std::unique_ptr<IEvent> Event = std::make_unique<GameEvent>(*this);
+
+    std::string QwestData;              ///< Every quest, as the game's JSON.
+    Ref<Object> MMMark;                 ///< Follows the marked quest's target on the mini map.
+    Ref<Object> MapMarksListTransform;  ///< The quests' start marks, by child index.
+    std::vector<Template> questPickUps;
+    Template QwestStartPrefab, QwestPointPrefab, QwestVehiclePointPrefab;
+    Ref<Object> QwestStartPointObjectsParent, CallerStartPointObjectsParent;
+
+    Ref<Qwest> MarkedQwest;  ///< The one whose target the marks show.
+    Ref<Qwest> CurrentTimeQwest;
+    bool MassacreTaskActive = false;
+
+    QwestList allQwests;  ///< Owns every quest read from the data.
+    std::vector<Ref<Qwest>> ActiveQwests, availableQwests, nextQuests;
+    std::vector<Ref<Achievement>> allAchievements, activeAchievements;
+
+    bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
+    bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
+
+    void StartQwest(Ref<Qwest> qwest);
+    void QwestResolved(Ref<Qwest> qwest);
+    void QwestFailed(Ref<Qwest> qwest);
+
+    void PlaceQuestOnMap(Ref<Qwest> qwest);
+    void GenerateQwestStartPoint(Ref<Qwest> qwest);
+    void ToggleQwestMark(Qwest& qwest, bool show);
+    void RefreshQwestArrow();
+
+    void SaveAchievements();
+    void LoadAchievements();
+
+    /// A quest by its name; null when there is none.
+    Ref<Qwest> FindQwest(std::string_view name) const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveAchievements(); }
+
+    /// To the current task of every active quest; while a timed quest runs, to that one only.
+    void ByPass(const std::function<void(IEvent&)>& deliver);
+    /// To every active achievement.
+    void ByByPass(const std::function<void(IEvent&)>& deliver);
+
+    void LoadQwests();
+    void HideStartMarks();
+    void CollectAchievements();
+    void MarkFirstActive();
+    void OnStartPointReturned(Object& returned);
+};
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#include "game/character/player/player_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/items/game_item.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/missions/quests/tasks.h"
+#include "game/ui/screen/in_game_log_manager.h"
+
+// A purchase, and the counter that repeats a stretch of a quest.
+
+namespace Game {
+
+void BuyGameItemTask::TaskStart() {
+    BaseTask::TaskStart();
+    const Ref<ItemsManager> items = ItemsManager::InstanceIfAny();
+    targetItem = items ? items->GetItem(ItemID) : nullptr;
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (targetItem && shop->BoughtAlredy(*targetItem) && targetItem->ShopVariables.MaxAmount == 1) return Done();
+    if (AddMoneyBeforeStartTask >= 1) {
+        const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+        const bool transformer = players && players->Player && players->Player->IsTransformer;
+        const MessageType kind = InGems        ? MessageType::Gems
+                                 : transformer ? MessageType::Experience
+                                               : MessageType::Money;
+        if (const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny())
+            log->RegisterNewMessage(kind, UniversalReward::AmountWithVipShare(AddMoneyBeforeStartTask, false));
+        if (InGems)
+            PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + AddMoneyBeforeStartTask);
+        else
+            PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, AddMoneyBeforeStartTask);
+    }
+    // TODO(ui): target the shop's highlights at the item and switch on the shop-button highlights.
+}
+
+void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
+    // TODO(ui): switch the highlights off: shop buttons off, target cleared, the exit-shop button's on.
+    if (item && item->ID == ItemID) Done();
+}
+
+void BuyGameItemTask::Finished() {
+    // TODO(ui): switch the highlights off as when the item is bought.
+    StartDialog(EndDialogData);
+    Target = nullptr;
+}
+
+void CounterTask::Init(Ref<Qwest> qwest) {
+    BaseTask::Init(qwest);
+    checkedCount = 0;
+}
+
+void CounterTask::TaskStart() {
+    if (++checkedCount >= TaskChecksCount) return Done();
+    StartDialog(DialogData);
+    if (CurrentQwest) CurrentQwest->MoveToTask(ReturnTask);
+}
+
+}  // namespace Game
