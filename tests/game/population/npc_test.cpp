@@ -8,6 +8,7 @@
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/smart/npc_attack_assistants.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 #include "game/population/smart/smart_humanoid_weapon_controller.h"
 #include "support/scene_test.h"
@@ -159,6 +160,24 @@ TEST_F(Npcs, AHeavyThingFromBehindCountsThreeAndTwoFoldAndKnocksHimDown) {
     EXPECT_NEAR(damage.front(), 2 * 3 * 2, 1.5f);
     EXPECT_TRUE(status.CurrentRagdoll());
     EXPECT_FALSE(clerk.Host().IsActive());
+}
+
+TEST_F(Npcs, HisShootingStateFiresOncePerPassOfItsLoop) {
+    BaseNPC& tough = Take(NpcKind::BrickyardsTough);
+    tough.ChangeController(Type::Smart);
+    SmartHumanoidWeaponController& hands = *Brain(tough).WeaponController;
+    auto& gun = dynamic_cast<RangedWeapon&>(*hands.CurrentWeapon());
+    gun.AttackDelay = 0.001f;
+    hands.Attack(Someone(Faction::Police));
+    NPCShootingAssistant shooting;
+    Animator& animator = *tough.NPCAnimator;
+    shooting.OnStateEnter(animator, {}, 1);
+    const int loaded = gun.AmmoInCartridgeCount();
+    for (const float time : {0.1f, 0.5f, 0.95f, 0.97f, 1.2f, 1.5f, 1.95f, 1.99f, 2.3f}) {
+        shooting.OnStateUpdate(animator, {.NormalizedTime = time}, 1);
+        RunFrames();
+    }
+    EXPECT_EQ(loaded - gun.AmmoInCartridgeCount(), 3);
 }
 
 TEST_F(Npcs, PausedHisBodyKeepsStillAndSane) {

@@ -90,8 +90,10 @@ void SmartHumanoidController::DeInit() {
     evadeTimer = 0;
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
-    // A pooled brain must not bring the last NPC's grudges to the next one.
+    // A pooled brain must not bring the last NPC's grudges, or his madness, to the next one.
     personalTargets.clear();
+    if (const Template prefab = Template::Of(Host()))
+        IsFCKingManiac = prefab.Get<SmartHumanoidController>()->IsFCKingManiac;
     SearchingStartTime = 0;
     enemyTarget = nullptr;
     attackEnemy = moveToDestination = hasPath = false;
