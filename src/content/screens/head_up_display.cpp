@@ -130,7 +130,8 @@ void AddCheatPanel(Widget game) {
         {"Task", &CheatManager::CompleteTask},
         {"Teleport", &CheatManager::Teleport},
     };
-    const Widget panel = game.Child("Cheats").Sized(0, 0).At(Anchor::Top, {0, Theme::Wide});
+    // Low down, clear of the status and the purse along the top.
+    const Widget panel = game.Child("Cheats").Sized(0, 0).At(Anchor::Bottom, {0, 150});
     Ui::Grid& grid = panel.Add<Ui::Grid>();
     grid.Columns = 4;
     grid.CellSize = {140, 44};

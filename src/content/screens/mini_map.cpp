@@ -72,7 +72,7 @@ void PaintCone(Painting& cone) {
         const float reach = Length(out) / 64;
         const float angle = std::abs(std::atan2(out.x, out.y));
         const float inside = Clamp01((kHalfAngle - angle) * 12) * Clamp01((1 - reach) * 6);
-        return Palette::White.WithAlpha(0.6f * inside * (1 - 0.5f * reach));
+        return Palette::White.WithAlpha(0.85f * inside * (1 - 0.55f * reach));
     });
 }
 

@@ -1,8 +1,12 @@
 #include "content/screens/mini_map.h"
+#include "content/templates/vehicles/cars.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectangle.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -40,6 +44,25 @@ TEST_F(Map, TheCornerMapFollowsTheHeroAndTurnsHisIconAndTheViewCone) {
         EXPECT_LE(corner.x + corner.width, status.x) << size.x << "x" << size.y;
         EXPECT_GE(corner.y, 0);
     }
+}
+
+TEST_F(Map, ItFollowsTheCarHeDrivesAndHimAgainOnceHeIsOut) {
+    StandAt(street);
+    const Template taxi = Content::CarTemplate(Content::CarKind::Taxi);
+    DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(taxi, street + Vec3{-3, 0.1f, 1});
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return PlayerInteractionsManager::Instance()->inVehicle; }, 5s);
+    EXPECT_EQ(map.Target, Ref<Object>(car.Host()));
+    game.Hold(Key::W, 2s);
+    EXPECT_NEAR(Distance(Ground(map.Host().Position()), Ground(car.Position())), 0, 0.5f);
+    game.Screenshot("map-corner-driving");
+
+    game.Hold(Key::S, 1s);
+    game.Wait(3s);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return !PlayerInteractionsManager::Instance()->inVehicle; }, 8s);
+    EXPECT_EQ(map.Target, Ref<Object>(hero.Host()));
 }
 
 TEST_F(Map, TheKeyOpensTheFullMapWhoseWheelZoomsAndWhoseTapsSetAndClearTheWaypoint) {

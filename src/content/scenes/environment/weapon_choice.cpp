@@ -13,6 +13,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/ui/weapons/show_different_weapon.h"
 
@@ -53,8 +54,8 @@ void AddSlotUnlocks(Object& catalogue, WeaponController& weapons) {
 constexpr std::pair<const char*, Vec3> kOfferSigns[] = {{"Shop", {3.5f, 0, 0.8f}}, {"Start", {4, 0, 6}}};
 
 constexpr Vec3 kBoardSize{1.5f, 1.1f, 0.12f};
-constexpr float kBoardHeight = 2.2f;                     ///< Metres to its middle.
-constexpr float kMapMarkHeight = 30, kMapMarkSize = 12;  ///< Metres: over the roofs, for the map's camera.
+constexpr float kBoardHeight = 2.2f;  ///< Metres to its middle.
+constexpr float kMapMarkSize = 20;    ///< Metres across the sign's icon on the map.
 
 ShowDifferentWeapon& BuildOfferSign(Object& root) {
     // Static triggers report to their own object.
@@ -71,9 +72,9 @@ ShowDifferentWeapon& BuildOfferSign(Object& root) {
     // A sprite is read from its back, so this one faces the street.
     Object& picture = face.AddChild("Icon", {0, 0, -(kBoardSize.z / 2 + 0.01f)});
     offer.icon = picture.Add<SpriteRenderer>(nullptr, pictureSize);
-    Object& mark = root.AddChild("MapIcon", {0, kMapMarkHeight, 0}, Euler(-90, 0, 0));
-    mark.SetLayer(Layer::MiniMap);
-    offer.iconForMap = mark.Add<SpriteRenderer>(nullptr, Vec2(kMapMarkSize));
+    MarkForMiniMap& mark = root.Add<MarkForMiniMap>();
+    mark.IconScale = kMapMarkSize;
+    offer.iconForMap = mark;
     return offer;
 }
 

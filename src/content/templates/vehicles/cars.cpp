@@ -1,5 +1,4 @@
 #include "content/templates/vehicles/cars.h"
-#include "content/screens/mini_map.h"
 
 #include "content/art/kit/models.h"
 #include "content/art/palette.h"
@@ -7,6 +6,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/vehicles/car_model.h"
 #include "content/scenes/audio/scene_audio.h"
+#include "content/screens/mini_map.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/vehicles/vehicle_damage.h"
 #include "engine/animation/animator.h"

@@ -97,6 +97,11 @@ void MarkForMiniMap::SetDrawing(bool draw) {
     if (arrowRenderer) arrowRenderer->Tint = WithAlpha(Color, alpha);
 }
 
+void MarkForMiniMap::SetIconImage(TexturePtr picture) {
+    IconImage = std::move(picture);
+    if (iconRenderer) iconRenderer->SetPicture(IconImage);
+}
+
 void MarkForMiniMap::RotateIcon(Vec3 euler) {
     DrawIcon();
     if (icon) icon->SetLocalRotation(Yaw(euler.y) * kFlat);

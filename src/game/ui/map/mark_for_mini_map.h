@@ -35,6 +35,7 @@ public:
     void HideIcon() { SetDrawing(false); }
     bool IsDrawing() const { return drawing; }
     void RotateIcon(Vec3 euler);
+    void SetIconImage(TexturePtr picture);
     /// Makes the icon once.
     virtual void DrawIcon();
     virtual void MarckOnClick() {}

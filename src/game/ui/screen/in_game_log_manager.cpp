@@ -4,44 +4,35 @@
 #include "game/core/pool/pool_manager.h"
 
 namespace Game {
-namespace {
-
-struct Preset {
-    std::string_view Format;
-    Color Tint;
-};
-
-Preset PresetOf(MessageType type) {
-    switch (type) {
-        case MessageType::Money: return {"{0}$", {0.8f, 1, 0.8f}};
-        case MessageType::HealthPack: return {"+{0}HP", {1, 0.8f, 0.8f}};
-        case MessageType::Item: return {"{0}", {0.7f, 0.4f, 0.7f}};
-        case MessageType::Bullets: return {"{0} ammo", {0.8f, 0.8f, 0.8f}};
-        case MessageType::QuestItem: return {"{0}", {0.8f, 0.8f, 1}};
-        case MessageType::QuestStart: return {"'{0}' starting.", {1, 1, 0.8f}};
-        case MessageType::QuestFinished: return {"'{0}' complete!", {1, 1, 0.8f}};
-        case MessageType::QuestFailed: return {"'{0}' failed!", {1, 0, 0}};
-        case MessageType::SitInCar: return {"{0}", {1, 0.8f, 0.1f}};
-        case MessageType::AddQuestTime: return {"+{0} seconds", {1, 0.5f, 0.5f}};
-        case MessageType::RadioName: return {"{0}", {0, 0.5f, 1}};
-        case MessageType::Enegry: return {"+{0} enegry", {1, 0.5f, 1}};
-        case MessageType::Experience: return {"+{0} EXP", {0, 0.8f, 0}};
-        case MessageType::Gems: return {"+{0} Gems", {1, 1, 1}};
-        case MessageType::Collect: return {"+{0}", {1, 1, 1}};
-        case MessageType::NegativeMoney: return {"{0}$", {1, 0, 0}};
-    }
-    throw std::invalid_argument("Unknown message type");
+InGameLogManager::InGameLogManager() {
+    const auto preset = [this](MessageType type, std::string format, Color color) {
+        messagePresets[type] = std::move(format);
+        colorPresets[type] = color;
+    };
+    preset(MessageType::Money, "{0}$", {0.8f, 1, 0.8f});
+    preset(MessageType::HealthPack, "+{0}HP", {1, 0.8f, 0.8f});
+    preset(MessageType::Item, "{0}", {0.7f, 0.4f, 0.7f});
+    preset(MessageType::Bullets, "{0} ammo", {0.8f, 0.8f, 0.8f});
+    preset(MessageType::QuestItem, "{0}", {0.8f, 0.8f, 1});
+    preset(MessageType::QuestStart, "'{0}' starting.", {1, 1, 0.8f});
+    preset(MessageType::QuestFinished, "'{0}' complete!", {1, 1, 0.8f});
+    preset(MessageType::QuestFailed, "'{0}' failed!", {1, 0, 0});
+    preset(MessageType::SitInCar, "{0}", {1, 0.8f, 0.1f});
+    preset(MessageType::AddQuestTime, "+{0} seconds", {1, 0.5f, 0.5f});
+    preset(MessageType::RadioName, "{0}", {0, 0.5f, 1});
+    preset(MessageType::Enegry, "+{0} enegry", {1, 0.5f, 1});
+    preset(MessageType::Experience, "+{0} EXP", {0, 0.8f, 0});
+    preset(MessageType::Gems, "+{0} Gems", {1, 1, 1});
+    preset(MessageType::Collect, "+{0}", {1, 1, 1});
+    preset(MessageType::NegativeMoney, "{0}$", {1, 0, 0});
 }
 
-}  // namespace
-
 void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString) {
-    const Preset preset = PresetOf(messageType);
     const Ref<Ui::Text> line = PoolManager::Instance()->GetFromPool<Ui::Text>(TextSample);
     line->Host().SetParent(InGameLogPanel, Keep::LocalPose);
     line->Host().SetLocalScale(kOne);
-    line->Value = fmt::format(fmt::runtime(preset.Format), specificString);
-    line->Color = preset.Tint;
+    line->Value = fmt::format(fmt::runtime(messagePresets.at(messageType)), specificString);
+    line->Color = colorPresets.at(messageType);
     line->Host().SetActive(false);
     messageStack.push_back(line);
 }

@@ -24,6 +24,8 @@ class InGameLogManager : public Component, public Singleton<InGameLogManager> {
 public:
     static constexpr auto kMissing = "InGameLogManager is not initialized";
 
+    InGameLogManager();
+
     Template TextSample;
     Ref<Object> InGameLogPanel;
     Ref<Ui::Rectangle> StartTextPosition;  ///< While its object is inactive, lines wait.
@@ -47,6 +49,9 @@ private:
     std::deque<Ref<Ui::Text>> messageStack;
     std::deque<Ref<Ui::Text>> showedMessage;
     std::map<Ref<Ui::Text>, RoutineHandle> removals;
+    /// Filled for every type; `{0}` stands for the caller's words.
+    std::map<MessageType, std::string> messagePresets;
+    std::map<MessageType, Color> colorPresets;
 };
 
 }  // namespace Game

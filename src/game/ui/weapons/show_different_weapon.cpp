@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "game/core/session/global_contants.h"
+#include "game/ui/map/mark_for_mini_map.h"
 
 namespace Game {
 
@@ -12,9 +13,8 @@ void ShowDifferentWeapon::OnStart() {
     tempNum = Dice().Range(0, static_cast<int>(weaponImages.size()));
     const auto* picture = std::get_if<Ui::Picture>(&weaponImages[tempNum]);
     if (!picture) return;
-    for (const Ref<SpriteRenderer>& renderer : {icon, iconForMap}) {
-        if (renderer) renderer->SetPicture(picture->Texture);
-    }
+    if (icon) icon->SetPicture(picture->Texture);
+    if (iconForMap) iconForMap->SetIconImage(picture->Texture);
 }
 
 Ref<GameItem> ShowDifferentWeapon::OfferedItem() const {

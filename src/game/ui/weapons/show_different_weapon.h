@@ -10,13 +10,15 @@ class SpriteRenderer;
 namespace Game {
 
 class GameItem;
+class MarkForMiniMap;
 
 /// A sign in the street that offers one weapon, chosen at random, for watching an advert while he stands at it.
 class ShowDifferentWeapon : public Component {
 public:
     std::vector<Ui::Sprite> weaponImages;
     std::vector<Ref<GameItem>> weaponName;  ///< The items, in the order of their pictures.
-    Ref<SpriteRenderer> icon, iconForMap;
+    Ref<SpriteRenderer> icon;
+    Ref<MarkForMiniMap> iconForMap;
 
     Ref<GameItem> OfferedItem() const;
 
