@@ -320,6 +320,11 @@ Helper& SlotButton(Widget row, std::string name, std::string caption, ShopDialog
     helper.NotAvailavleColor = Colors::White.WithAlpha(0.3f);
     helper.HighlightedColor = Theme::Accent;
     helper.ItemIcon = slot.Shape("Icon", {}).Sized(168, 104).At(Anchor::Top, {0, 28});
+    // Powers have no pictures: their slots show what kind they are.
+    if (!showsItem) {
+        helper.ItemIcon->Host().SetActive(false);
+        slot.Symbol(caption == "ACTIVE" ? Icons::Stamina : Icons::Star, 72, Theme::Muted).At(Anchor::Top, {0, 44});
+    }
     slot.Label("Kind", std::move(caption), Theme::Caption)
         .Tinted(Theme::Accent)
         .Sized(kSize.x, 30)
@@ -341,9 +346,15 @@ std::string SlotCaption(WeaponSlotTypes type) {
     }
 }
 
+/// Wide enough for a row of five slots.
+constexpr float kDialogWidth = 5 * 200 + 4 * Theme::Gap + 2 * Theme::Margin;
+
 Widget DialogCard(Widget dialogs, std::string name, std::string title, std::string hint, ShopManager& shop) {
-    const Widget card =
-        dialogs.Column(std::move(name), Theme::Gap).Hugging().Padded(Theme::Margin).At(Anchor::Center).Hidden();
+    const Widget card = dialogs.Column(std::move(name), Theme::Gap)
+                            .Sized(kDialogWidth, 0)
+                            .Padded(Theme::Margin)
+                            .At(Anchor::Center)
+                            .Hidden();
     card.Backed(Theme::Surface, Theme::CardRadius).Blocking();
     const Widget header = card.Row("Header");
     header.Heading(std::move(title)).Flex();
