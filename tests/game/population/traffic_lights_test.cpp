@@ -1,5 +1,6 @@
 #include "game/population/traffic/traffic_light.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/scene_test.h"
 
@@ -74,6 +75,30 @@ TEST_F(TrafficLights, EachEndColourLastsItsWholeTimeAndASingleColourStaysOn) {
     RunSeconds(30);
     EXPECT_EQ(steady.CurrentColor(), Colour::Red);
     EXPECT_TRUE(LampOn(steady, Colour::Red));
+}
+
+TEST_F(TrafficLights, TheGeneratorPutsLightSetsOnTheMarkersTakingTurnsAtRedFirst) {
+    const Template set =
+        Template::Define("Light Set", [](Object& root) { root.AddChild("Marker").Add<TrafficLight>(); });
+    TrafficLightsGenerator& generator = Spawn<TrafficLightsGenerator>();
+    EXPECT_THROW(generator.GenerateTrafficLightsPacks(), std::runtime_error);
+    generator.WorkpieceName = "Marker";
+    generator.ConfigurateWorkpiecePrefab = set;
+    std::vector<Ref<Object>> markers;
+    for (const float x : {0, 30, 60}) {
+        Object& marker = Build([](Object&) {}, {x, 0, 0});
+        marker.SetName("Marker");
+        markers.push_back(marker);
+    }
+    generator.GenerateTrafficLightsOnWorkpiece();
+    const Ref<Object> container = Scenes::FindObject(TrafficLightsGenerator::TrafficLightsGameObjectName);
+    ASSERT_TRUE(container);
+    ASSERT_EQ(container->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(markers[i]->IsActiveSelf());
+        EXPECT_EQ(container->Child(i).Position(), markers[i]->Position());
+        EXPECT_EQ(container->Child(i).Get<TrafficLight>()->RedFirst, i % 2 == 1);
+    }
 }
 
 }  // namespace

@@ -111,5 +111,20 @@ TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
     EXPECT_EQ(traffic.CurrentVehicleCount(), civilians);
 }
 
+TEST(Traffic, RobotCarsComeQuicklyWhileTheHeroIsInTheMilitaryYard) {
+    GameDriver game = GameDriver::InCity();
+    TrafficManager& traffic = *TrafficManager::Instance();
+    const float configured = traffic.TransformerSpawnCooldown;
+    EXPECT_LT(configured, 1) << "elsewhere robot cars stay away";
+    game.PlaceHero(PlaceNamed("Military Yard").Position);
+    game.Wait(1s);
+    EXPECT_TRUE(Game::FastSpawnArea::PlayerInArea());
+    EXPECT_EQ(traffic.TransformerSpawnCooldown, 1);
+    game.PlaceHero(PlaceNamed("Beach Parking").Position);
+    game.Wait(2s);
+    EXPECT_FALSE(Game::FastSpawnArea::PlayerInArea());
+    EXPECT_EQ(traffic.TransformerSpawnCooldown, configured);
+}
+
 }  // namespace
 }  // namespace Testing

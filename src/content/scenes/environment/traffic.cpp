@@ -1,8 +1,10 @@
 #include "content/city/city_graphs.h"
 #include "content/city/layout/city_layout.h"
+#include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/robot.h"
+#include "engine/physics/collider.h"
 #include "game/population/traffic/traffic_manager.h"
 
 namespace Content::Environment {
@@ -38,6 +40,8 @@ constexpr int kCopsPerStar = 1;
 constexpr float kTransformerSpawnCooldown = 0.5f;
 /// Metres more than a lane that cars stop short of a junction's centre.
 constexpr float kJunctionPullBack = 5;
+/// Round the military yard, where robot cars come quickly.
+constexpr Vec3 kFastSpawnArea{140, 30, 140};
 
 Ref<CarList> Cars(const std::string& name, std::span<const CarKind> kinds) {
     return DataAsset::Shared<CarList>(name, [kinds](CarList& list) {
@@ -89,6 +93,12 @@ void AddTraffic(Scene& scene) {
     VehicleDriversWeight& seats = drivers.Add<VehicleDriversWeight>();
     seats.DefaultDriver = Template::Find("DummyDriver");
     traffic.VehicleDriversWeight = seats;
+
+    const Place& yard = PlaceNamed("Military Yard");
+    Object& fast = root.AddChild("FastSpawnArea", yard.Position, yard.Rotation());
+    fast.SetLayer(Layer::CollisionSensor);
+    fast.Add<BoxCollider>(kFastSpawnArea, kUp * (kFastSpawnArea.y / 2)).SetTrigger(true);
+    fast.Add<FastSpawnArea>();
 
     Object& weights = root.AddChild("CiviliansWeightPoints");
     AddWeightObjects(weights);
