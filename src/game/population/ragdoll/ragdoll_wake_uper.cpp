@@ -86,6 +86,7 @@ void RagdollWakeUper::StartGettingUp() {
 }
 
 void RagdollWakeUper::OnAfterAnimation() {
+    if (CurrentState == RagdollState::Animated && standingUp) KeepOffWalls();
     if (CurrentState != RagdollState::BlendToAnim) return;
     const float blendingFor = Time::Now() - rdEndTime - getUpTransTime;
     if (!std::exchange(rootIsAligned, true) || blendingFor <= 0) AlignRoot();
@@ -109,6 +110,32 @@ void RagdollWakeUper::AlignRoot() {
     root.SetPosition(WithY(place, GroundHeightUnder(place)));
 }
 
+/// A body that lies against a wall would stand up with half of it inside: as he rises, he is stepped out from it.
+/// Each pass steps him off the wall that he is deepest in, so that a corner takes two.
+void RagdollWakeUper::KeepOffWalls() {
+    constexpr float kClearance = 0.3f;  ///< Metres from his bones' middles.
+    constexpr int kDirections = 8, kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        Vec3 deepest;
+        for (const HumanBone bone : {Hips, Spine2, Head}) {
+            for (int i = 0; i < kDirections; ++i) {
+                const Vec3 direction = Yaw(360.0f * i / kDirections) * kForward;
+                std::vector<RaycastHit> hits =
+                    Physics::RaycastAll(Bone(bone).Position(), direction, kClearance, RayLayerMask);
+                std::erase_if(hits, [&](const RaycastHit& hit) {
+                    return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform);
+                });
+                if (hits.empty()) continue;
+                Physics::SortNearestFirst(hits);
+                const Vec3 away = -direction * (kClearance - hits.front().Distance);
+                if (Length(away) > Length(deepest)) deepest = away;
+            }
+        }
+        if (deepest == kZero) return;
+        rootTransform->Move(deepest);
+    }
+}
+
 float RagdollWakeUper::GroundHeightUnder(Vec3 point) const {
     /// The reach is short, so that feet over the edge of a roof do not put him in the street.
     constexpr float kLift = 0.2f, kReach = 2;
@@ -128,7 +155,9 @@ void RagdollWakeUper::BlendFromStoredPose(float amount) {
 }
 
 Routine RagdollWakeUper::StandUpLater() {
+    standingUp = true;
     co_await Seconds{currentReplaceTime};
+    standingUp = false;
     DeInitRagdoll(false, true, false);
 }
 

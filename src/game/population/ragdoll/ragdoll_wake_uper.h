@@ -58,6 +58,7 @@ private:
     void SetKinematic(bool kinematic);
     void AlignRoot();
     float GroundHeightUnder(Vec3 point) const;
+    void KeepOffWalls();
     void BlendFromStoredPose(float amount);
     Routine StandUpLater();
     void PushHeavyThingsAway();
@@ -74,6 +75,7 @@ private:
     std::vector<BodyPart> bodyParts;  ///< Parents first.
     Vec3 rdHipPosition, rdHeadPosition, rdFeetPosition;
     bool rootIsAligned = false;
+    bool standingUp = false;  ///< Animated, but not yet handed back to his owner.
     float rdEndTime = -100;
     float currentReplaceTime = 0;
     float knockdownTime = 0;
