@@ -180,6 +180,30 @@ TEST_F(Npcs, HisShootingStateFiresOncePerPassOfItsLoop) {
     EXPECT_EQ(loaded - gun.AmmoInCartridgeCount(), 3);
 }
 
+TEST_F(Npcs, ARobotSmashesTheGroundUnlessThePlayerOrARobotStandsBeforeIt) {
+    BaseNPC& robot = Take(NpcKind::HostileRobot);
+    robot.ChangeController(Type::Smart);
+    SmartHumanoidAnimationController& legs = *Brain(robot).AnimationController;
+    const Animator& animator = *robot.NPCAnimator;
+    SmartHumanoidAnimationController::Input blow{.LookPos = robot.Position() + kForward};
+    blow.AttackState.MeleeAttackState = MeleeAttackState::PunchRight1;
+    legs.Move(blow);
+    EXPECT_TRUE(animator.GetBool("DoSmash"));
+    EXPECT_FALSE(animator.GetBool("DoMelee"));
+
+    Build(
+        [](Object& root) {
+            root.SetTag("Player");
+            root.Add<BoxCollider>(Vec3{1, 2, 1});
+        },
+        robot.Position() + Vec3{0, 1, 2});
+    RunFrames();
+    legs.Move(blow);
+    EXPECT_FALSE(animator.GetBool("DoSmash"));
+    EXPECT_TRUE(animator.GetBool("DoMelee"));
+    EXPECT_EQ(animator.GetInteger("Melee"), static_cast<int>(MeleeAttackState::PunchRight1));
+}
+
 TEST_F(Npcs, PausedHisBodyKeepsStillAndSane) {
     BaseNPC& tough = Take(NpcKind::RustsideTough);
     tough.OnAlarm(Someone(Faction::Police, {0, 0, 8}));
