@@ -14,6 +14,7 @@
 #include "game/vehicles/helicopter/drivable_helicopter.h"
 #include "game/vehicles/robot/transformer.h"
 #include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "support/game_driver.h"
 #include "support/physics_rigs.h"
 
@@ -193,6 +194,18 @@ protected:
     GameDriver game = GameDriver::InCity();
     Ref<Collider> track;
 };
+
+TEST_F(EveryKind, EachModelGoesByANameOfItsOwn) {
+    // Quests, the achievement and the log tell the models apart by it.
+    std::map<VehicleList, std::string> owners;
+    for (Model model : Models()) {
+        if (model.Way == Handling::Robot) model.Body = RobotCarTemplate();
+        const VehicleList name = model.Body.Get<DrivableVehicle>()->VehicleSpecificPrefab->Name;
+        EXPECT_NE(name, VehicleList::None) << model.Name;
+        const auto [owner, added] = owners.emplace(name, model.Name);
+        EXPECT_TRUE(added) << model.Name << " and " << owner->second;
+    }
+}
 
 TEST_F(EveryKind, EachModelIsBoardedDrivenTurnedStoppedAndLeft) {
     for (const Model& model : Models()) {

@@ -26,7 +26,7 @@ namespace {
 
 struct CarTuning {
     CarKind Kind;
-    VehicleList Model;
+    VehicleList Model;   ///< Each model has its own; Steam, Skull, NimbusOver9K and HoneyBadger stand for none here.
     float Mass;          ///< Kilograms.
     float MaxSpeed;      ///< km/h.
     float Acceleration;  ///< Share of the full pull.
@@ -56,7 +56,7 @@ constexpr CarTuning kCars[] = {
     {CarKind::Offroader, VehicleList::Cervo,     2000, 110, 0.75f, 1800, -0.10f, true, 415, 18000},
     {CarKind::Limousine, VehicleList::Longcarr,  2200, 110, 0.95f, 1700, -0.05f, false, 416, 42000},
     {CarKind::Microcar,  VehicleList::Hammster,   800,  80, 0.45f,  800,  0.35f, true, 417, 2500},
-    {CarKind::Interceptor, VehicleList::ShadowFighter, 1500, 140, 0.85f, 1200, 0.15f, false, 430, 0},
+    {CarKind::Interceptor, VehicleList::RateSpacer, 1500, 140, 0.85f, 1200, 0.15f, false, 430, 0},
 };
 // clang-format on
 
