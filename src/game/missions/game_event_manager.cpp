@@ -8,6 +8,8 @@
 #include "game/missions/achievements/achievement.h"
 #include "game/missions/quests/qwest_points.h"
 #include "game/missions/qwest_profile.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/marks/ui_mark_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -126,8 +128,8 @@ void GameEventManager::OnApplicationPause(bool paused) {
 
 void GameEventManager::HideStartMarks() {
     if (!MapMarksListTransform) return;
-    // TODO(ui): hide the icon of every MarkForMiniMap on them instead, once the mini map draws marks.
-    for (const Ref<Object>& mark : MapMarksListTransform->Children()) mark->SetActive(false);
+    if (const Ref<MarkForMiniMap> own = MapMarksListTransform->Get<MarkForMiniMap>()) own->HideIcon();
+    for (const Ref<MarkForMiniMap>& mark : MapMarksListTransform->GetAllInChildren<MarkForMiniMap>()) mark->HideIcon();
 }
 
 void GameEventManager::LoadQwests() {
@@ -292,24 +294,39 @@ void GameEventManager::ToggleQwestMark(Qwest& qwest, bool show) {
                          qwest.MMMarkId);
             return;
         }
-        qwest.MarkForMiniMap = marks[qwest.MMMarkId];
+        qwest.MarkForMiniMap = marks[qwest.MMMarkId]->Get<MarkForMiniMap>();
+        if (!qwest.MarkForMiniMap) return;
     }
-    Object& mark = *qwest.MarkForMiniMap;
-    // TODO(ui): show and hide the MarkForMiniMap's icon as well, once the mini map draws marks.
-    if (show) mark.SetPosition(qwest.StartPosition);
-    mark.SetActive(show);
+    MarkForMiniMap& mark = *qwest.MarkForMiniMap;
+    if (show) {
+        mark.Host().SetPosition(qwest.StartPosition);
+        mark.Host().SetActive(true);
+        mark.ShowIcon();
+    } else {
+        mark.HideIcon();
+        mark.Host().SetActive(false);
+    }
 }
 
 void GameEventManager::RefreshQwestArrow() {
-    // TODO(ui): point the on-screen static mark at the marked quest's target, unless QwestProfile::QwestArrow is off.
+    const Ref<UIMarkManager> marks = UIMarkManager::InstanceIfAny();
+    if (!marks) return;
+    const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const bool shown = target && QwestProfile::QwestArrow();
+    if (shown) marks->SetTargetStaticMark(target);
+    marks->ActivateStaticMark(shown);
 }
 
 void GameEventManager::OnFrame() {
     if (!MMMark) return;
-    if (!MMMark->IsActiveSelf()) MMMark->SetActive(true);
-    // TODO(ui): show or hide the MarkForMiniMap's icon with the target.
-    if (const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr)
-        MMMark->SetPosition(target->Position());
+    if (!MMMark->Host().IsActiveSelf() || !MMMark->IsEnabled()) {
+        MMMark->Host().SetActive(true);
+        MMMark->SetEnabled(true);
+    }
+    const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    if (!target) return MMMark->HideIcon();
+    MMMark->Host().SetPosition(target->Position());
+    MMMark->ShowIcon();
 }
 
 }  // namespace Game

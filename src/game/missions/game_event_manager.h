@@ -9,6 +9,7 @@
 namespace Game {
 
 class Achievement;
+class MarkForMiniMap;
 
 /// The one hub that all gameplay facts pass through on their way to the quests and the achievements. It also owns
 /// the quests: it reads them, places those that are due, starts, resolves and fails them.
@@ -39,7 +40,7 @@ public:
     std::unique_ptr<IEvent> Event = std::make_unique<GameEvent>(*this);
 
     std::string QwestData;              ///< Every quest, as the game's JSON.
-    Ref<Object> MMMark;                 ///< Follows the marked quest's target on the mini map.
+    Ref<MarkForMiniMap> MMMark;         ///< Follows the marked quest's target on the mini map.
     Ref<Object> MapMarksListTransform;  ///< The quests' start marks, by child index.
     std::vector<Template> questPickUps;
     Template QwestStartPrefab, QwestPointPrefab, QwestVehiclePointPrefab;

@@ -1,18 +1,24 @@
 #include "content/tables/quests.h"
 #include "content/art/widgets/widget.h"
 #include "content/scenes/environment/areas.h"
+#include "content/screens/mini_map.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
 #include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_timer_manager.h"
+#include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Content::Environment {
 namespace {
 
 constexpr Ui::Icon kQuestIcon{0xE55F};  // place
+/// Beside the corner map and under the hero's bars.
+constexpr Vec2 kQuestLinePlace{380, 150};
 constexpr Ui::Icon kTimerIcon{0xE425};  // timer
+/// Right of the middle, clear of the hero's bars.
+constexpr float kTimerShift = 260;
 
 /// Start marks on the map, one for each quest that can be waiting at once.
 constexpr int kStartMarks = 3;
@@ -40,7 +46,7 @@ private:
 void AddQuestLine(Widget game) {
     const Widget card = game.Column("Quest", Theme::Tight / 2)
                             .Sized(520, 0)
-                            .At(Anchor::Left, {Theme::Margin, 300})
+                            .At(Anchor::TopLeft, kQuestLinePlace)
                             .Padded({Theme::Gap, Theme::Tight + 4})
                             .Backed(Theme::Glass);
     card.Add<Ui::SizeFitter>(false, true);
@@ -65,7 +71,7 @@ private:
 
 void AddTimer(Widget game) {
     const Widget pill =
-        game.Row("QuestTimer", Theme::Tight).Sized(0, 72).At(Anchor::Top, {0, 40}).Padded({Theme::Wide, 0});
+        game.Row("QuestTimer", Theme::Tight).Sized(0, 72).At(Anchor::Top, {kTimerShift, 36}).Padded({Theme::Wide, 0});
     pill.Hugging().Backed(Theme::Glass, 36).Symbol(kTimerIcon, 40, Theme::Accent);
     const Widget digits = pill.Label("Time", "00:00", Theme::Title).Hugging();
     QwestTimerManager& timer = game.Parent().Add<QwestTimerManager>();
@@ -96,10 +102,9 @@ void AddQuests(Scene& scene) {
     hub.QwestStartPointObjectsParent = root.AddChild("Start Points");
     hub.CallerStartPointObjectsParent = root.AddChild("Caller Start Points");
     Object& marks = root.AddChild("Start Marks");
-    for (int i = 0; i < kStartMarks; ++i) marks.AddChild(fmt::format("Start Mark {}", i));
+    for (int i = 0; i < kStartMarks; ++i) AddMapMark(marks.AddChild(fmt::format("Start Mark {}", i)), MapIcon::Quest);
     hub.MapMarksListTransform = marks;
-    hub.MMMark = root.AddChild("Target Mark");
-    // TODO(ui): MarkForMiniMap components on the marks, once the mini map draws them.
+    hub.MMMark = AddMapMark(root.AddChild("Target Mark"), MapIcon::Ring);
 }
 
 }  // namespace Content::Environment

@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class MarkForMiniMap;
 class Qwest;
 
 /// One step of a quest. The hub hands every event to the current task of each active quest; a task that is
@@ -74,7 +75,7 @@ public:
     int index = 0;
 
     Ref<BaseTask> currentTask;
-    Ref<Object> MarkForMiniMap;  ///< Its start mark, found on first use.
+    Ref<Game::MarkForMiniMap> MarkForMiniMap;  ///< Its start mark, found on first use.
 
     Qwest() = default;
     explicit Qwest(std::vector<std::shared_ptr<BaseTask>> tasks);
