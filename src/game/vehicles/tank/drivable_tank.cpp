@@ -1,6 +1,8 @@
 #include "game/vehicles/tank/drivable_tank.h"
 
+#include "engine/physics/collision.h"
 #include "game/character/player/player.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/tank/tank_gun_controller.h"
 
@@ -35,9 +37,13 @@ void DrivableTank::ReturnGunController() {
     if (gunControll) PoolManager::Instance()->ReturnToPool(std::exchange(gunControll, nullptr));
 }
 
-void DrivableTank::OnCollisionSpecific(const Collision&) {
-    // TODO(population): a citizen run over (one with an NPC status) takes 100 of Collision damage from the driver, at
-    // the first contact along its normal.
+void DrivableTank::OnCollisionSpecific(const Collision& collision) {
+    constexpr float kRunOverDamage = 100;
+    if (!collision.OtherObject || collision.Contacts.empty()) return;
+    const Ref<BaseStatusNPC> npc = collision.OtherObject->Get<BaseStatusNPC>();
+    if (!npc) return;
+    const ContactPoint& contact = collision.Contacts.front();
+    npc->OnHit(DamageType::Collision, CurrentDriver, kRunOverDamage, contact.Point, contact.Normal, 0);
 }
 
 }  // namespace Game
