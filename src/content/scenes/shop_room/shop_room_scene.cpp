@@ -35,10 +35,10 @@ constexpr Vec3 kCounterTop{3.2f, 1.0f, 2};
 constexpr Vec3 kGarageBay{8.5f, 0, 2.8f};
 
 const Viewpoint kViewpoints[] = {
-    {Cam::Сounter, {3.2f, 1.55f, 0.1f}, kCounterTop + Vec3{0, 0.15f, 0}},
+    {Cam::Сounter, {3.2f, 1.7f, -0.7f}, kCounterTop + Vec3{0, 0.15f, 0}},
     {Cam::Wardrobe, {-7, 1.25f, -2.6f}, kWardrobe + Vec3{0, 0.95f, 0}},
     {Cam::Weaponry, {0, 1.4f, -1.3f}, kWeaponry + Vec3{0, 1.2f, 0}},
-    {Cam::Garage, {8.5f, 2.3f, -4.6f}, kGarageBay + Vec3{0, 0.7f, 0}},
+    {Cam::Garage, {8.5f, 2.7f, -6.2f}, kGarageBay + Vec3{0, 0.7f, 0}},
     {Cam::WardrobeHead, {-7, 1.7f, 0.65f}, kWardrobe + Vec3{0, 1.66f, 0}},
     {Cam::WardrobeLegs, {-7, 0.75f, -0.3f}, kWardrobe + Vec3{0, 0.5f, 0}},
     {Cam::GarageRobot, {8.5f, 3.4f, -7.0f}, kGarageBay + Vec3{0, 1.8f, 0}},
@@ -64,7 +64,7 @@ void AddShell(Object& room) {
         AddSlab(room, "Stage", stage + Vec3{0, 0.04f, 0}, {1.8f, 0.08f, 1.8f}, Palette::Slate);
     }
     AddSlab(room, "Counter", kCounterTop - Vec3{0, 0.5f, 0}, {1.8f, 1.0f, 0.9f}, Palette::Wood);
-    AddSlab(room, "CounterTop", kCounterTop - Vec3{0, 0.02f, 0}, {1.9f, 0.04f, 1.0f}, Palette::Cream);
+    AddSlab(room, "CounterTop", kCounterTop - Vec3{0, 0.02f, 0}, {1.9f, 0.04f, 1.0f}, Palette::Slate);
     AddSlab(room, "GarageFloor", kGarageBay + Vec3{0, 0.02f, 0}, {6, 0.04f, 7}, Palette::Asphalt);
     AddSlab(room, "Band", {0, 4.6f, half.z - 0.2f}, {kRoomSize.x - 2, 0.1f, 0.05f}, Palette::Amber);
 }
