@@ -2,6 +2,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/shop/shop_element.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/ui/marks/ui_highlights_manager.h"
 #include "game/ui/marks/ui_mark_manager.h"
 #include "game/ui/marks/ui_mark_view.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
@@ -89,6 +94,52 @@ TEST_F(Marks, DynamicMarksComeAndGoByType) {
     EXPECT_FALSE(view);
     EXPECT_EQ(marks.DinamicMarkCount(), 0);
     EXPECT_THROW(marks.AddDinamicMark(target, "Nothing"), std::out_of_range);
+}
+
+TEST_F(Marks, TheShopsRingsLeadToTheItemAndThenToItsBuyButton) {
+    constexpr int kPistol = 108;
+    UIHighlightsManager& rings = *UIHighlightsManager::Instance();
+    ShopManager& shop = *ShopManager::Instance();
+    const Ref<GameItem> pistol = ItemsManager::Instance()->GetItem(kPistol);
+    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, 1000);
+    game.Press(Key::B);
+    game.Wait(500ms);
+    rings.SetTargetItem(pistol);
+    ASSERT_TRUE(rings.m_TargetShopCategory && rings.m_TargetShopItem);
+    for (const Ref<ShopCategory>& category : shop.GetShopCategores()) {
+        const ItemsTypes kind = category->GameItem ? category->GameItem->Type : ItemsTypes::None;
+        const bool offered =
+            kind == ItemsTypes::Bonus || kind == ItemsTypes::Money || category == rings.m_TargetShopCategory;
+        EXPECT_EQ(category->Host().IsActiveSelf(), offered);
+    }
+
+    const auto clickOn = [&](const ShopElement& element) {
+        game.ClickAt(element.Host().Get<Ui::Rectangle>()->ScreenRect().Center());
+        game.Wait(300ms);
+    };
+    game.RunFrames(2);
+    if (shop.activeCategory != rings.m_TargetShopCategory) {
+        EXPECT_TRUE(rings.m_DinamicHighLights->IsActive());
+        const Rect category = rings.m_TargetShopCategory->Host().Get<Ui::Rectangle>()->ScreenRect();
+        EXPECT_EQ(Vec2(rings.m_DinamicHighLights->Position()), category.Center());
+        game.Screenshot("shop-ring-category");
+        clickOn(*rings.m_TargetShopCategory);
+    }
+    ASSERT_EQ(shop.activeCategory, rings.m_TargetShopCategory);
+    if (shop.currentItem != rings.m_TargetShopItem) {
+        EXPECT_TRUE(rings.m_DinamicHighLights->IsActive());
+        game.Screenshot("shop-ring-entry");
+        clickOn(*rings.m_TargetShopItem);
+    }
+    game.RunFrames(2);
+    EXPECT_FALSE(rings.m_DinamicHighLights->IsActive());
+    EXPECT_TRUE(rings.m_BuyShopButton->IsActiveSelf());
+    game.Screenshot("shop-ring-buy");
+
+    rings.SetTargetItem({});
+    game.RunFrames(2);
+    EXPECT_FALSE(rings.m_BuyShopButton->IsActiveSelf());
+    for (const Ref<ShopCategory>& category : shop.GetShopCategores()) EXPECT_TRUE(category->Host().IsActiveSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/environment/areas.h"
 #include "content/scenes/shop_room/item_previews.h"
 #include "content/screens/shop_screen.h"
+#include "content/screens/target_marks.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/vehicle_items.h"
@@ -37,6 +38,7 @@ void AddShop(Scene& scene) {
     shop.GameItemsHierarhy = catalogue;
     Object& canvas = scene.Get<UIGame>()->Host();
     AddShopScreen(*canvas.Parent(), shop, *canvas.Find("Game"), canvas, *scene.Get<WeaponController>());
+    AddShopHighlights(*canvas.Parent(), shop);
 }
 
 }  // namespace Content::Environment
