@@ -1,4 +1,5 @@
 #include "content/scenes/persistent_managers.h"
+#include "engine/device/calendar.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "game/camera/camera_manager.h"
@@ -6,6 +7,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/quality/waiting_panel_controller.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -15,6 +17,11 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
         // As on a device that the benchmark found capable, unless the save knows better.
         if (!Game::BaseProfile::HasKey("QualityLevel")) {
             Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
+        }
+        // As a player who has had today's gift, so that its panel covers nothing; a test may clear the key.
+        if (!Game::BaseProfile::HasKey(Game::DailyBonusesManager::bonusReceivingTimeKey)) {
+            Game::BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
+                                          Game::DailyBonusesManager::bonusReceivingTimeKey);
         }
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());

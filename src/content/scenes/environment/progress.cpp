@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
+#include "content/screens/daily_bonus_panel.h"
 #include "content/screens/hero_status.h"
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
@@ -55,6 +56,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
     AddPickUpManager(scene);
+    AddDailyBonusPanel(game.Parent(), catalogue.Host());
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
         AddHeroSuit(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);

@@ -5,6 +5,7 @@
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
@@ -90,7 +91,7 @@ void ShopManager::Init() {
     loaded = false;
     LoadBI();
     if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
-    // TODO(economy): set up the daily bonus.
+    if (const Ref<DailyBonusesManager> bonuses = DailyBonusesManager::InstanceIfAny()) bonuses->Init();
     SortShopStuff();
     if (isFirstStart) GiveStartingAbilities();
 }
