@@ -8,6 +8,8 @@ void SetUpCollisions() {
     Physics::SetLayersCollide({Layer::Interface, Layer::MiniMap}, LayerMask::All(), false);
     Physics::SetLayersCollide({Layer::CollisionSensor, Layer::AmbiantSound, Layer::TrafficPseudoObstacles}, kScenery,
                               false);
+    Physics::SetLayersCollide(kNpcSight, LayerMask::All(), false);
+    Physics::SetLayersCollide(kNpcSight, {Layer::Character, Layer::BigDynamic, Layer::HeroRagdoll}, true);
 }
 
 }  // namespace Content::Layers

@@ -10,6 +10,9 @@ inline constexpr LayerMask kScenery = kBuildings | Layer::Terrain;
 inline constexpr LayerMask kFooting = kScenery | LayerMask{Layer::Default, Layer::BigDynamic};
 inline constexpr LayerMask kMovable{Layer::SmallDynamic, Layer::BigDynamic, Layer::Character, Layer::Ragdoll};
 
+/// The eyes of the city's people, which see only people, ragdolls and vehicles.
+inline constexpr Layer kNpcSight = static_cast<Layer>(19);
+
 /// Says which layers ignore each other.
 void SetUpCollisions();
 

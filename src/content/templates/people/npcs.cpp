@@ -187,7 +187,7 @@ Template SmartController(Brain mind) {
         brain.NavMeshAgent = agent;
 
         Object& eyes = root.AddChild("Sight", kChest);
-        eyes.SetLayer(Layer::CollisionSensor);
+        eyes.SetLayer(Layers::kNpcSight);
         eyes.Add<SphereCollider>(kSightRange).SetTrigger(true);
         eyes.Add<NPCSensor>().SmartNpcController = brain;
 
