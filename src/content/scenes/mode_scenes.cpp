@@ -17,7 +17,7 @@ void BuildCareer(Scene& scene) {
 }
 
 void BuildOpenWorld(Scene& scene) {
-    // TODO(missions): the free-roaming quests.
+    // Its quests come with the city's event hub, which reads them by the mode before this scene loads.
     scene.Add("OpenWorld");
 }
 

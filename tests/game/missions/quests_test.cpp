@@ -1,9 +1,15 @@
 #include "content/city/layout/places.h"
 #include "engine/ui/text.h"
+#include "game/character/entity_manager.h"
+#include "game/character/player/player.h"
 #include "game/combat/combos/combo_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/profile/vorla_serializier.h"
+#include "game/economy/items/game_item.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/pickups/pick_up.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/missions/achievements/achievement.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_points.h"
@@ -255,6 +261,63 @@ TEST_F(Quests, ACombatTaskCountsAnOvershootAndStartsAfreshButNotForAnotherTimedQ
     hub.StartQwest(race);
     combos.OverallComboEvent({.ComboMultiplier = 4});
     EXPECT_TRUE(IsActive(quest));
+}
+
+TEST_F(Quests, ACollectTaskDropsItsItemsFromTheRightVictimsAndCountsThoseTaken) {
+    auto collect = Make<CollectItemsTask>();
+    collect->PickupType = QwestPickupType::Case;
+    collect->TargetFaction = Faction::Gang;
+    collect->InitialCountToCollect = 2;
+    Qwest& quest = Add("Couriers", {collect});
+    hub.StartQwest(quest);
+    const auto dropped = [&] { return hub.Host().GetAllInChildren<QuestPickUp>(); };
+    const Vec3 street{0, 0.14f, -150};
+    events.NpcKilledEvent(street + Vec3{0, 0, 12}, Faction::Civilian, nullptr, nullptr);
+    EXPECT_TRUE(dropped().empty());
+    for (int i = 1; i <= 2; ++i) {
+        events.NpcKilledEvent(street + Vec3{0, 0, 12}, Faction::Gang, nullptr, nullptr);
+        ASSERT_EQ(dropped().size(), 1u);
+        EXPECT_EQ(dropped()[0]->RelatedTask.Get(), collect.get());
+        game.PlaceHero(dropped()[0]->Position() - kUp * QuestPickUp::QuestItemSpawnY);
+        game.Wait(300ms);
+        EXPECT_EQ(collect->itemsCollected, i);
+    }
+    EXPECT_FALSE(IsActive(quest));
+}
+
+TEST_F(Quests, AMassacreForbidsVehiclesUntilItsVictimsAreCounted) {
+    auto massacre = Make<MassacreTask>();
+    massacre->RequiredVictimsCount = 2;
+    Qwest& quest = Add("Brawl", {massacre});
+    hub.StartQwest(quest);
+    EXPECT_TRUE(hub.MassacreTaskActive);
+    HitEntity& victim = game.Hero();
+    EntityManager::Instance()->PlayerKillEvent(victim);
+    EXPECT_EQ(massacre->TaskStatus(), "\nKilled  1/2");
+    EntityManager::Instance()->PlayerKillEvent(victim);
+    EXPECT_FALSE(IsActive(quest));
+    EXPECT_FALSE(hub.MassacreTaskActive);
+    EXPECT_EQ(massacre->currVictimsCount, 0);
+}
+
+TEST_F(Quests, APurchaseInTheShopCompletesTheBuyTaskThatItsGiftPaysFor) {
+    constexpr int kRifle = 112;
+    GameItem& rifle = *ItemsManager::Instance()->GetItem(kRifle);
+    auto buy = Make<BuyGameItemTask>();
+    buy->ItemID = kRifle;
+    buy->AddMoneyBeforeStartTask = 50000;
+    Qwest& quest = Add("Armoury", {buy});
+    quest.RepeatableQuest = true;
+    const int money = PlayerInfoManager::Money();
+    hub.StartQwest(quest);
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 50000);
+    ShopManager::Instance()->Buy(rifle);
+    EXPECT_FALSE(IsActive(quest));
+
+    // Owned, it cannot be bought twice: the task is done as it starts.
+    ASSERT_EQ(rifle.ShopVariables.MaxAmount, 1);
+    hub.StartQwest(quest);
+    EXPECT_FALSE(IsActive(quest));
 }
 
 TEST_F(Quests, TheCountdownNeverShowsLessThanNothing) {

@@ -99,6 +99,7 @@ void AddQuests(Scene& scene) {
     hub.QwestStartPrefab = QwestStartTemplate();
     hub.QwestPointPrefab = QwestPointTemplate();
     hub.QwestVehiclePointPrefab = QwestVehiclePointTemplate();
+    hub.questPickUps = {QuestPickUpTemplate(QwestPickupType::Case)};
     hub.QwestStartPointObjectsParent = root.AddChild("Start Points");
     hub.CallerStartPointObjectsParent = root.AddChild("Caller Start Points");
     Object& marks = root.AddChild("Start Marks");

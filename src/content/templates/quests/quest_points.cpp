@@ -6,7 +6,9 @@
 #include "content/templates/effects/effect_kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/serial/enum_names.h"
 #include "game/core/behaviours/motions.h"
+#include "game/economy/pickups/pick_up.h"
 #include "game/missions/quests/qwest_points.h"
 
 namespace Content {
@@ -54,7 +56,30 @@ Template Define(const Beacon& style, bool sphere) {
     });
 }
 
+constexpr float kPickUpRadius = 0.8f;  ///< Metres: he need not stand on it.
+
+/// A hard-shell case with a handle, as couriers carry.
+Shape CaseShape() {
+    Shape shape = BevelledBox({0.5f, 0.36f, 0.14f}, 0.04f, Palette::Violet);
+    shape.Add(Torus(0.07f, 0.02f, Palette::Charcoal, 10, 4).Turn(90, 0, 0), {0, 0.2f, 0});
+    return shape;
+}
+
 }  // namespace
+
+Template QuestPickUpTemplate(Game::QwestPickupType type) {
+    return Template::Define("QuestPickUp" + EnumName(type), [type](Object& root) {
+        root.SetLayer(Layer::IgnoreRaycast);
+        root.Add<SphereCollider>(kPickUpRadius, Vec3{0, kPickUpRadius / 2, 0}).SetTrigger(true);
+        QuestPickUp& pickup = root.Add<QuestPickUp>();
+        pickup.type = type;
+        Object& spin = root.AddChild("Spin", {0, 0.4f, 0});
+        AddModel(spin, ToMesh(CaseShape()), GlossyMaterial());
+        pickup.RotateCenter = spin;
+        AddModel(root.AddChild("Ring", kUp * 0.05f), ToMesh(Torus(0.55f, 0.05f, Palette::Violet, 20, 5)),
+                 LuminousMaterial());
+    });
+}
 
 Template QwestStartTemplate() { return Define<QwestStart>(kStart, false); }
 Template QwestPointTemplate() { return Define<QwestPoint>(kPoint, false); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/missions/i_event.h"
 
 namespace Content {
 using namespace Engine;
@@ -9,6 +10,8 @@ using namespace Engine;
 Template QwestStartTemplate();
 /// A teal column where a task waits for the hero on foot.
 Template QwestPointTemplate();
+/// What a quest's victims drop: a small case that turns above a violet ring.
+Template QuestPickUpTemplate(Game::QwestPickupType type);
 /// A wide teal ring where a task waits for him at the wheel.
 Template QwestVehiclePointTemplate();
 

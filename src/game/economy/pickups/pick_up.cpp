@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/serial/enum_names.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/combat/ammo/ammo_manager.h"
@@ -16,6 +17,7 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/pickups/pick_up_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -46,6 +48,13 @@ void PickUp::TakePickUp() {
     taken = true;
     PickUpManager::Instance()->OnTakedPickup(*this);
     ReturnPickup();
+}
+
+void QuestPickUp::TakePickUp() {
+    LogLine(MessageType::QuestItem, EnumName(type));
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny())
+        hub->Event->PickedQwestItemEvent(Position(), type, RelatedTask);
+    PickUp::TakePickUp();
 }
 
 void PickUp::ReturnPickup() {

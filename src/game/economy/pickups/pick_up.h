@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/combat/weapons/weapon_types.h"
+#include "game/core/pool/initable.h"
 #include "game/core/slow_update_proc.h"
 #include "game/game.h"
+#include "game/missions/i_event.h"
 
 namespace Game {
 
@@ -76,6 +78,19 @@ public:
     Ref<GameItemWeapon> WeaponItem;  ///< Looked up on taking.
 
     void TakePickUp() override;
+};
+
+/// What a victim drops for a quest's task; taking it tells the task.
+class QuestPickUp : public PickUp, public IInitable {
+public:
+    static constexpr float QuestItemSpawnY = 1;  ///< Metres above the victim.
+
+    QwestPickupType type = QwestPickupType::Phone;
+    Ref<BaseTask> RelatedTask;
+
+    void TakePickUp() override;
+    void Init() override {}
+    void DeInit() override { RelatedTask = nullptr; }
 };
 
 /// One piece of a set that the city hides; each is worth a good sum.

@@ -7,6 +7,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/pickups/pick_up.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/tasks.h"
 #include "game/population/factions/factions_manager.h"
@@ -40,8 +41,24 @@ void CollectItemsTask::TaskStart() {
 
 void CollectItemsTask::NpcKilledEvent(Vec3 position, Faction faction, Ref<HitEntity>, Ref<HitEntity>) {
     if (faction != TargetFaction) return;
-    // TODO(economy): take a QuestPickUp of PickupType from the hub's questPickUps, give it this task, drop it
-    // beside the victim and let its DeInit forget the task.
+    GameEventManager& hub = *GameEventManager::Instance();
+    const auto ofType = [&](const Template& prefab) {
+        const Ref<QuestPickUp> pickup = prefab.Prototype().Get<QuestPickUp>();
+        return pickup && pickup->type == PickupType;
+    };
+    const auto prefab = std::ranges::find_if(hub.questPickUps, ofType);
+    if (prefab == hub.questPickUps.end()) return;
+    PoolManager& pools = *PoolManager::Instance();
+    const Ref<QuestPickUp> pickup = pools.GetFromPool<QuestPickUp>(*prefab);
+    pools.AddBeforeReturnEvent(pickup, {nullptr, [](Object& returned) {
+                                            if (const Ref<QuestPickUp> gone = returned.Get<QuestPickUp>())
+                                                gone->DeInit();
+                                        }});
+    pickup->Host().SetParent(hub.Host());
+    pickup->RelatedTask = *this;
+    const Vec2 scatter = Dice().InsideUnitCircle();
+    pickup->Host().SetPosition(
+        {position.x + scatter.x, position.y + QuestPickUp::QuestItemSpawnY, position.z + scatter.y});
 }
 
 void CollectItemsTask::PickedQwestItemEvent(Vec3, QwestPickupType type, Ref<BaseTask> relatedTask) {
