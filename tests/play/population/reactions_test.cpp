@@ -7,6 +7,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
@@ -69,6 +70,7 @@ TEST_F(Reactions, ShootingAPasserByDeadBleedsPaysAndAlarmsCowardsAndPoliceInSigh
     RangedWeapon& pistol = DrawPistol();
     Aim(victim.Position() + kUp * 1.3f);
     const int experience = PlayerInfoManager::Experience();
+    const int dropped = PickUpManager::Instance()->DroppedCount();
 
     // He runs at the first hit, so the crosshair follows him.
     bool bled = false;
@@ -85,6 +87,7 @@ TEST_F(Reactions, ShootingAPasserByDeadBleedsPaysAndAlarmsCowardsAndPoliceInSigh
     EXPECT_TRUE(bled);
     EXPECT_LT(pistol.AmmoInCartridgeCount(), pistol.AmmoCartridgeCapacity);
     EXPECT_EQ(PlayerInfoManager::Experience(), experience + static_cast<int>(status.ExperienceForAKill));
+    EXPECT_EQ(PickUpManager::Instance()->DroppedCount(), dropped + 1);
     game.Wait(300ms);
     game.Screenshot("passer-by-ragdoll");
 

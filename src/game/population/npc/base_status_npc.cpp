@@ -101,19 +101,17 @@ void BaseStatusNPC::OnDie(DamageType damageType) {
 }
 
 void BaseStatusNPC::DropPickup() {
-    constexpr float MinPlayerHealthProcentForHealthPack = 0.25f;
     const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    if (pickups->Pickups.empty()) return;
     const Vec3 point = Position() + Host().Right();
-    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
-    const Ref<Player> player = players ? players->Player : nullptr;
-    const CharacterStat* health = player ? &player->HealthStat() : nullptr;
+    const Ref<HitEntity> player = EntityManager::Instance()->Player();
     const Ref<GameManager> game = GameManager::InstanceIfAny();
-    const bool transformersGame = game && game->IsTransformersGame;
-    if (health && health->Current <= MinPlayerHealthProcentForHealthPack * health->Max) {
+    const bool transformers = game && game->IsTransformersGame;
+    if (player && player->Health.Current <= MinPlayerHealthProcentForHealthPack * player->Health.Max) {
         pickups->GenerateHealthPackOnPoint(point, HealthPackType::Random);
-    } else if (isTransformer && transformersGame) {
+    } else if (isTransformer && transformers) {
         pickups->GenerateEnergyOnPoint(point);
-    } else if (!transformersGame) {
+    } else if (!transformers) {
         pickups->GenerateMoneyOnPoint(point);
     }
 }

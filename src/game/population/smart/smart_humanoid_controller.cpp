@@ -6,6 +6,7 @@
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/session/game_manager.h"
 #include "game/core/world/sector_manager.h"
+#include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/npc/specific_npc_links.h"
@@ -254,8 +255,18 @@ void SmartHumanoidController::SearchForTarget() {
 }
 
 void SmartHumanoidController::DropGunOnDeath() {
-    // TODO(economy): one metre to his left, energy from a robot in a transformers game, else ammunition for the
-    // gun in his hand.
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    if (pickups->Pickups.empty() || !rootTransform) return;
+    const Vec3 point = rootTransform->Position() - rootTransform->Right();
+    const Ref<GameManager> game = GameManager::InstanceIfAny();
+    const bool transformers = game && game->IsTransformersGame;
+    const auto* status = dynamic_cast<HumanoidStatusNPC*>(currentStatus.Get());
+    if (transformers) {
+        if (status && status->IsTransformer) pickups->GenerateEnergyOnPoint(point);
+    } else if (const auto* gun =
+                   WeaponController ? dynamic_cast<RangedWeapon*>(WeaponController->CurrentWeapon().Get()) : nullptr) {
+        pickups->GenerateBulletsOnPoint(point, gun->AmmoType);
+    }
 }
 
 void SmartHumanoidController::OnFrame() {
