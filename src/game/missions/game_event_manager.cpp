@@ -164,6 +164,7 @@ void GameEventManager::CollectAchievements() {
             allAchievements.push_back(achievement);
         }
     }
+    if (AchievmentsReset) SaveAchievements();
     LoadAchievements();
     for (const Ref<Achievement>& achievement : allAchievements) {
         if (!achievement->achiveParams.isDone) activeAchievements.push_back(achievement);

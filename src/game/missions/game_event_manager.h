@@ -49,6 +49,7 @@ public:
     Ref<Qwest> MarkedQwest;  ///< The one whose target the marks show.
     Ref<Qwest> CurrentTimeQwest;
     bool MassacreTaskActive = false;
+    bool AchievmentsReset = false;  ///< The achievements start afresh, whatever was saved.
 
     QwestList allQwests;  ///< Owns every quest read from the data.
     std::vector<Ref<Qwest>> ActiveQwests, availableQwests, nextQuests;

@@ -119,6 +119,16 @@ TEST_F(Quests, EachEventReachesTheGroupsThatHearItAndATimedQuestHearsAlone) {
     EXPECT_FALSE(IsActive(third));
 }
 
+TEST_F(Quests, PausingTheGameSavesTheAchievements) {
+    Counting& achievement = hub.Host().AddChild("Counting").Add<Counting>();
+    achievement.achievementName = "Test Counting";
+    achievement.achiveParams.achiveCounter = 3;
+    hub.allAchievements.push_back(achievement);
+    EXPECT_FALSE(BaseProfile::HasKey("Test Counting"));
+    game.Minimise(1s);
+    EXPECT_EQ(BaseProfile::ResolveValue("Test Counting", SaveLoadAchievmentStruct{}).achiveCounter, 3);
+}
+
 TEST_F(Quests, TheQuestDataComesBackWholeAndOnlyDueQuestsArePlaced) {
     QwestList list;
     for (const char* name : {"Root", "Follow-up", "Later"}) {

@@ -11,6 +11,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/tasks.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/vehicle_status.h"
 
 // The tasks that are done by fighting: collecting what victims drop, a massacre, a combo.
@@ -109,7 +110,7 @@ void MassacreTask::OnPlayerKill(HitEntity& victim) {
     if (const Ref<FactionsManager> factions = FactionsManager::InstanceIfAny()) {
         factions->ChangePlayerRelations(Faction::Police, -factions->GetPlayerRelationsValue(Faction::Police));
     }
-    // TODO(population): calm the police down.
+    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny()) traffic->CalmDownCops();
     const Ref<PlayerManager> players = PlayerManager::Instance();
     EntityManager::Instance()->ReturnAllLivingRagdollsAroundPoint(players->Player->Position(), kRagdollClearRadius);
 }

@@ -4,11 +4,24 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/quests/tasks.h"
+#include "game/ui/marks/ui_highlights_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
 // A purchase, and the counter that repeats a stretch of a quest.
 
 namespace Game {
+namespace {
+
+/// The shop's buttons no longer lead to the item, and the way out of the shop is shown.
+void SwitchHighlightsOff() {
+    const Ref<UIHighlightsManager> highlights = UIHighlightsManager::InstanceIfAny();
+    if (!highlights) return;
+    highlights->ActivateShopButtonsHighlights(false);
+    highlights->SetTargetItem(nullptr);
+    highlights->ActivateExitShopButtonsHighlights(true);
+}
+
+}  // namespace
 
 void BuyGameItemTask::TaskStart() {
     BaseTask::TaskStart();
@@ -29,16 +42,20 @@ void BuyGameItemTask::TaskStart() {
         else
             PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, AddMoneyBeforeStartTask);
     }
-    // TODO(ui): target the shop's highlights at the item and switch on the shop-button highlights.
+    if (const Ref<UIHighlightsManager> highlights = UIHighlightsManager::InstanceIfAny()) {
+        highlights->SetTargetItem(targetItem);
+        highlights->ActivateShopButtonsHighlights(true);
+    }
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
-    // TODO(ui): switch the highlights off: shop buttons off, target cleared, the exit-shop button's on.
-    if (item && item->ID == ItemID) Done();
+    if (!item || item->ID != ItemID) return;
+    SwitchHighlightsOff();
+    Done();
 }
 
 void BuyGameItemTask::Finished() {
-    // TODO(ui): switch the highlights off as when the item is bought.
+    SwitchHighlightsOff();
     StartDialog(EndDialogData);
     Target = nullptr;
 }
