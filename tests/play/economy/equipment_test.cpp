@@ -65,5 +65,19 @@ TEST(Equipment, TheHerosSuitIsMadeOfPartsThatClothesCanReplace) {
     game.Screenshot("hero-suit");
 }
 
+TEST(Catalogue, EveryItemKeepsTheFixedIdThatSavesReferTo) {
+    GameDriver game = GameDriver::InCity();
+    // A taken ID is silently replaced by the object's run-time number, far above the fixed ones.
+    constexpr int kHighestFixedId = 999;
+    int checked = 0;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        SCOPED_TRACE(item->ShopVariables.Name);
+        EXPECT_GT(id, GameItem::kNoItem);
+        EXPECT_LE(id, kHighestFixedId);
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -133,7 +133,7 @@ struct AmmoStyle {
     int Price;
 };
 
-constexpr int kGunsHeadingId = 501, kAmmunitionHeadingId = 502;
+constexpr int kGunsHeadingId = 970, kAmmunitionHeadingId = 971;
 
 constexpr AmmoStyle kAmmunition[] = {
     {200, AmmoTypes::mm9, "Pistol rounds", 60, 60},

@@ -36,7 +36,7 @@ struct LauncherStyle {
     const char* Description;
 };
 
-constexpr int kHeadingId = 504;
+constexpr int kHeadingId = 973;
 
 // clang-format off
 constexpr LauncherStyle kLaunchers[] = {

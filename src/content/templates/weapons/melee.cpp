@@ -31,7 +31,7 @@ struct MeleeStyle {
     const char* Description;
 };
 
-constexpr int kHeadingId = 503;
+constexpr int kHeadingId = 972;
 
 // The dearer, the more damage a second.
 // clang-format off
