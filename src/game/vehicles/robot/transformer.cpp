@@ -14,6 +14,9 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/population/npc/base_controller_npc.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -43,7 +46,7 @@ void Transformer::Init(TransformerForm form) {
     transformAnimator = transformationModel->GetInChildren<Animator>(Inactive::Include);
     transformationModel->SetActive(false);
     mainController = Get<AnimationController>();
-    // TODO(population): baseNpc, the BaseNPC root of a robot that is not the hero.
+    baseNpc = Get<BaseNPC>();
     owner = Get<HitEntity>();
     dontGoThroughThings = Get<DontGoThroughThings>();
     rb = Get<Rigidbody>();
@@ -161,7 +164,7 @@ Routine Transformer::Fold() {
         mainController->ExitAnimStart();
     } else {
         transformating = false;
-        // TODO(population): the robot's current NPC controller is disabled.
+        SetNpcControllerEnabled(false);
     }
 }
 
@@ -173,7 +176,7 @@ Routine Transformer::Unfold(Ref<Object> existingCar, Ref<HitEntity> target) {
     }
     rb->SetKinematic(true);
     if (isPlayer) mainController->useIKLook = false;
-    // TODO(population): an NPC's current controller is disabled.
+    SetNpcControllerEnabled(false);
     robotModel->SetActive(false);
     transformationModel->SetActive(true);
     transformAnimator->SetFloat(kSpeedMultipler, animationDirection);
@@ -201,8 +204,14 @@ Routine Transformer::Unfold(Ref<Object> existingCar, Ref<HitEntity> target) {
         mainController->useIKLook = true;
         mainController->ExitAnimEnd();
     }
-    // TODO(population): an NPC's controller is enabled again; with a target it turns smart (ChangeController), adds
-    // the target and arms its return to quiet (InitBackToDummyLogic).
+    SetNpcControllerEnabled(true);
+    if (baseNpc && target) {
+        baseNpc->ChangeController(BaseNPC::NPCControllerType::Smart);
+        if (const auto smart = baseNpc->CurrentControllerAs<SmartHumanoidController>()) {
+            smart->AddPersonalTarget(target);
+            smart->InitBackToDummyLogic();
+        }
+    }
     transformating = false;
 }
 
@@ -241,7 +250,12 @@ void Transformer::ResetToRobotForm() {
     transformating = false;
     currentForm = TransformerForm::Robot;
     if (isPlayer) mainController->ExitAnimEnd();
-    // TODO(population): an NPC's controller is enabled.
+    SetNpcControllerEnabled(true);
+}
+
+void Transformer::SetNpcControllerEnabled(bool enabled) const {
+    if (const Ref<BaseControllerNPC> controller = baseNpc ? baseNpc->CurrentController() : nullptr)
+        controller->SetEnabled(enabled);
 }
 
 void Transformer::Effects(const Collision& collision) {

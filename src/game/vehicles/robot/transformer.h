@@ -10,6 +10,8 @@ class Rigidbody;
 
 namespace Game {
 
+class BaseNPC;
+
 class AnimationController;
 class DontGoThroughThings;
 class HitEntity;
@@ -59,6 +61,7 @@ private:
     Routine Unfold(Ref<Object> existingCar, Ref<HitEntity> target);
     void StandWhereTheCarIs();
     void ReturnTheCar();
+    void SetNpcControllerEnabled(bool enabled) const;
     void Effects(const Collision& collision);
     Vec3 CarOffsetInWorld() const;
     bool IsOwnCollider(const Collider& collider, const Object& body) const;
@@ -66,6 +69,7 @@ private:
     Ref<Engine::Animator> mainAnimator, transformAnimator;
     Ref<AnimationController> mainController;
     Ref<HitEntity> owner;
+    Ref<BaseNPC> baseNpc;  ///< Of a robot that is not the hero.
     Ref<DontGoThroughThings> dontGoThroughThings;
     Ref<Rigidbody> rb;
     Vec3 trColSize, trColCenter;  ///< As the template made it, before it shrank.
