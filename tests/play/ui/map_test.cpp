@@ -109,6 +109,36 @@ TEST_F(Map, TheKeyOpensTheFullMapWhoseWheelZoomsAndWhoseTapsSetAndClearTheWaypoi
     game.Screenshot("map-corner-waypoint");
 }
 
+TEST_F(Map, OffWideScreensTheWaypointLandsUnderTheTapAndTwoFingersZoom) {
+    StandAt(street);
+    game.Resize({1024, 768});
+    game.Press(Key::M);
+    game.Wait(300ms);
+    const Vec3 spot = street + Vec3{-150, 0, 220};
+    game.Tap(PixelOf(spot));
+    game.RunFrames(2);
+    ASSERT_TRUE(map.UserMarkShown());
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(spot)), 0, 3);
+    game.Screenshot("map-full-4x3");
+
+    // Spread fingers zoom in, and the two fingers' drag does not set a waypoint.
+    const Vec2 middle = PixelOf(map.Host().Position());
+    const float before = map.Size();
+    game.TouchDown(1, middle - Vec2{40, 0});
+    game.TouchDown(2, middle + Vec2{40, 0});
+    game.RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+        game.TouchMove(1, middle - Vec2{40.0f + 15 * step, 0});
+        game.TouchMove(2, middle + Vec2{40.0f + 15 * step, 0});
+        game.RunFrames();
+    }
+    game.TouchUp(1, middle - Vec2{190, 0});
+    game.TouchUp(2, middle + Vec2{190, 0});
+    game.RunFrames(2);
+    EXPECT_LT(map.Size(), before);
+    EXPECT_TRUE(map.UserMarkShown());
+}
+
 TEST_F(Map, AFarMarkRidesTheRimOfTheCornerMapAndItsIconsGoWithIt) {
     StandAt(street);
     Object& far = AddBlock({0, 0, 400}, Vec3(1));
