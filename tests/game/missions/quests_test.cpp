@@ -12,6 +12,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/achievements/achievement.h"
 #include "game/missions/game_event_manager.h"
+#include "game/missions/quests/qwest_nodes.h"
 #include "game/missions/quests/qwest_points.h"
 #include "game/missions/quests/qwest_timer_manager.h"
 #include "game/missions/quests/tasks.h"
@@ -175,6 +176,42 @@ TEST_F(Quests, TheQuestDataComesBackWholeAndOnlyDueQuestsArePlaced) {
     for (const char* broken : {"{", R"({"$content":[7],"$type":"Nowhere"})"}) {
         EXPECT_TRUE(loaded(broken).allQwests.empty()) << broken;
     }
+}
+
+TEST_F(Quests, TheMakerTurnsTheNodeTreeIntoQuestDataAndRefusesABrokenLink) {
+    Object& root = Object::Create("Authoring");
+    root.Add<GameEventManager>();
+    QwestMaker& maker = root.Add<QwestMaker>();
+    Object& container = root.AddChild("Quests");
+    Object& first = container.AddChild("First");
+    first.Add<QwestNode>().QwestTitle = "The first";
+    first.AddChild("Go", {5, 0, 5}).Add<ReachPointTaskNode>().TaskText = "Go";
+    Object& dormant = first.AddChild("Dormant");
+    CounterTaskNode& counter = dormant.Add<CounterTaskNode>();
+    counter.Counts = 2;
+    counter.ReturnTask = first.Find("Go")->Get<TaskNode>();
+    dormant.SetActive(false);
+    first.AddChild("Next").Add<QwestNode>();
+    Object& skipped = container.AddChild("Skipped");
+    skipped.Add<QwestNode>();
+    skipped.SetActive(false);
+
+    maker.Rebuild();
+    const std::string data = root.Get<GameEventManager>()->QwestData;
+    const auto quests = VorlaSerializier::JSONDeserialize<QwestList>(data);
+    ASSERT_EQ(quests.size(), 2u);
+    EXPECT_EQ(quests[0]->Name, "First");
+    EXPECT_EQ(quests[1]->ParentQwest.Get(), quests[0].get());
+    ASSERT_EQ(quests[0]->TasksList.size(), 2u);
+    EXPECT_EQ(quests[0]->TasksList[0]->NextTask.Get(), nullptr);
+    const auto& read = dynamic_cast<const CounterTask&>(*quests[0]->TasksList[1]);
+    EXPECT_EQ(read.ReturnTask.Get(), quests[0]->TasksList[0].get());
+    EXPECT_EQ(dynamic_cast<const ReachPointTask&>(*quests[0]->TasksList[0]).PointPosition, (Vec3{5, 0, 5}));
+
+    counter.ReturnTask = root.AddChild("Stray").Add<ReachPointTaskNode>();
+    EXPECT_THAT([&] { maker.Rebuild(); }, ::testing::ThrowsMessage<std::runtime_error>(
+                                              ::testing::HasSubstr("TaskNode-Task corresponding failed")));
+    EXPECT_EQ(root.Get<GameEventManager>()->QwestData, data);
 }
 
 TEST_F(Quests, ACounterSendsTheQuestBackUntilItsLastCheckAndExtraTimeAddsUp) {
