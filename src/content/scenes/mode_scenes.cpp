@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/templates/pickups/air_drops.h"
 #include "engine/scene/scenes.h"
 
 // The city loads one of these on top of itself: each holds only what its game mode adds.
@@ -19,6 +20,7 @@ void BuildCareer(Scene& scene) {
 void BuildOpenWorld(Scene& scene) {
     // Its quests come with the city's event hub, which reads them by the mode before this scene loads.
     scene.Add("OpenWorld");
+    AddAirDrops(scene);
 }
 
 const Registration kModeScenes([] {

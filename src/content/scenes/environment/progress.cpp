@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/screens/daily_bonus_panel.h"
+#include "content/screens/drop_reward_panel.h"
 #include "content/screens/hero_status.h"
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
@@ -57,6 +58,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddCharacterItems(catalogue.Host());
     AddPickUpManager(scene);
     AddDailyBonusPanel(game.Parent(), catalogue.Host());
+    AddDropRewardPanel(game.Parent());
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
         AddHeroSuit(catalogue.Host());
     shop.SetCreationOrder(kAfterTheHero);

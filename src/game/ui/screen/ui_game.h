@@ -31,7 +31,8 @@ public:
     Ref<Animator> PausePanel;
     Ref<Animator> LoosePanel;
     Ref<Animator> WinPanel;
-    Ref<Object> staminaPanel;  ///< Tells that stamina is low.
+    Ref<Object> staminaPanel;     ///< Tells that stamina is low.
+    Ref<Object> dropRewardPanel;  ///< The reward crate's offer.
 
     // Optional.
     Ref<Object> noBulletsPanel;
@@ -82,7 +83,7 @@ public:
     void OnPlayerDeath();
 
     // TODO(services): the rewarded advert's grant and the pick-up offer zones switch the mounts on.
-    // TODO(ui): the achievement, drop and pick-up panels.
+    // TODO(ui): the achievement and pick-up panels.
     // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel, and the analytics events "Gameplay_Start",
     // "Mission_Complete" and "Mission_Fail", each followed by the level's number.
 
