@@ -1,4 +1,5 @@
 #include "content/screens/game_screen.h"
+#include "content/screens/power_up_status.h"
 #include "content/templates/vehicles/robot.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"
@@ -117,6 +118,7 @@ void AddHeadUpDisplay(Widget game) {
     AddCounter(purse, "Gems", PlayerInfoType::Gems, Icons::Gem, Theme::Gems);
     AddLog(game);
     AddWarnings(game);
+    AddPowerUpStatus(game);
 }
 
 void AddCheatPanel(Widget game) {
