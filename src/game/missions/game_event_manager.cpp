@@ -25,88 +25,101 @@ void Erase(std::vector<Ref<Qwest>>& list, const Qwest& qwest) {
     std::erase_if(list, [&](const Ref<Qwest>& entry) { return entry.Get() == &qwest; });
 }
 
+/// Hands the event to the quest's current task.
+template <class Deliver>
+GameEventManager::QwestAction ForTask(Deliver deliver) {
+    return [deliver](Qwest& qwest) {
+        if (const Ref<BaseTask> task = qwest.currentTask) deliver(*task);
+    };
+}
+
+template <class Deliver>
+GameEventManager::AchievementAction ForAchievement(Deliver deliver) {
+    return [deliver](Achievement& achievement) { deliver(achievement); };
+}
+
 }  // namespace
 
 // One event reaches the quests, the achievements, or both, with the same arguments for every receiver.
 
 void GameEventManager::GameEvent::PlayerDeadEvent(DethType kind) {
     // Tasks only need to know that he died; the achievements care how.
-    hub.ByPass([](IEvent& task) { task.PlayerDeadEvent(DethType::None); });
-    hub.ByByPass([kind](IEvent& achievement) { achievement.PlayerDeadEvent(kind); });
+    hub.ByPass(ForTask([](IEvent& task) { task.PlayerDeadEvent(DethType::None); }));
+    hub.ByByPass(ForAchievement([kind](IEvent& achievement) { achievement.PlayerDeadEvent(kind); }));
 }
 
 void GameEventManager::GameEvent::NpcKilledEvent(Vec3 position, Faction faction, Ref<HitEntity> victim,
                                                  Ref<HitEntity> killer) {
     const auto deliver = [=](IEvent& receiver) { receiver.NpcKilledEvent(position, faction, victim, killer); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::PickedQwestItemEvent(Vec3 position, QwestPickupType type, Ref<BaseTask> relatedTask) {
     const auto deliver = [=](IEvent& receiver) { receiver.PickedQwestItemEvent(position, type, relatedTask); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::PointReachedEvent(Vec3 position, Ref<BaseTask> task) {
     const auto deliver = [=](IEvent& receiver) { receiver.PointReachedEvent(position, task); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task,
                                                              Ref<DrivableVehicle> vehicle) {
     const auto deliver = [=](IEvent& receiver) { receiver.PointReachedByVehicleEvent(position, task, vehicle); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
     const auto deliver = [=](IEvent& receiver) { receiver.GetIntoVehicleEvent(vehicle); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) {
     const auto deliver = [=](IEvent& receiver) { receiver.GetOutVehicleEvent(vehicle); };
-    hub.ByPass(deliver);
-    hub.ByByPass(deliver);
+    hub.ByPass(ForTask(deliver));
+    hub.ByByPass(ForAchievement(deliver));
 }
 
 void GameEventManager::GameEvent::PickUpCollectionEvent(std::string collectionName) {
-    hub.ByByPass([&](IEvent& achievement) { achievement.PickUpCollectionEvent(collectionName); });
+    hub.ByByPass(ForAchievement([&](IEvent& achievement) { achievement.PickUpCollectionEvent(collectionName); }));
 }
 
 void GameEventManager::GameEvent::GetLevelEvent(int level) {
-    hub.ByByPass([=](IEvent& achievement) { achievement.GetLevelEvent(level); });
+    hub.ByByPass(ForAchievement([=](IEvent& achievement) { achievement.GetLevelEvent(level); }));
 }
 
 void GameEventManager::GameEvent::GetShopEvent() {
-    hub.ByByPass([](IEvent& achievement) { achievement.GetShopEvent(); });
+    hub.ByByPass(ForAchievement([](IEvent& achievement) { achievement.GetShopEvent(); }));
 }
 
 void GameEventManager::GameEvent::VehicleDrawingEvent(Ref<DrivableVehicle> vehicle) {
-    hub.ByByPass([=](IEvent& achievement) { achievement.VehicleDrawingEvent(vehicle); });
+    hub.ByByPass(ForAchievement([=](IEvent& achievement) { achievement.VehicleDrawingEvent(vehicle); }));
 }
 
 void GameEventManager::GameEvent::BuyItemEvent(Ref<GameItem> item) {
-    hub.ByPass([=](IEvent& task) { task.BuyItemEvent(item); });
+    hub.ByPass(ForTask([=](IEvent& task) { task.BuyItemEvent(item); }));
 }
 
-void GameEventManager::ByPass(const std::function<void(IEvent&)>& deliver) {
+void GameEventManager::ByPass(const QwestAction& action) {
     const std::vector<Ref<Qwest>> snapshot = ActiveQwests;
     for (const Ref<Qwest>& qwest : snapshot) {
         if (!qwest) continue;
         // Asked afresh for each: a timed quest that ends on this event lets the rest hear it.
         if (TimeQwestActive() && qwest != CurrentTimeQwest) continue;
-        if (const Ref<BaseTask> task = qwest->currentTask) deliver(*task);
+        action(*qwest);
     }
 }
 
-void GameEventManager::ByByPass(const std::function<void(IEvent&)>& deliver) {
+void GameEventManager::ByByPass(const AchievementAction& action) {
     const std::vector<Ref<Achievement>> snapshot = activeAchievements;
     for (const Ref<Achievement>& achievement : snapshot) {
-        if (achievement) deliver(*achievement);
+        if (achievement) action(*achievement);
     }
 }
 

@@ -37,6 +37,10 @@ public:
         GameEventManager& hub;
     };
 
+    /// One event on its way to one receiver.
+    using QwestAction = std::function<void(Qwest&)>;
+    using AchievementAction = std::function<void(Achievement&)>;
+
     std::unique_ptr<IEvent> Event = std::make_unique<GameEvent>(*this);
 
     std::string QwestData;              ///< Every quest, as the game's JSON.
@@ -80,9 +84,9 @@ private:
     void OnApplicationQuit() override { SaveAchievements(); }
 
     /// To the current task of every active quest; while a timed quest runs, to that one only.
-    void ByPass(const std::function<void(IEvent&)>& deliver);
+    void ByPass(const QwestAction& action);
     /// To every active achievement.
-    void ByByPass(const std::function<void(IEvent&)>& deliver);
+    void ByByPass(const AchievementAction& action);
 
     void LoadQwests();
     void HideStartMarks();
