@@ -3,6 +3,7 @@
 #include "content/screens/mini_map.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/ui/map/metro_mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
@@ -22,6 +23,29 @@ class CentredMap : public Component {
     void OnEnable() override {
         const Ref<MiniMap> map = MiniMap::InstanceIfAny();
         if (map) map->Host().SetPosition({map->WorldSpace->Position().x, 0, map->WorldSpace->Position().z});
+    }
+};
+
+/// Keeps a station's name under its icon, wherever the map's view has moved.
+class StationLabel : public Component {
+public:
+    Ref<Object> Station;
+    Ref<Ui::Rectangle> Map;
+    Ref<MiniMap> MapView;
+
+private:
+    static constexpr float kBelowTheIcon = 64;  ///< Interface units.
+
+    void OnAfterAnimation() override {
+        const Rect shown = Map->ScreenRect();
+        const Vec3 fromMiddle = Station->Position() - MapView->Host().Position();
+        const Vec2 pixel = shown.Center() + Vec2{fromMiddle.x, fromMiddle.z} / (2 * MapView->Size()) * shown.Size();
+        const float scale = shown.width / kMapSize;
+        // The label's middle goes there, whatever its pivot.
+        const Vec2 pivotFromMiddle = Vec2(Host().Position()) - Get<Ui::Rectangle>()->ScreenRect().Center();
+        Host().SetPosition(Vec3(pixel - Vec2{0, kBelowTheIcon * scale} + pivotFromMiddle, 0));
+        // Out of the picture, it would float over the panel.
+        Get<Ui::Text>()->SetRenderAlpha(shown.Contains(pixel) ? 1.0f : 0.0f);
     }
 };
 
@@ -65,8 +89,18 @@ MetroPanel& AddMetroPanel(Widget canvas, MenuPanelManager& panels, MiniMap& mini
     pad.map = miniMap;
     map.Add<ZoomPinch>().AxisName = MiniMap::ZoomAxis;
     panel.Add<CentredMap>();
+    const Widget labels = panel.Child("StationNames");
     for (const MetroStop& stop : stops) {
         AddMark(stop);
+        const Widget name = labels.Label(stop.Name, stop.Name, Theme::Strong)
+                                .Shadowed()
+                                .Aligned(Anchor::Center)
+                                .Sized(320, 36)
+                                .At(Anchor::BottomLeft);
+        StationLabel& label = name.Add<StationLabel>();
+        label.Station = stop.Station->Host();
+        label.Map = map;
+        label.MapView = miniMap;
         metro.NormalScale = stop.Station->MetroMark->IconScale;
     }
     return metro;
