@@ -113,14 +113,15 @@ CastResult TargetManager::ShootFromCamera(const HitEntity& owner, Vec3 scatterVe
                                           Ref<RangedWeapon> customWeapon, bool humanoidShoot) const {
     const Ref<RangedWeapon> gun =
         customWeapon ? customWeapon : PlayerManager::Instance()->WeaponController()->CurrentRangedWeapon();
-    const Object& muzzle = gun && gun->Muzzle ? *gun->Muzzle : owner.Host();
-    Vec3 origin = muzzle.Position();
-    if (humanoidShoot)
+    // Bare hands, or a weapon without a muzzle, shoot from where a gun would be held.
+    const Ref<Object> muzzle = gun ? gun->Muzzle : nullptr;
+    Vec3 origin = muzzle ? muzzle->Position() : owner.Position() + HumanoidWeaponHoldPosition;
+    if (humanoidShoot && muzzle)
         origin = owner.Host().PointToWorld({owner.Host().PointToLocal(origin).x, HumanoidWeaponHoldPosition.y, 0});
 
     Vec3 direction = Normalized(AimPoint() - origin);
-    const bool followsMuzzle = !gun || !gun->IgnoreMuzzleDirection;
-    if (followsMuzzle && Dot(direction, muzzle.Forward()) < 0) direction = Camera->Forward();
+    const bool followsMuzzle = muzzle && !gun->IgnoreMuzzleDirection;
+    if (followsMuzzle && Dot(direction, muzzle->Forward()) < 0) direction = Camera->Forward();
     return CastWithRay(owner, {origin, direction + scatterVector}, maxShotDistance);
 }
 

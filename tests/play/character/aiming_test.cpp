@@ -3,8 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/target_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "support/game_driver.h"
+#include "support/hero_scene.h"
 
 namespace Testing {
 namespace {
@@ -58,6 +61,18 @@ TEST(Aiming, TheCrosshairReddensOnATargetUntilAutoAimIsSwitchedOffForGood) {
     game.Screenshot("auto-aim-setting");
     game.Relaunch();
     EXPECT_FALSE(reddens());
+}
+
+using BareHands = HeroScene;
+
+TEST_F(BareHands, AShotWithoutAGunStartsWhereAGunWouldBeHeld) {
+    ASSERT_FALSE(PlayerManager::Instance()->WeaponController()->CurrentRangedWeapon());
+    const Object& kerb = AddBlock({0, 0.3f, 2}, {4, 0.6f, 0.3f});
+    const Object& target = AddBlock({0, 1.5f, 10}, {4, 3, 0.3f});
+    LookAt(target.Position());
+    const CastResult shot = TargetManager::Instance()->ShootFromCamera(hero, kZero, nullptr);
+    EXPECT_EQ(shot.TargetObject, &target);
+    EXPECT_NE(shot.TargetObject, &kerb);
 }
 
 }  // namespace

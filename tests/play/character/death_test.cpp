@@ -3,6 +3,7 @@
 #include "content/city/layout/places.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
@@ -128,6 +129,30 @@ TEST(Death, FireAndBlastsLeaveAScorchedCorpseAndOtherDeathsTheUsualOne) {
         EXPECT_FALSE(game.Hero().CurrentRagdoll());
         EXPECT_FALSE(corpse->IsActive());
     }
+}
+
+TEST(Death, KilledInFlightHeWakesNeitherImmuneNorPayingMoreForAJump) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    Player& hero = game.Hero();
+    AnimationController& body = *PlayerManager::Instance()->AnimationController;
+    body.SetCollisionInvulStatus(true);
+    body.SetExplosionInvulStatus(true);
+    game.Hold(Key::F, 1s);
+    ASSERT_TRUE(body.IsSuperFlying());
+    ASSERT_TRUE(hero.RDCollInvul());
+    hero.Die();
+    game.Wait(500ms);
+    game.Click("GoDie");
+    game.Wait(8s);
+    ASSERT_TRUE(hero.IsLive() && !hero.CurrentRagdoll());
+    EXPECT_FALSE(hero.RDCollInvul() || hero.RDExpInvul());
+
+    CharacterStat& stamina = hero.stats.stamina;
+    stamina.Setup();
+    game.Press(Key::Space);
+    game.Wait(300ms);
+    EXPECT_NEAR(stamina.Current, stamina.Max - 5, 0.5f);
 }
 
 }  // namespace

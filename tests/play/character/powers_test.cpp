@@ -2,9 +2,11 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/session/global_contants.h"
+#include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -64,6 +66,31 @@ TEST(Powers, BeamsLastAWhileAndThrowsSpendACharge) {
         game.Wait(1s);
     }
     EXPECT_EQ(GlobalContants->WebThrowCount + GlobalContants->balloonThrowCount + GlobalContants->bubbleThrowCount, 3);
+}
+
+TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThrow) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    const auto thrown = [&] {
+        game.Press(Key::Digit3);
+        const bool out = game.Eventually([] { return static_cast<bool>(Scenes::FindObject("WebEffect(Clone)")); }, 1s);
+        game.Wait(2s);
+        return out;
+    };
+    const Ui::Text& count = *UIGame::Instance()->netTimerText;
+
+    GlobalContants->WebThrowCount = 1;
+    EXPECT_TRUE(thrown());
+    EXPECT_EQ(count.Value, "Watch AD");
+    EXPECT_EQ(count.Color, Colors::Red);
+    game.Screenshot("web-offer");
+
+    EXPECT_FALSE(thrown());
+    EXPECT_FALSE(GlobalContants->WebWatched);
+    GlobalContants->WebThrowCount = 2;
+    EXPECT_TRUE(thrown());
+    EXPECT_EQ(count.Value, "1");
+    EXPECT_EQ(count.Color, Colors::Green);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "content/templates/people/npcs.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+/// The hero on the empty street with a passer-by in front of him.
+class Kicks : public HeroScene {
+protected:
+    HumanoidStatusNPC& PasserBy(Vec3 offset) {
+        Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(Content::NpcKind::Builder),
+                                                           hero.Position() + offset, Yaw(180));
+        return dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc);
+    }
+};
+
+TEST_F(Kicks, APasserByTakesAHundredHalfASecondOnAndFliesAndTheButtonsWaitThreeSeconds) {
+    HumanoidStatusNPC& victim = PasserBy({0, 0, 1.8f});
+    game.Wait(300ms);
+    const float health = victim.HealthStat().Current;
+    ASSERT_GT(health, 100);
+    ASSERT_TRUE(game.Shows("SuperKick") && game.Shows("SuperSlap"));
+    const Vec3 stood = victim.Position();
+
+    game.Press(Key::X);
+    game.Wait(300ms);
+    EXPECT_EQ(victim.HealthStat().Current, health);
+    game.Wait(400ms);
+    EXPECT_EQ(victim.HealthStat().Current, health - 100);
+    ASSERT_TRUE(victim.CurrentRagdoll());
+    game.Wait(600ms);
+    game.Screenshot("kicked-passer-by");
+    EXPECT_GT(Distance(victim.CurrentRagdoll()->GetInChildren<Rigidbody>()->Position(), stood), 3);
+
+    // He lies out of reach now; a fresh one steps up, but the kick is not ready again before its time.
+    PasserBy({0, 0, 1.8f});
+    game.Wait(1s);
+    EXPECT_FALSE(game.Shows("SuperKick"));
+    game.WaitUntil([&] { return game.Shows("SuperKick"); }, 3s);
+}
+
+}  // namespace
+}  // namespace Testing
