@@ -161,13 +161,23 @@ Template LargeKit() { return HealthPickupTemplate(HealthPackType::Large); }
 
 constexpr PickupSpot kSpots[] = {
     // A pistol, its rounds and a first-aid kit are a few steps from where a new game begins.
-    {Pistol, "Start", {-3, 0, 5}},        {PistolRounds, "Start", {-4.5f, 0, 5}},
-    {MediumKit, "Start", {-6, 0, 5}},     {Shotgun, "Plaza", {6, 0, 4}},
-    {Shells, "Plaza", {7.5f, 0, 4}},      {MachinePistol, "Park", {3, 0, 3}},
-    {PistolRounds, "Park", {4.5f, 0, 3}}, {SmallKit, "Park", {-3, 0, 2}},
-    {Rifle, "Military Gate", {-4, 0, 6}}, {RifleRounds, "Military Gate", {-5.5f, 0, 6}},
-    {LargeKit, "Hospital", {4, 0, 4}},    {MediumKit, "Police Station", {-4, 0, 4}},
+    {Pistol, "Start", {-3, 0, 5}},
+    {PistolRounds, "Start", {-4.5f, 0, 5}},
+    {MediumKit, "Start", {-6, 0, 5}},
+    {Shotgun, "Plaza", {6, 0, 4}},
+    {Shells, "Plaza", {7.5f, 0, 4}},
+    {MachinePistol, "Park", {3, 0, 3}},
+    {PistolRounds, "Park", {4.5f, 0, 3}},
+    {SmallKit, "Park", {-3, 0, 2}},
+    {Rifle, "Military Gate", {-4, 0, 6}},
+    {RifleRounds, "Military Gate", {-5.5f, 0, 6}},
+    {LargeKit, "Hospital", {4, 0, 4}},
+    {MediumKit, "Police Station", {-4, 0, 4}},
     {SmallKit, "Beach", {2, 0, 2}},
+    // Stamina for the long climbs downtown and the swim off the beach.
+    {EnergyPickupTemplate, "Start", {-7.5f, 0, 5}},
+    {EnergyPickupTemplate, "Town Hall", {4, 0, 5}},
+    {EnergyPickupTemplate, "Beach", {-3, 0, 2}},
 };
 
 }  // namespace

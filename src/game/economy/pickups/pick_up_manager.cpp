@@ -96,7 +96,8 @@ void PickUpManager::PickupSound(const PickUp& pickup) {
         clip = &BulletsPickupSound;
     else if (dynamic_cast<const HealthPickup*>(&pickup))
         clip = &HealthPackPickupSound;
-    // TODO(missions): a quest item plays QuestItemPickupSound.
+    else if (dynamic_cast<const QuestPickUp*>(&pickup))
+        clip = &QuestItemPickupSound;
     if (!clip) return;
     if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
         sounds->PlaySoundAtPoint(pickup.Position(), *clip, 1);
