@@ -1,9 +1,7 @@
 #include "content/city/layout/places.h"
-#include "content/templates/vehicles/cars.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
-#include "game/core/pool/pool_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
@@ -111,10 +109,10 @@ TEST(Quests, TheSecondQuestIsDoneByTakingACarAndDrivingItToTheHospital) {
     Qwest& wheels = *Hub().FindQwest("Wheels");
     EXPECT_EQ(wheels.currentTask.Get(), wheels.TasksList[0].get());
 
-    // Any car will do: one that stands in a quiet street.
-    const Vec3 street{0, 0, -150};
-    game.PlaceHero(street, 0);
-    PoolManager::Instance()->GetFromPool(Content::CarTemplate(Content::CarKind::Taxi), street + Vec3{-3, 0.1f, 1});
+    // The taxi waits at the rank beside the start.
+    game.PlaceHero(Content::PlaceNamed("Taxi Rank").Offset({-2.8f, 0, 0}), 90);
+    // The buttons wait a moment after he has moved.
+    game.Wait(1s);
     PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
     game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
     game.Press(Key::E);
