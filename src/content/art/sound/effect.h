@@ -23,6 +23,8 @@ std::vector<Effect> VehicleEffects();
 std::vector<Effect> MechEffects();
 std::vector<Effect> AmbientEffects();
 std::vector<Effect> PickupEffects();
+/// People's voices, named by speaker, kind and a letter, such as "FemaleRunOutB".
+std::vector<Effect> VoiceEffects();
 
 // The layers that many effects share. Times are seconds.
 

@@ -204,6 +204,46 @@ Template SmartController(Brain mind) {
     });
 }
 
+// The voice
+
+/// Whose voice each one speaks with, from the sound tables.
+const char* SpeakerOf(CitizenLook look) {
+    using enum CitizenLook;
+    switch (look) {
+        case Jogger:
+        case Student:
+        case Tourist: return "Female";
+        case Builder:
+        case BrickyardsTough:
+        case RustsideTough: return "Gruff";
+        case Robot: return "Machine";
+        default: return "Male";
+    }
+}
+
+/// Every way that speaker has of saying it, each in all its takes.
+std::vector<AudioClip> LinesOf(const char* speaker, const char* kind) {
+    std::vector<AudioClip> clips;
+    for (const char* variant : {"A", "B"}) {
+        const auto& takes = TakesOf(fmt::format("{}{}{}", speaker, kind, variant));
+        clips.insert(clips.end(), takes.begin(), takes.end());
+    }
+    return clips;
+}
+
+TalkingObject& AddVoice(Object& voice, CitizenLook look) {
+    using enum TalkingObject::PhraseType;
+    AddWorldSource(voice);
+    auto& talking = voice.Add<TalkingObject>();
+    const char* speaker = SpeakerOf(look);
+    // Fright is always heard; the rest now and then, so that a crowd does not shout in chorus.
+    talking.Phrases = {{Greeting, LinesOf(speaker, "Greeting"), 0.6f},
+                       {Alarm, LinesOf(speaker, "Alarm"), 0.7f},
+                       {RunOut, LinesOf(speaker, "RunOut"), 1},
+                       {Attack, LinesOf(speaker, "Attack"), 0.5f}};
+    return talking;
+}
+
 // The person
 
 void AddBody(Object& root, Object& model) {
@@ -286,9 +326,7 @@ void Build(Object& root, const NpcStyle& style) {
     npc.StatusNpc = status;
     npc.WaterSensor = status.WaterSensor;
     Object& voice = root.AddChild("Voice", {0, 1.65f, 0});
-    AddWorldSource(voice);
-    // TODO(population): greeting, alarm, running and attacking phrases for each voice.
-    npc.NPCPhrases = voice.Add<TalkingObject>();
+    npc.NPCPhrases = AddVoice(voice, style.Look);
 }
 
 const Registration kNpcTemplates([] {
