@@ -134,6 +134,22 @@ TEST(Quests, TheSecondQuestIsDoneByTakingACarAndDrivingItToTheHospital) {
     EXPECT_TRUE(QwestProfile::QwestStatus().contains("Wheels"));
 }
 
+TEST(Quests, TheTimedQuestGainsTimeAtItsSecondPointAndPaysGemsInTime) {
+    GameDriver game = OpenWorld();
+    const int gems = PlayerInfoManager::Gems();
+    WalkInto(game, StartOf("Park Sprint")->Position(), [] { return IsActive("Park Sprint"); });
+    QwestTimerManager& timer = *QwestTimerManager::Instance();
+    Qwest& sprint = *Hub().FindQwest("Park Sprint");
+    WalkInto(game, CurrentTarget("Park Sprint"), [&] { return sprint.currentTask.Get() == sprint.TasksList[1].get(); });
+    // 30 s to begin with, less the walks, and 15 more for the second stretch.
+    EXPECT_GT(timer.RemainingTime(), 30);
+    game.Screenshot("quest-more-time");
+    WalkInto(game, CurrentTarget("Park Sprint"), [] { return !IsActive("Park Sprint"); });
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 50);
+    EXPECT_FALSE(timer.IsCounting());
+    EXPECT_FALSE(game.Shows("QuestTimer"));
+}
+
 TEST(Quests, TheTimedQuestFailsWhenItsTimeRunsOutAndWaitsAgain) {
     GameDriver game = OpenWorld();
     WalkInto(game, StartOf("Park Sprint")->Position(), [] { return IsActive("Park Sprint"); });
