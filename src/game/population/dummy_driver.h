@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class BaseNPC;
 class DrivableVehicle;
 class HitEntity;
 
@@ -15,12 +16,14 @@ public:
     static constexpr float CorpseFallAnimationLength = 1.7f;  ///< Seconds.
 
     Template DriverModel;                                                ///< What sits at the wheel.
+    Template DriverNPC;                                                  ///< Who gets out in his place.
     float getOutAnimationLength = 1.2f, forceGetOutAnimationLength = 3;  ///< Seconds.
     bool DriverDead = false;
     /// Raised when he has got out; its listeners are dropped then.
     Event<> DummyExitEvent;
 
     bool HaveDriver() const { return driverOnVehicle; }
+    Ref<BaseNPC> InitedStatusNPC() const { return initedStatusNpc; }
     /// Seats him in the vehicle, whose child he already is.
     void InitDriver(DrivableVehicle& vehicle);
     void DeInitDriver();
@@ -31,6 +34,7 @@ private:
 
     Ref<Object> initedDriverModel;
     Ref<DrivableVehicle> localDrivableVehicle;
+    Ref<BaseNPC> initedStatusNpc;
     bool driverOnVehicle = false;
 };
 

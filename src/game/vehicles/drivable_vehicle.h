@@ -115,6 +115,8 @@ public:
     virtual void SetDummyDriver(Game::DummyDriver& driver);
 
     virtual void StopVehicle();
+    /// Rests it on its substrate, or on its wheels for someone who drives it.
+    void SetParked(bool isParked) { ChangeSubstrate(isParked); }
     virtual void ApplyStabilization(float force) {}
     virtual void SteerStabilization(float steer) {}
     virtual void ConstraintsSetup(bool isIn) {}

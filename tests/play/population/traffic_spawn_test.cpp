@@ -21,12 +21,7 @@ using Game::DrivableVehicle;
 using Game::SectorManager;
 using Game::TrafficManager;
 
-/// Stand-ins for the drivers, who only sit in the cars: the manager sends no car out without one.
-GameDriver InCityWithDrivers() {
-    return GameDriver::InCity({}, [] {
-        for (const char* driver : {"TrafficDriver", "Autopilot"}) Template::Define(driver, [](Object&) {});
-    });
-}
+GameDriver InCityWithDrivers() { return GameDriver::InCity(); }
 
 /// Watches the manager's cars: where each first appeared, and that the density and the pace hold.
 struct TrafficWatch {
@@ -70,17 +65,16 @@ TEST(Traffic, CarsAppearUnseenWithinTheDensityAndGoBackWhenTheirSectorsSleep) {
                    nearest->Host().EulerAngles().y);
     game.Screenshot("traffic-car-on-its-lane");
 
-    // Across the city the old block sleeps; the drivers would hand back their cars, as these stand-ins do now.
+    // Across the city the old block sleeps, and the drivers hand back their cars unseen; the pool may have sent the
+    // same car out again where the hero is now.
     const std::vector<Ref<DrivableVehicle>> old = traffic.SpawnedVehicles();
     game.PlaceHero(PlaceNamed("Beach Parking").Position);
     game.Wait(3s);
     const Ref<SectorManager> sectors = SectorManager::Instance();
     for (const Ref<DrivableVehicle>& car : old) {
-        if (car && !sectors->IsInActiveSector(car->Position())) traffic.TrafficVehicleOutOfRange(*car);
-    }
-    for (const Ref<DrivableVehicle>& car : old) {
         if (!car) continue;
-        EXPECT_FALSE(Game::PoolManager::Instance()->PrefabOf(*car)) << "still out of its pool";
+        EXPECT_TRUE(!Game::PoolManager::Instance()->PrefabOf(*car) || sectors->IsInActiveSector(car->Position()))
+            << "still out of its pool";
     }
     for (int i = 0; i < 60 * 5; ++i) {
         game.RunFrames();

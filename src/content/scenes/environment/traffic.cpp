@@ -52,7 +52,6 @@ Ref<CarList> Cars(const std::string& name, std::span<const CarKind> kinds) {
 Ref<SpawnVehicleList> VehicleList(const std::string& name, std::span<const CarKind> kinds, const char* driver) {
     const Ref<SpawnVehicleList> list = DataAsset::Shared<SpawnVehicleList>(name);
     list->m_VehicleList = Cars(name + " Cars", kinds);
-    // TODO(population): the drivers' templates; until they exist no car is spawned.
     list->m_AutoPilotPrefab = Template::Find(driver);
     return list;
 }
@@ -92,6 +91,14 @@ void AddTraffic(Scene& scene) {
     Object& drivers = root.AddChild("VehicleDriversWeight");
     VehicleDriversWeight& seats = drivers.Add<VehicleDriversWeight>();
     seats.DefaultDriver = Template::Find("DummyDriver");
+    // Officers drive the police's cars.
+    if (const Template officer = Template::Find("Police DummyDriver")) {
+        for (const CarKind kind : {CarKind::Police, CarKind::Interceptor}) {
+            auto& seat = seats.VehicleDistributions.emplace_back();
+            seat.Vehicle = CarTemplate(kind);
+            seat.Distribution.Chances.push_back({officer, 100});
+        }
+    }
     traffic.VehicleDriversWeight = seats;
 
     const Place& yard = PlaceNamed("Military Yard");

@@ -1,5 +1,8 @@
 #include "game/population/traffic/traffic_manager.h"
 
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/drivers/traffic_driver.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -13,6 +16,8 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/world/sector_manager.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
@@ -259,9 +264,25 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     if (kind == SpawnKind::Transformer && currentTransformersCount > TransformersAtOnce - 1)
         lastTransformerSpawnTime = Time::Now();
     if (kind == SpawnKind::Police && currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
-    // TODO(population): start the driver (a TrafficDriver's Init on this lane, an Autopilot's or TransformerAutopilot's
-    // chase of the player) and free the police or robot slot through it.
+    StartDriver(driver, *vehicle, point, *to, line);
     return 1;
+}
+
+void TrafficManager::StartDriver(Object& driver, DrivableVehicle& vehicle, RoadPoint& from, RoadPoint& to, int line) {
+    const Ref<Rigidbody> body = vehicle.MainRigidbody();
+    if (!body) return;
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    if (const Ref<TrafficDriver> traffic = driver.Get<TrafficDriver>()) {
+        pools->AddBeforeReturnEvent(driver, {traffic, [traffic](Object&) {
+                                                 if (traffic) traffic->DeInit();
+                                             }});
+        traffic->Init(*body, vehicle.VehiclePoints.TrafficDriverPosition, from, to, line);
+    } else if (const Ref<Autopilot> autopilot = driver.Get<Autopilot>()) {
+        pools->AddBeforeReturnEvent(driver, {autopilot, [autopilot](Object&) {
+                                                 if (autopilot) autopilot->DeInit();
+                                             }});
+        autopilot->InitChase(*body);
+    }
 }
 
 void TrafficManager::OnVehicleReturned(Object& vehicleObject) {
@@ -271,7 +292,15 @@ void TrafficManager::OnVehicleReturned(Object& vehicleObject) {
     const auto kind = vehicleKinds.find(vehicleObject);
     if (kind != vehicleKinds.end()) {
         if (kind->second == SpawnKind::Transformer) FreeTransformerVehicleSlot();
-        if (kind->second == SpawnKind::Police) FreeCopVehicleSlot();
+        // A chasing car's crew may have got out and freed its slot already: the autopilot frees it only once.
+        if (kind->second == SpawnKind::Police) {
+            const Ref<Autopilot> autopilot = vehicleObject.GetInChildren<Autopilot>();
+            if (autopilot) {
+                autopilot->FreeCopSlot();
+            } else {
+                FreeCopVehicleSlot();
+            }
+        }
         vehicleKinds.erase(kind);
     }
     if (vehicle && !vehicle->CurrentDriver && !vehicle->DummyDriver) {

@@ -1,0 +1,95 @@
+#include "content/art/people/citizen_model.h"
+#include "content/art/people/motion/pose_clip.h"
+#include "content/art/people/motion/seat_clips.h"
+#include "content/scenes/audio/scene_audio.h"
+#include "content/templates/people/npcs.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/drivers/traffic_driver.h"
+#include "game/population/dummy_driver.h"
+
+namespace Content {
+namespace {
+
+using Game::Autopilot;
+using Game::CollisionTrigger;
+
+constexpr float kEngineVolume = 0.6f;
+
+void AddEngineSource(Object& root) {
+    Object& engine = root.AddChild("Engine");
+    AudioSource& source = AddWorldSource(engine, {}, kEngineVolume);
+    source.Loop = true;
+}
+
+Template TrafficDriverTemplate() {
+    return Template::Define("TrafficDriver", [](Object& root) {
+        // Narrower than a lane, so that the next lane's cars pass; high enough to meet a low car's body.
+        constexpr Vec3 kFrontBox{1.6f, 1.2f, Game::TrafficDriver::MinTriggerSize};
+        root.SetLayer(Layer::CollisionSensor);
+        root.Add<BoxCollider>(kFrontBox).SetTrigger(true);
+        AddEngineSource(root);
+        root.Add<Game::TrafficDriver>();
+    });
+}
+
+Template AutopilotTemplate() {
+    return Template::Define("Autopilot", [](Object& root) {
+        Object& triggers = root.AddChild("Triggers");
+        using enum CollisionTrigger::Sensor;
+        for (const auto [sensor, name] : {std::pair{Front, "Front"},
+                                          {Right, "Right"},
+                                          {Left, "Left"},
+                                          {RightBlocking, "RightBlocking"},
+                                          {LeftBlocking, "LeftBlocking"}}) {
+            Object& box = triggers.AddChild(name);
+            box.SetLayer(Layer::CollisionSensor);
+            box.Add<BoxCollider>(Vec3{1, 1, 0.01f}).SetTrigger(true);
+            box.Add<CollisionTrigger>().SensorType = sensor;
+        }
+        Object& navigator = root.AddChild("NavMeshAgent");
+        navigator.Add<NavAgent>();
+        navigator.SetActive(false);
+        AddEngineSource(root);
+        auto& autopilot = root.Add<Autopilot>();
+        autopilot.Triggers = triggers;
+        autopilot.DropPassengersBlockingLayer = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                                                 Layer::BigDynamic};
+    });
+}
+
+/// Whoever sits at the wheel, posed for the seat.
+Template SeatedModel(const char* name, CitizenLook look) {
+    return Template::Define(name,
+                            [look](Object& root) { ApplyPose(SeatedPose(Seat::Car), AddCitizenModel(root, look)); });
+}
+
+struct DriverKind {
+    const char* Name;
+    const char* Seated;
+    CitizenLook Look;
+    NpcKind Npc;
+};
+constexpr DriverKind kDrivers[] = {
+    {"DummyDriver", "Seated Clerk", CitizenLook::Clerk, NpcKind::Clerk},
+    {"Police DummyDriver", "Seated Officer", CitizenLook::Officer, NpcKind::PoliceOfficer},
+};
+
+Template DummyDriverTemplate(const DriverKind& kind) {
+    return Template::Define(kind.Name, [&kind](Object& root) {
+        auto& dummy = root.Add<Game::DummyDriver>();
+        dummy.DriverModel = SeatedModel(kind.Seated, kind.Look);
+        dummy.DriverNPC = NpcTemplate(kind.Npc);
+    });
+}
+
+const Registration kDriverTemplates([] {
+    TrafficDriverTemplate();
+    AutopilotTemplate();
+    for (const DriverKind& kind : kDrivers) DummyDriverTemplate(kind);
+});
+
+}  // namespace
+}  // namespace Content

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/city/layout/city_layout.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/time.h"
+#include "game/character/player/player.h"
+#include "game/core/quality/quality_manager.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/drivers/traffic_driver.h"
+#include "game/population/dummy_driver.h"
+#include "game/population/factions/factions_manager.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using Game::Autopilot;
+using Game::DrivableVehicle;
+using Game::TrafficDriver;
+using Game::TrafficManager;
+
+TrafficManager& Traffic() { return *TrafficManager::Instance(); }
+
+/// The junction with lights nearest the city's middle.
+Vec3 BusyJunction() {
+    const auto& junctions = Layout().Junctions;
+    const auto busy = std::ranges::min_element(junctions, {}, [](const Junction& junction) {
+        return junction.HasLights ? Length(junction.Centre) : kInfinity;
+    });
+    return FromXZ(busy->Centre, kGroundLevel);
+}
+
+TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
+    GameDriver game = GameDriver::InCity();
+    Game::QualityManager::SetCountVehicles(10);
+    const Vec3 junction = BusyJunction();
+    game.PlaceHero(junction + Vec3{7, 0, 7});
+
+    struct Track {
+        Vec3 last;
+        float stillSince;
+        float longestStill = 0;
+        float travelled = 0;
+    };
+    std::map<Ref<DrivableVehicle>, Track> tracks;
+    int withDrivers = 0, sawBlocked = 0;
+    constexpr int kSeconds = 150;
+    for (int i = 0; i < kSeconds * 2; ++i) {
+        game.Wait(500ms);
+        for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
+            const Ref<TrafficDriver> driver = car->Host().GetInChildren<TrafficDriver>();
+            if (!driver) continue;
+            ++withDrivers;
+            EXPECT_TRUE(car->DummyDriver && car->DummyDriver->HaveDriver()) << "someone sits at the wheel";
+            if (driver->RoadBlocked()) ++sawBlocked;
+            const Vec3 now = car->Position();
+            auto [track, added] = tracks.try_emplace(car, Track{now, Time::Now()});
+            if (added) continue;
+            track->second.travelled += Distance(now, track->second.last);
+            if (Distance(now, track->second.last) > 0.5f) track->second.stillSince = Time::Now();
+            track->second.longestStill = std::max(track->second.longestStill, Time::Now() - track->second.stillSince);
+            track->second.last = now;
+            EXPECT_LT(Length(car->MainRigidbody()->Velocity()) * 3.6f, car->MaxSpeed * 0.45f) << "at a cruise speed";
+            EXPECT_GT(car->Host().Up().y, 0.8f) << "upright";
+        }
+        if (i == 40) game.Screenshot("drivers-junction");
+    }
+    EXPECT_GT(withDrivers, 0);
+    int moved = 0;
+    for (const auto& [car, track] : tracks) {
+        if (track.travelled > 30) ++moved;
+        // A red light holds a car for 23 seconds at most, and a queue a little longer.
+        EXPECT_LT(track.longestStill, 60)
+            << "a car stood for good at " << fmt::format("{} {}", track.last.x, track.last.z);
+    }
+    EXPECT_GE(moved, 3) << "traffic flows";
+    EXPECT_GT(sawBlocked, 0) << "cars queue at lights and behind one another";
+}
+
+TEST(Drivers, PoliceCarsChaseAWantedHero) {
+    GameDriver game = GameDriver::InCity();
+    Game::QualityManager::SetCountVehicles(6);
+    game.PlaceHero(BusyJunction() + Vec3{9, 0, 9});
+    game.Wait(2s);
+    // Five below zero are two stars.
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, -5);
+    float nearest = kInfinity;
+    Ref<Autopilot> chaser;
+    for (int i = 0; i < 120 && nearest > 20; ++i) {
+        game.Wait(500ms);
+        for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
+            const Ref<Autopilot> autopilot = car->Host().GetInChildren<Autopilot>();
+            if (!autopilot) continue;
+            const float distance = Distance(car->Position(), game.Hero().Position());
+            if (distance < nearest) nearest = distance, chaser = autopilot;
+        }
+    }
+    ASSERT_TRUE(chaser) << "a police car came";
+    fmt::print("chaser {} m away, working {}\n", nearest, chaser->IsWorking());
+    EXPECT_LT(nearest, 20) << "and caught up with him";
+    game.Screenshot("drivers-police-chase");
+    // Standing still beside it, the officer gets out.
+    game.WaitUntil([&] { return !chaser || chaser->DriverExit; }, 20s);
+    game.Screenshot("drivers-officer-out");
+}
+
+}  // namespace
+}  // namespace Testing
