@@ -8,6 +8,7 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/session/gameplay_utils.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -16,9 +17,11 @@ namespace {
 using namespace Game;
 using testing::UnorderedElementsAre;
 
+/// The city's own sounds and the game's, without the engines of passing traffic.
 std::vector<std::string> AudibleClips() {
     std::vector<std::string> names;
     for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) {
+        if (source->Host().GetInParents<DrivableVehicle>()) continue;
         if (source->IsPlaying() && source->Volume > 0.25f) names.push_back(source->Clip().Name());
     }
     return names;
