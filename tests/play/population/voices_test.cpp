@@ -47,10 +47,12 @@ TEST_F(Voices, EveryoneHasSomethingToSayForEveryOccasionInHisOwnVoice) {
     EXPECT_EQ(greetings.size(), 4u);
 }
 
-TEST_F(Voices, APasserByWhoRunsFromAShotCriesOut) {
+TEST_F(Voices, APasserByWhoRunsFromAShotCriesOutAndTheOfficerShouts) {
     BaseNPC& tourist = Put(NpcKind::Tourist, {-3, 0, 7});
+    BaseNPC& officer = Put(NpcKind::PoliceOfficer, {4, 0, 6});
     const Ref<AudioSource> voice = tourist.NPCPhrases->Host().Get<AudioSource>();
-    ASSERT_TRUE(voice);
+    const Ref<AudioSource> officersVoice = officer.NPCPhrases->Host().Get<AudioSource>();
+    ASSERT_TRUE(voice && officersVoice);
     WeaponController& weapons = *hero.Get<WeaponController>();
     weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(108)), 2, false);
     weapons.ChooseSlot(2);
@@ -69,6 +71,8 @@ TEST_F(Voices, APasserByWhoRunsFromAShotCriesOut) {
         },
         3s);
     EXPECT_TRUE(cried);
+    // The officer shouts at him now and then, not at every step.
+    game.WaitUntil([&] { return officersVoice->IsPlaying(); }, 5s);
     game.KeyUp(Key::MouseRight);
     LookAt(tourist.Position() + kUp);
     game.Screenshot("tourist-cries-and-runs");

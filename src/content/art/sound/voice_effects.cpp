@@ -27,6 +27,7 @@ struct Speaker {
     float Mouth;  ///< Multiplies the resonances: smaller throats ring higher.
     float Rasp;   ///< Overdrive of the throat.
     Wave Throat = Wave::Saw;
+    bool Steady = false;  ///< Holds its pitch without a tremble and buzzes instead.
 };
 
 constexpr std::array kSpeakers{
@@ -34,7 +35,7 @@ constexpr std::array kSpeakers{
     Speaker{"Female", 215, 1.17f, 0.15f},
     Speaker{"Gruff", 92, 0.93f, 0.8f},
     // A machine's throat buzzes evenly.
-    Speaker{"Machine", 84, 0.9f, 1.5f, Wave::Square},
+    Speaker{"Machine", 84, 0.9f, 1.5f, Wave::Square, true},
 };
 
 /// One syllable: a voiced glide from one vowel to another over a pitch contour, with a breath before it.
@@ -60,6 +61,8 @@ void Say(Patch& patch, const Speaker& speaker, const Syllable& syllable) {
     const Envelope swell{0.03f, 0.6f * syllable.Seconds, 0.75f, kRelease};
     const std::array from{syllable.From.F1, syllable.From.F2, syllable.From.F3};
     const std::array to{syllable.To.F1, syllable.To.F2, syllable.To.F3};
+    const Wobble shake = speaker.Steady ? Wobble{} : syllable.Shake;
+    const Wobble buzz = speaker.Steady ? Wobble{31, 0.45f} : Wobble{};
     for (std::size_t i = 0; i < from.size(); ++i) {
         patch.push_back(
             {.Shape = speaker.Throat,
@@ -67,7 +70,8 @@ void Say(Patch& patch, const Speaker& speaker, const Syllable& syllable) {
              .Level = syllable.Level * kLevels[i],
              .Swell = swell,
              .Through = {Pass::Band, {speaker.Mouth * from[i], speaker.Mouth * to[i], syllable.Seconds}, kQ[i]},
-             .Vibrato = syllable.Shake,
+             .Vibrato = shake,
+             .Tremolo = buzz,
              .Drive = speaker.Rasp + syllable.Strain,
              .At = voiced,
              .Hold = syllable.Seconds});
@@ -76,7 +80,8 @@ void Say(Patch& patch, const Speaker& speaker, const Syllable& syllable) {
     patch.push_back({.Pitch = pitch,
                      .Level = 0.35f * syllable.Level,
                      .Swell = swell,
-                     .Vibrato = syllable.Shake,
+                     .Vibrato = shake,
+                     .Tremolo = buzz,
                      .At = voiced,
                      .Hold = syllable.Seconds});
     // The "h", then the air that leaks through the voice all along.
