@@ -57,10 +57,10 @@ Shape MedKitShape(int size) {
     kit.Add(Beam({-0.1f, body.y, 0}, {-0.1f, body.y + 0.06f, 0}, {0.03f, 0.03f}, Palette::Charcoal));
     kit.Add(Beam({0.1f, body.y, 0}, {0.1f, body.y + 0.06f, 0}, {0.03f, 0.03f}, Palette::Charcoal));
     kit.Add(Beam({-0.115f, body.y + 0.06f, 0}, {0.115f, body.y + 0.06f, 0}, {0.035f, 0.035f}, Palette::Charcoal));
-    // The large kit has a strap, the small one a single clasp.
-    if (size == 2)
-        kit.Add(Box({0.05f, body.y + 0.01f, body.z + 0.012f}, Palette::Red.Shaded(0.8f)).Move({-0.16f, body.y / 2, 0}));
-    if (size == 0) kit.Add(Box({0.05f, 0.04f, 0.02f}, Palette::Steel).Move({0, body.y * 0.72f, body.z / 2 + 0.008f}));
+    // Clasps on the seam, clear of the cross: two on the large kit, one on the others.
+    const Shape clasp = Box({0.05f, 0.04f, 0.02f}, Palette::Steel);
+    kit.Add(Shape(clasp).Move({0.15f, body.y * 0.78f, body.z / 2 + 0.008f}));
+    if (size == 2) kit.Add(Shape(clasp).Move({-0.15f, body.y * 0.78f, body.z / 2 + 0.008f}));
     return kit.Scale(scale);
 }
 
