@@ -28,23 +28,33 @@ constexpr Beacon kVehiclePoint{"QwestVehiclePoint", Palette::Teal, 2.0f, 1.6f, f
 
 constexpr float kDiamondSpin = 90;  ///< Degrees a second.
 
-/// A glowing ring on the ground and a veil of light that thins out as it rises.
-void AddBeacon(Object& root, const Beacon& style) {
+/// Made once for each kind of point, and shared by all of its copies.
+struct BeaconMeshes {
+    MeshPtr Ring, Veil, Diamond;
+};
+
+/// A glowing ring on the ground, a veil of light that thins out as it rises, and perhaps a turning diamond.
+BeaconMeshes MakeBeacon(const Beacon& style) {
     const float r = style.Radius, h = style.Height;
-    AddModel(root.AddChild("Ring", kUp * 0.05f), ToMesh(Torus(r, 0.09f, style.Tint, 28, 6)), LuminousMaterial());
     Shape veil = Lathe({{r, 0}, {r * 0.97f, h * 0.6f}, {r * 0.9f, h}}, style.Tint, 24);
     veil.PaintVertices(
         [&](const ShapeVertex& vertex) { return style.Tint.WithAlpha(0.4f * (1 - vertex.Position.y / h)); });
-    AddModel(root.AddChild("Veil"), ToMesh(veil), Unlit(Blend::Alpha));
-    if (!style.Marker) return;
-    Object& diamond = root.AddChild("Diamond", kUp * (h + 0.6f));
-    AddModel(diamond, ToMesh(Lathe({{0, -0.45f}, {0.32f, 0}, {0, 0.45f}}, style.Tint, 4).Flat()), LuminousMaterial());
+    return {ToMesh(Torus(r, 0.09f, style.Tint, 28, 6)), ToMesh(veil),
+            style.Marker ? ToMesh(Lathe({{0, -0.45f}, {0.32f, 0}, {0, 0.45f}}, style.Tint, 4).Flat()) : nullptr};
+}
+
+void AddBeacon(Object& root, const Beacon& style, const BeaconMeshes& meshes) {
+    AddModel(root.AddChild("Ring", kUp * 0.05f), meshes.Ring, LuminousMaterial());
+    AddModel(root.AddChild("Veil"), meshes.Veil, Unlit(Blend::Alpha));
+    if (!meshes.Diamond) return;
+    Object& diamond = root.AddChild("Diamond", kUp * (style.Height + 0.6f));
+    AddModel(diamond, meshes.Diamond, LuminousMaterial());
     diamond.Add<RotateGO>().speed = kDiamondSpin;
 }
 
 template <class Trigger>
 Template Define(const Beacon& style, bool sphere) {
-    return Template::Define(style.Name, [style, sphere](Object& root) {
+    return Template::Define(style.Name, [style, sphere, meshes = MakeBeacon(style)](Object& root) {
         root.SetLayer(Layer::CollisionSensor);
         if (sphere)
             root.Add<SphereCollider>(style.Radius, kUp * 0.5f).SetTrigger(true);
@@ -52,7 +62,7 @@ Template Define(const Beacon& style, bool sphere) {
             root.Add<BoxCollider>(Vec3{2 * style.Radius, style.Height, 2 * style.Radius}, kUp * (style.Height / 2))
                 .SetTrigger(true);
         root.Add<Trigger>();
-        AddBeacon(root, style);
+        AddBeacon(root, style, meshes);
     });
 }
 
@@ -68,17 +78,18 @@ Shape CaseShape() {
 }  // namespace
 
 Template QuestPickUpTemplate(Game::QwestPickupType type) {
-    return Template::Define("QuestPickUp" + EnumName(type), [type](Object& root) {
-        root.SetLayer(Layer::IgnoreRaycast);
-        root.Add<SphereCollider>(kPickUpRadius, Vec3{0, kPickUpRadius / 2, 0}).SetTrigger(true);
-        QuestPickUp& pickup = root.Add<QuestPickUp>();
-        pickup.type = type;
-        Object& spin = root.AddChild("Spin", {0, 0.4f, 0});
-        AddModel(spin, ToMesh(CaseShape()), GlossyMaterial());
-        pickup.RotateCenter = spin;
-        AddModel(root.AddChild("Ring", kUp * 0.05f), ToMesh(Torus(0.55f, 0.05f, Palette::Violet, 20, 5)),
-                 LuminousMaterial());
-    });
+    return Template::Define(
+        "QuestPickUp" + EnumName(type),
+        [type, model = ToMesh(CaseShape()), ring = ToMesh(Torus(0.55f, 0.05f, Palette::Violet, 20, 5))](Object& root) {
+            root.SetLayer(Layer::IgnoreRaycast);
+            root.Add<SphereCollider>(kPickUpRadius, Vec3{0, kPickUpRadius / 2, 0}).SetTrigger(true);
+            QuestPickUp& pickup = root.Add<QuestPickUp>();
+            pickup.type = type;
+            Object& spin = root.AddChild("Spin", {0, 0.4f, 0});
+            AddModel(spin, model, GlossyMaterial());
+            pickup.RotateCenter = spin;
+            AddModel(root.AddChild("Ring", kUp * 0.05f), ring, LuminousMaterial());
+        });
 }
 
 Template QwestStartTemplate() { return Define<QwestStart>(kStart, false); }
