@@ -2,6 +2,7 @@
 
 #include "content/city/layout/city_layout.h"
 #include "content/city/layout/places.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/camera/camera_manager.h"
 #include "game/character/player/player.h"
@@ -76,6 +77,17 @@ TEST_F(KnockDown, AHardFallHurtsTheRagdoll) {
     hero.ReplaceOnRagdoll(true, false);
     game.Wait(1.5s);
     EXPECT_LT(hero.Health.Current, health - 6);
+}
+
+TEST_F(KnockDown, AHeavyCrateThrownAtHimHurtsAndFellsHim) {
+    const float health = hero.Health.Current;
+    Object& crate = Object::Create("Crate");
+    crate.SetLayer(Layer::BigDynamic);
+    crate.SetPosition(hero.Position() + hero.Host().Forward() * 4.0f + kUp * 1.0f);
+    crate.Add<BoxCollider>(Vec3(1, 1, 1));
+    crate.Add<Rigidbody>(400.0f).SetVelocity(-hero.Host().Forward() * 20.0f);
+    game.WaitUntil([&] { return static_cast<bool>(hero.CurrentRagdoll()); }, 2s);
+    EXPECT_LT(hero.Health.Current, health - 10);
 }
 
 TEST_F(KnockDown, KilledOnTheGroundHeComesBackAndCanFallAgain) {

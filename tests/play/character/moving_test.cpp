@@ -1,6 +1,11 @@
 #include "content/city/layout/places.h"
+#include "content/templates/people/npcs.h"
+#include "engine/physics/rigidbody.h"
 #include "game/character/locomotion/rope.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -91,6 +96,23 @@ TEST_F(Moving, TheRopeYanksAPropToHimAndAMissRetracts) {
     EXPECT_TRUE(body.rope->RopeEnabled());
     game.Wait(1s);
     EXPECT_FALSE(body.rope->RopeEnabled() || body.IsRopeFlying());
+}
+
+TEST_F(Moving, TheRopeYanksAPasserByToHimHalfASecondAfterTheShot) {
+    Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(Content::NpcKind::Student),
+                                                       hero.Position() + kForward * 15.0f, Yaw(180));
+    const HumanoidStatusNPC& victim = dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc);
+    game.Wait(300ms);
+    LookAt(victim.Position() + kUp * 1.2f);
+    game.Press(Key::Q);
+    game.Wait(300ms);
+    EXPECT_FALSE(victim.CurrentRagdoll());
+    game.WaitUntil([&] { return static_cast<bool>(victim.CurrentRagdoll()); }, 1s);
+    const auto near = [&] {
+        return Distance(victim.CurrentRagdoll()->GetInChildren<Rigidbody>()->Position(), hero.Position()) < 6;
+    };
+    game.WaitUntil(near, 3s);
+    game.Screenshot("rope-yanks-passer-by");
 }
 
 TEST_F(Moving, HeFliesHoversSuffersAboveTheCeilingAndCanSprintAfterLanding) {
