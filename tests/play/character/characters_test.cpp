@@ -71,6 +71,13 @@ TEST(Characters, TheWardenItemPutsHimInTheHerosPlaceWithCameraAndDisplaysAndTake
     EXPECT_FALSE(warden);
     EXPECT_TRUE(game.Shows("TakeOff/Fly"));
     game.Screenshot("hero-back");
+
+    // Taking over again leaves a jump at its old price.
+    CharacterStat& stamina = first->stats.stamina;
+    stamina.Setup();
+    game.Press(Key::Space);
+    game.Wait(300ms);
+    EXPECT_NEAR(stamina.Current, stamina.Max - 5, 0.5f);
 }
 
 }  // namespace

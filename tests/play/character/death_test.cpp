@@ -131,7 +131,7 @@ TEST(Death, FireAndBlastsLeaveAScorchedCorpseAndOtherDeathsTheUsualOne) {
     }
 }
 
-TEST(Death, KilledInFlightHeWakesNeitherImmuneNorPayingMoreForAJump) {
+TEST(Death, KilledInFlightHeWakesNoLongerImmune) {
     GameDriver game = GameDriver::InCity();
     game.Wait(1s);
     Player& hero = game.Hero();
@@ -147,12 +147,6 @@ TEST(Death, KilledInFlightHeWakesNeitherImmuneNorPayingMoreForAJump) {
     game.Wait(8s);
     ASSERT_TRUE(hero.IsLive() && !hero.CurrentRagdoll());
     EXPECT_FALSE(hero.RDCollInvul() || hero.RDExpInvul());
-
-    CharacterStat& stamina = hero.stats.stamina;
-    stamina.Setup();
-    game.Press(Key::Space);
-    game.Wait(300ms);
-    EXPECT_NEAR(stamina.Current, stamina.Max - 5, 0.5f);
 }
 
 }  // namespace

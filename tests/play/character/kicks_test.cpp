@@ -1,5 +1,6 @@
 #include "content/templates/people/npcs.h"
 #include "engine/physics/rigidbody.h"
+#include "game/character/abilities/super_kick.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
@@ -43,6 +44,21 @@ TEST_F(Kicks, APasserByTakesAHundredHalfASecondOnAndFliesAndTheButtonsWaitThreeS
     game.Wait(1s);
     EXPECT_FALSE(game.Shows("SuperKick"));
     game.WaitUntil([&] { return game.Shows("SuperKick"); }, 3s);
+}
+
+TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {
+    HumanoidStatusNPC& victim = PasserBy({0, 0, 1.8f});
+    victim.Ragdollable = false;
+    game.Wait(300ms);
+    const float health = victim.HealthStat().Current;
+    game.Press(Key::X);
+    game.Wait(300ms);
+    EXPECT_TRUE(SuperKick::IsInKickState());
+    game.Wait(400ms);
+    EXPECT_EQ(victim.HealthStat().Current, health - 100);
+    EXPECT_FALSE(victim.CurrentRagdoll());
+    // Else he could get into no vehicle any more.
+    EXPECT_FALSE(SuperKick::IsInKickState());
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ using enum HumanoidBehaiviour;
 
 class Riding : public HeroScene {
 protected:
-    Object& MountInTheStreet(HumanoidBehaiviour kind) {
-        StandAt(street);
+    Object& MountInTheStreet(HumanoidBehaiviour kind, float heading = 0) {
+        StandAt(street, heading);
         Object& ride = Object::Create("Ride");
-        ride.SetPosition(hero.Position() + kForward);
+        ride.SetPosition(hero.Position() + hero.Forward());
         Content::BuildLyingRide(ride, kind);
         game.WaitUntil([&] { return game.Shows("Walking/Ride"); }, 1s);
         game.Press(Key::E);
@@ -39,6 +39,25 @@ TEST_F(Riding, EachRideCarriesHimAndIsLeftAMetreBehind) {
         EXPECT_TRUE(ride.IsActive() && game.Shows("TakeOff/Fly"));
         ride.Destroy();
     }
+}
+
+TEST_F(Riding, ABoardIsAsQuickWhicheverWayHeFaces) {
+    std::vector<float> metres;
+    for (const float heading : {0.0f, 90.0f, 225.0f}) {
+        SCOPED_TRACE(heading);
+        Object& ride = MountInTheStreet(SkateBoard, heading);
+        game.Wait(2500ms);
+        ASSERT_TRUE(CharacterPropsController::IsSkating());
+        const Vec3 start = hero.Position();
+        game.Hold(Key::W, 2s);
+        metres.push_back(Length(Horizontal(hero.Position() - start)));
+        game.Press(Key::E);
+        game.Wait(500ms);
+        ride.Destroy();
+    }
+    EXPECT_GT(metres[0], 10);
+    EXPECT_NEAR(metres[1], metres[0], 0.1f * metres[0]);
+    EXPECT_NEAR(metres[2], metres[0], 0.1f * metres[0]);
 }
 
 TEST_F(Riding, AKnockDownCancelsTheMounting) {
