@@ -28,17 +28,26 @@ constexpr std::pair<Vec2, float> kFlightLines[] = {
 /// The places where the crate likes to come down.
 constexpr const char* kDropPlaces[] = {"Plaza", "Park", "Beach", "Start", "Marina", "Town Hall"};
 
+/// The plane's looks, with its propellers turning.
+Template CargoPlaneTemplate() {
+    return Template::Define("CargoPlane",
+                            [body = ToMesh(CargoPlaneShape()), propeller = ToMesh(PropellerShape())](Object& root) {
+                                AddModel(root, body, GlossyMaterial());
+                                for (const float side : {-1.f, 1.f}) {
+                                    Object& spinner = root.AddChild("Propeller", {side * 3.2f, 0.75f, 2.35f});
+                                    AddModel(spinner, propeller, GlossyMaterial());
+                                    RotateObject& spin = spinner.Add<RotateObject>();
+                                    spin.rotateAngle = RotateObject::rotate::z;
+                                    spin.speed = 37;
+                                }
+                            });
+}
+
+const Registration kPlane([] { CargoPlaneTemplate(); });
+
 Object& AddPlane(Object& root, PlaneDropManager& manager) {
     Object& plane = root.AddChild("Airplane");
-    AddModel(plane, ToMesh(CargoPlaneShape()), GlossyMaterial());
-    static const MeshPtr propeller = ToMesh(PropellerShape());
-    for (const float side : {-1.f, 1.f}) {
-        Object& spinner = plane.AddChild("Propeller", {side * 3.2f, 0.75f, 2.35f});
-        AddModel(spinner, propeller, GlossyMaterial());
-        RotateObject& spin = spinner.Add<RotateObject>();
-        spin.rotateAngle = RotateObject::rotate::z;
-        spin.speed = 37;
-    }
+    CargoPlaneTemplate().Instantiate(plane);
     plane.Add<Rigidbody>().SetKinematic(true);
     plane.Add<BoxCollider>(Vec3{14, 2, 12}).SetTrigger(true);
     plane.SetLayer(Layer::IgnoreRaycast);
