@@ -1,8 +1,11 @@
 #include "content/city/layout/places.h"
+#include "content/templates/vehicles/cars.h"
 #include "engine/ui/text.h"
 #include "game/character/entity_manager.h"
 #include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/combos/combo_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/profile/vorla_serializier.h"
@@ -18,6 +21,7 @@
 #include "game/missions/quests/tasks.h"
 #include "game/missions/qwest_profile.h"
 #include "game/ui/screen/in_game_log_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -365,6 +369,45 @@ TEST_F(Quests, APurchaseInTheShopCompletesTheBuyTaskThatItsGiftPaysFor) {
     ASSERT_EQ(rifle.ShopVariables.MaxAmount, 1);
     hub.StartQwest(quest);
     EXPECT_FALSE(IsActive(quest));
+}
+
+TEST_F(Quests, ACarLeftAtItsPointIsTakenAwayAndOneLeftElsewhereSendsTheQuestBack) {
+    const Vec3 street{0, 0, -150}, point = street + Vec3{0, 0, 30};
+    auto steal = Make<StealAVehicleTask>();
+    auto leave = Make<LeaveACarAtPointTask>();
+    leave->PointPosition = point;
+    leave->PointRadius = 4;
+    Qwest& quest = Add("Delivery", {steal, leave});
+    hub.StartQwest(quest);
+
+    game.PlaceHero(street);
+    const Ref<DrivableVehicle> car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Content::CarTemplate(Content::CarKind::Taxi), street + Vec3{-3, 0.1f, 1});
+    PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
+    const auto drive = [&] {
+        game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+        game.Press(Key::E);
+        game.WaitUntil([&] { return boarding.IsDrivingAVehicle(); }, 8s);
+    };
+    const auto getOut = [&] {
+        game.WaitUntil([&] { return game.Shows("Car/GetOutButton"); }, 6s);
+        game.Press(Key::E);
+        game.WaitUntil([&] { return !boarding.inVehicle && game.Shows("Walking/Jump"); }, 10s);
+    };
+    drive();
+    EXPECT_EQ(quest.currentTask.Get(), leave.get());
+    // Left far from the point, it sends him back for a car.
+    getOut();
+    // The door shuts before he counts as out.
+    game.WaitUntil([&] { return quest.currentTask.Get() == steal.get(); }, 3s);
+
+    drive();
+    car->Host().SetPose(point + Vec3{0, 0.3f, -2}, kNoRotation);
+    game.Wait(500ms);
+    getOut();
+    game.WaitUntil([&] { return !IsActive(quest); }, 3s);
+    game.Wait(200ms);
+    EXPECT_FALSE(car && car->Host().IsActive());
 }
 
 TEST_F(Quests, TheCountdownNeverShowsLessThanNothing) {
