@@ -1,6 +1,7 @@
 #include "content/screens/drop_reward_panel.h"
 
 #include "game/economy/bonuses/air_drop.h"
+#include "game/ui/menus/back_button.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Content {
@@ -32,7 +33,8 @@ void AddDropRewardPanel(Widget canvas) {
     card.Row("Other")
         .Aligned(Anchor::Center)
         .Button("Leave", "Leave it", Emphasis::Plain, kAdvert)
-        .OnClick(&offer, &DropRewardPanel::ShowAd);
+        .OnClick(&offer, &DropRewardPanel::ShowAd)
+        .Add<BackButton>();
 }
 
 }  // namespace Content

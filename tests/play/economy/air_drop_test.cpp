@@ -61,6 +61,19 @@ TEST(AirDrop, LeavingTheCratesZoneClosesItsOfferAndGivesTheGameBack) {
     EXPECT_FALSE(UIGame::Instance()->dropRewardPanel->IsActive());
 }
 
+TEST(AirDrop, EscLeavesTheCrateRatherThanPausing) {
+    GameDriver game = InOpenWorld();
+    game.Wait(1s);
+    UIGame::Instance()->dropRewardPanel->SetActive(true);
+    Time::SetScale(0);
+    game.RunFrames(2);
+    game.Press(Key::Escape);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("DropReward"));
+    EXPECT_FALSE(game.Shows("Pause/Card/Resume"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(AirDrop, ThePlaneFliesItsLinesAndDropsNearThePlayer) {
     GameDriver game = InOpenWorld();
     PlaneDropManager& drops = *Scenes::Find<PlaneDropManager>();
