@@ -1,9 +1,11 @@
 #include "content/templates/people/npcs.h"
+#include "content/templates/vehicles/cars.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -59,6 +61,19 @@ TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {
     EXPECT_FALSE(victim.CurrentRagdoll());
     // Else he could get into no vehicle any more.
     EXPECT_FALSE(SuperKick::IsInKickState());
+}
+
+TEST_F(Kicks, ACarIsHurled) {
+    const Template model = Content::CarTemplate(Content::CarKind::Taxi);
+    const DrivableVehicle& car =
+        *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, hero.Position() + Vec3(0, 0.1f, 2.2f), Yaw(90));
+    game.Wait(500ms);
+    ASSERT_TRUE(game.Shows("SuperKick"));
+    const Vec3 stood = car.Position();
+    game.Press(Key::X);
+    game.Wait(1500ms);
+    game.Screenshot("kicked-car");
+    EXPECT_GT(Distance(car.Position(), stood), 3);
 }
 
 }  // namespace
