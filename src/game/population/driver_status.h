@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class DummyDriver;
 class Player;
 
 /// What shots and blasts hit in place of whoever sits at a wheel.
@@ -20,6 +21,7 @@ private:
     void OnDie(DamageType damageType) override;
 
     Ref<Player> playerScript;
+    Ref<DummyDriver> dummyDriver;
 };
 
 }  // namespace Game

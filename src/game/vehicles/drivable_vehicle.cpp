@@ -11,7 +11,11 @@
 #include "game/core/session/debug_log.h"
 #include "game/core/world/sector_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/driver_status.h"
+#include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/robot/car_transformer.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -122,7 +126,13 @@ void DrivableVehicle::Drive(Player& driver) {
     PoolManager::Instance()->AddBeforeReturnEvent(controller, {this, &DrivableVehicle::OnControllerReturning});
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
-    // TODO(population): return a TrafficDriver among the children to its pool.
+    // Whoever drove it for the city lets go of it.
+    if (const Ref<TrafficDriver> traffic = GetInChildren<TrafficDriver>()) {
+        traffic->DisableControll();
+        PoolManager::Instance()->ReturnToPool(traffic);
+    }
+    if (const Ref<Autopilot> autopilot = GetInChildren<Autopilot>(); autopilot && autopilot->IsWorking())
+        autopilot->DeInit();
     if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->GetIntoVehicleEvent(this);
     AnimateGetInOut = true;
 }
@@ -160,7 +170,7 @@ void DrivableVehicle::ResetDriver() {
 
 void DrivableVehicle::SetDummyDriver(Game::DummyDriver& driver) {
     DummyDriver = driver;
-    // TODO(population): CurrentDriver = the DriverStatus of the seated driver.
+    CurrentDriver = driver.DriverStatus;
     PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableVehicle::OnDummyDriverReturning});
 }
 
@@ -234,7 +244,8 @@ void DrivableVehicle::OnPhysicsStep() {
                 hub->Event->VehicleDrawingEvent(this);
         }
     }
-    // TODO(population): deep in water, drop the DummyDriver as a drowning ragdoll.
+    if (DeepInWater && DummyDriver && DummyDriver->HaveDriver())
+        DummyDriver->DropRagdoll({}, kUp, true, true, waterDepth);
     CheckLocationOnGround();
 }
 
@@ -253,7 +264,10 @@ void DrivableVehicle::VerySlowUpdate() {
 }
 
 void DrivableVehicle::DestroyVehicle() {
-    // TODO(population): a TrafficDriver among the children hands it back to the traffic instead.
+    if (GetInChildren<TrafficDriver>()) {
+        if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny())
+            return traffic->TrafficVehicleOutOfRange(*this);
+    }
     if (PoolManager::Instance()->ReturnToPool(this)) return;
     LogDebug("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
     Host().Destroy();

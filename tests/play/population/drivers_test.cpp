@@ -11,6 +11,8 @@
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
@@ -101,11 +103,18 @@ TEST(Drivers, PoliceCarsChaseAWantedHero) {
         }
     }
     ASSERT_TRUE(chaser) << "a police car came";
-    fmt::print("chaser {} m away, working {}\n", nearest, chaser->IsWorking());
     EXPECT_LT(nearest, 20) << "and caught up with him";
     game.Screenshot("drivers-police-chase");
     // Standing still beside it, the officer gets out.
     game.WaitUntil([&] { return !chaser || chaser->DriverExit; }, 20s);
+    const auto officerOut = [] {
+        for (const Ref<Game::BaseNPC>& npc : Traffic().SpawnedNpcs()) {
+            if (npc && npc->StatusNpc && npc->StatusNpc->Faction == Game::Faction::Police) return true;
+        }
+        return false;
+    };
+    game.WaitUntil(officerOut, 5s);
+    game.Wait(2s);
     game.Screenshot("drivers-officer-out");
 }
 

@@ -30,6 +30,7 @@ protected:
     /// As the traffic does, before the siren looks for him.
     DummyDriver& SeatOfficer() {
         DummyDriver& officer = car->Host().AddChild("Officer").Add<DummyDriver>();
+        officer.DriverModel = Template::Find("Seated Officer");
         officer.InitDriver(*car);
         return officer;
     }

@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/population/autopilot/autopilot.h"
+#include "game/population/driver_status.h"
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
 
@@ -77,18 +78,33 @@ constexpr DriverKind kDrivers[] = {
     {"Police DummyDriver", "Seated Officer", CitizenLook::Officer, NpcKind::PoliceOfficer},
 };
 
+/// What shots at a seated driver hit: his trunk.
+Template DriverStatusTemplate() {
+    return Template::Define("Driver Status", [](Object& root) {
+        constexpr float kTrunkRadius = 0.3f;
+        root.SetLayer(Layer::Character);
+        SphereCollider& trunk = root.Add<SphereCollider>(kTrunkRadius);
+        trunk.SetTrigger(true);
+        root.Add<Game::DriverStatus>().MainCollider = trunk;
+    });
+}
+
 Template DummyDriverTemplate(const DriverKind& kind) {
     return Template::Define(kind.Name, [&kind](Object& root) {
         auto& dummy = root.Add<Game::DummyDriver>();
         dummy.DriverModel = SeatedModel(kind.Seated, kind.Look);
         dummy.DriverNPC = NpcTemplate(kind.Npc);
+        dummy.DriverVehStatusPrefab = DriverStatusTemplate();
     });
 }
 
 const Registration kDriverTemplates([] {
     TrafficDriverTemplate();
     AutopilotTemplate();
-    for (const DriverKind& kind : kDrivers) DummyDriverTemplate(kind);
+    for (const DriverKind& kind : kDrivers) {
+        SeatedModel(kind.Seated, kind.Look);
+        DummyDriverTemplate(kind);
+    }
 });
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/character/abilities/super_kick.h"
+#include "game/character/player/player_manager.h"
+#include "game/population/dummy_driver.h"
 
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/controls.h"
@@ -117,8 +119,9 @@ void SuperKick::Kick() {
         const Ref<DrivableMotorcycle> motorcycle = whole->Get<DrivableMotorcycle>();
         if (motorcycle && motorcycle->DummyDriver) {
             whole->SetFrozenRotation({});
-            // TODO(population): DropRagdoll throws the DummyDriver off, with the hero as the disturber and the
-            // motorcycle's up, not waking.
+            const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+            motorcycle->DummyDriver->DropRagdoll(players ? players->PlayerAsTarget() : nullptr, whole->Host().Up(),
+                                                 false, false, 0);
         }
         const bool isMotorcycle = static_cast<bool>(motorcycle);
         Sound(Position(), TypeOfSound::KickCar);

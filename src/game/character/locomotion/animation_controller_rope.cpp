@@ -4,10 +4,12 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/rope.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/target_manager.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
+#include "game/population/dummy_driver.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -217,8 +219,9 @@ void AnimationController::Drag() {
         if (const auto car = body->Get<DrivableCar>()) car->ReleaseBrakes();
         if (const auto motorcycle = body->Get<DrivableMotorcycle>(); motorcycle && motorcycle->DummyDriver) {
             body->SetFrozenRotation({});
-            // TODO(population): DropRagdoll throws the DummyDriver off, with the hero as the disturber and the
-            // vehicle's up, not waking.
+            const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+            motorcycle->DummyDriver->DropRagdoll(players ? players->PlayerAsTarget() : nullptr, body->Host().Up(),
+                                                 false, false, 0);
         }
         Push(*body, kVehiclePull, 1, movingTargetOffset);
     }

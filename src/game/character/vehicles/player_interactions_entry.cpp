@@ -9,6 +9,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/missions/game_event_manager.h"
+#include "game/population/dummy_driver.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"
@@ -73,8 +74,11 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     Game::Player& hero = *Player();
     // The same key may have put him on a board meanwhile.
     CharacterPropsController::GetOff();
-    // TODO(population): a living DummyDriver sets forceEnter and is pulled out by InitOutOfVehicle; on a motorbike the
-    // hero's driver status then waits for 2 s.
+    // A living driver is pulled out, which the police count against him.
+    if (const Ref<DummyDriver> seated = vehicle.DummyDriver; seated && seated->HaveDriver() && !seated->DriverDead) {
+        forceEnter = true;
+        seated->InitOutOfVehicle(true, hero, false);
+    }
     if (HidesDriver(Kind())) hero.rootModel->SetActive(false);
     MovePlayerToVehicle = true;
     vehicle.Drive(hero);

@@ -178,6 +178,11 @@ void Autopilot::SetSensorFlag(Sensor sensor) {
     }
 }
 
+bool Autopilot::SensorFlag(Sensor sensor) const {
+    const bool flags[] = {frontS, rightS, leftS, rightBlockS, leftBlockS};
+    return flags[static_cast<int>(sensor)];
+}
+
 void Autopilot::ClearSensorFlags() { frontS = leftS = leftBlockS = rightS = rightBlockS = false; }
 
 void Autopilot::Drowning() {

@@ -101,6 +101,7 @@ public:
     void ProceedSensors(float targetSpeed, float& throttle, float& steer);
     void ProceedStack(float& throttle, float& steer);
     void SetSensorFlag(Sensor sensor);
+    bool SensorFlag(Sensor sensor) const;
     void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
     void UpdateSensors();
 
