@@ -1,11 +1,13 @@
 #include "content/city/layout/places.h"
 #include "content/templates/people/npcs.h"
+#include "content/templates/vehicles/cars.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/locomotion/rope.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -113,6 +115,17 @@ TEST_F(Moving, TheRopeYanksAPasserByToHimHalfASecondAfterTheShot) {
     };
     game.WaitUntil(near, 3s);
     game.Screenshot("rope-yanks-passer-by");
+}
+
+TEST_F(Moving, TheRopeYanksAParkedCarToHim) {
+    const Template model = Content::CarTemplate(Content::CarKind::Taxi);
+    const DrivableVehicle& car =
+        *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(0, 0.1f, 18), Yaw(90));
+    game.Wait(500ms);
+    LookAt(car.Position() + kUp * 0.5f);
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return Distance(car.Position(), hero.Position()) < 11; }, 3s);
+    game.Screenshot("rope-yanks-car");
 }
 
 TEST_F(Moving, HeFliesHoversSuffersAboveTheCeilingAndCanSprintAfterLanding) {
