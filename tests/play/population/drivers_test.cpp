@@ -3,7 +3,9 @@
 #include <map>
 
 #include "content/city/layout/city_layout.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/character/player/player.h"
 #include "game/core/quality/quality_manager.h"
@@ -13,6 +15,7 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/traffic/traffic_light.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
@@ -50,7 +53,12 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
         float travelled = 0;
     };
     std::map<Ref<DrivableVehicle>, Track> tracks;
-    int withDrivers = 0, sawBlocked = 0;
+    int withDrivers = 0, sawBlocked = 0, heldAtRed = 0, ranRed = 0;
+    std::vector<Ref<Object>> stopLines;
+    for (const Ref<Game::TrafficLight>& light : Scenes::FindAll<Game::TrafficLight>()) {
+        if (const Ref<Object> stop = light->Host().Find("Stop Line")) stopLines.push_back(stop);
+    }
+    ASSERT_FALSE(stopLines.empty());
     constexpr int kSeconds = 150;
     for (int i = 0; i < kSeconds * 2; ++i) {
         game.Wait(500ms);
@@ -60,6 +68,16 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
             ++withDrivers;
             EXPECT_TRUE(car->DummyDriver && car->DummyDriver->HaveDriver()) << "someone sits at the wheel";
             if (driver->RoadBlocked()) ++sawBlocked;
+            for (const Ref<Object>& stop : stopLines) {
+                if (!stop->IsActive()) continue;
+                const Vec3 local = stop->PointToLocal(car->Position());
+                const Vec3 size = stop->Get<BoxCollider>()->Size();
+                if (std::abs(local.x) > size.x / 2) continue;
+                // Behind the line, facing it, standing: held by the red.
+                const float speed = Length(car->MainRigidbody()->Velocity());
+                if (local.z < 0 && local.z > -8 && speed < 1) ++heldAtRed;
+                if (std::abs(local.z) < size.z / 2 && speed > 3) ++ranRed;
+            }
             const Vec3 now = car->Position();
             auto [track, added] = tracks.try_emplace(car, Track{now, Time::Now()});
             if (added) continue;
@@ -71,6 +89,7 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
             EXPECT_GT(car->Host().Up().y, 0.8f) << "upright";
         }
         if (i == 40) game.Screenshot("drivers-junction");
+        if (i == 200) game.Screenshot("drivers-junction-later");
     }
     EXPECT_GT(withDrivers, 0);
     int moved = 0;
@@ -82,6 +101,8 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
     }
     EXPECT_GE(moved, 3) << "traffic flows";
     EXPECT_GT(sawBlocked, 0) << "cars queue at lights and behind one another";
+    EXPECT_GT(heldAtRed, 0) << "cars wait at red lights";
+    EXPECT_LE(ranRed, heldAtRed / 10) << "hardly anyone runs a red light";
 }
 
 TEST(Drivers, PoliceCarsChaseAWantedHero) {
