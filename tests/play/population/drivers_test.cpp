@@ -105,6 +105,41 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
     EXPECT_LE(ranRed, heldAtRed / 10) << "hardly anyone runs a red light";
 }
 
+TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
+    GameDriver game = GameDriver::InCity();
+    Game::QualityManager::SetCountVehicles(4);
+    game.PlaceHero(BusyJunction() + Vec3{7, 0, 7});
+    Ref<TrafficDriver> driver;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
+                const Ref<TrafficDriver> candidate = car->Host().GetInChildren<TrafficDriver>();
+                if (candidate && Length(car->MainRigidbody()->Velocity()) > 3 && !candidate->RoadBlocked())
+                    driver = candidate;
+            }
+            return static_cast<bool>(driver);
+        },
+        20s);
+    const Ref<DrivableVehicle> car = driver->Vehicle();
+    // The hero steps into the road a little ahead of it.
+    const Vec3 ahead = car->Position() + car->Host().Forward() * 9.0f;
+    game.PlaceHero({ahead.x, kGroundLevel, ahead.z}, car->Host().EulerAngles().y + 180);
+    const auto stands = [&] { return Length(car->MainRigidbody()->Velocity()) < 0.3f; };
+    game.WaitUntil(stands, 5s);
+    EXPECT_TRUE(driver->RoadBlocked());
+    EXPECT_GT(Distance(car->Position(), game.Hero().Position()), 1.5f) << "it stopped short of him";
+    game.Screenshot("drivers-blocked-car");
+    // First honk after 3 seconds, then a new wait of 3 to 15.
+    game.Wait(3500ms);
+    EXPECT_GE(driver->KlaxonTimeout(), 0);
+    EXPECT_LE(driver->KlaxonTimeout(), TrafficDriver::KlaxonTimeoutMax);
+    EXPECT_TRUE(stands());
+
+    game.PlaceHero(car->Position() + car->Host().Right() * 8.0f + kUp);
+    game.WaitUntil([&] { return !driver->RoadBlocked(); }, 1s);
+    game.WaitUntil([&] { return Length(car->MainRigidbody()->Velocity()) > 1; }, 3s);
+}
+
 TEST(Drivers, PoliceCarsChaseAWantedHero) {
     GameDriver game = GameDriver::InCity();
     Game::QualityManager::SetCountVehicles(6);

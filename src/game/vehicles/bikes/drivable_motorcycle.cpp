@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/driver_status.h"
 #include "game/population/dummy_driver.h"
 #include "game/vehicles/bikes/bike_trigger.h"
 #include "game/vehicles/bikes/motorcycle_controller.h"
@@ -85,14 +86,26 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const O
 
 void DrivableMotorcycle::SetDummyDriver(Game::DummyDriver& driver) {
     DrivableVehicle::SetDummyDriver(driver);
-    // TODO(population): the DummyDriver's DriverStatus routes its DamageEvent to OnDriverStatusDamageEvent, which
-    // throws him off (DropRagdoll, pushed along the shot's direction x damage x DamageForDropMultipler) and frees the
-    // roll; the rider's return drops that route again.
+    if (driver.DriverStatus) {
+        riderStatus = driver.DriverStatus;
+        riderStatus->DamageEvent.Add(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    }
     PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableMotorcycle::OnRiderReturning});
 }
 
 void DrivableMotorcycle::OnRiderReturning(Object&) {
+    if (riderStatus) riderStatus->DamageEvent.Remove(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    riderStatus = nullptr;
     if (!controller) FreeRoll();
+}
+
+void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) {
+    if (controller || !DummyDriver || !DummyDriver->HaveDriver()) return;
+    // Towards the shooter; the negative factor turns it away from him.
+    const Vec3 towardsShooter = owner ? owner->Position() - Position() : Forward();
+    const Vec3 shot = Length(towardsShooter) > 0 ? Normalized(towardsShooter) : Forward();
+    DummyDriver->DropRagdoll(owner, shot * (damage * DamageForDropMultipler), !DummyDriver->DriverDead, false, 0);
+    FreeRoll();
 }
 
 void DrivableMotorcycle::OnCollisionEnter(const Collision& collision) {
@@ -100,8 +113,13 @@ void DrivableMotorcycle::OnCollisionEnter(const Collision& collision) {
     if (collision.Contacts.empty()) return;
     const float impact = Dot(collision.RelativeVelocity, collision.Contacts.front().Normal);
     if (const Ref<MotorcycleController> rider = controller.As<MotorcycleController>()) rider->DropFromSpeed(impact);
-    // TODO(population): an impact over SpeedForDrop throws a DummyDriver off as a ragdoll, pushed along the contact's
-    // normal with the other vehicle's driver as the disturber; then FreeRoll.
+    if (impact > SpeedForDrop && !controller && DummyDriver && DummyDriver->HaveDriver()) {
+        const Ref<DrivableVehicle> other =
+            collision.OtherObject ? collision.OtherObject->Get<DrivableVehicle>() : Ref<DrivableVehicle>{};
+        DummyDriver->DropRagdoll(other ? other->CurrentDriver : nullptr, collision.Contacts.front().Normal, true, false,
+                                 0);
+        FreeRoll();
+    }
 }
 
 }  // namespace Game

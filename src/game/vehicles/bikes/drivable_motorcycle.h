@@ -38,12 +38,16 @@ public:
                              bool horizontalCheckOnly) const override;
     void OnCollisionEnter(const Collision& collision) override;
     void SetDummyDriver(Game::DummyDriver& driver) override;
+    /// A hit on the seated rider throws him off.
+    void OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) override;
 
 private:
     bool InWater() const;
     void FreeRoll();
     void OnReturning(Object& self);
     void OnRiderReturning(Object& rider);
+
+    Ref<HitEntity> riderStatus;  ///< The seated rider's, while his hits are routed here.
 };
 
 }  // namespace Game
