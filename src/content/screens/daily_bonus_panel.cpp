@@ -3,6 +3,7 @@
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
+#include "game/ui/menus/back_button.h"
 
 namespace Content {
 namespace {
@@ -86,7 +87,8 @@ void AddDailyBonusPanel(Widget canvas, const Object& catalogue) {
     collect.OnClick(&bonuses, &DailyBonusesManager::ProceedCurrentBonus);
     buttons.Button("Advert", "Watch", Emphasis::Plain, kAdvert).OnClick(&bonuses, &DailyBonusesManager::WatchVideoAd);
     buttons.Button("Close", "Later", Emphasis::Plain, Icons::Close)
-        .OnClick(&bonuses, &DailyBonusesManager::HideBonusesPanel);
+        .OnClick(&bonuses, &DailyBonusesManager::HideBonusesPanel)
+        .Add<BackButton>();
 
     bonuses.BonusesPanel = panel;
     bonuses.BonusListRect = days;

@@ -67,5 +67,17 @@ TEST(DailyBonus, TheFirstStartOffersDayOneOnceADayAndTheNextDayOffersDayTwo) {
     EXPECT_EQ(PlayerInfoManager::Money(), money + 650);
 }
 
+TEST(DailyBonus, EscPutsTheGiftOffForLater) {
+    GameDriver game = NewPlayer();
+    game.Wait(1s);
+    ASSERT_TRUE(game.Shows("DailyBonus"));
+    const int money = PlayerInfoManager::Money();
+    game.Press(Key::Escape);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("DailyBonus"));
+    EXPECT_FALSE(game.Shows("Pause/Card/Resume"));
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+}
+
 }  // namespace
 }  // namespace Testing
