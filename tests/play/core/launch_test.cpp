@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/device/calendar.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scenes.h"
@@ -10,8 +11,10 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/benchmark/performance_detecting.h"
 #include "game/core/environment/day_night_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/ui/menus/main_menu_switcher.h"
 #include "support/game_driver.h"
 
@@ -25,11 +28,15 @@ void WaitFor(GameDriver& game, std::string_view control) {
     game.Wait(400ms);
 }
 
-/// At the menu of a device that has been measured.
+/// At the menu of a device that has been measured, as a player who has had today's gift.
 GameDriver InMenu() {
     GameDriver game({.Start = [] {
         if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
         PerformanceDetecting::MarkDetected();
+        if (!BaseProfile::HasKey(DailyBonusesManager::bonusReceivingTimeKey)) {
+            BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
+                                    DailyBonusesManager::bonusReceivingTimeKey);
+        }
         Content::StartGame();
     }});
     WaitFor(game, "Home");
