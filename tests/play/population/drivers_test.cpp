@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/population/autopilot/autopilot.h"
 #include "game/population/drivers/traffic_driver.h"
@@ -138,6 +139,22 @@ TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
     game.PlaceHero(car->Position() + car->Host().Right() * 8.0f + kUp);
     game.WaitUntil([&] { return !driver->RoadBlocked(); }, 1s);
     game.WaitUntil([&] { return Length(car->MainRigidbody()->Velocity()) > 1; }, 3s);
+
+    // Held up again, the hero takes it: the driver is pulled out, which is a crime, and the car is his.
+    const Vec3 again = car->Position() + car->Host().Forward() * 7.0f;
+    game.PlaceHero({again.x, kGroundLevel, again.z}, car->Host().EulerAngles().y + 180);
+    game.WaitUntil(stands, 5s);
+    const Ref<Game::DummyDriver> seated = car->DummyDriver;
+    ASSERT_TRUE(seated && seated->HaveDriver());
+    const float police = Game::FactionsManager::Instance()->GetPlayerRelationsValue(Game::Faction::Police);
+    game.PlaceHero(car->Position() - car->Host().Right() * 2.0f, car->Host().EulerAngles().y);
+    game.Wait(300ms);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return Game::PlayerInteractionsManager::Instance()->IsDrivingAVehicle(); }, 8s);
+    EXPECT_FALSE(car->Host().GetInChildren<TrafficDriver>()) << "the traffic let go of it";
+    game.WaitUntil([&] { return !car->DummyDriver; }, 6s);
+    EXPECT_LT(Game::FactionsManager::Instance()->GetPlayerRelationsValue(Game::Faction::Police), police);
+    game.Screenshot("drivers-car-taken");
 }
 
 TEST(Drivers, PoliceCarsChaseAWantedHero) {
