@@ -2,14 +2,19 @@
 
 #include "engine/physics/collision.h"
 #include "game/character/player/player.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/dummy_driver.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/attach.h"
 #include "game/vehicles/tank/tank_gun_controller.h"
 
 namespace Game {
 
-// TODO(population): IsAbleToEnter: a tank whose autopilot's crew is still aboard can only be taken once that driver
-// has been killed.
+bool DrivableTank::IsAbleToEnter() const {
+    const bool crewAboard = GetInChildren<Autopilot>() && DummyDriver && DummyDriver->HaveDriver();
+    if (crewAboard && !DummyDriver->DriverDead) return false;
+    return DrivableVehicle::IsAbleToEnter();
+}
 
 void DrivableTank::Drive(Player& driver) {
     DrivableVehicle::Drive(driver);

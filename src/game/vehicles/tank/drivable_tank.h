@@ -27,6 +27,8 @@ public:
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }
     bool HasEnterAnimation() const override { return false; }
     bool HasExitAnimation() const override { return false; }
+    /// While the police's crew is aboard, only once its driver is dead.
+    bool IsAbleToEnter() const override;
     Ref<TankGunController> Guns() const { return gunControll; }
 
     void Drive(Player& driver) override;
