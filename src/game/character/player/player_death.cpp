@@ -55,8 +55,7 @@ void Player::OnDieAction(bool notDie) {
     if (PlayerInteractionsManager::HeroIsAboard()) {
         PlayerInteractionsManager::Instance()->DieInCar();
     } else {
-        // The death below finds him dead already, so it tells nobody: what waits on his life hears it here.
-        DiedEvent();
+        // The death below finds him dead already, so it tells nobody: his death is the death manager's news.
         Human::OnDie(DamageType::Energy);
         PlayerDieManager::Instance()->OnPlayerDie();
     }

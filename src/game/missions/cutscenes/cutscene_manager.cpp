@@ -1,5 +1,6 @@
 #include "game/missions/cutscenes/cutscene_manager.h"
 
+#include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
 #include "game/missions/cutscenes/cutscene.h"
 #include "game/missions/cutscenes/cutscene_panel.h"
@@ -29,6 +30,12 @@ void CutsceneManager::ListenToPlayer(bool listen) {
             change->Add(this, &CutsceneManager::StopAllFrame);
         else
             change->Remove(this, &CutsceneManager::StopAllFrame);
+    }
+    if (const Ref<PlayerDieManager> deaths = PlayerDieManager::InstanceIfAny()) {
+        if (listen)
+            deaths->PlayerDiedEvent.Add(this, &CutsceneManager::OnPlayerDied);
+        else
+            deaths->PlayerDiedEvent.Remove(this, &CutsceneManager::OnPlayerDied);
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void StopAllFrame();
 
 private:
+    /// The hero's own death is told by the death manager, not by his alive state.
+    void OnPlayerDied(float) { StopAllFrame(); }
     void OnFrame() override;
     void StartFrame();
     void ListenToPlayer(bool listen);
