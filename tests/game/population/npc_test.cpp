@@ -53,6 +53,7 @@ TEST_F(Npcs, SwitchingToTheSameControllerKeepsItAndAMissingOneIsNamed) {
     clerk.ChangeController(Type::Smart, again);
     EXPECT_EQ(again, smart);
     EXPECT_EQ(&smart->Host().Parent()->Get<BaseNPC>()->Host(), &clerk.Host());
+    std::erase_if(clerk.Controllers, [](const auto& link) { return link.ControllerType == Type::Pedestrian; });
     try {
         clerk.ChangeController(Type::Pedestrian);
         ADD_FAILURE();

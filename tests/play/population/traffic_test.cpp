@@ -8,6 +8,7 @@
 #include "content/city/layout/ways.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
+#include "game/character/player/player.h"
 #include "game/core/world/sector_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/traffic/traffic_light.h"
@@ -145,6 +146,8 @@ std::map<int, std::vector<Ref<TrafficLight>>> LightsByJunction() {
 
 TEST(Traffic, LightsAtACrossingRunInStepAndNeverShowTwoGreens) {
     GameDriver game = GameDriver::InCity();
+    // Gang members walk near their quarters, and would set upon him while he watches the lights.
+    game.Hero().Immortal = true;
     const auto byJunction = LightsByJunction();
     ASSERT_FALSE(byJunction.empty());
     const Junction& first = Layout().Junctions[byJunction.begin()->first];

@@ -23,12 +23,16 @@ struct Walkers {
     std::initializer_list<std::pair<const char*, float>> Who;
 };
 const Walkers kWalkers[] = {
-    {"Downtown", District::Downtown, {{"Clerk", 50}, {"Tourist", 25}, {"Student", 25}}},
-    {"Midtown", District::Midtown, {{"Clerk", 30}, {"Student", 30}, {"Jogger", 20}, {"Builder", 20}}},
+    {"Downtown",
+     District::Downtown,
+     {{"Clerk", 40}, {"Tourist", 20}, {"Student", 20}, {"Skater", 10}, {"Gyro Rider", 10}}},
+    {"Midtown",
+     District::Midtown,
+     {{"Clerk", 30}, {"Student", 20}, {"Jogger", 20}, {"Builder", 15}, {"Skater", 10}, {"Cyclist", 5}}},
     {"OldTown", District::OldTown, {{"Grandad", 40}, {"Tourist", 40}, {"Clerk", 20}}},
     {"Suburb", District::Suburb, {{"Grandad", 40}, {"Jogger", 40}, {"Student", 20}}},
-    {"Beachfront", District::Beachfront, {{"Tourist", 50}, {"Jogger", 50}}},
-    {"Park", District::Park, {{"Jogger", 60}, {"Grandad", 40}}},
+    {"Beachfront", District::Beachfront, {{"Tourist", 40}, {"Jogger", 35}, {"Skater", 10}, {"Hover Rider", 15}}},
+    {"Park", District::Park, {{"Jogger", 50}, {"Grandad", 35}, {"Cyclist", 15}}},
     {"Port", District::Port, {{"Builder", 70}, {"Clerk", 30}}},
     {"Brickyards", District::Brickyards, {{"Brickyards Tough", 70}, {"Builder", 30}}},
     {"Rustside", District::Rustside, {{"Rustside Tough", 70}, {"Builder", 30}}},
@@ -56,14 +60,14 @@ Ref<SpawnVehicleList> VehicleList(const std::string& name, std::span<const CarKi
     return list;
 }
 
+/// One on every block, so that each street takes its walkers from its own district, and a gang keeps to its own.
 void AddWeightObjects(Object& parent) {
-    for (const Walkers& walkers : kWalkers) {
-        const auto& blocks = Layout().Blocks;
-        const auto block = std::ranges::find(blocks, walkers.Where, &CityBlock::District);
-        if (block == blocks.end()) continue;
-        Object& point = parent.AddChild(walkers.Name, FromXZ(block->Land().Center(), kGroundLevel));
+    for (const CityBlock& block : Layout().Blocks) {
+        const auto walkers = std::ranges::find(kWalkers, block.District, &Walkers::Where);
+        if (walkers == std::end(kWalkers)) continue;
+        Object& point = parent.AddChild(walkers->Name, FromXZ(block.Land().Center(), kGroundLevel));
         CivilianWeightObject& weight = point.Add<CivilianWeightObject>();
-        for (const auto& [name, percent] : walkers.Who) {
+        for (const auto& [name, percent] : walkers->Who) {
             if (const Template who = Template::Find(name)) weight.Distribution.Chances.push_back({who, percent});
         }
     }

@@ -126,6 +126,8 @@ void AddRides(Object& hero, Object& model) {
     }
 }
 
+void AddRideLooks(Object& root, HumanoidBehaiviour kind) { AddLooks(root, kind); }
+
 void BuildLyingRide(Object& root, HumanoidBehaiviour kind) {
     constexpr float kReach = 1.2f;
     AddLooks(root, kind);

@@ -7,6 +7,8 @@ namespace Content {
 
 /// Lets the hero ride, with a hidden copy of each board and bicycle. `model` is what stands on them.
 void AddRides(Object& hero, Object& model);
+/// The looks of a ride, standing on the ground at `root`.
+void AddRideLooks(Object& root, HumanoidBehaiviour kind);
 /// Makes `root` a ride that waits to be picked up.
 void BuildLyingRide(Object& root, HumanoidBehaiviour kind);
 

@@ -1,12 +1,16 @@
 #include "content/templates/people/npcs.h"
 
+#include <fmt/format.h>
+
 #include "content/art/people/citizen_model.h"
 #include "content/art/people/motion/people_graphs.h"
 #include "content/art/people/motion/strike_clips.h"
+#include "content/art/people/motion/traversal_clips.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/templates/effects/blasts.h"
+#include "content/templates/hero/rides.h"
 #include "content/templates/people/ragdolls.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -18,6 +22,7 @@
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/npc/simple_humanoid_controller.h"
 #include "game/population/npc/specific_npc_links.h"
+#include "game/population/pedestrians/pedestrian_humanoid_controller.h"
 #include "game/population/smart/npc_attack_assistants.h"
 #include "game/population/smart/npc_sensors.h"
 #include "game/population/smart/smart_humanoid_weapon_controller.h"
@@ -41,7 +46,8 @@ struct NpcStyle {
     Arms Weapons;
     Brain Mind;
     float Health = 100;
-    float Experience = 50;  ///< For killing him, unless he is the player's friend.
+    float Experience = 50;                               ///< For killing him, unless he is the player's friend.
+    HumanoidBehaiviour Ride = HumanoidBehaiviour::Walk;  ///< On the sidewalks.
 };
 
 // clang-format off
@@ -66,6 +72,14 @@ constexpr NpcStyle kNpcs[] = {
      Arms::Fists,       Brain::Fighter, 150, 100},
     {NpcKind::HostileRobot,    "Hostile Robot",    CitizenLook::Robot,           Faction::Transformer, ActionType::Agressive,
      Arms::Robot,       Brain::Robot,   400, 250},
+    {NpcKind::Skater,          "Skater",           CitizenLook::Student,         Faction::Civilian, ActionType::Coward,
+     Arms::Fists,       Brain::Coward,  80,  20, HumanoidBehaiviour::SkateBoard},
+    {NpcKind::HoverRider,      "Hover Rider",      CitizenLook::Jogger,          Faction::Civilian, ActionType::Coward,
+     Arms::Fists,       Brain::Coward,  80,  20, HumanoidBehaiviour::HoverBoard},
+    {NpcKind::GyroRider,       "Gyro Rider",       CitizenLook::Clerk,           Faction::Civilian, ActionType::Coward,
+     Arms::Fists,       Brain::Coward,  80,  20, HumanoidBehaiviour::Gyro},
+    {NpcKind::Cyclist,         "Cyclist",          CitizenLook::Tourist,         Faction::Civilian, ActionType::Coward,
+     Arms::Fists,       Brain::Coward,  80,  20, HumanoidBehaiviour::SmallBicycle},
 };
 // clang-format on
 
@@ -147,6 +161,61 @@ Template SimpleController() {
         sensor.SetLayer(Layer::CollisionSensor);
         sensor.Add<BoxCollider>(Vec3{0.5f, 0.8f, 0.6f}).SetTrigger(true);
         controller.ObstacleSensor = sensor.Add<DummyNPCSensor>();
+    });
+}
+
+/// The prop that a rider leaves behind: a ride for the hero, which goes after a while if he leaves it.
+Template DroppedRide(HumanoidBehaiviour kind) {
+    return Template::Define(fmt::format("Dropped Ride {}", static_cast<int>(kind)), [kind](Object& root) {
+        BuildLyingRide(root, kind);
+        root.Add<DroppedProp>();
+    });
+}
+
+/// How far a rider stands above the ground, with his body's capsule raised to that centre.
+float RiderLift(float capsuleCentre) { return kHeight / 2 - capsuleCentre; }
+
+/// The calm walker or rider of the sidewalks.
+Template PedestrianController(HumanoidBehaiviour ride) {
+    return Template::Define(fmt::format("NpcPedestrianController {}", static_cast<int>(ride)), [ride](Object& root) {
+        static const Graph graph = QuietGraph();
+        auto& controller = root.Add<PedestrianHumanoidController>();
+        controller.behaiviour = ride;
+        Animator& holder = root.Add<Animator>(graph);
+        holder.SetEnabled(false);
+        controller.AnimatorWithController = holder;
+        Object& sensor = root.AddChild("Obstacle Sensor", {0, 1, 0.6f});
+        sensor.SetLayer(Layer::CollisionSensor);
+        sensor.Add<BoxCollider>(Vec3{0.5f, 0.8f, 0.6f}).SetTrigger(true);
+        controller.ObstacleSensor = sensor.Add<DummyNPCSensor>();
+        controller.RotateSpeed = 3;
+        if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
+
+        // Riders go at an easy pace, a little quicker on the board that floats.
+        constexpr std::pair<HumanoidBehaiviour, float> kSpeeds[] = {{HumanoidBehaiviour::SkateBoard, 3},
+                                                                    {HumanoidBehaiviour::HoverBoard, 3.5f},
+                                                                    {HumanoidBehaiviour::Gyro, 2.5f},
+                                                                    {HumanoidBehaiviour::SmallBicycle, 4}};
+        controller.speed = std::ranges::find(kSpeeds, ride, &std::pair<HumanoidBehaiviour, float>::first)->second;
+        const float lift = RiderLift(ride == HumanoidBehaiviour::SkateBoard ? 0.67f : 0.7f);
+        Object& prop = root.AddChild("Prop", kUp * -lift);
+        AddRideLooks(prop, ride);
+        prop.SetActive(false);
+        controller.behvObject = prop;
+        controller.dummyPropObject = DroppedRide(ride);
+        if (ride == HumanoidBehaiviour::Gyro) {
+            controller.leftFoot = prop.AddChild("Left Foot", {-0.12f, lift + 0.19f, 0.02f});
+            controller.rightFoot = prop.AddChild("Right Foot", {0.12f, lift + 0.19f, 0.02f});
+            controller.footRotation = prop;
+        }
+        if (ride == HumanoidBehaiviour::SmallBicycle) {
+            const Vec3 grip = kCyclistRightGrip + kUp * lift;
+            controller.rightHand = prop.AddChild("Right Grip", grip);
+            controller.leftHand = prop.AddChild("Left Grip", grip * Vec3{-1, 1, 1});
+            controller.rightFoot = prop.AddChild("Right Pedal", kCyclistCrank + Vec3{0.14f, -0.08f, 0.1f});
+            controller.leftFoot = prop.AddChild("Left Pedal", kCyclistCrank + Vec3{-0.14f, 0.08f, -0.1f});
+            controller.footRotation = prop;
+        }
     });
 }
 
@@ -316,8 +385,9 @@ void Build(Object& root, const NpcStyle& style) {
     status.WaterSensor = water.Add<CharacterWaterSensor>();
 
     auto& npc = root.Add<HumanoidNPC>();
-    // TODO(population): the pedestrian controller, which walks the sidewalks.
-    npc.Controllers = {{Type::Simple, SimpleController()}, {Type::Smart, SmartController(style.Mind)}};
+    npc.Controllers = {{Type::Simple, SimpleController()},
+                       {Type::Smart, SmartController(style.Mind)},
+                       {Type::Pedestrian, PedestrianController(style.Ride)}};
     npc.QuietControllerType = Type::Simple;
     npc.NPCRigidbody = root.Get<Rigidbody>();
     npc.NPCAnimator = animator;

@@ -16,6 +16,10 @@ enum class NpcKind {
     BrickyardsTough,
     RustsideTough,
     HostileRobot,
+    Skater,
+    HoverRider,
+    GyroRider,
+    Cyclist,
 };
 
 /// A pooled NPC, with a quiet and a smart controller, a ragdoll and a set of weapons.

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/population/npc/base_npc.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/metro/metro_manager.h"
 
@@ -11,7 +12,7 @@ namespace Game {
 void CharacterSensor::OnPhysicsStep() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions) return;
-    // TODO(population): a TalkingObject that comes into reach greets him.
+    GreetNewcomers();
     for (const Ref<Collider>& other : Physics::OverlapSphere(Position(), Radius, Mask)) {
         const Ref<DrivableVehicle> vehicle = other->Host().GetInParents<DrivableVehicle>();
         if (!vehicle) continue;
@@ -25,6 +26,21 @@ void CharacterSensor::OnPhysicsStep() {
         MetroManager::Instance()->CurrentMetro = metro;
         if (interactions->GetInMetroButton) interactions->GetInMetroButton->SetActive(true);
     }
+}
+
+void CharacterSensor::GreetNewcomers() {
+    std::vector<Ref<TalkingObject>> near;
+    for (const Ref<Collider>& other : Physics::OverlapSphere(Position(), Radius, PeopleMask)) {
+        Ref<TalkingObject> voice = other->Host().GetInParents<TalkingObject>();
+        if (!voice) {
+            if (const Ref<BaseNPC> npc = other->Host().GetInParents<BaseNPC>()) voice = npc->NPCPhrases;
+        }
+        if (!voice || std::ranges::count(near, voice)) continue;
+        near.push_back(voice);
+        if (!std::ranges::count(inReach, voice) && voice->IsGreetingAvaible())
+            voice->TalkPhraseOfType(TalkingObject::PhraseType::Greeting);
+    }
+    inReach = std::move(near);
 }
 
 }  // namespace Game

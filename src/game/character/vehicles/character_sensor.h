@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/population/npc/talking_object.h"
 
 namespace Game {
 
@@ -11,9 +12,14 @@ public:
     float Radius = 5;  ///< Metres.
     LayerMask Mask = Layer::BigDynamic;
     LayerMask MetroMask = Layer::CollisionSensor;  ///< Where the stations' stairs are.
+    LayerMask PeopleMask = Layer::Character;       ///< Who may greet him.
 
 private:
     void OnPhysicsStep() override;
+    /// Someone who comes into reach greets him, once until he leaves it again.
+    void GreetNewcomers();
+
+    std::vector<Ref<TalkingObject>> inReach;
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_controller_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/pedestrians/pedestrian_humanoid_controller.h"
 #include "game/population/smart/smart_humanoid_animation_controller.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 
@@ -112,8 +113,11 @@ void HumanoidNPC::OnRootMotion() {
 void HumanoidNPC::OnInverseKinematics() {
     if (const Ref<SmartHumanoidController> smart = CurrentControllerAs<SmartHumanoidController>();
         smart && smart->AnimationController && smart->IsInited) {
-        smart->AnimationController->InverseKinematics();
+        return smart->AnimationController->InverseKinematics();
     }
+    if (!NPCAnimator) return;
+    if (const Ref<PedestrianHumanoidController> pedestrian = GetInChildren<PedestrianHumanoidController>())
+        pedestrian->InverseKinematics(*NPCAnimator);
 }
 
 }  // namespace Game

@@ -22,6 +22,7 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/pedestrians/pedestrian_humanoid_controller.h"
 #include "game/population/roads/node.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -320,8 +321,8 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
     const Template prefab = distribution->second.GetRandomPrefab();
     // A weight object may name something that is no person: nobody comes of it.
     if (!prefab || !IsPedestrianTemplate(prefab)) return 0;
-    // A person on the sidewalks walks with the pedestrian controller, unless he is out for the player. Until people
-    // have that controller nobody is spawned here, or only the hostile would come, and all at once.
+    // A person on the sidewalks walks with the pedestrian controller, unless he is out for the player. Without that
+    // controller nobody is spawned here, or only the hostile would come, and all at once.
     const Ref<BaseNPC> prototype = prefab.Get<BaseNPC>();
     if (!std::ranges::count(prototype->Controllers, Type::Pedestrian, &BaseNPC::NPCControllerLink::ControllerType))
         return 0;
@@ -344,7 +345,8 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
     }
     npc->ChangeController(Type::Pedestrian);
     npc->QuietControllerType = Type::Pedestrian;
-    // TODO(population): start him along the sidewalk lane (InitPedestrianPath of the pedestrian controller).
+    if (const Ref<PedestrianHumanoidController> walker = npc->CurrentControllerAs<PedestrianHumanoidController>())
+        walker->InitPedestrianPath(point, *to, line);
     return 1;
 }
 

@@ -1,0 +1,159 @@
+#include <map>
+
+#include "content/tables/layers.h"
+#include "content/templates/people/npcs.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/world/sector_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/talking_object.h"
+#include "game/population/pedestrians/pedestrian_humanoid_controller.h"
+#include "game/population/roads/road_point.h"
+#include "game/population/smart/smart_humanoid_controller.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using Content::NpcKind;
+using Type = BaseNPC::NPCControllerType;
+
+constexpr int kPistolItem = 108, kSlot = 2;
+
+/// Metres from `point` to the nearest link of the sidewalk graph.
+float OffTheSidewalk(Vec3 point) {
+    float best = kInfinity;
+    for (const RoadPoint* from : TrafficManager::Instance()->SidewalkPointsList()) {
+        for (const RoadLink& link : from->RoadLinks) {
+            const Vec2 a = XZ(from->Point), b = XZ(link.Link->Point), p = XZ(point);
+            const Vec2 along = b - a;
+            const float t = std::clamp(Dot(p - a, along) / std::max(Dot(along, along), 1e-6f), 0.0f, 1.0f);
+            best = std::min(best, Length(p - (a + along * t)));
+        }
+    }
+    return best;
+}
+
+float GroundBelow(Vec3 point) {
+    const auto hit = Physics::Raycast(point + kUp * 2.0f, -kUp, 10, Content::Layers::kFooting);
+    return hit ? hit->Point.y : point.y;
+}
+
+/// The hero among the city's walkers.
+class Walkers : public HeroScene {
+protected:
+    std::vector<Ref<BaseNPC>> Pedestrians() const {
+        std::vector<Ref<BaseNPC>> walking;
+        for (const Ref<BaseNPC>& npc : TrafficManager::Instance()->SpawnedNpcs()) {
+            if (npc && npc->CurrentControllerType() == Type::Pedestrian) walking.push_back(npc);
+        }
+        return walking;
+    }
+    Ref<BaseNPC> Nearest(const std::vector<Ref<BaseNPC>>& people) const {
+        Ref<BaseNPC> nearest;
+        for (const Ref<BaseNPC>& npc : people) {
+            if (!nearest || Distance(npc->Position(), hero.Position()) < Distance(nearest->Position(), hero.Position()))
+                nearest = npc;
+        }
+        return nearest;
+    }
+    void LookFrom(const BaseNPC& npc, Vec3 offset) {
+        StandAt(npc.Position() + npc.Host().Rotation() * offset, npc.Host().EulerAngles().y + 180);
+        LookAt(npc.Position() + kUp);
+    }
+};
+
+TEST_F(Walkers, PeopleAppearOutOfSightAndWalkTheSidewalksOnTheGround) {
+    std::map<Ref<BaseNPC>, Vec3> firstSeen;
+    std::map<Ref<BaseNPC>, float> travelled;
+    std::map<Ref<BaseNPC>, Vec3> last;
+    int riders = 0, checked = 0;
+    // Along the street, looking about.
+    for (int step = 0; step < 60; ++step) {
+        game.Hold(Key::W, std::chrono::milliseconds(500));
+        for (const Ref<BaseNPC>& npc : Pedestrians()) {
+            const Vec3 at = npc->Position();
+            if (firstSeen.emplace(npc, at).second) {
+                EXPECT_GT(Distance(at, SectorManager::Instance()->DynamicWorldCenter()),
+                          TrafficManager::HiddenSpawnDistance - 1)
+                    << npc->Host().Name() << " came in sight";
+                riders +=
+                    npc->CurrentControllerAs<PedestrianHumanoidController>()->behaiviour != HumanoidBehaiviour::Walk;
+            } else {
+                travelled[npc] += Distance(Horizontal(at), Horizontal(last[npc]));
+            }
+            last[npc] = at;
+            if (Distance(at, hero.Position()) > 60) continue;
+            ++checked;
+            EXPECT_LT(OffTheSidewalk(at), 6) << npc->Host().Name() << " left the sidewalks";
+            EXPECT_LT(std::abs(at.y - GroundBelow(at)), 0.5f) << npc->Host().Name() << " floats or sinks";
+        }
+    }
+    EXPECT_GE(firstSeen.size(), 8u);
+    EXPECT_GT(checked, 50);
+    EXPECT_GT(riders, 0) << "some ride";
+    int walkedOn = 0;
+    for (const auto& [npc, metres] : travelled) walkedOn += metres > 5;
+    EXPECT_GT(walkedOn, 3) << "they walk, not stand";
+
+    const std::vector<Ref<BaseNPC>> walking = Pedestrians();
+    ASSERT_FALSE(walking.empty());
+    const Ref<BaseNPC> near = Nearest(walking);
+    LookFrom(*near, {2, 0, 5});
+    game.Screenshot("pedestrians-walker");
+    for (const Ref<BaseNPC>& npc : Pedestrians()) {
+        if (npc->CurrentControllerAs<PedestrianHumanoidController>()->behaiviour == HumanoidBehaiviour::Walk) continue;
+        LookFrom(*npc, {3, 0, 5});
+        game.Screenshot("pedestrians-rider");
+        break;
+    }
+}
+
+TEST_F(Walkers, ShotsNearThemMakeTheCowardsFlee) {
+    game.WaitUntil([&] { return Pedestrians().size() >= 6; }, 60s);
+    const Ref<BaseNPC> near = Nearest(Pedestrians());
+    StandAt(near->Position() + near->Host().Forward() * 8.0f, near->Host().EulerAngles().y + 180);
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    const auto& item = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistolItem));
+    weapons.EquipWeapon(item, kSlot, false);
+    weapons.ChooseSlot(kSlot);
+    game.Wait(500ms);
+    game.KeyDown(Key::MouseRight);
+    game.Wait(600ms);
+    LookAt(near->Position() + Vec3{2, 0, 0});
+    const float before = Distance(near->Position(), hero.Position());
+    game.Press(Key::MouseLeft);
+    game.Wait(300ms);
+    game.Press(Key::MouseLeft);
+    game.WaitUntil([&] { return near->CurrentControllerType() == Type::Smart; }, 3s);
+    const Ref<SmartHumanoidController> brain = near->CurrentControllerAs<SmartHumanoidController>();
+    game.Wait(1s);
+    EXPECT_EQ(brain->CurrentActionState(), ActionState::RunOut);
+    game.Screenshot("pedestrians-flee");
+    game.Wait(2s);
+    EXPECT_GT(Distance(near->Position(), hero.Position()), before + 4) << "he ran away";
+}
+
+TEST_F(Walkers, ACalmCitizenGreetsTheHeroAsHeComesNear) {
+    Object& clerk = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(NpcKind::Clerk),
+                                                         hero.Position() + Vec3{0, 0, 9}, Yaw(180));
+    BaseNPC& npc = *clerk.Get<BaseNPC>();
+    ASSERT_EQ(npc.CurrentControllerType(), Type::Simple);
+    for (TalkingObject::Phrase& phrase : npc.NPCPhrases->Phrases) phrase.ChanceToProc = 1;
+    const Ref<AudioSource> voice = npc.NPCPhrases->Get<AudioSource>();
+    game.Wait(1s);
+    EXPECT_FALSE(voice->IsPlaying()) << "not from afar";
+    game.Hold(Key::W, 1200ms);
+    game.WaitUntil([&] { return voice->IsPlaying(); }, 2s);
+    game.Screenshot("pedestrians-greeting");
+}
+
+}  // namespace
+}  // namespace Testing
