@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/population/npc/npc_kinds.h"
 
 namespace Game {
-
-/// How someone gets about. The three after `Idel` are boards.
-enum class HumanoidBehaiviour { Walk, Idel, SkateBoard, HoverBoard, Gyro, SmallBicycle };
 
 /// A ride that lies about, in a trigger. It is gone for good once the player is far away.
 class PropPickUpDummy : public Component {
