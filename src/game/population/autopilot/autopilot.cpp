@@ -357,7 +357,10 @@ void Autopilot::SteeringFixedUpdate(float steer, float dt) {
 void Autopilot::FreeCopSlot() {
     if (copSlotFreed) return;
     copSlotFreed = true;
-    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny()) traffic->FreeCopVehicleSlot();
+    const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny();
+    if (!traffic) return;
+    // Through the car, which the manager frees once, if the car goes back without this autopilot aboard.
+    drivableVehicle ? traffic->FreeCopVehicleSlot(drivableVehicle->Host()) : traffic->FreeCopVehicleSlot();
 }
 
 void Autopilot::ChangeDropedCopKillEvent() {

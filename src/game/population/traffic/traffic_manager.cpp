@@ -286,6 +286,12 @@ void TrafficManager::StartDriver(Object& driver, DrivableVehicle& vehicle, RoadP
     }
 }
 
+void TrafficManager::FreeCopVehicleSlot(Object& vehicle) {
+    const auto kind = vehicleKinds.find(vehicle);
+    if (kind == vehicleKinds.end() || kind->second != SpawnKind::Police) return;
+    if (freedCopSlots.insert(&vehicle).second) FreeCopVehicleSlot();
+}
+
 void TrafficManager::OnVehicleReturned(Object& vehicleObject) {
     const Ref<DrivableVehicle> vehicle = vehicleObject.Get<DrivableVehicle>();
     std::erase(spawnedVehicle, vehicle);
@@ -295,14 +301,11 @@ void TrafficManager::OnVehicleReturned(Object& vehicleObject) {
         if (kind->second == SpawnKind::Transformer) FreeTransformerVehicleSlot();
         // A chasing car's crew may have got out and freed its slot already: the autopilot frees it only once.
         if (kind->second == SpawnKind::Police) {
-            const Ref<Autopilot> autopilot = vehicleObject.GetInChildren<Autopilot>();
-            if (autopilot) {
-                autopilot->FreeCopSlot();
-            } else {
-                FreeCopVehicleSlot();
-            }
+            if (const Ref<Autopilot> autopilot = vehicleObject.GetInChildren<Autopilot>()) autopilot->FreeCopSlot();
+            FreeCopVehicleSlot(vehicleObject);
         }
         vehicleKinds.erase(kind);
+        freedCopSlots.erase(&vehicleObject);
     }
     if (vehicle && !vehicle->CurrentDriver && !vehicle->DummyDriver) {
         if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus()) status->Faction = Faction::NoneFaction;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -105,6 +107,8 @@ public:
     void FreePedestrianSlot() { --currentPedestrianCount; }
     void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    /// Frees the slot of this police car once, however often it is asked; a car gone back has freed it already.
+    void FreeCopVehicleSlot(Object& vehicle);
     void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
     void FreeTransformerVehicleSlot() { --currentTransformersCount; }
 
@@ -161,6 +165,7 @@ private:
     std::vector<Ref<CivilianWeightObject>> civilianWeightObjects;
     std::vector<int> currentActiveSectors;
     std::vector<Ref<BaseNPC>> spawnedNpcs;
+    std::set<const Object*> freedCopSlots;  ///< Police cars out whose slot is free already.
     std::vector<Ref<DrivableVehicle>> spawnedVehicle;
     std::unordered_map<Ref<Object>, SpawnKind> vehicleKinds;
     SlowUpdateProc slowUpdateProc{this, &TrafficManager::SlowUpdate, SpawnUpdatePeriod};
