@@ -33,19 +33,23 @@ using Game::TrafficManager;
 TrafficManager& Traffic() { return *TrafficManager::Instance(); }
 
 /// The junction with lights nearest the city's middle.
-Vec3 BusyJunction() {
+const Junction& Busy() {
     const auto& junctions = Layout().Junctions;
-    const auto busy = std::ranges::min_element(junctions, {}, [](const Junction& junction) {
+    return *std::ranges::min_element(junctions, {}, [](const Junction& junction) {
         return junction.HasLights ? Length(junction.Centre) : kInfinity;
     });
-    return FromXZ(busy->Centre, kGroundLevel);
+}
+Vec3 BusyJunction() { return FromXZ(Busy().Centre, kGroundLevel); }
+/// On the sidewalk at one of its corners, out of the traffic's way.
+Vec3 BusyCorner() {
+    constexpr float kIntoSidewalk = 1.5f;
+    return FromXZ(Busy().Centre + Busy().HalfSize + Vec2{kIntoSidewalk, kIntoSidewalk}, kGroundLevel);
 }
 
 TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
     GameDriver game = GameDriver::InCity();
     Game::QualityManager::SetCountVehicles(10);
-    const Vec3 junction = BusyJunction();
-    game.PlaceHero(junction + Vec3{7, 0, 7});
+    game.PlaceHero(BusyJunction() + Vec3{7, 0, 7});
 
     struct Track {
         Vec3 last;
@@ -160,7 +164,7 @@ TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
 TEST(Drivers, PoliceCarsChaseAWantedHero) {
     GameDriver game = GameDriver::InCity();
     Game::QualityManager::SetCountVehicles(6);
-    game.PlaceHero(BusyJunction() + Vec3{9, 0, 9});
+    game.PlaceHero(BusyCorner(), 225);
     game.Wait(2s);
     // Five below zero are two stars.
     Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, -5);
