@@ -4,6 +4,7 @@
 #include "content/templates/people/npcs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "game/character/props/prop_pick_up_dummy.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
@@ -11,6 +12,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/npc/talking_object.h"
 #include "game/population/pedestrians/pedestrian_humanoid_controller.h"
 #include "game/population/roads/road_point.h"
@@ -136,9 +138,65 @@ TEST_F(Walkers, ShotsNearThemMakeTheCowardsFlee) {
     const Ref<SmartHumanoidController> brain = near->CurrentControllerAs<SmartHumanoidController>();
     game.Wait(1s);
     EXPECT_EQ(brain->CurrentActionState(), ActionState::RunOut);
+    game.KeyUp(Key::MouseRight);
+    LookAt(near->Position() + kUp);
     game.Screenshot("pedestrians-flee");
     game.Wait(2s);
     EXPECT_GT(Distance(near->Position(), hero.Position()), before + 4) << "he ran away";
+}
+
+TEST_F(Walkers, EachRideCarriesItsRiderAndAHitRiderLeavesItBehind) {
+    const std::pair<NpcKind, HumanoidBehaiviour> kRiders[] = {{NpcKind::HoverRider, HumanoidBehaiviour::HoverBoard},
+                                                              {NpcKind::GyroRider, HumanoidBehaiviour::Gyro},
+                                                              {NpcKind::Cyclist, HumanoidBehaiviour::SmallBicycle},
+                                                              {NpcKind::Skater, HumanoidBehaiviour::SkateBoard}};
+    TrafficManager& traffic = *TrafficManager::Instance();
+    RoadPoint& from = *traffic.FindClosestPedestrianPointFullSearch(hero.Position());
+    RoadPoint& to = *from.RoadLinks.front().Link;
+    Vec3 start, end;
+    traffic.CalcTargetSidewalkPoint(from, to, 1, start, end);
+    // Beside the sidewalk, a little way along it.
+    StandAt(Lerp(start, end, 0.5f) + Normalized(Cross(kUp, end - start)) * 4.0f, Heading(start - end));
+    for (const auto& [kind, ride] : kRiders) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        BaseNPC& npc = *PoolManager::Instance()
+                            ->GetFromPool(Content::NpcTemplate(kind), start, LookRotation(end - start))
+                            .Get<BaseNPC>();
+        npc.ChangeController(Type::Pedestrian);
+        PedestrianHumanoidController& legs = *npc.CurrentControllerAs<PedestrianHumanoidController>();
+        legs.InitPedestrianPath(from, to, 1);
+        ASSERT_EQ(legs.behaiviour, ride);
+        ASSERT_TRUE(legs.behvObject && legs.behvObject->IsActive());
+        const Vec3 before = npc.Position();
+        for (int glance = 0; glance < 8; ++glance) {
+            game.Wait(250ms);
+            LookAt(npc.Position() + kUp);
+        }
+        ASSERT_EQ(npc.CurrentControllerType(), Type::Pedestrian);
+        EXPECT_GT(Distance(npc.Position(), before), 3) << "he rides on";
+        EXPECT_LT(std::abs(legs.behvObject->Position().y - GroundBelow(legs.behvObject->Position())), 0.15f)
+            << "the prop keeps to the ground";
+        game.Screenshot(fmt::format("pedestrians-ride-{}", static_cast<int>(ride)));
+        if (ride != HumanoidBehaiviour::SkateBoard) {
+            PoolManager::Instance()->ReturnToPool(npc.Host());
+            for (const Ref<PropPickUpDummy>& lying : Scenes::FindAll<PropPickUpDummy>()) {
+                if (Distance(lying->Position(), npc.Position()) < 3) lying->Host().Destroy();
+            }
+            continue;
+        }
+        const Vec3 left = legs.behvObject->Position();
+        npc.StatusNpc->OnHit(DamageType::MeleeHit, hero, 1);
+        EXPECT_EQ(npc.CurrentControllerType(), Type::Smart);
+        game.Wait(500ms);
+        Ref<PropPickUpDummy> dropped;
+        for (const Ref<PropPickUpDummy>& lying : Scenes::FindAll<PropPickUpDummy>()) {
+            if (Distance(lying->Position(), left) < 0.5f) dropped = lying;
+        }
+        ASSERT_TRUE(dropped) << "the board stays behind";
+        EXPECT_EQ(dropped->type, ride);
+        LookAt(dropped->Position());
+        game.Screenshot("pedestrians-dropped-board");
+    }
 }
 
 TEST_F(Walkers, ACalmCitizenGreetsTheHeroAsHeComesNear) {
