@@ -6,7 +6,9 @@ namespace Game {
 
 void PropPickUpDummy::VanishWhenFar() {
     constexpr float kFar = 100;  ///< Metres.
-    if (Distance(Position(), PlayerManager::Instance()->Player->Position()) >= kFar) Host().Destroy();
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    if (!players || !players->Player) return;
+    if (Distance(Position(), players->Player->Position()) >= kFar) Host().Destroy();
 }
 
 }  // namespace Game

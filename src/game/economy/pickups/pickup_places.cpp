@@ -28,14 +28,6 @@ void ItemPickReward::GemsReward() {
     if (icon) icon->Sprite = gemIcon;
 }
 
-void PropPickUpDummy::OnStart() { CallRepeating(1, 1, &PropPickUpDummy::CheckDistance); }
-
-void PropPickUpDummy::CheckDistance() {
-    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
-    if (!players || !players->Player) return;
-    if (Distance(Position(), players->Player->Position()) >= kFarAway) Host().Destroy();
-}
-
 void ATMLoot::SHowSparks() {
     if (drilling) return;
     drilling = true;

@@ -40,18 +40,6 @@ public:
     void GemsReward();
 };
 
-/// A board or a bike that someone left lying; it goes for good once the player is far from it.
-class PropPickUpDummy : public Component {
-public:
-    static constexpr float kFarAway = 100;  ///< Metres.
-
-    HumanoidBehaiviour type = HumanoidBehaiviour::SkateBoard;
-
-private:
-    void OnStart() override;
-    void CheckDistance();
-};
-
 /// A cash machine that the hero drills open for its money, in about ten seconds.
 class ATMLoot : public Component {
 public:
