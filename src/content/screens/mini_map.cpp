@@ -101,6 +101,7 @@ constexpr MarkStyle kMarks[] = {
     {.Icon = MapIcon::Metro,      .IconScale = 26, .ArrowScale = 0,  .SortLayer = 1,   .Tint = Colors::White},
     {.Icon = MapIcon::PoliceRed,  .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
     {.Icon = MapIcon::PoliceBlue, .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
+    {.Icon = MapIcon::Ring,       .IconScale = 30, .ArrowScale = 22, .SortLayer = 2.8f, .Tint = Colors::White},
 };
 // clang-format on
 
@@ -196,7 +197,9 @@ TexturePtr MapIconPicture(MapIcon icon) {
 }
 
 MarkForMiniMap& StyleMapMark(MarkForMiniMap& mark, MapIcon icon) {
-    const MarkStyle& style = *std::ranges::find(kMarks, icon, &MarkStyle::Icon);
+    const auto found = std::ranges::find(kMarks, icon, &MarkStyle::Icon);
+    if (found == std::end(kMarks)) throw std::invalid_argument("No map mark has that look");
+    const MarkStyle& style = *found;
     mark.IconImage = MapIconPicture(icon);
     mark.IconScale = style.IconScale;
     mark.SortLayer = style.SortLayer;
