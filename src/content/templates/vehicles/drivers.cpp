@@ -3,6 +3,7 @@
 #include "content/art/people/motion/seat_clips.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/templates/people/npcs.h"
+#include "content/templates/vehicles/vehicle_guns.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -10,6 +11,7 @@
 #include "game/population/driver_status.h"
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
+#include "game/vehicles/tank/autopilot_gun_controller.h"
 
 namespace Content {
 namespace {
@@ -58,6 +60,8 @@ Template AutopilotTemplate() {
         autopilot.Triggers = triggers;
         autopilot.DropPassengersBlockingLayer = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
                                                  Layer::BigDynamic};
+        // Idle unless the car it drives is a tank.
+        root.Add<Game::AutoPilotGunController>().LauncherPrefab = VehicleGun(VehicleGunKind::Cannon);
     });
 }
 

@@ -37,10 +37,6 @@ public:
     float ClampPitch(float pitch) const;
 };
 
-// TODO(population): AutoPilotGunController, the turret of a tank that the chasing police's autopilot drives: it aims
-// TurretAim at the hero and fires when he is close in front, and its Setup and DeInit hang on the autopilot's
-// init and de-init events.
-
 /// The player's hand on a tank's turret and main gun.
 class TankGunController : public Component {
 public:
