@@ -405,6 +405,8 @@ const Registration kNpcTemplates([] {
 
 }  // namespace
 
+void BuildNpc(Object& root, NpcKind kind) { Build(root, StyleOf(kind)); }
+
 Template NpcTemplate(NpcKind kind) {
     const NpcStyle& style = StyleOf(kind);
     return Template::Define(style.Name, [&style](Object& root) { Build(root, style); });

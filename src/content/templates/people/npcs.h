@@ -24,5 +24,7 @@ enum class NpcKind {
 
 /// A pooled NPC, with a quiet and a smart controller, a ragdoll and a set of weapons.
 Template NpcTemplate(NpcKind kind);
+/// What that template builds, for a template that adds to such an NPC.
+void BuildNpc(Object& root, NpcKind kind);
 
 }  // namespace Content

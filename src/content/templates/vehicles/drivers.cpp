@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/population/autopilot/autopilot.h"
+#include "game/population/autopilot/transformer_autopilot.h"
 #include "game/population/driver_status.h"
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
@@ -38,31 +39,42 @@ Template TrafficDriverTemplate() {
     });
 }
 
+/// The sensors, navigator and engine of a chasing car, round the autopilot that drives it.
+template <typename Pilot>
+void BuildChaser(Object& root) {
+    Object& triggers = root.AddChild("Triggers");
+    using enum CollisionTrigger::Sensor;
+    for (const auto [sensor, name] : {std::pair{Front, "Front"},
+                                      {Right, "Right"},
+                                      {Left, "Left"},
+                                      {RightBlocking, "RightBlocking"},
+                                      {LeftBlocking, "LeftBlocking"}}) {
+        Object& box = triggers.AddChild(name);
+        box.SetLayer(Layer::CollisionSensor);
+        box.Add<BoxCollider>(Vec3{1, 1, 0.01f}).SetTrigger(true);
+        box.Add<CollisionTrigger>().SensorType = sensor;
+    }
+    Object& navigator = root.AddChild("NavMeshAgent");
+    navigator.Add<NavAgent>();
+    navigator.SetActive(false);
+    AddEngineSource(root);
+    auto& autopilot = root.Add<Pilot>();
+    autopilot.Triggers = triggers;
+    autopilot.DropPassengersBlockingLayer = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                                             Layer::BigDynamic};
+}
+
 Template AutopilotTemplate() {
     return Template::Define("Autopilot", [](Object& root) {
-        Object& triggers = root.AddChild("Triggers");
-        using enum CollisionTrigger::Sensor;
-        for (const auto [sensor, name] : {std::pair{Front, "Front"},
-                                          {Right, "Right"},
-                                          {Left, "Left"},
-                                          {RightBlocking, "RightBlocking"},
-                                          {LeftBlocking, "LeftBlocking"}}) {
-            Object& box = triggers.AddChild(name);
-            box.SetLayer(Layer::CollisionSensor);
-            box.Add<BoxCollider>(Vec3{1, 1, 0.01f}).SetTrigger(true);
-            box.Add<CollisionTrigger>().SensorType = sensor;
-        }
-        Object& navigator = root.AddChild("NavMeshAgent");
-        navigator.Add<NavAgent>();
-        navigator.SetActive(false);
-        AddEngineSource(root);
-        auto& autopilot = root.Add<Autopilot>();
-        autopilot.Triggers = triggers;
-        autopilot.DropPassengersBlockingLayer = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
-                                                 Layer::BigDynamic};
+        BuildChaser<Autopilot>(root);
         // Idle unless the car it drives is a tank.
         root.Add<Game::AutoPilotGunController>().LauncherPrefab = VehicleGun(VehicleGunKind::Cannon);
     });
+}
+
+/// An enemy robot's car, which unfolds into the robot where a police car would let its officer out.
+Template TransformerAutopilotTemplate() {
+    return Template::Define("TransformerAutopilot", BuildChaser<Game::TransformerAutopilot>);
 }
 
 /// Whoever sits at the wheel, posed for the seat.
@@ -105,6 +117,7 @@ Template DummyDriverTemplate(const DriverKind& kind) {
 const Registration kDriverTemplates([] {
     TrafficDriverTemplate();
     AutopilotTemplate();
+    TransformerAutopilotTemplate();
     for (const DriverKind& kind : kDrivers) {
         SeatedModel(kind.Seated, kind.Look);
         DummyDriverTemplate(kind);

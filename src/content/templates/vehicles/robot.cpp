@@ -6,6 +6,7 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/templates/hero/hero_template.h"
+#include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr CarKind kCarForm = CarKind::Interceptor;
 constexpr float kRobotHealth = 1500;
-constexpr float kRadius = 0.35f, kHeight = 1.9f;
+constexpr float kRobotExperience = 500;
 /// What may not stand in the way of the car or the robot.
 constexpr LayerMask kObstacles = Layers::kScenery | LayerMask{Layer::Default, Layer::BigDynamic, Layer::SmallDynamic};
 
@@ -60,27 +61,15 @@ void BuildRobotHero(Object& root) {
     helper.TransformationControlsPanels = {ControlsType::Car};
 }
 
+/// A hostile robot of the streets, which can fold into its car and unfold out of it.
 void BuildNpcRobot(Object& root) {
-    static const Graph graph = FighterGraph("Robot", {}).Build();
-    root.SetLayer(Layer::Character);
-    Rigidbody& body = root.Add<Rigidbody>(150);
-    body.SetFrozenRotation(FrozenAxes::All());
-    root.Add<CapsuleCollider>(kRadius, kHeight, kUp * (kHeight / 2));
-    Object& model = root.AddChild("Model");
-    AddRobotModel(model);
-    root.Add<Animator>(graph);
-
-    Human& robot = root.Add<Human>();
-    robot.IsTransformer = true;
-    robot.Faction = Faction::Transformer;
-    robot.Health.Max = kRobotHealth;
-    robot.ExperienceForAKill = 500;
-    robot.HitEffect = HitEffectType::Sparks;
-    robot.rootModel = model;
-    robot.AudioSource = AddWorldSource(root);
-    Transformer& transformer = AddTransformer(root, model);
+    BuildNpc(root, NpcKind::HostileRobot);
+    // Tougher than the robots that walk the streets: it has a car's worth of health to lose.
+    HitEntity& status = *root.Get<HitEntity>();
+    status.Health.Setup(kRobotHealth, kRobotHealth);
+    status.ExperienceForAKill = kRobotExperience;
+    Transformer& transformer = AddTransformer(root, *root.Find("Model"));
     transformer.carPrefab = EnemyRobotCarTemplate();
-    robot.Transformer = transformer;
 }
 
 const Registration kTemplates([] {

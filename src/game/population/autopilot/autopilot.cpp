@@ -368,6 +368,14 @@ void Autopilot::ChangeDropedCopKillEvent() {
         instanceDriver->StatusNpc->DiedEvent.Remove(this, &Autopilot::DropedCopKillEvent);
 }
 
+void Autopilot::StopToDrop() {
+    DriverExit = true;
+    if (rootBody) rootBody->SetVelocity(kZero);
+    isWorking = false;
+    for (const Ref<WheelCollider>& wheel : wheels) wheel->BrakeTorque = BrakeTorque;
+    if (NavMeshAgent) NavMeshAgent->IsStopped = true;
+}
+
 void Autopilot::DropPassangers() {
     DriverExit = true;
     isWorking = false;

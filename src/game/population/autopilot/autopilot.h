@@ -106,6 +106,8 @@ public:
     void UpdateSensors();
 
 protected:
+    /// Stands the car still for its crew to get out: brakes on, navigator stopped, no more driving.
+    void StopToDrop();
     virtual void DropedCopKillEvent() { DriverWasKilled = true; }
     virtual void ChangeDropedCopKillEvent();
 

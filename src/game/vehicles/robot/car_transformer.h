@@ -17,7 +17,3 @@ public:
 };
 
 }  // namespace Game
-
-// TODO(population): TransformerAutopilot, the chasing Autopilot of these cars: when it drops its crew it stops the car,
-// takes a robot from the pool of NPCRobotPrefab (whose return frees the robot-car slot and runs its Transformer's
-// DeInit), listens to its DiedEvent, sets its form to Car and unfolds it with Transform(car, hero).

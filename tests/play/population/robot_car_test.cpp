@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "content/templates/vehicles/robot.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
+#include "game/character/hit_entity.h"
+#include "game/character/player/player.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/autopilot/transformer_autopilot.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/robot/transformer.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+/// An enemy robot car comes at the hero, stops beside him and unfolds into the robot, which fights on foot.
+TEST(RobotCars, StoppingBesideTheHeroTheCarUnfoldsIntoAHostileRobot) {
+    GameDriver game = GameDriver::InCity();
+    const Vec3 street{0, 0, -150};
+    game.PlaceHero(street);
+    game.Wait(1s);
+    TrafficManager& traffic = *TrafficManager::Instance();
+    ASSERT_TRUE(traffic.TransformerAutopilotPrefab) << "the traffic has a driver for robot cars";
+
+    PoolManager& pools = *PoolManager::Instance();
+    const Vec3 start = street + Vec3{0, 0.2f, 14};
+    Object& car = pools.GetFromPool(Content::EnemyRobotCarTemplate(), start, LookRotation(street - start));
+    Object& pilotObject = pools.GetFromPool(traffic.TransformerAutopilotPrefab, start);
+    pilotObject.SetParent(car);
+    const Ref<TransformerAutopilot> pilot = pilotObject.Get<TransformerAutopilot>();
+    ASSERT_TRUE(pilot);
+    // As the traffic does with the drivers it starts.
+    pools.AddBeforeReturnEvent(pilotObject, {pilot, [pilot](Object&) { pilot->DeInit(); }});
+    pilot->InitChase(*car.Get<DrivableVehicle>()->MainRigidbody());
+    const int slots = traffic.CurrentTransformersCount();
+
+    Vec3 carSpot;
+    game.WaitUntil(
+        [&] {
+            if (car.IsActive()) carSpot = car.Position();
+            return pilot->DriverExit;
+        },
+        20s);
+    ASSERT_TRUE(pilot->DriverExit) << "the car stopped beside the still hero";
+    const Ref<Object> robot = pilot->transformer;
+    ASSERT_TRUE(robot) << "a robot came out of it";
+    EXPECT_EQ(traffic.CurrentTransformersCount(), slots + 1) << "the robot takes a robot-car slot";
+    EXPECT_FALSE(pilotObject.IsActive()) << "the autopilot went back to its pool";
+    game.Screenshot("robot-car-unfolding");
+
+    Transformer& form = *robot->Get<Transformer>();
+    game.WaitUntil([&] { return !form.transformating; }, 6s);
+    EXPECT_EQ(form.currentForm, TransformerForm::Robot);
+    EXPECT_FALSE(car.IsActive()) << "the car it was went back to its pool";
+    EXPECT_FALSE(robot->Parent()) << "it stands on its own";
+    EXPECT_LT(Distance(robot->Position(), carSpot), 4) << "where the car stood";
+    HitEntity& status = *robot->Get<HitEntity>();
+    EXPECT_EQ(status.Faction, Faction::Transformer);
+    game.Wait(1s);
+    game.Screenshot("robot-car-robot-out");
+
+    EXPECT_FALSE(pilot->DriverWasKilled);
+    status.Die(game.Hero());
+    game.RunFrames(2);
+    EXPECT_TRUE(pilot->DriverWasKilled) << "its autopilot heard of the robot's death";
+}
+
+}  // namespace
+}  // namespace Testing
