@@ -7,6 +7,7 @@
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/autopilot/transformer_autopilot.h"
+#include "game/population/npc/base_npc.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/robot/transformer.h"
@@ -60,6 +61,8 @@ TEST(RobotCars, StoppingBesideTheHeroTheCarUnfoldsIntoAHostileRobot) {
     EXPECT_LT(Distance(robot->Position(), carSpot), 4) << "where the car stood";
     HitEntity& status = *robot->Get<HitEntity>();
     EXPECT_EQ(status.Faction, Faction::Transformer);
+    EXPECT_EQ(robot->Get<BaseNPC>()->CurrentControllerType(), BaseNPC::NPCControllerType::Smart)
+        << "and goes for the hero";
     game.Wait(1s);
     game.Screenshot("robot-car-robot-out");
 
