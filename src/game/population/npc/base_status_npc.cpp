@@ -19,6 +19,7 @@
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 namespace {
@@ -42,8 +43,8 @@ RagdollType EffectFor(DamageType type) {
 
 void BaseStatusNPC::OnCreate() {
     BaseNPC = GetInParents<Game::BaseNPC>();
-    // TODO(vehicles): a robot that transforms marks itself with the transformation component.
-    isTransformer = false;
+    // A robot that folds into a car carries the transformation on its own object or its root.
+    isTransformer = static_cast<bool>(GetInParents<Transformer>(Inactive::Include));
 }
 
 void BaseStatusNPC::OnEnable() {
