@@ -4,6 +4,7 @@
 #include "content/art/people/anatomy.h"
 #include "content/art/people/hero_materials.h"
 #include "content/art/people/jet_wings.h"
+#include "content/art/people/outfit.h"
 #include "game/economy/equipment/stuff_helper.h"
 
 namespace Content {
@@ -15,16 +16,6 @@ constexpr Color kSuit = Palette::Teal, kUnder = Palette::Navy.Shaded(1.1f), kTri
                 kShell = Palette::White;
 constexpr Color kMetal = Palette::Gunmetal, kGlow = Palette::Shallows.Shaded(1.12f);
 constexpr Color kSkin = Palette::Skins[1], kHair = Palette::Hairs[1];
-
-/// One shape for each material.
-struct Layers {
-    Shape Cloth, Armour, Lamps;
-};
-
-/// The parts of the body that clothes can replace, each a mesh of its own.
-struct Outfit {
-    Layers Head, Face, Body, Arms, Forearms, Hands, Thighs, Shins, Foots;
-};
 
 // clang-format off
 constexpr Section kTrunk[] = {
@@ -246,21 +237,6 @@ const Outfit& HeroOutfit() {
     return outfit;
 }
 
-const Layers* PartOf(const Outfit& outfit, SkinSlot slot) {
-    switch (slot) {
-        case SkinSlot::Head: return &outfit.Head;
-        case SkinSlot::Face: return &outfit.Face;
-        case SkinSlot::Body: return &outfit.Body;
-        case SkinSlot::Arms: return &outfit.Arms;
-        case SkinSlot::Forearms: return &outfit.Forearms;
-        case SkinSlot::Hands: return &outfit.Hands;
-        case SkinSlot::Thighs: return &outfit.Thighs;
-        case SkinSlot::Shins: return &outfit.Shins;
-        case SkinSlot::Foots: return &outfit.Foots;
-        default: return nullptr;
-    }
-}
-
 /// Where accessories hang, in the model's space at rest.
 struct Attachment {
     Ref<Object> StuffHelper::*Placeholder;
@@ -304,14 +280,8 @@ const PartRenderer kPartRenderers[] = {
 }  // namespace
 
 MeshPtr HeroPartMesh(SkinSlot slot) {
-    static std::map<SkinSlot, MeshPtr> meshes;
-    MeshPtr& mesh = meshes[slot];
-    if (!mesh) {
-        const Layers* part = PartOf(HeroOutfit(), slot);
-        if (!part) throw std::invalid_argument("The hero's model has no mesh for that slot");
-        mesh = ToSkinnedMesh(std::array{part->Cloth, part->Armour, part->Lamps});
-    }
-    return mesh;
+    static OutfitMeshes meshes(HeroOutfit);
+    return meshes(slot);
 }
 
 std::vector<MaterialPtr> HeroMaterials() { return {HeroCloth(), HeroArmour(), LuminousMaterial()}; }

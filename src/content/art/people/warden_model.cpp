@@ -4,6 +4,7 @@
 #include "content/art/people/anatomy.h"
 #include "content/art/people/hero_materials.h"
 #include "content/art/people/hero_model.h"
+#include "content/art/people/outfit.h"
 #include "engine/physics/cloth.h"
 #include "game/character/cloak_resetter.h"
 #include "game/economy/equipment/stuff_helper.h"
@@ -17,14 +18,6 @@ using enum HumanBone;
 constexpr Color kCoat = Palette::Red.Shaded(0.66f), kDark = Palette::Charcoal.Shaded(1.25f),
                 kLeather = Palette::Bark.Shaded(0.9f), kBrass = Palette::Ochre;
 constexpr Color kSkin = Palette::Skins[3], kHair = Palette::Hairs[0], kGlow = Palette::Amber;
-
-struct Layers {
-    Shape Cloth, Armour, Lamps;
-};
-
-struct Outfit {
-    Layers Head, Face, Body, Arms, Forearms, Hands, Thighs, Shins, Foots;
-};
 
 // clang-format off
 constexpr Section kTrunk[] = {
@@ -180,30 +173,9 @@ const Outfit& WardenOutfit() {
     return outfit;
 }
 
-const Layers* PartOf(const Outfit& outfit, SkinSlot slot) {
-    switch (slot) {
-        case SkinSlot::Head: return &outfit.Head;
-        case SkinSlot::Face: return &outfit.Face;
-        case SkinSlot::Body: return &outfit.Body;
-        case SkinSlot::Arms: return &outfit.Arms;
-        case SkinSlot::Forearms: return &outfit.Forearms;
-        case SkinSlot::Hands: return &outfit.Hands;
-        case SkinSlot::Thighs: return &outfit.Thighs;
-        case SkinSlot::Shins: return &outfit.Shins;
-        case SkinSlot::Foots: return &outfit.Foots;
-        default: return nullptr;
-    }
-}
-
 MeshPtr WardenPartMesh(SkinSlot slot) {
-    static std::map<SkinSlot, MeshPtr> meshes;
-    MeshPtr& mesh = meshes[slot];
-    if (!mesh) {
-        const Layers* part = PartOf(WardenOutfit(), slot);
-        if (!part) throw std::invalid_argument("The warden's model has no mesh for that slot");
-        mesh = ToSkinnedMesh(std::array{part->Cloth, part->Armour, part->Lamps});
-    }
-    return mesh;
+    static OutfitMeshes meshes(WardenOutfit);
+    return meshes(slot);
 }
 
 // The cape's sheet, in the space of its pin across the shoulder blades: rows run down, columns across.

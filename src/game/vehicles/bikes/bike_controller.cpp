@@ -7,6 +7,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"
+#include "game/vehicles/bikes/two_wheels.h"
 #include "game/vehicles/cars/drivable_car.h"
 
 namespace Game {
@@ -132,14 +133,10 @@ void BikeController::Jump() {
 }
 
 void BikeController::SetBrakes(float front, float rear) {
-    if (FrontWheelCollider) FrontWheelCollider->BrakeTorque = front;
-    if (RearWheelCollider) RearWheelCollider->BrakeTorque = rear;
+    TwoWheels::SetBrakes(FrontWheelCollider, RearWheelCollider, front, rear);
 }
 
-bool BikeController::AnyWheelGrounded() const {
-    return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
-           (RearWheelCollider && RearWheelCollider->IsGrounded());
-}
+bool BikeController::AnyWheelGrounded() const { return TwoWheels::AnyGrounded(FrontWheelCollider, RearWheelCollider); }
 
 void BikeController::OnAfterAnimation() {
     if (!IsInitialized || !AnyWheelGrounded()) return;

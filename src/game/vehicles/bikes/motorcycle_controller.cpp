@@ -8,6 +8,7 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/vehicles/bikes/motorcycle_specific.h"
+#include "game/vehicles/bikes/two_wheels.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/cars/drivable_car.h"
 #include "game/vehicles/cars/simple_wheel_controller.h"
@@ -149,13 +150,11 @@ void MotorcycleController::Braking() {
 }
 
 void MotorcycleController::SetBrakes(float front, float rear) {
-    if (FrontWheelCollider) FrontWheelCollider->BrakeTorque = front;
-    if (RearWheelCollider) RearWheelCollider->BrakeTorque = rear;
+    TwoWheels::SetBrakes(FrontWheelCollider, RearWheelCollider, front, rear);
 }
 
 bool MotorcycleController::AnyWheelGrounded() const {
-    return (FrontWheelCollider && FrontWheelCollider->IsGrounded()) ||
-           (RearWheelCollider && RearWheelCollider->IsGrounded());
+    return TwoWheels::AnyGrounded(FrontWheelCollider, RearWheelCollider);
 }
 
 void MotorcycleController::OnAfterAnimation() {

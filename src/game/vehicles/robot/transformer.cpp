@@ -181,14 +181,7 @@ Routine Transformer::Unfold(Ref<Object> existingCar, Ref<HitEntity> target) {
     transformationModel->SetActive(true);
     transformAnimator->SetFloat(kSpeedMultipler, animationDirection);
     transformAnimator->SetBool(kTransformating, true);
-    if (isPlayer) {
-        mainController->ExitAnimStart();
-        PlayerInteractionsManager::Instance()->InstantExitVehicle();
-    } else {
-        Host().SetParent(nullptr);
-    }
-    StandWhereTheCarIs();
-    ReturnTheCar();
+    StepOutOfTheCar();
 
     if (DebugLog) LogDebug("Начал проигрывать трансформацию");
     co_await Seconds{timeToTransformation};
@@ -215,6 +208,17 @@ Routine Transformer::Unfold(Ref<Object> existingCar, Ref<HitEntity> target) {
     transformating = false;
 }
 
+void Transformer::StepOutOfTheCar() {
+    if (isPlayer) {
+        mainController->ExitAnimStart();
+        PlayerInteractionsManager::Instance()->InstantExitVehicle();
+    } else {
+        Host().SetParent(nullptr);
+    }
+    StandWhereTheCarIs();
+    ReturnTheCar();
+}
+
 void Transformer::StandWhereTheCarIs() {
     const Object& holder = *car;
     Host().SetPosition(holder.Position() - CarOffsetInWorld());
@@ -233,14 +237,7 @@ void Transformer::ReturnTheCar() {
 void Transformer::ResetToRobotForm() {
     if (!car) return;
     StopAllRoutines();
-    if (isPlayer) {
-        mainController->ExitAnimStart();
-        PlayerInteractionsManager::Instance()->InstantExitVehicle();
-    } else {
-        Host().SetParent(nullptr);
-    }
-    StandWhereTheCarIs();
-    ReturnTheCar();
+    StepOutOfTheCar();
     // Nothing that a change would have restored may stay as the folding left it.
     robotModel->SetActive(true);
     transformationModel->SetActive(false);

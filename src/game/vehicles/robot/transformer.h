@@ -59,6 +59,8 @@ private:
 
     Routine Fold();
     Routine Unfold(Ref<Object> existingCar, Ref<HitEntity> target);
+    /// Out of the car, where it stands, which goes back to its pool.
+    void StepOutOfTheCar();
     void StandWhereTheCarIs();
     void ReturnTheCar();
     void SetNpcControllerEnabled(bool enabled) const;

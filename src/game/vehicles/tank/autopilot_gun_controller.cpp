@@ -41,22 +41,9 @@ void AutoPilotGunController::Init(DrivableTank& tank, Ref<HitEntity> shooter) {
             m_RelationManager = factions->m_RelationManager;
     }
     currTankController = tank.controller.As<TankController>();
-    Tower = tank.Tower, MainGun = tank.MainGun, MainGunOut = tank.MainGunOut;
     owner = shooter;
-    if (LauncherPrefab && MainGunOut) {
-        tankWeapon = AttachFromPool(LauncherPrefab, *MainGunOut).Get<RangedWeapon>();
-        if (tankWeapon) {
-            tankWeapon->Init();
-            tankWeapon->SetWeaponOwner(shooter);
-            tankWeapon->PerformAttackEvent = [this](Game::Weapon& weapon) { WeaponAttackEvent(weapon); };
-            if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>())
-                launcher->BaseRigidbody = tank.MainRigidbody();
-        }
-    }
-    rigidBody = Tower ? Tower->Get<Rigidbody>() : nullptr;
-    if (rigidBody) rigidBody->SetMaxAngularVelocity(MaximumAngularVelocity);
-    joint = Tower ? Tower->Get<HingeJoint>() : nullptr;
-    if (joint) Aim.SetUpJoint(*joint);
+    cannon.Mount(tank, LauncherPrefab, shooter, MaximumAngularVelocity, Aim,
+                 [this](Game::Weapon& weapon) { WeaponAttackEvent(weapon); });
     isInit = true;
 }
 
@@ -88,41 +75,25 @@ void AutoPilotGunController::OnPhysicsStep() {
     if (!Hostile()) return;
     Vec3 target;
     if (!TargetPosition(target)) return;
-    if (rigidBody && MainGun) {
-        const Vec3 local = rigidBody->Host().PointToLocal(target);
+    if (cannon.rigidBody && cannon.MainGun) {
+        const Vec3 local = cannon.rigidBody->Host().PointToLocal(target);
         inputSteer = Length(local) > 0 ? local.x / Length(local) : 0;
-        Aim.MoveBarrel(*rigidBody, *MainGun, target, Time::Delta());
+        Aim.MoveBarrel(*cannon.rigidBody, *cannon.MainGun, target, Time::Delta());
     }
-    if (!tankWeapon) return;
-    const Vec3 toTarget = target - tankWeapon->Position();
+    if (!cannon.tankWeapon) return;
+    const Vec3 toTarget = target - cannon.tankWeapon->Position();
     if (Angle(toTarget, Host().Forward()) < ShotAngle && SqrLength(toTarget) < ShotDistance * ShotDistance)
-        tankWeapon->Attack(owner, tankWeapon->Forward());
+        cannon.tankWeapon->Attack(owner, cannon.tankWeapon->Forward());
 }
 
-void AutoPilotGunController::WeaponAttackEvent(Game::Weapon& weapon) {
-    PointSoundManager::Instance()->PlaySoundAtPoint(weapon.Position(), weapon.SoundAttack, 1);
-    if (const Ref<WeaponManager> effects = WeaponManager::Instance(); effects && MainGunOut)
-        effects->StartShootSFX(*MainGunOut, ShotSFXType::Gun);
-    if (rigidBody && Tower)
-        rigidBody->AddForce(-Tower->Forward() * static_cast<float>(FirekickForce), ForceMode::VelocityChange);
-    if (tankWeapon) tankWeapon->RechargeCall();
-}
+void AutoPilotGunController::WeaponAttackEvent(Game::Weapon& weapon) { cannon.Fired(weapon, FirekickForce); }
 
 void AutoPilotGunController::DeInit() {
     if (!isInit) return;
     isInit = false;
-    if (tankWeapon) {
-        tankWeapon->DeInit();
-        tankWeapon->PerformAttackEvent = nullptr;
-        if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>()) launcher->BaseRigidbody = nullptr;
-        PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
-    }
-    if (MainGun) MainGun->SetLocalEulerAngles({-Aim.MaxElevationLimit, 0, 0});
+    cannon.Dismount(Aim);
     currTankController = nullptr;
-    rigidBody = nullptr;
-    joint = nullptr;
     owner = nullptr;
-    Tower = MainGun = MainGunOut = nullptr;
 }
 
 }  // namespace Game

@@ -29,7 +29,7 @@ public:
     void DeInit();
 
     bool IsInit() const { return isInit; }
-    Ref<RangedWeapon> Weapon() const { return tankWeapon; }
+    Ref<RangedWeapon> Weapon() const { return cannon.tankWeapon; }
     float InputSteer() const { return inputSteer; }
 
 private:
@@ -39,10 +39,7 @@ private:
     bool TargetPosition(Vec3& target) const;
     void WeaponAttackEvent(Game::Weapon& weapon);
 
-    Ref<Object> Tower, MainGun, MainGunOut;
-    Ref<Rigidbody> rigidBody;
-    Ref<RangedWeapon> tankWeapon;
-    Ref<HingeJoint> joint;
+    TankCannon cannon;
     Ref<TankController> currTankController;
     Ref<HitEntity> owner;
     float inputSteer = 0;

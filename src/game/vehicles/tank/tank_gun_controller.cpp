@@ -42,65 +42,80 @@ float TurretAim::ClampPitch(float pitch) const {
     return pitch;
 }
 
-void TankGunController::Init(DrivableTank& tank, Ref<HitEntity> driver) {
-    currTankController = tank.controller.As<TankController>();
+void TankCannon::Mount(DrivableTank& tank, Template launcher, Ref<HitEntity> owner, float maximumAngularVelocity,
+                       const TurretAim& aim, std::function<void(Game::Weapon&)> onAttack) {
     Tower = tank.Tower, MainGun = tank.MainGun, MainGunOut = tank.MainGunOut;
-    owner = driver;
-    if (LauncherPrefab && MainGunOut) {
-        tankWeapon = AttachFromPool(LauncherPrefab, *MainGunOut).Get<RangedWeapon>();
-        tankWeapon->Init();
-        tankWeapon->SetWeaponOwner(driver);
-        tankWeapon->PerformAttackEvent = [this](Game::Weapon& weapon) { WeaponAttackEvent(weapon); };
-        if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>())
-            launcher->BaseRigidbody = tank.MainRigidbody();
+    if (launcher && MainGunOut) {
+        tankWeapon = AttachFromPool(launcher, *MainGunOut).Get<RangedWeapon>();
+        if (tankWeapon) {
+            tankWeapon->Init();
+            tankWeapon->SetWeaponOwner(owner);
+            tankWeapon->PerformAttackEvent = std::move(onAttack);
+            if (const auto projectiles = tankWeapon.As<RangeWeaponProjectile>())
+                projectiles->BaseRigidbody = tank.MainRigidbody();
+        }
     }
     rigidBody = Tower ? Tower->Get<Rigidbody>() : nullptr;
-    if (rigidBody) rigidBody->SetMaxAngularVelocity(MaximumAngularVelocity);
+    if (rigidBody) rigidBody->SetMaxAngularVelocity(maximumAngularVelocity);
     joint = Tower ? Tower->Get<HingeJoint>() : nullptr;
-    if (joint) Aim.SetUpJoint(*joint);
+    if (joint) aim.SetUpJoint(*joint);
+}
+
+void TankCannon::Fired(const Game::Weapon& weapon, int kickForce) {
+    PointSoundManager::Instance()->PlaySoundAtPoint(weapon.Position(), weapon.SoundAttack, 1);
+    if (const Ref<WeaponManager> effects = WeaponManager::Instance(); effects && MainGunOut)
+        effects->StartShootSFX(*MainGunOut, ShotSFXType::Gun);
+    if (rigidBody && Tower)
+        rigidBody->AddForce(-Tower->Forward() * static_cast<float>(kickForce), ForceMode::VelocityChange);
+    if (tankWeapon) tankWeapon->RechargeCall();
+}
+
+void TankCannon::Dismount(const TurretAim& aim) {
+    if (tankWeapon) {
+        tankWeapon->DeInit();
+        tankWeapon->PerformAttackEvent = nullptr;
+        if (const auto projectiles = tankWeapon.As<RangeWeaponProjectile>()) projectiles->BaseRigidbody = nullptr;
+        PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
+    }
+    if (MainGun) MainGun->SetLocalEulerAngles({-aim.MaxElevationLimit, 0, 0});
+    Tower = MainGun = MainGunOut = nullptr;
+    rigidBody = nullptr;
+    joint = nullptr;
+}
+
+void TankGunController::Init(DrivableTank& tank, Ref<HitEntity> driver) {
+    currTankController = tank.controller.As<TankController>();
+    owner = driver;
+    cannon.Mount(tank, LauncherPrefab, driver, MaximumAngularVelocity, Aim,
+                 [this](Game::Weapon& weapon) { WeaponAttackEvent(weapon); });
 }
 
 bool TankGunController::EngineEnabled() const { return currTankController && currTankController->EngineEnabled(); }
 
 void TankGunController::OnFrame() {
-    if (!EngineEnabled() || !tankWeapon) return;
+    if (!EngineEnabled() || !cannon.tankWeapon) return;
     if (!shootIndicator) {
         if (const Ref<TankControlPanel> panel = TankControlPanel::InstanceIfAny())
             shootIndicator = panel->ReloadIndicator;
     }
-    if (shootIndicator) shootIndicator->FillAmount = Clamp01(tankWeapon->GetRechargeStatus());
-    if (Controls::GetButton(ShootStateName)) tankWeapon->Attack(owner, tankWeapon->Forward());
+    if (shootIndicator) shootIndicator->FillAmount = Clamp01(cannon.tankWeapon->GetRechargeStatus());
+    if (Controls::GetButton(ShootStateName)) cannon.tankWeapon->Attack(owner, cannon.tankWeapon->Forward());
 }
 
 void TankGunController::OnPhysicsStep() {
-    if (!EngineEnabled() || !tankWeapon || !rigidBody || !MainGun || !owner) return;
+    if (!EngineEnabled() || !cannon.tankWeapon || !cannon.rigidBody || !cannon.MainGun || !owner) return;
     const Ref<TargetManager> aiming = TargetManager::InstanceIfAny();
     if (!aiming) return;
-    const CastResult aim = aiming->ShootFromCamera(*owner, tankWeapon->ScatterVector(), tankWeapon);
-    inputSteer = Dot(Normalized(rigidBody->Host().PointToLocal(aim.HitPosition)), kRight);
-    Aim.MoveBarrel(*rigidBody, *MainGun, aim.HitPosition, Time::Delta());
+    const CastResult aim = aiming->ShootFromCamera(*owner, cannon.tankWeapon->ScatterVector(), cannon.tankWeapon);
+    inputSteer = Dot(Normalized(cannon.rigidBody->Host().PointToLocal(aim.HitPosition)), kRight);
+    Aim.MoveBarrel(*cannon.rigidBody, *cannon.MainGun, aim.HitPosition, Time::Delta());
 }
 
-void TankGunController::WeaponAttackEvent(Game::Weapon& weapon) {
-    PointSoundManager::Instance()->PlaySoundAtPoint(weapon.Position(), weapon.SoundAttack, 1);
-    if (const Ref<WeaponManager> effects = WeaponManager::Instance(); effects && MainGunOut)
-        effects->StartShootSFX(*MainGunOut, ShotSFXType::Gun);
-    if (rigidBody)
-        rigidBody->AddForce(-Tower->Forward() * static_cast<float>(FirekickForce), ForceMode::VelocityChange);
-    if (tankWeapon) tankWeapon->RechargeCall();
-}
+void TankGunController::WeaponAttackEvent(Game::Weapon& weapon) { cannon.Fired(weapon, FirekickForce); }
 
 void TankGunController::DeInit() {
-    if (tankWeapon) {
-        tankWeapon->DeInit();
-        tankWeapon->PerformAttackEvent = nullptr;
-        if (const auto launcher = tankWeapon.As<RangeWeaponProjectile>()) launcher->BaseRigidbody = nullptr;
-        PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
-    }
-    if (MainGun) MainGun->SetLocalEulerAngles({-Aim.MaxElevationLimit, 0, 0});
+    cannon.Dismount(Aim);
     currTankController = nullptr;
-    rigidBody = nullptr;
-    joint = nullptr;
     owner = nullptr;
 }
 

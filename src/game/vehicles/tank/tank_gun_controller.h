@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/game.h"
 
 namespace Engine {
@@ -38,6 +40,21 @@ public:
 };
 
 /// The player's hand on a tank's turret and main gun.
+/// A tank's turret and gun as a gunner works them: the cannon from its pool on the muzzle, the turret's body and hinge.
+struct TankCannon {
+    Ref<Object> Tower, MainGun, MainGunOut;
+    Ref<Rigidbody> rigidBody;
+    Ref<RangedWeapon> tankWeapon;
+    Ref<HingeJoint> joint;
+
+    void Mount(DrivableTank& tank, Template launcher, Ref<HitEntity> owner, float maximumAngularVelocity,
+               const TurretAim& aim, std::function<void(Game::Weapon&)> onAttack);
+    /// The shot's sound, flash and recoil, then the reload.
+    void Fired(const Game::Weapon& weapon, int kickForce);
+    /// The cannon back to its pool, the barrel lowered, the turret forgotten.
+    void Dismount(const TurretAim& aim);
+};
+
 class TankGunController : public Component {
 public:
     static constexpr auto ShootStateName = "Fire";
@@ -51,7 +68,7 @@ public:
     void Init(DrivableTank& tank, Ref<HitEntity> driver);
     void DeInit();
 
-    Ref<RangedWeapon> Weapon() const { return tankWeapon; }
+    Ref<RangedWeapon> Weapon() const { return cannon.tankWeapon; }
     float InputSteer() const { return inputSteer; }
 
 private:
@@ -60,10 +77,7 @@ private:
     bool EngineEnabled() const;
     void WeaponAttackEvent(Game::Weapon& weapon);
 
-    Ref<Object> Tower, MainGun, MainGunOut;
-    Ref<Rigidbody> rigidBody;
-    Ref<RangedWeapon> tankWeapon;
-    Ref<HingeJoint> joint;
+    TankCannon cannon;
     Ref<Ui::Image> shootIndicator;
     Ref<TankController> currTankController;
     Ref<HitEntity> owner;

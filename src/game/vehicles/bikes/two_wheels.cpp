@@ -1,0 +1,16 @@
+#include "game/vehicles/bikes/two_wheels.h"
+
+#include "engine/physics/wheel_collider.h"
+
+namespace Game::TwoWheels {
+
+void SetBrakes(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear, float frontTorque, float rearTorque) {
+    if (front) front->BrakeTorque = frontTorque;
+    if (rear) rear->BrakeTorque = rearTorque;
+}
+
+bool AnyGrounded(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear) {
+    return (front && front->IsGrounded()) || (rear && rear->IsGrounded());
+}
+
+}  // namespace Game::TwoWheels

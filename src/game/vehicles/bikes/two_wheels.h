@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Engine {
+class WheelCollider;
+}
+
+/// What a bicycle and a motorcycle do alike with their two wheels; either may be missing.
+namespace Game::TwoWheels {
+
+void SetBrakes(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear, float frontTorque, float rearTorque);
+bool AnyGrounded(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear);
+
+}  // namespace Game::TwoWheels
