@@ -293,24 +293,26 @@ Body& AddBody(Object& root, const TwoWheelerTuning& tuning) {
     return body;
 }
 
-void BuildBicycle(Object& root, const TwoWheelerTuning& tuning) {
+/// A two-wheeler's body with its controller and part set.
+template <class Body>
+Body& AddTwoWheeler(Object& root, const TwoWheelerTuning& tuning, const char* controllerName,
+                    void (*buildController)(Object&), void (*buildParts)(Object&, const TwoWheelerTuning&)) {
+    Body& body = AddBody<Body>(root, tuning);
+    body.VehicleControllerPrefab = Template::Define(controllerName, buildController);
+    body.VehicleSpecificPrefab =
+        Template::Define(std::string(StyleOf(tuning.Kind).Name) + " Parts", [&tuning, buildParts](Object& parts) {
+            buildParts(parts, tuning);
+        }).template Get<VehicleSpecific>();
+    return body;
+}
+
+/// What every two-wheeler has alike: paint, the rider's trigger, the water sensor, wheels, health and points.
+template <class Body>
+void FinishTwoWheeler(Object& root, Body& body, const TwoWheelerTuning& tuning, std::vector<Ref<Renderer>> painted) {
     const TwoWheelerStyle& style = StyleOf(tuning.Kind);
-    DrivableBike& body = AddBody<DrivableBike>(root, tuning);
-    body.VehicleControllerPrefab = Template::Define("Bike Controller", BuildBikeController);
-    body.VehicleSpecificPrefab = Template::Define(std::string(style.Name) + " Parts", [&tuning](Object& parts) {
-                                     BuildBicycleParts(parts, tuning);
-                                 }).Get<VehicleSpecific>();
-    // Always the whole model: its own animator steers and pedals it.
-    const TwoWheelerModel model = AddTwoWheelerModel(root, style);
-    body.BodyRenderers = model.Painted;
+    body.BodyRenderers = std::move(painted);
     body.Tuning = true;
     for (const Color paint : kPaints) body.BodyMaterials.push_back(CarPaint(paint));
-    const Skeleton rider = BuildSkeleton(root);
-    ApplyPose(BicycleRiderPose(style, 0, 40), rider);
-    body.metarig = rider.Metarig;
-    Animator& animator = root.Add<Animator>(BicycleRiderGraph(style));
-    animator.ApplyRootMotion = false;
-    animator.SetEnabled(false);
     body.BikeTrigger = AddRiderTrigger(root, style);
     body.DriverStatPoint = root.AddChild("Driver Status Point", style.Hips + kUp * 0.3f);
     AddWaterSensor(body);
@@ -319,24 +321,28 @@ void BuildBicycle(Object& root, const TwoWheelerTuning& tuning) {
     AddPoints(body, style);
 }
 
+void BuildBicycle(Object& root, const TwoWheelerTuning& tuning) {
+    const TwoWheelerStyle& style = StyleOf(tuning.Kind);
+    DrivableBike& body =
+        AddTwoWheeler<DrivableBike>(root, tuning, "Bike Controller", BuildBikeController, BuildBicycleParts);
+    // Always the whole model: its own animator steers and pedals it.
+    const TwoWheelerModel model = AddTwoWheelerModel(root, style);
+    const Skeleton rider = BuildSkeleton(root);
+    ApplyPose(BicycleRiderPose(style, 0, 40), rider);
+    body.metarig = rider.Metarig;
+    Animator& animator = root.Add<Animator>(BicycleRiderGraph(style));
+    animator.ApplyRootMotion = false;
+    animator.SetEnabled(false);
+    FinishTwoWheeler(root, body, tuning, model.Painted);
+}
+
 void BuildMotorcycle(Object& root, const TwoWheelerTuning& tuning) {
     const TwoWheelerStyle& style = StyleOf(tuning.Kind);
-    DrivableMotorcycle& body = AddBody<DrivableMotorcycle>(root, tuning);
-    body.VehicleControllerPrefab = Template::Define("Motorcycle Controller", BuildMotorcycleController);
-    body.VehicleSpecificPrefab = Template::Define(std::string(style.Name) + " Parts", [&tuning](Object& parts) {
-                                     BuildMotorcycleParts(parts, tuning);
-                                 }).Get<VehicleSpecific>();
+    DrivableMotorcycle& body = AddTwoWheeler<DrivableMotorcycle>(root, tuning, "Motorcycle Controller",
+                                                                 BuildMotorcycleController, BuildMotorcycleParts);
     body.SoundsPrefab->EngineSounds = MotorcycleEngineClips();
     body.SimpleModel = root.AddChild("Parked Model");
-    body.BodyRenderers = AddTwoWheelerModel(*body.SimpleModel, style).Painted;
-    body.Tuning = true;
-    for (const Color paint : kPaints) body.BodyMaterials.push_back(CarPaint(paint));
-    body.BikeTrigger = AddRiderTrigger(root, style);
-    body.DriverStatPoint = root.AddChild("Driver Status Point", style.Hips + kUp * 0.3f);
-    AddWaterSensor(body);
-    AddWheels(body, style);
-    AddStatus(root, style, tuning);
-    AddPoints(body, style);
+    FinishTwoWheeler(root, body, tuning, AddTwoWheelerModel(*body.SimpleModel, style).Painted);
 }
 
 const Registration kTemplates([] {
