@@ -53,9 +53,7 @@ void BikeController::DeInit(Callback callbackAfterDeInit) {
         MainRigidbody->ResetInertia();
     }
     MotorInput = 0;
-    if (RearWheelCollider) RearWheelCollider->MotorTorque = 0;
-    SetBrakes(Brake, Brake);
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    TwoWheels::Release(FrontWheelCollider, RearWheelCollider, Brake);
     if (AnimatorController) AnimatorController->DeInit();
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

@@ -75,9 +75,7 @@ void MotorcycleController::DeInit(Callback callbackAfterDeInit) {
         MainRigidbody->ResetInertia();
     }
     MotorInput = 0;
-    if (RearWheelCollider) RearWheelCollider->MotorTorque = 0;
-    SetBrakes(Brake, Brake);
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    TwoWheels::Release(FrontWheelCollider, RearWheelCollider, Brake);
     FrontWheelController = RearWheelController = nullptr;
     motorcycleSpecific = nullptr;
     helm = nullptr;

@@ -13,4 +13,10 @@ bool AnyGrounded(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear
     return (front && front->IsGrounded()) || (rear && rear->IsGrounded());
 }
 
+void Release(Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float brakeTorque) {
+    if (rear) rear->MotorTorque = 0;
+    SetBrakes(front, rear, brakeTorque, brakeTorque);
+    front = rear = nullptr;
+}
+
 }  // namespace Game::TwoWheels
