@@ -1,0 +1,113 @@
+#include <fstream>
+
+#include "engine/online/analytics.h"
+#include "engine/online/partner_bridge.h"
+#include "engine/online/services.h"
+#include "engine/online/store.h"
+#include "engine/serial/json.h"
+#include "support/scene_test.h"
+
+namespace Testing {
+namespace {
+
+class ServicesTest : public SceneTest {
+protected:
+    void WriteSettings(const std::string& text) { std::ofstream(hardware.DataFolder / "services.json") << text; }
+
+    std::vector<std::string> LoggedLines() {
+        std::ifstream file(hardware.DataFolder / Online::EventLog::kFileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+    void UseDefaults() {
+        Online::Services::Settings& defaults = Online::Services::Defaults();
+        defaults.Switches = {{"adShow", true}};
+        defaults.AdUnits = {{"banner", "built-in banner"}};
+        defaults.Promotions = {{"cards", "https://promo.invalid/cards.json"}};
+    }
+};
+
+TEST_F(ServicesTest, TheFileOverridesWhatItNamesAndOnlyThat) {
+    UseDefaults();
+    WriteSettings(R"({"switches": {"adShow": false, "extra": true}, "adUnits": {"reward": "r-1"}})");
+    EXPECT_EQ(Online::Services::Switch("adShow"), false);
+    EXPECT_EQ(Online::Services::Switch("extra"), true);
+    EXPECT_EQ(Online::Services::Switch("absent"), std::nullopt);
+    EXPECT_EQ(Online::Services::AdUnit("banner"), "built-in banner");
+    EXPECT_EQ(Online::Services::AdUnit("reward"), "r-1");
+    EXPECT_EQ(Online::Services::Promotion("cards"), "https://promo.invalid/cards.json");
+}
+
+TEST_F(ServicesTest, AnUnreadableFileLeavesTheDefaults) {
+    UseDefaults();
+    for (const char* text : {"{not json", R"({"switches": {"adShow": "yes"}})", R"({"adUnits": []})"}) {
+        WriteSettings(text);
+        Online::Services::Defaults();  // Reads the file again.
+        EXPECT_EQ(Online::Services::Switch("adShow"), true) << text;
+        EXPECT_EQ(Online::Services::AdUnit("banner"), "built-in banner") << text;
+    }
+}
+
+TEST_F(ServicesTest, EventsKeepTheirParametersInOrderWithTheirTypes) {
+    Online::Analytics::SetCollectionEnabled(true);
+    Online::Analytics::LogEvent("ad_impression", {{"ad_unit_name", std::string("u")}, {"value", 1500.0}, {"n", 3}});
+    const std::vector<std::string> lines = LoggedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const Json line = Json::Parse(lines[0]);
+    EXPECT_EQ(line.At("name").AsText(), "ad_impression");
+    const Json::Array& parameters = line.At("parameters").AsArray();
+    ASSERT_EQ(parameters.size(), 3u);
+    EXPECT_EQ(parameters[0].At("name").AsText(), "ad_unit_name");
+    EXPECT_EQ(parameters[1].At("type").AsText(), "float");
+    EXPECT_EQ(parameters[1].At("value").AsNumber(), 1500.0);
+    EXPECT_EQ(parameters[2].At("type").AsText(), "integer");
+}
+
+TEST_F(ServicesTest, TheEventLogStartsAfreshWhenFull) {
+    Online::Analytics::SetCollectionEnabled(true);
+    const std::string name(1000, 'e');
+    for (int i = 0; i < 400; ++i) Online::Analytics::LogEvent(name);
+    EXPECT_LE(std::filesystem::file_size(hardware.DataFolder / Online::EventLog::kFileName),
+              Online::EventLog::kMostBytes);
+    EXPECT_TRUE(std::filesystem::exists(hardware.DataFolder / Online::EventLog::kPreviousFileName));
+}
+
+TEST_F(ServicesTest, RemoteValuesComeFromTheSettingsOnceActivated) {
+    UseDefaults();
+    Online::RemoteConfig::SetDefaults({{"Ads_Status", false}}, [] {});
+    bool activated = false;
+    Online::RemoteConfig::Fetch(std::chrono::seconds{0}, [&](Online::RemoteConfig::FetchOutcome) {
+        Online::RemoteConfig::Activate([&] { activated = true; });
+    });
+    EXPECT_FALSE(Online::RemoteConfig::GetBool("adShow"));
+    RunFrames(2);
+    ASSERT_TRUE(activated);
+    EXPECT_TRUE(Online::RemoteConfig::GetBool("adShow"));
+    EXPECT_FALSE(Online::RemoteConfig::GetBool("Ads_Status"));
+    EXPECT_FALSE(Online::RemoteConfig::GetBool("nowhere"));
+}
+
+TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(Online::OpenAddress("https://store.invalid/details?id=a"));
+    EXPECT_FALSE(Online::OpenAddress("javascript:alert(1)"));
+    EXPECT_FALSE(Online::OpenAddress("https://store.invalid/\n rm"));
+    EXPECT_EQ(Online::OpenedAddresses(), std::vector<std::string>{"https://store.invalid/details?id=a"});
+    EXPECT_TRUE(hardware.ShownPages.empty());
+}
+
+TEST_F(ServicesTest, ThePartnersStoreOutlivesTheRunOnceApplied) {
+    Online::PartnerBridge::Invoke("Initializer", "SetHandler", {"activity"});
+    EXPECT_EQ(Online::PartnerBridge::Calls().size(), 1u);
+    Online::PartnerBridge::PutInt("kept", 1);
+    Online::PartnerBridge::Apply();
+    Online::PartnerBridge::PutInt("dropped", 2);
+    Restart();
+    EXPECT_EQ(Online::PartnerBridge::GetInt("kept", 0), 1);
+    EXPECT_EQ(Online::PartnerBridge::GetInt("dropped", 0), 0);
+    EXPECT_TRUE(Online::PartnerBridge::Calls().empty());
+}
+
+}  // namespace
+}  // namespace Testing
