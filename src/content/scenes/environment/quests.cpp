@@ -1,12 +1,20 @@
 #include "content/tables/quests.h"
+#include "content/art/kit/models.h"
+#include "content/art/kit/solids.h"
+#include "content/art/palette.h"
 #include "content/art/widgets/widget.h"
 #include "content/scenes/environment/areas.h"
+#include "content/scenes/environment/quest_screens.h"
+#include "content/screens/common.h"
 #include "content/screens/mini_map.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
+#include "game/camera/input/control_names.h"
+#include "game/camera/input/pads/input_button.h"
 #include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_timer_manager.h"
+#include "game/missions/screens/direction_arrow.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -25,8 +33,7 @@ constexpr int kStartMarks = 3;
 /// After the screen, whose pause panel it listens to.
 constexpr int kAfterTheScreen = 100;
 
-/// The marked quest's title and what its present task asks, while a quest is under way.
-// TODO(missions): the quest list, the completion panel and the direction arrow in place of this line.
+/// The marked quest's title and what its present task asks, while a quest is under way. A tap opens the list.
 class MarkedQwestLine : public Component {
 public:
     Ref<Object> Card;
@@ -43,13 +50,16 @@ private:
     }
 };
 
-void AddQuestLine(Widget game) {
+void AddQuestLine(Widget game, Widget list) {
     const Widget card = game.Column("Quest", Theme::Tight / 2)
                             .Sized(520, 0)
                             .At(Anchor::TopLeft, kQuestLinePlace)
                             .Padded({Theme::Gap, Theme::Tight + 4})
                             .Backed(Theme::Glass);
     card.Add<Ui::SizeFitter>(false, true);
+    Opening(card.Clickable(), *game.Parent().Get<UIGame>().PanelManager, list);
+    card.Add<InputButton>(ControlNames::QuestsName);
+    card.KeyCap("J").Loose().At(Anchor::TopRight, {-Theme::Tight, -Theme::Tight});
     const Widget heading = card.Row("Heading", Theme::Tight).Hugging();
     heading.Symbol(kQuestIcon, 30, Theme::Accent);
     const Widget title = heading.Label("Title", "", Theme::Strong).Hugging();
@@ -82,11 +92,39 @@ void AddTimer(Widget game) {
     shown.Digits = digits;
 }
 
+/// The direction arrow switches itself off when there is nothing to point at; this brings it back.
+class ArrowKeeper : public Component {
+public:
+    Ref<Object> Arrow;
+
+private:
+    void OnFrame() override {
+        const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+        if (Arrow && !Arrow->IsActiveSelf() && hub && hub->MarkedQwest && hub->MarkedQwest->GetQwestTarget())
+            Arrow->SetActive(true);
+    }
+};
+
+/// A flat amber arrowhead on a short shaft, pointing ahead.
+MeshPtr ArrowMesh() {
+    const Outline plan{{-0.16f, -0.55f}, {0.16f, -0.55f}, {0.16f, 0.02f}, {0.42f, 0.02f},
+                       {0, 0.6f},        {-0.42f, 0.02f}, {-0.16f, 0.02f}};
+    return ToMesh(Prism(plan, -0.07f, 0.07f, Palette::Amber).Flat());
+}
+
+void AddDirectionArrow(Object& root) {
+    Object& arrow = root.AddChild("DirectionArrow");
+    arrow.Add<DirectionArrow>();
+    AddModel(arrow.AddChild("Model"), ArrowMesh(), LuminousMaterial());
+    root.Add<ArrowKeeper>().Arrow = arrow;
+}
+
 }  // namespace
 
 void AddQuests(Scene& scene) {
-    const Widget game = *scene.Get<UIGame>()->Host().Find("Game");
-    AddQuestLine(game);
+    const Widget canvas = scene.Get<UIGame>()->Host();
+    const Widget game = canvas.Find("Game");
+    AddQuestLine(game, AddQuestScreens(canvas));
     AddTimer(game);
 
     Object& root = scene.Add("GameEventManager");
@@ -106,6 +144,7 @@ void AddQuests(Scene& scene) {
     for (int i = 0; i < kStartMarks; ++i) AddMapMark(marks.AddChild(fmt::format("Start Mark {}", i)), MapIcon::Quest);
     hub.MapMarksListTransform = marks;
     hub.MMMark = AddMapMark(root.AddChild("Target Mark"), MapIcon::Ring);
+    AddDirectionArrow(root);
 }
 
 }  // namespace Content::Environment

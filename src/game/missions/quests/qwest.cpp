@@ -1,8 +1,10 @@
 #include "game/missions/quests/qwest.h"
 
 #include "game/core/session/debug_log.h"
+#include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_timer_manager.h"
+#include "game/missions/screens/qwest_complete_panel.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
 namespace Game {
@@ -14,7 +16,8 @@ void Announce(MessageType type, std::string_view text) {
 
 void PlayDialog(const std::string& dialog) {
     if (dialog.size() <= Qwest::MinCharDialogLength) return;
-    // TODO(missions): hand it to DialogManager::StartDialog.
+    if (const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::InstanceIfAny())
+        dialogs->StartDialog(dialog);
 }
 
 }  // namespace
@@ -77,7 +80,10 @@ void Qwest::MoveToTask(Ref<BaseTask> task) {
     Announce(MessageType::QuestFinished, QwestTitle);
     if (IsTimeQwest()) QwestTimerManager::Instance()->EndCountdown();
     Rewards.GiveReward();
-    // TODO(missions): when ShowQwestCompletePanel, show the completion panel with "Mission complete" and the rewards.
+    if (ShowQwestCompletePanel) {
+        if (const Ref<QwestCompletePanel> panel = QwestCompletePanel::InstanceIfAny())
+            panel->ShowCompletedQwestInfo("Mission complete", Rewards);
+    }
     if (hub) hub->QwestResolved(*this);
 }
 
