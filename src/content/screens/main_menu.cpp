@@ -1,12 +1,14 @@
 #include "content/screens/main_menu.h"
 
 #include "content/screens/common.h"
+#include "content/screens/fortune_wheel_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "game/core/flow/async_scene_loader.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/selectors.h"
 #include "game/core/profile/sync_stored_data.h"
+#include "game/economy/wheel/fortune_wheel.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/main_menu_switcher.h"
 #include "game/ui/menus/menu_panel_manager.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float kColumnWidth = 620;
 constexpr float kColumnInset = 110;
+constexpr Ui::Icon kWheel{0xE332};  // toys
 
 struct GameMode {
     const char* Name;
@@ -150,6 +153,9 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     menu.SceneController->Delay = 0.5f;
 
     AddHome(home, menu, settings, credits, backdrop);
+    FortuneWheel& wheel = AddFortuneWheel(canvas, home);
+    const Widget openWheel = AddTool(home.Find("Tools"), "OpenWheel", "Wheel", kWheel);
+    openWheel.OnClick(&wheel, &FortuneWheel::OpenSpinPanel).Host().SetSiblingIndex(0);
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
     AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
     AddSaveConversion(canvas);

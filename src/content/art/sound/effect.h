@@ -23,6 +23,7 @@ std::vector<Effect> VehicleEffects();
 std::vector<Effect> MechEffects();
 std::vector<Effect> AmbientEffects();
 std::vector<Effect> PickupEffects();
+std::vector<Effect> WheelEffects();
 /// People's voices, named by speaker, kind and a letter, such as "FemaleRunOutB".
 std::vector<Effect> VoiceEffects();
 

@@ -54,7 +54,7 @@ const auto& Catalogue() {
     static const auto catalogue = [] {
         std::map<std::string_view, std::vector<AudioClip>> sounds;
         for (const auto table : {InterfaceEffects, HeroEffects, CombatEffects, MeleeEffects, VehicleEffects,
-                                 MechEffects, AmbientEffects, PickupEffects, VoiceEffects}) {
+                                 MechEffects, AmbientEffects, PickupEffects, WheelEffects, VoiceEffects}) {
             for (const Effect& effect : table()) {
                 if (!sounds.emplace(effect.Name, Takes(effect)).second) {
                     throw std::logic_error(fmt::format("Two sounds are named {}", effect.Name));
