@@ -5,6 +5,7 @@
 #include "game/core/behaviours/timed_switches.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/tools/cheat_manager.h"
+#include "game/ui/displays/player_info_display.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/ui/screen/ui_game.h"
@@ -21,19 +22,11 @@ std::string Grouped(int amount) {
     return digits;
 }
 
-/// Keeps the text on its object showing one of the player's counters.
-class CounterText : public Component {
-public:
-    explicit CounterText(PlayerInfoType counter) : counter(counter) {}
-
-private:
-    void OnAfterAnimation() override {
-        const int value = PlayerInfoManager::Instance()->GetInfoValue(counter);
-        if (std::exchange(shown, value) != value) Get<Ui::Text>()->Value = Grouped(value);
+/// Large sums read better in groups of three.
+class GroupedCounter : public PlayerIntInfoDisplay {
+    void Display() override {
+        if (TextLink) TextLink->Value = BeforeText + Grouped(InfoValue);
     }
-
-    PlayerInfoType counter;
-    std::optional<int> shown;
 };
 
 /// Moves a line of the log up out of the next one's way, and fades it towards its end.
@@ -73,7 +66,9 @@ void AddCounter(Widget row, std::string name, PlayerInfoType counter, Ui::Icon i
     const Widget pill =
         row.Row(std::move(name), 12).Sized(0, 64).Padded({20, 0, 26, 0}).Hugging().Backed(Theme::Glass, 32);
     pill.Symbol(icon, 36, color);
-    pill.Label("Amount", "0", Theme::Strong).Hugging().Add<CounterText>(counter);
+    PlayerIntInfoDisplay& display = pill.Host().Add<GroupedCounter>();
+    display.InfoType = counter;
+    display.TextLink = pill.Label("Amount", "0", Theme::Strong).Hugging();
 }
 
 /// The manager stands beside the panel, so that lines still expire while another panel is open.

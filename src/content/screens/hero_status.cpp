@@ -15,6 +15,7 @@
 #include "game/economy/stats/stat_displays.h"
 #include "game/population/factions/current_relations_view.h"
 #include "game/population/factions/relation_manager.h"
+#include "game/ui/displays/player_info_display.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
@@ -28,17 +29,14 @@ constexpr float kStarSize = 36;
 /// The corner map stands top left, and the status beside it.
 constexpr float kBesideTheMap = 2 * Theme::Wide + 300;
 
-/// Keeps a badge showing the player's level, ringed by his progress towards the next.
-class LevelBadge : public Component {
+/// Rings the level badge with the player's progress towards the next level.
+class LevelRing : public PlayerExperienceDisplay {
 public:
-    Ref<Ui::Text> Number;
     Ref<Ui::Image> Progress;
 
-private:
-    void OnAfterAnimation() override {
-        Number->Value = std::to_string(PlayerInfoManager::Level());
-        Progress->FillAmount = static_cast<float>(PlayerInfoManager::Experience()) /
-                               static_cast<float>(LevelManager::Instance()->ExpForNextLevel);
+    void Display() override {
+        PlayerExperienceDisplay::Display();
+        Progress->FillAmount = need > 0 ? static_cast<float>(InfoValue) / static_cast<float>(need) : 0;
     }
 };
 
@@ -59,14 +57,31 @@ Graph BlinkGraph() {
     return shared;
 }
 
-void AddLevelBadge(Widget row) {
+Widget AddLevelBadge(Widget row) {
     const Widget badge = row.Child("Level").Sized(kBadgeSize, kBadgeSize);
     const Ui::RoundedBox ring{.Radius = kBadgeSize, .Outline = 7};
     badge.Shape("Track", ring, Theme::Raised);
-    LevelBadge& view = badge.Add<LevelBadge>();
-    view.Progress = badge.Shape("Progress", ring, Palette::Sky);
-    view.Progress->Filling = Ui::FillMethod::Radial;
-    view.Number = badge.Label("Number", "1", {.Size = 36, .Weight = Ui::Weight::Black}).Fill().Aligned(Anchor::Center);
+    const Widget progress = badge.Shape("Progress", ring, Palette::Sky);
+    progress.Get<Ui::Image>().Filling = Ui::FillMethod::Radial;
+    PlayerIntInfoDisplay& number = badge.Host().Add<PlayerIntInfoDisplay>();
+    number.InfoType = PlayerInfoType::LvL;
+    number.TextLink =
+        badge.Label("Number", "1", {.Size = 36, .Weight = Ui::Weight::Black}).Fill().Aligned(Anchor::Center);
+
+    // The VIP badge sits on the ring's shoulder, hidden at VIP level 0.
+    const Widget vip = badge.Child("Vip").Sized(36, 36).At(Anchor::TopRight, {-10, -10});
+    vip.Add<Ui::Image>();
+    vip.Host().Add<PlayerVipLevelDisplay>().ImageLink = vip;
+    return progress;
+}
+
+/// "350/1000" under the bars, and the ring round the badge.
+void AddExperience(Widget bars, Ref<Ui::Image> ring) {
+    const Widget row = bars.Row("Experience", 10);
+    row.Symbol(Icons::Star, 22, Palette::Sky);
+    LevelRing& display = row.Host().Add<LevelRing>();
+    display.Progress = std::move(ring);
+    display.TextLink = row.Label("Value", "0/0", Theme::Caption).Hugging().Tinted(Theme::Muted);
 }
 
 StatBar& AddStatBar(Widget column, std::string name, Ui::Icon icon, Color color, float height) {
@@ -154,10 +169,11 @@ void AddHeroStatus(Widget game, Player& hero) {
                               .Hugging()
                               .At(Anchor::TopLeft, {kBesideTheMap, Theme::Wide})
                               .Backed(Theme::Glass, kBadgeSize);
-    AddLevelBadge(status);
+    const Widget ring = AddLevelBadge(status);
     const Widget bars = status.Column("Bars", 4).Sized(kBarLength + 40, 0);
     hero.Health.StatDisplay = AddStatBar(bars, "Health", Icons::Health, Theme::Danger, 20);
     hero.stats.stamina.StatDisplay = AddStatBar(bars, "Stamina", Icons::Stamina, Theme::Accent, 14);
+    AddExperience(bars, ring);
     AddWantedStars(game);
 }
 

@@ -15,6 +15,7 @@
 #include "game/economy/shop/shop_info_panel.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/stat_view.h"
+#include "game/ui/effects/ui_sprite_color_base.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/garage/garage_manager.h"
@@ -464,6 +465,14 @@ void AddTurntable(Widget screen) {
     hint.Label("Label", "Drag to turn", Theme::Small).Hugging().Tinted(Theme::Muted);
 }
 
+/// Draws the eye to the shop now and then: a glint sweeps across the button.
+void AddShine(Widget button) {
+    button.Add<UIColorShine>().shineWidth = 0.12f;
+    ShineAnimation& sweep = button.Add<ShineAnimation>();
+    sweep.animCurve = Curve::Linear({{0, -0.3f}, {0.7f, 1.3f}, {4, 1.3f}});
+    sweep.animCurve.Outside = Curve::Wrap::Loop;
+}
+
 }  // namespace
 
 void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, const WeaponController& weapons) {
@@ -496,6 +505,7 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
     });
 
     const Widget open = game.Box("ShopButton", Theme::Glass).Sized(92, 92).At(Anchor::TopRight, {240, 172}).Clickable();
+    AddShine(open);
     open.Symbol(kStore, 52, Theme::Accent).At(Anchor::Center);
     open.KeyCap("B").At(Anchor::TopLeft, {-Theme::Tight, -Theme::Tight});
     open.Add<InputButton>(ControlNames::ShopName);

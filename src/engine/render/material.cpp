@@ -11,6 +11,19 @@ typename Map::mapped_type Lookup(const Map& values, std::string_view name, typen
 
 }  // namespace
 
+std::optional<Shader> FindShader(std::string_view name) {
+    static constexpr std::pair<std::string_view, Shader> kNamed[] = {
+        {"Lit", Shader::Lit},
+        {"Unlit", Shader::Unlit},
+        {"Water", Shader::Water},
+        {"Sky", Shader::Sky},
+        {"UISprite/UIColorShine", Shader::Shine},
+        {"PostEffect/Drawing_Crosshatch", Shader::Crosshatch},
+    };
+    const auto found = std::ranges::find(kNamed, name, &std::pair<std::string_view, Shader>::first);
+    return found == std::end(kNamed) ? std::nullopt : std::optional(found->second);
+}
+
 Color Material::GetColor(std::string_view name, Color fallback) const { return Lookup(colors, name, fallback); }
 
 float Material::GetFloat(std::string_view name, float fallback) const { return Lookup(floats, name, fallback); }

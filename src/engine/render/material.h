@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/color.h"
@@ -16,11 +17,16 @@ enum class Shader {
     Unlit,       ///< Vertex colour x colour x texture.
     Water,       ///< Lit, with ripples that drift with the texture offset, sky reflection and glints.
     Sky,         ///< Zenith and horizon x tint, the sun or moon, and stars x emission colour.
-    Shine,       ///< For interface graphics: a bright band at "_ShineLocation", "_ShineWidth" wide.
+    Shine,       ///< For interface graphics: a band at "_ShineLocation", "_ShineWidth" wide, "_EmissionGain" bright.
     Crosshatch,  ///< A full-screen pass: pen strokes "_Distortion" wide.
 };
 
 enum class Blend { Opaque, Alpha, Additive };
+
+/// The shader of that name, such as "Unlit" or "UISprite/ColorShine"; none for a name that no shader has.
+std::optional<Shader> FindShader(std::string_view name);
+/// Whether interface graphics can be drawn with it.
+constexpr bool DrawsInterface(Shader shader) { return shader == Shader::Unlit || shader == Shader::Shine; }
 
 /// The names that the shaders read.
 namespace Property {
@@ -33,6 +39,9 @@ inline constexpr std::string_view kEmissionMap = "_EmissionMap";
 inline constexpr std::string_view kGloss = "_Gloss";
 /// A blended surface shows only where its u is below this: a line that grows.
 inline constexpr std::string_view kProgress = "_Progress";
+inline constexpr std::string_view kShineLocation = "_ShineLocation";
+inline constexpr std::string_view kShineWidth = "_ShineWidth";
+inline constexpr std::string_view kEmissionGain = "_EmissionGain";
 inline constexpr std::string_view kZenith = "_Zenith";
 inline constexpr std::string_view kHorizon = "_Horizon";
 inline constexpr std::string_view kTint = "_Tint";

@@ -11,6 +11,7 @@
 #include "content/tables/layers.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/hero/rides.h"
+#include "content/templates/people/health_bar.h"
 #include "content/templates/people/ragdolls.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -364,6 +365,7 @@ void Build(Object& root, const NpcStyle& style) {
 
     auto& status = root.Add<HumanoidStatusNPC>();
     status.Faction = style.Side;
+    status.Health.StatDisplay = AddHealthBar(root, kHeight + 0.35f);
     status.Health.Setup(style.Health, style.Health);
     status.ExperienceForAKill = style.Experience;
     status.MainCollider = model.Get<Collider>();

@@ -90,7 +90,8 @@ void FramePainter::PaintFlat(const TriangleList& triangles, GLuint framebuffer, 
         if (!program.Use()) continue;
         program.Set("targetSize", Vec2(laidOutFor));
         program.Set("color", look.GetColor());
-        program.Set("shine", Vec2(look.GetFloat("_ShineLocation"), look.GetFloat("_ShineWidth")));
+        program.Set("shine", Vec3(look.GetFloat(Property::kShineLocation), look.GetFloat(Property::kShineWidth),
+                                  look.GetFloat(Property::kEmissionGain, 0.6f)));
         program.Set("covering", look.Blending == Blend::Additive ? 0.0f : 1.0f);
         resources.Bind(kMainUnit, batch.Texture.get());
         glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);

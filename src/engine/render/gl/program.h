@@ -22,6 +22,7 @@ public:
     // While in use. `uniform` is a literal.
     void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
     void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Color value) { glUniform4fv(Location(uniform), 1, &value.r); }
     void Set(std::string_view uniform, const Mat3& value) {

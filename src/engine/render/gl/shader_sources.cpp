@@ -214,14 +214,14 @@ void main() {
                                R"(
 uniform sampler2D mainTexture;
 uniform vec4 color;
-uniform vec2 shine;  // Location and width.
+uniform vec3 shine;  // Location, width and brightness.
 uniform float covering;
 
 void main() {
     vec4 surface = texture(mainTexture, vUv) * vTint * color;
 #ifdef SHINE
     float across = vWorld.x * 0.8 + vWorld.y * 0.2;
-    surface.rgb += 0.6 * max(1.0 - abs(across - shine.x) / max(shine.y, 1e-3), 0.0);
+    surface.rgb += shine.z * max(1.0 - abs(across - shine.x) / max(shine.y, 1e-3), 0.0);
 #endif
     result = vec4(surface.rgb, covering) * surface.a;
 }

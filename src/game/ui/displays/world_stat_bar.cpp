@@ -1,0 +1,47 @@
+#include "game/ui/displays/world_stat_bar.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/effects/world_text.h"
+
+namespace Game {
+
+void WorldStatBar::OnStart() {
+    if (!CamTrf) {
+        if (const Ref<Camera> camera = Camera::Main()) CamTrf = camera->Host();
+    }
+    if (!TextMesh) TextMesh = GetInChildren<WorldText>(Inactive::Include);
+    Children = Host().Children();
+    // A value set before the start found no children to hide.
+    isSetActive = Children.empty() || Children.front()->IsActiveSelf();
+    UpdateDisplayValue();
+}
+
+void WorldStatBar::UpdateDisplayValue() {
+    const bool shows = current > 0 && current < max;
+    SetStatBarActive(shows);
+    if (!shows) return;
+    percentage = current / max;
+    if (SpriteFrontTrf) {
+        const Vec3 scale = SpriteFrontTrf->LocalScale();
+        SpriteFrontTrf->SetLocalScale({percentage, scale.y, scale.z});
+    }
+    if (TextMesh) TextMesh->Text = fmt::format("{:.0f}{}", percentage * 100, ofHundredString);
+    FaceCamera();
+}
+
+void WorldStatBar::SetStatBarActive(bool active) {
+    if (active == isSetActive) return;
+    for (const Ref<Object>& child : Children) child->SetActive(active);
+    isSetActive = active;
+}
+
+// The camera moves every frame, the value seldom.
+void WorldStatBar::OnAfterAnimation() {
+    if (isSetActive) FaceCamera();
+}
+
+void WorldStatBar::FaceCamera() {
+    if (CamTrf) Host().SetRotation(CamTrf->Rotation());
+}
+
+}  // namespace Game
