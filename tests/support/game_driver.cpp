@@ -1,5 +1,7 @@
 #include "support/game_driver.h"
 
+#include "engine/online/adverts_local.h"
+
 namespace Testing {
 namespace {
 
@@ -19,6 +21,7 @@ GameDriver::GameDriver(LaunchOptions launchOptions) : options(std::move(launchOp
 
 void GameDriver::Launch() {
     session->Game.emplace(options.Seed);
+    Adverts::Local().SetFilling(options.Adverts);
     options.Start();
     RunFrames();
 }

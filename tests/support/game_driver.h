@@ -29,6 +29,9 @@ struct LaunchOptions {
     Int2 ScreenSize{1280, 720};
     int MemoryMegabytes = 8192;
     bool Debug = false;
+    /// Whether the local advert network has adverts to give. Without, every load fails as on a device that gets none,
+    /// so that no advert covers a test that is not about them.
+    bool Adverts = false;
     /// Runs at every launch. A test's own may write a save first, or begin somewhere else.
     std::function<void()> Start = Content::StartGame;
 };

@@ -1,3 +1,4 @@
+#include "content/scenes/front/ads_prefab.h"
 #include "content/scenes/persistent_managers.h"
 #include "engine/device/calendar.h"
 #include "engine/physics/rigidbody.h"
@@ -25,6 +26,7 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
         }
         if (beforeLoad) beforeLoad();
         Content::AddPersistentManagers(Scenes::Current());
+        Content::AddAdsPrefab(Scenes::Current());
         Scenes::Load("Environment");
     };
     GameDriver game(std::move(options));

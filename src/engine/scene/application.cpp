@@ -61,6 +61,7 @@ Application& Application::Current() {
 }
 
 void Application::Tick(float realSeconds) {
+    if (isSuspended) return TickSuspended(realSeconds);
     Lifecycle& lifecycle = Lifecycle::Current();
     SceneLoader::Current().Advance();
     theClock.BeginFrame(realSeconds);
@@ -80,6 +81,16 @@ void Application::Tick(float realSeconds) {
     RunPhase(&System::Draw);
     Detail::RoutineRunner::ResumeAtEndOfFrame();
     lifecycle.RunDestructions();
+    RunPhase(&System::EndFrame);
+}
+
+void Application::TickSuspended(float realSeconds) {
+    SceneLoader::Current().Advance();
+    theClock.BeginSuspendedFrame(realSeconds);
+    RunPhase(&System::BeginFrame);
+    RunPhase(&System::Settle);
+    RunPhase(&System::Draw);
+    Lifecycle::Current().RunDestructions();
     RunPhase(&System::EndFrame);
 }
 

@@ -27,6 +27,11 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsFocused() const { return isFocused; }
+    /// While something covers the game, such as a full-screen advert, there are no frame or step hooks, routines,
+    /// delayed calls or animation, and scaled time stands still whatever the time scale. Input, interface, sound,
+    /// drawing, storage and scene loading go on. It takes effect from the next frame.
+    void SetSuspended(bool suspended) { isSuspended = suspended; }
+    bool IsSuspended() const { return isSuspended; }
 
     /// Asks the owner to end the run after this frame.
     void RequestQuit() { quitRequested = true; }
@@ -38,12 +43,14 @@ private:
     friend void Detail::Install(std::unique_ptr<System> system);
 
     void RunPhysicsSteps();
+    void TickSuspended(float realSeconds);
     template <class... Args>
     void RunPhase(void (System::*phase)(Args...), Args... args);
 
     std::vector<std::unique_ptr<System>> systems;  ///< In order of creation.
     bool isPaused = false;
     bool isFocused = true;
+    bool isSuspended = false;
     bool quitRequested = false;
     bool ending = false;
 };

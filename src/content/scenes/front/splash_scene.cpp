@@ -1,3 +1,4 @@
+#include "content/scenes/front/ads_prefab.h"
 #include "content/screens/common.h"
 #include "game/core/flow/scene_switch_dravlock.h"
 
@@ -5,6 +6,7 @@ namespace Content {
 namespace {
 
 void Build(Scene& scene) {
+    AddAdsPrefab(scene);
     const Widget canvas = Widget::Canvas(scene.Add("Splash"));
     canvas.Add<SceneSwitch_Dravlock>().time = 2;
     AddNightBlue(canvas);

@@ -22,6 +22,13 @@ void Clock::BeginFrame(float realSeconds) {
     ++Frames;
 }
 
+void Clock::BeginSuspendedFrame(float realSeconds) {
+    RealDelta = realSeconds;
+    RealTime += realSeconds;
+    Delta = 0;
+    ++Frames;
+}
+
 bool Clock::BeginStep() {
     if (Scale == 0 || !HasReached(StepTime + Time::kPhysicsStep)) return false;
     StepTime += Time::kPhysicsStep;

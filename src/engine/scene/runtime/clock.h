@@ -7,6 +7,8 @@ namespace Engine {
 /// The state behind `Time`. Doubles, so that hours of play lose no precision.
 struct Clock {
     void BeginFrame(float realSeconds);
+    /// Real time goes on, the game's stands still.
+    void BeginSuspendedFrame(float realSeconds);
     /// Enters the next physics step if one is due.
     bool BeginStep();
     void EndStep() { InStep = false; }

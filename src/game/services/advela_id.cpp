@@ -1,0 +1,45 @@
+#include "game/services/advela_id.h"
+
+namespace Game {
+
+ADVelaID LiveAdvertUnits() {
+    return {
+        .SorelId = "hl-sorel-app-5820147",
+        .Sorel_Interstitial_ID = "hl-sorel-interstitial",
+        .Sorel_RewardedVideo = "hl-sorel-rewarded",
+        .AdvelaAPPID = "hl-advela-app-3391~0071",
+        .Intersitial = "hl-advela/interstitial/1104",
+        .SmallBanner_L_Medium_Ecpm = "hl-advela/banner-left-mid/1201",
+        .Small_banners_L_Low_Ecpm = "hl-advela/banner-left-low/1202",
+        .SmallBanner_R_Medium_Ecpm = "hl-advela/banner-right-mid/1203",
+        .Small_banners_R_Low_Ecpm = "hl-advela/banner-right-low/1204",
+        .MediumBanner_Medium_Ecpm = "hl-advela/rectangle-mid/1301",
+        .MediumBanner_Low_Ecpm = "hl-advela/rectangle-low/1302",
+        .RewardedVideo = "hl-advela/rewarded/1401",
+        .RewardedInt = "hl-advela/rewarded-interstitial/1501",
+    };
+}
+
+ADVelaID TestAdvertUnits() {
+    return {
+        .SorelId = "test-sorel-app-0000001",
+        .Sorel_Interstitial_ID = "test-sorel-interstitial",
+        .Sorel_RewardedVideo = "test-sorel-rewarded",
+        .AdvelaAPPID = "test-advela-app-0000~0000",
+        .Intersitial = "test-advela/interstitial/0104",
+        .SmallBanner_L_Medium_Ecpm = "test-advela/banner-left-mid/0201",
+        .Small_banners_L_Low_Ecpm = "test-advela/banner-left-low/0202",
+        .SmallBanner_R_Medium_Ecpm = "test-advela/banner-right-mid/0203",
+        .Small_banners_R_Low_Ecpm = "test-advela/banner-right-low/0204",
+        .MediumBanner_Medium_Ecpm = "test-advela/rectangle-mid/0301",
+        .MediumBanner_Low_Ecpm = "test-advela/rectangle-low/0302",
+        .RewardedVideo = "test-advela/rewarded/0401",
+        .RewardedInt = "test-advela/rewarded-interstitial/0501",
+    };
+}
+
+AppOpenUnits LiveAppOpenUnits() {
+    return {.HighAndMedium = "hl-advela/app-open-floor/1601", .AllPrice = "hl-advela/app-open-all/1602"};
+}
+
+}  // namespace Game

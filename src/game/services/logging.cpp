@@ -1,0 +1,12 @@
+#include "game/services/logging.h"
+
+#include "engine/base/log.h"
+#include "game/services/advela_ads_manager.h"
+
+namespace Game {
+
+void Logging::Log(std::string_view message) {
+    if (!*AdvelaAdsManager::Logs) Engine::Log::Info("{}", message);
+}
+
+}  // namespace Game
