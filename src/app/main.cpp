@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "content/scenes/start_game.h"
+#include "content/screens/common.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/desktop.h"
 #include "engine/render/drawing.h"
@@ -20,6 +21,7 @@ void Run(const App::Options& options) {
     desktop.DataFolder = std::filesystem::absolute(options.DataFolder);
     desktop.IsDebug = options.Debug;
     Window window(options.Window);
+    window.SetIcon(Content::kEmblemSide, Content::PaintEmblem());
 
     Application application(options.Seed);
     Storage::Open();

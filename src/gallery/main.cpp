@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "content/screens/common.h"
+#include "engine/render/drawing.h"
 #include "gallery/clip_strips.h"
 #include "gallery/screen_sheet.h"
 #include "gallery/sound_files.h"
@@ -52,6 +54,10 @@ int main(int argc, char** argv) try {
     screens->add_option("scene", scene, "Such as Menu")->required();
     screens->add_option("panels", panels, "Names of the panels to show in turn");
     screens->callback([&] { Gallery::WriteScreenSheet(file, scene, panels); });
+
+    CLI::App* icon = options.add_subcommand("icon", "Writes the game's icon");
+    icon->add_option("file", file, "The PNG file to write")->required();
+    icon->callback([&] { Engine::Picture{Engine::Int2(Content::kEmblemSide), Content::PaintEmblem()}.SavePng(file); });
 
     CLI11_PARSE(options, argc, argv);
 } catch (const std::exception& failure) {

@@ -8,8 +8,6 @@
 namespace Content {
 namespace {
 
-constexpr int kEmblemSide = 512;
-
 void PaintLighthouse(Painting& emblem) {
     constexpr Vec2 kLamp{256, 352};
     for (const float side : {-1.0f, 1.0f}) {
@@ -32,7 +30,9 @@ void PaintLighthouse(Painting& emblem) {
     emblem.Polygon({{214, 378}, {298, 378}, {256, 424}}, Palette::Coral);
 }
 
-Texture::Bytes PaintEmblem() {
+}  // namespace
+
+std::vector<std::uint8_t> PaintEmblem() {
     Painting emblem(kEmblemSide, kEmblemSide);
     emblem.Gradient(emblem.Whole(), Palette::Blue, Theme::Ink);
     PaintLighthouse(emblem);
@@ -45,8 +45,6 @@ Texture::Bytes PaintEmblem() {
     });
     return emblem.Bytes();
 }
-
-}  // namespace
 
 Widget AddEmblem(Widget parent, float size) {
     static const auto texture = std::make_shared<Texture>("Emblem", Int2(kEmblemSide), PaintEmblem);

@@ -32,6 +32,9 @@ Widget AddChoice(Widget row, const std::string& name, const std::string& caption
 
 /// The lighthouse emblem, `size` units across.
 Widget AddEmblem(Widget parent, float size);
+/// The lighthouse badge, as RGBA rows from the bottom up, `kEmblemSide` pixels square.
+std::vector<std::uint8_t> PaintEmblem();
+inline constexpr int kEmblemSide = 512;
 /// The game's name, with letters `size` units to the em.
 Widget AddWordmark(Widget parent, float size);
 /// Covers the screen with the deep blue of splash and loading.

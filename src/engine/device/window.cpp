@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/device/frame_pacer.h"
 #include "engine/device/hardware.h"
@@ -63,6 +64,19 @@ Window::Window(const WindowSettings& settings)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("the graphics driver does not offer OpenGL ES 3.0");
     MeasureScreen();
+}
+
+void Window::SetIcon(int side, std::span<const std::uint8_t> pixels) {
+    constexpr int kChannels = 4;
+    const std::size_t row = static_cast<std::size_t>(side) * kChannels;
+    if (side <= 0 || pixels.size() != row * side) throw std::invalid_argument("an icon needs side x side RGBA pixels");
+    std::vector<std::uint8_t> topDown(pixels.size());
+    for (int y = 0; y < side; ++y) std::ranges::copy(pixels.subspan((side - 1 - y) * row, row), &topDown[y * row]);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), side, side, 32, static_cast<int>(row),
+                                           SDL_PIXELFORMAT_ABGR8888),
+        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
 }
 
 void Window::Run(Application& application) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -27,6 +28,9 @@ class Window {
 public:
     /// Throws when there is no display or no usable GL.
     explicit Window(const WindowSettings& settings);
+
+    /// A square RGBA picture whose rows run from the bottom up, as a texture's do.
+    void SetIcon(int side, std::span<const std::uint8_t> pixels);
 
     /// Ticks the application at most 60 times a second until it quits, the window is closed or SIGTERM arrives.
     void Run(Application& application);
