@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/economy/powerups/power_up_time_status.h"
+#include "game/ui/displays/ui_descriptor.h"
 
 namespace Content {
 namespace {
@@ -31,9 +32,22 @@ Template StatusItem() {
     });
 }
 
+/// Opens beside what it describes; until then it waits under the screen.
+void AddTooltip(Widget game) {
+    constexpr Vec2 kSize{440, 120};
+    const Widget tooltip = game.Child("Tooltip").Sized(kSize.x, kSize.y).At(Anchor::Center);
+    UIDescriptor& descriptor = tooltip.Add<UIDescriptor>();
+    const Widget card = tooltip.Child("Card").Fill().Backed(Theme::Surface.WithAlpha(0.95f)).Hidden();
+    card.Shape("Edge", Ui::RoundedBox{.Radius = Theme::Radius, .Outline = 3}, Theme::Accent.WithAlpha(0.6f));
+    descriptor.Container = card;
+    descriptor.DescriptionText =
+        card.Label("Text", "", Theme::Small).Fill(Ui::Margins(Theme::Gap)).Aligned(Anchor::Center);
+}
+
 }  // namespace
 
 void AddPowerUpStatus(Widget game) {
+    AddTooltip(game);
     const Widget area =
         game.Child("PowerUps").Sized(kArea.x, kArea.y).At(Anchor::TopLeft, {kBesideTheMap, kUnderTheBars});
     const Widget panel = area.Box("Panel", Theme::Glass, Theme::Radius).Fill();

@@ -9,6 +9,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/power_up_items.h"
+#include "game/ui/displays/ui_descriptor.h"
 
 namespace Game {
 
@@ -50,8 +51,8 @@ void PowerUpTimeStatusItem::ShowDescription() {
     if (!ShowDescriptionOnClick || !currentPowerUp) return;
     const std::string text = fmt::format("{} ({:02}:{:02})", currentPowerUp->ShopVariables.Description,
                                          GetRemainingMinutes(), GetRemainingSeconds());
-    // TODO(ui): UIDescriptor::ShowInfo(text) over this item's rectangle for DescriptionShowedTime seconds.
-    Log::Info("{}", text);
+    if (const Ref<UIDescriptor> tooltip = UIDescriptor::InstanceIfAny())
+        tooltip->ShowInfo(*Get<Ui::Rectangle>(), text, DescriptionShowedTime);
 }
 
 void PowerUpTimeStatusPanel::OnCreate() {
