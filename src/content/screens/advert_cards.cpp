@@ -190,10 +190,13 @@ void AddAdvertCards(Object& root) {
 
 AdvertOverlays AddAdvertOverlays(Object& root) {
     const Widget canvas = Widget::Canvas(root.AddChild("AdsCanvas"), kOverlaySortOrder);
-    const Widget loading = canvas.Box("Loading", Theme::Ink.WithAlpha(0.88f), 0).Blocking();
+    const Widget loading = canvas.Box("Loading", Theme::Ink, 0).Blocking();
+    AddNightBlue(loading);
     const Widget column = loading.Column("Column", Theme::Wide).Hugging().At(Anchor::Center);
-    AddSpinner(column, 96);
-    column.Label("Label", "LOADING AD", Theme::Caption).Tinted(Theme::Muted).Hugging();
+    AddEmblem(column, 200);
+    const Widget status = column.Row("Status").Hugging();
+    AddSpinner(status, 36);
+    status.Label("Label", "LOADING AD", Theme::Caption).Tinted(Theme::Muted).Hugging();
     loading.Host().SetActive(false);
 
     const Widget message = canvas.Row("internetMsg", Theme::Gap).Hugging().At(Anchor::Bottom, {0, 3 * Theme::Margin});

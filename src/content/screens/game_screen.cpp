@@ -5,6 +5,7 @@
 #include "content/screens/common.h"
 #include "engine/animation/animator.h"
 #include "game/core/quality/waiting_panel_controller.h"
+#include "game/services/clear_of_banners.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
@@ -93,6 +94,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     AddHeadUpDisplay(game);
     AddCheatPanel(game);
     AddPause(canvas, screen, game, sounds);
+    game.Add<ClearOfBanners>();
     screen.WinPanel = AddResult(canvas, screen, game, true);
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);

@@ -13,6 +13,7 @@
 #include "game/core/session/debug_log.h"
 #include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/services/ads_shower.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
@@ -60,7 +61,7 @@ Routine PlayerDieManager::DeathRoutine() {
     EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(player().Position(), ClearAroundRadius);
     RessurectPlayer();
     co_await ShowMessage();
-    // TODO(services): show an interstitial advert.
+    ADsShower::ShowInterstital(false);
     deadEventTriggered = false;
 
     co_await FadeTo(0, 2 * FadeSpeed);

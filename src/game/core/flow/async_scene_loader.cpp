@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/ads_shower.h"
 
 namespace Game {
 namespace {
@@ -47,7 +48,7 @@ void AsyncSceneLoader::LoadScene(std::string scene) {
 
 Routine AsyncSceneLoader::Loading(std::string scene) {
     co_await Seconds{kWaitBeforeLoading};
-    // TODO(services): ask for an interstitial advert with its loading screen.
+    ADsShower::ShowInterstital(true);
     const std::shared_ptr<SceneRequest> request = BeginHeldLoad(scene);
     if (anim) anim->SetEnabled(false);
     while (!request->AllowActivation) {

@@ -6,6 +6,8 @@
 #include "engine/render/drawing.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/services/advela_ads_manager.h"
+#include "game/ui/menus/ui_menu.h"
 
 namespace Game::GameplayUtils {
 namespace {
@@ -29,7 +31,8 @@ void PauseGame() {
 void ResumeGame(bool showBanner) {
     SoundManager::Instance()->SetGameSoundMuted(false);
     Time::SetScale(lastPause->_currentTimeScale);
-    // TODO(services): with showBanner and no UIMenu, call AdvelaAdsManager's ShowBanner.
+    if (!showBanner || UIMenu::InstanceIfAny()) return;
+    if (const Ref<AdvelaAdsManager> ads = AdvelaAdsManager::Instance()) ads->ShowBanner();
 }
 
 void PerformScreenshot(int superSize) {

@@ -9,6 +9,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/ads_shower.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -183,7 +184,7 @@ void DropRewardPanel::FreeGems() {
 void DropRewardPanel::ShowAd() {
     Resume();
     if (dropBox) dropBox->SetActive(false);
-    // TODO(services): ADsShower::ShowInterstital(false), an interstitial advert without the overlay.
+    ADsShower::ShowInterstital(false);
     Close();
 }
 

@@ -1,10 +1,11 @@
 #include "game/economy/shop/on_enable_shop.h"
+#include "game/services/ads_shower.h"
 
 namespace Game {
 
 void OnEnableShop::OnEnable() {
     if (HUDCanvas) HUDCanvas->SetActive(false);
-    // TODO(services): show an interstitial advert (ADsShower::ShowInterstital).
+    ADsShower::ShowInterstital(false);
 }
 
 void OnEnableShop::OnDisable() {

@@ -10,6 +10,7 @@
 #include "game/core/session/gameplay_utils.h"
 #include "game/economy/items/game_item.h"
 #include "game/missions/universal_reward.h"
+#include "game/services/advela_ads_manager.h"
 #include "game/ui/menus/back_button.h"
 
 namespace Game {
@@ -74,7 +75,7 @@ void QwestCompletePanel::OnFrame() {
 
 void QwestCompletePanel::HideQwestInfo() {
     StartRoutine(Hide());
-    // TODO(services): show the small banners.
+    if (const Ref<AdvelaAdsManager> ads = AdvelaAdsManager::Instance()) ads->ShowBanner();
 }
 
 Routine QwestCompletePanel::Hide() {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
 #include "game/core/profile/base_profile.h"
+#include "game/services/advela_ads_manager.h"
 
 namespace Game {
 namespace {
@@ -13,6 +14,16 @@ void SetOpen(Animator& panel, bool open) {
 }
 
 }  // namespace
+
+void MenuPanelManager::OnEnable() {
+    const Ref<AdvelaAdsManager> ads = AdvelaAdsManager::Instance();
+    if (!ads) return;
+    if (isShop) {
+        ads->HideBanner();
+    } else {
+        ads->ShowBanner();
+    }
+}
 
 void MenuPanelManager::OnStart() {
     if (FirstOpen && !currentPanelAnimator) OpenPanel(FirstOpen);

@@ -29,10 +29,11 @@ public:
     void ExitApplication();
     void PrivacyPolicy();
 
-    // TODO(services): FreeCashWatchVedio and FreeGemsWatchVedio start a rewarded advert and set their request flags;
-    // on enable, a shop's manager hides the banner and any other shows it.
+    // TODO(services): FreeCashWatchVedio and FreeGemsWatchVedio start a rewarded advert and set their request flags.
 
 private:
+    /// A shop's manager hides the small banners, any other shows them.
+    void OnEnable() override;
     void OnStart() override;
     void CloseCurrentPanel();
     void Show(Ref<Animator> panel, bool open);

@@ -3,6 +3,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/services/advela_ads_manager.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -18,12 +19,13 @@ void ChooseWeaponPanel::OpenPanel() {
     if (!CanOpen()) return;
     Host().SetActive(true);
     UIGame::Instance()->Pause();
-    // TODO(services): the banner advert hides while the panel shows, and comes back when it closes.
+    if (const Ref<AdvelaAdsManager> ads = AdvelaAdsManager::Instance()) ads->HideBanner();
 }
 
 void ChooseWeaponPanel::ClosePanel() {
     Host().SetActive(false);
     UIGame::Instance()->Resume();
+    if (const Ref<AdvelaAdsManager> ads = AdvelaAdsManager::Instance()) ads->ShowBanner();
 }
 
 }  // namespace Game
