@@ -126,6 +126,12 @@ TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled
     ASSERT_EQ(wheel.RewardCount(), 12);
     EXPECT_EQ(wheel.Caption()->Value, FortuneWheel::kSpinAndWin);
     game.Screenshot("wheel-resting");
+    for (const auto& [size, name] : {std::pair{Int2{960, 720}, "4-3"}, {Int2{1680, 720}, "21-9"}}) {
+        game.Resize(size);
+        game.RunFrames(2);
+        game.Screenshot(fmt::format("wheel-{}", name));
+    }
+    game.Resize({1280, 720});
 
     int thousands = 0;
     for (int spin = 0; spin < 40 && thousands < 2; ++spin) {
