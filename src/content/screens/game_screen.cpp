@@ -2,6 +2,7 @@
 
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
+#include "content/screens/character_screen.h"
 #include "content/screens/common.h"
 #include "engine/animation/animator.h"
 #include "game/core/quality/waiting_panel_controller.h"
@@ -99,6 +100,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);
     AddYesNoDialog(root.AddChild("Dialogs"));
+    AddCongratulatePanel(root.AddChild("Congratulation"));
 }
 
 }  // namespace Content

@@ -1,7 +1,9 @@
 #include "content/screens/main_menu.h"
 
+#include "content/screens/character_screen.h"
 #include "content/screens/common.h"
 #include "content/screens/fortune_wheel_panel.h"
+#include "content/screens/level_list.h"
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "game/core/flow/async_scene_loader.h"
@@ -28,11 +30,12 @@ struct GameMode {
     Ui::Icon Icon;
     Emphasis Look = Emphasis::Floating;
     bool IsTutorial = false;
+    bool ByLevels = false;  ///< Opens the list of levels, where the level chosen starts the mode.
 };
 
 constexpr GameMode kModes[] = {
     {"OpenWorld", "Open world", "Roam the whole island freely", Icons::World, Emphasis::Main},
-    {"Career", "Career", "Earn the city's trust, job by job", Icons::Career},
+    {"Career", "Career", "Earn the city's trust, job by job", Icons::Career, Emphasis::Floating, false, true},
     {"Tutorial", "Tutorial", "Learn to run, climb, swing and fly", Icons::Tutorial, Emphasis::Floating, true},
 };
 
@@ -51,7 +54,7 @@ private:
     std::string mode;
 };
 
-void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu) {
+void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu, Widget levels) {
     const Widget button = column.Button(mode.Name, mode.Title, mode.Look, mode.Icon).Sized(0, 124);
     const Color ink = button.Find("Label").Hidden().Get<Ui::Text>().Color;
     button.Find("Icon").Sized(64, 64);
@@ -61,6 +64,10 @@ void AddModeButton(Widget column, const GameMode& mode, UIMenu& menu) {
     words.Label("Pitch", mode.Pitch, Theme::Small).Tinted(ink.WithAlpha(0.75f));
     button.Symbol(Icons::Next, 44, ink.WithAlpha(0.7f));
 
+    if (mode.ByLevels) {
+        Opening(button, *menu.PanelManager, levels);
+        return;
+    }
     button.OnClick(&menu, [&menu, &mode] {
         GlobalContants->loadTutorial = mode.IsTutorial;
         menu.PanelManager->OpenPanel(menu.LoadingPanel);
@@ -96,18 +103,26 @@ Widget AddTool(Widget row, std::string name, std::string caption, Ui::Icon icon)
     return button;
 }
 
-void AddHome(Widget home, UIMenu& menu, Widget settings, Widget credits, MainMenuSwitcher& backdrop) {
+struct MenuPanels {
+    Widget Settings, Credits, Levels;
+};
+
+void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitcher& backdrop) {
     const Widget column = home.Column("Column").Sized(kColumnWidth, 0).At(Anchor::Left, {kColumnInset, 0});
     AddEmblem(column.Row("Badge"), 132);
     AddWordmark(column, 82);
     column.Label("Motto", "ONE HERO. ONE ISLAND. NO LIMITS.", Theme::Caption).Shadowed();
     column.Space(Theme::Gap);
-    for (const GameMode& mode : kModes) AddModeButton(column, mode, menu);
+    for (const GameMode& mode : kModes) AddModeButton(column, mode, menu, panels.Levels);
     AddTimeOfDay(column, backdrop);
 
     const Widget tools = column.Row("Tools");
-    Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, settings);
-    Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, credits);
+    AddTool(tools, "OpenCharacters", "Hero", Icons::Person).OnClick(&menu, [&menu, home] {
+        home.Host().SetActive(false);
+        menu.PanelManager->OpenCharacterSelection();
+    });
+    Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, panels.Settings);
+    Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, panels.Credits);
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
@@ -129,7 +144,7 @@ void AddSaveConversion(Widget canvas) {
 
 }  // namespace
 
-void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop) {
+void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop, Object& showcase) {
     const Widget canvas = Widget::Canvas(root.AddChild("Canvas"), Theme::Menu);
     const Ui::RoundedBox fade{
         .Start = Theme::Ink.WithAlpha(0.85f), .End = Theme::Ink.WithAlpha(0), .Gradient = Ui::Horizontal};
@@ -141,8 +156,9 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     const Widget home = canvas.Panel("Home", Colors::Clear);
     const Widget settings = canvas.Panel("Settings", Theme::Scrim.WithAlpha(0.3f));
     const Widget credits = canvas.Panel("Credits", Theme::Scrim.WithAlpha(0.3f));
+    const Widget levels = canvas.Panel("Levels", Theme::Scrim.WithAlpha(0.3f));
     panels.FirstOpen = home;
-    canvas.Get<MenuPreSetter>().LevelsPanel = home;
+    canvas.Get<MenuPreSetter>().LevelsPanel = levels;
 
     UIMenu& menu = canvas.Add<UIMenu>();
     menu.PanelManager = panels;
@@ -152,14 +168,17 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     menu.SceneController = canvas.Add<LoadSceneController>();
     menu.SceneController->Delay = 0.5f;
 
-    AddHome(home, menu, settings, credits, backdrop);
+    AddHome(home, menu, {settings, credits, levels}, backdrop);
     FortuneWheel& wheel = AddFortuneWheel(canvas, home);
     const Widget openWheel = AddTool(home.Find("Tools"), "OpenWheel", "Wheel", kWheel);
     openWheel.OnClick(&wheel, &FortuneWheel::OpenSpinPanel).Host().SetSiblingIndex(0);
+    AddLevelList(levels, panels, home, menu.LoadingPanel->Host());
+    AddCharacterSelection(canvas, showcase, panels, home);
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
     AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
     AddSaveConversion(canvas);
     AddYesNoDialog(root.AddChild("Dialogs"));
+    AddCongratulatePanel(root.AddChild("Congratulation"));
 }
 
 }  // namespace Content

@@ -9,8 +9,9 @@ class MainMenuSwitcher;
 
 namespace Content {
 
-/// Builds "Canvas" and "Dialogs" below `root`. Choosing day or night changes the view behind through `backdrop`.
-void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop);
+/// Builds "Canvas" and "Dialogs" below `root`. Choosing day or night changes the view behind through `backdrop`; the
+/// character selection shows `showcase`.
+void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& backdrop, Object& showcase);
 
 /// Returns the panel, which carries the `AsyncSceneLoader`'s bar; the loader itself goes on the canvas.
 Widget AddLoadingPanel(Widget canvas);

@@ -100,6 +100,8 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
         game.Click(time);
         game.Screenshot("menu-" + time);
         game.Click(mode);
+        // The career begins at a level of its list.
+        if (mode == "Career") game.Click("Levels/Level 1");
         game.Wait(4.5s);
         game.Screenshot("loading");
         EXPECT_FALSE(Scenes::IsLoading());
@@ -171,7 +173,7 @@ TEST(Launch, ProgressSurvivesARestartUntilANewGameIsBegun) {
         return std::tuple(PlayerInfoManager::Money(), PlayerInfoManager::Gems(), PlayerInfoManager::Level());
     };
     GameDriver game = InMenu();
-    EnterCity(game, "Career");
+    EnterCity(game, "OpenWorld");
     PlayerInfoManager::SetMoney(900);
     PlayerInfoManager::SetGems(40);
     PlayerInfoManager::SetLevel(3);

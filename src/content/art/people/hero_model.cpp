@@ -228,15 +228,6 @@ void AddJetPack(Outfit& outfit) {
     AddBeacon(hero, Spine2, {0, 1.41f, -0.192f}, Yaw(180), 0.04f, kSuit);
 }
 
-const Outfit& HeroOutfit() {
-    static const Outfit outfit = [] {
-        Outfit hero;
-        for (const auto add : {AddTrunk, AddLimbs, AddHead, AddGauntlet, AddJetPack}) add(hero);
-        return hero;
-    }();
-    return outfit;
-}
-
 /// Where accessories hang, in the model's space at rest.
 struct Attachment {
     Ref<Object> StuffHelper::*Placeholder;
@@ -278,6 +269,15 @@ const PartRenderer kPartRenderers[] = {
 };
 
 }  // namespace
+
+const Outfit& HeroOutfit() {
+    static const Outfit outfit = [] {
+        Outfit hero;
+        for (const auto add : {AddTrunk, AddLimbs, AddHead, AddGauntlet, AddJetPack}) add(hero);
+        return hero;
+    }();
+    return outfit;
+}
 
 MeshPtr HeroPartMesh(SkinSlot slot) {
     static OutfitMeshes meshes(HeroOutfit);

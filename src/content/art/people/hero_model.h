@@ -9,6 +9,8 @@ class StuffHelper;
 
 namespace Content {
 
+struct Outfit;
+
 /// Adds the skeleton, the hero's skin as one child for each part of the body that clothes can replace (the jet pack
 /// is part of "Body"; its wings are not), and a `StuffHelper` that knows those parts and where accessories hang.
 Skeleton AddHeroModel(Object& model);
@@ -20,5 +22,7 @@ Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(S
 /// The mesh of one part of the hero's suit, for `SkinSlot::Head` to `SkinSlot::Foots`.
 MeshPtr HeroPartMesh(SkinSlot slot);
 std::vector<MaterialPtr> HeroMaterials();
+/// The hero's suit, part by part.
+const Outfit& HeroOutfit();
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "content/art/kit/shape.h"
 #include "content/content.h"
@@ -20,6 +21,11 @@ struct Outfit {
     /// Empty for a slot that is no part of the body's mesh.
     const Layers* PartOf(SkinSlot slot) const;
 };
+
+/// One mesh of all the given parts, as a single piece of clothing that covers them.
+MeshPtr WholeOutfitMesh(const Outfit& outfit, std::span<const SkinSlot> slots);
+/// The same outfit with each colour of `from` painted as the colour at the same place in `to`.
+Outfit Repainted(const Outfit& outfit, std::span<const Color> from, std::span<const Color> to);
 
 /// Makes each part's mesh once, on first use.
 class OutfitMeshes {

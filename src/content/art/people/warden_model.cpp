@@ -164,15 +164,6 @@ void AddCollar(Outfit& warden) {
         BoundTo(Spine2, Extrusion(collar, 0.03f, kCoat.Shaded(0.85f), 0.01f).Move({0, 1.51f, -0.11f})));
 }
 
-const Outfit& WardenOutfit() {
-    static const Outfit outfit = [] {
-        Outfit warden;
-        for (const auto add : {AddTrunk, AddLimbs, AddHead, AddCollar}) add(warden);
-        return warden;
-    }();
-    return outfit;
-}
-
 MeshPtr WardenPartMesh(SkinSlot slot) {
     static OutfitMeshes meshes(WardenOutfit);
     return meshes(slot);
@@ -228,6 +219,15 @@ void AddCape(const Skeleton& skeleton, StuffHelper& stuff) {
 }
 
 }  // namespace
+
+const Outfit& WardenOutfit() {
+    static const Outfit outfit = [] {
+        Outfit warden;
+        for (const auto add : {AddTrunk, AddLimbs, AddHead, AddCollar}) add(warden);
+        return warden;
+    }();
+    return outfit;
+}
 
 Skeleton AddWardenModel(Object& model) {
     const Skeleton skeleton = AddPersonModel(model, WardenPartMesh, {HeroCloth(), HeroArmour(), LuminousMaterial()});

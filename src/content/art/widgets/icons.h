@@ -18,12 +18,14 @@ inline constexpr Engine::Ui::Icon Failure{0xEAC2};   // heart_broken
 inline constexpr Engine::Ui::Icon Gem{0xEAD5};       // diamond
 inline constexpr Engine::Ui::Icon Health{0xE87D};    // favorite
 inline constexpr Engine::Ui::Icon Home{0xE88A};      // home
+inline constexpr Engine::Ui::Icon Lock{0xE897};      // lock
 inline constexpr Engine::Ui::Icon Money{0xEF63};     // payments
 inline constexpr Engine::Ui::Icon Music{0xE405};     // music_note
 inline constexpr Engine::Ui::Icon MusicOff{0xE440};  // music_off
 inline constexpr Engine::Ui::Icon Next{0xE5CC};      // chevron_right
 inline constexpr Engine::Ui::Icon Night{0xEA46};     // nights_stay
 inline constexpr Engine::Ui::Icon Pause{0xE034};     // pause
+inline constexpr Engine::Ui::Icon Person{0xE7FD};    // person
 inline constexpr Engine::Ui::Icon Play{0xE037};      // play_arrow
 inline constexpr Engine::Ui::Icon Restart{0xF053};   // restart_alt
 inline constexpr Engine::Ui::Icon Settings{0xE8B8};  // settings
@@ -32,6 +34,7 @@ inline constexpr Engine::Ui::Icon SoundOff{0xE04F};  // volume_off
 inline constexpr Engine::Ui::Icon Speed{0xE9E4};     // speed
 inline constexpr Engine::Ui::Icon Stamina{0xEA0B};   // bolt
 inline constexpr Engine::Ui::Icon Star{0xE838};      // star
+inline constexpr Engine::Ui::Icon Upgrade{0xE8E5};   // trending_up
 inline constexpr Engine::Ui::Icon Trophy{0xEA23};    // emoji_events
 inline constexpr Engine::Ui::Icon Tutorial{0xE80C};  // school
 inline constexpr Engine::Ui::Icon View{0xE8F4};      // visibility

@@ -8,6 +8,7 @@
 #include "content/tables/characters.h"
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
+#include "content/tables/outfits.h"
 #include "content/templates/people/ragdolls.h"
 #include "content/templates/pickups/pickups.h"
 #include "content/templates/weapons/guns.h"
@@ -56,6 +57,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
+    shop.Skins = AddOutfitItems(catalogue.Host());
     AddPickUpManager(scene);
     AddDailyBonusPanel(game.Parent(), catalogue.Host());
     AddDropRewardPanel(game.Parent());

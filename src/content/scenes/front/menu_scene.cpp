@@ -1,5 +1,6 @@
 #include "content/scenes/front/backdrop.h"
 #include "content/scenes/persistent_managers.h"
+#include "content/screens/character_screen.h"
 #include "content/screens/main_menu.h"
 #include "game/core/audio/local_sound_manager.h"
 #include "game/core/flow/load_scene_controller.h"
@@ -14,7 +15,8 @@ namespace {
 void Build(Scene& scene) {
     AddPersistentManagers(scene);
     MainMenuSwitcher& backdrop = AddBackdrop(scene, QualityManager::QualityLevel());
-    AddMainMenu(scene.Add("UI"), *scene.Get<LocalSoundManager>(), backdrop);
+    Object& showcase = AddShowcase(scene);
+    AddMainMenu(scene.Add("UI"), *scene.Get<LocalSoundManager>(), backdrop, showcase);
 
     Object& gate = scene.Add("Benchmark Gate");
     gate.Add<LoadSceneController>().SceneToLoad = Constants::Scenes::PerformanceDetecting;

@@ -6,6 +6,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
+#include "game/economy/characters/character_selection.h"
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr auto BIKeysArrayName = "BoughtItemsKeys";
 constexpr auto BIValuesArrayName = "BoughtItemsValues";
 constexpr auto GemsPrefix = "Gems";
-constexpr auto kSelectedCharacterKey = "CharacterSelected";
 constexpr auto kPreviewRoom = "ShopRoom";
 
 /// How many of each item the player owns, by ID. It is stored as two arrays.
@@ -105,8 +105,7 @@ void ShopManager::LoadPreviewRoom() {
 /// A character chosen in the menu wears its outfit, even one owned from an earlier choice.
 void ShopManager::DressSelectedCharacter() {
     if (Skins.empty()) return;
-    const int stored = Storage::GetInt(kSelectedCharacterKey, 0);
-    const Ref<GameItemClothes> outfit = Skins[std::clamp<std::size_t>(stored, 0, Skins.size() - 1)];
+    const Ref<GameItemClothes> outfit = Skins[CharacterSelection::SelectedCharacter(static_cast<int>(Skins.size()))];
     if (!outfit) return;
     if (!BoughtAlredy(*outfit)) {
         Give(*outfit, true);

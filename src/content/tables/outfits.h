@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/content.h"
+#include "game/economy/characters/character_selection.h"
+#include "game/economy/items/game_item.h"
+
+namespace Game {
+class GameItemClothes;
+}
+
+namespace Content {
+
+/// The characters of the menu's selection screen. Each is an outfit that the hero wears in the city.
+struct CharacterLook {
+    const char* Name;
+    int Price;  ///< Coins; the first is free.
+    int Item;   ///< The outfit's item. Saved games hold it, so it never changes.
+};
+
+std::span<const CharacterLook> CharacterLooks();
+/// What the menu's showcase wears for each.
+std::vector<CharacterSkin> CharacterSkins();
+/// The body's parts that an outfit covers: all but the head and the face.
+std::span<const SkinSlot> OutfitSlots();
+
+/// Adds the outfits to the catalogue, and returns them by the character's number.
+std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue);
+
+}  // namespace Content
