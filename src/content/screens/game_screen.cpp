@@ -4,6 +4,7 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/character_screen.h"
 #include "content/screens/common.h"
+#include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
 #include "game/core/quality/waiting_panel_controller.h"
 #include "game/services/clear_of_banners.h"
@@ -96,6 +97,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     AddCheatPanel(game);
     AddPause(canvas, screen, game, sounds);
     game.Add<ClearOfBanners>();
+    AddUpgradeScreen(canvas, *screen.PanelManager, game);
     screen.WinPanel = AddResult(canvas, screen, game, true);
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);

@@ -1,5 +1,7 @@
 #include "content/screens/shop_screen.h"
 
+#include "content/tables/upgrades.h"
+
 #include "engine/ui/controls/scroll_view.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
@@ -174,27 +176,7 @@ Template StatRowTemplate() {
     });
 }
 
-Ref<StatIconList> StatNames() {
-    return DataAsset::Shared<StatIconList>("ShopStatNames", [](StatIconList& list) {
-        constexpr std::pair<StatsList, const char*> kNames[] = {
-            {StatsList::Health, "Health"},
-            {StatsList::HealthRegeneration, "Healing"},
-            {StatsList::Stamina, "Stamina"},
-            {StatsList::StaminaRegeneration, "Recovery"},
-            {StatsList::DrivingMaxSpeed, "Top speed"},
-            {StatsList::CarAcceleration, "Acceleration"},
-            {StatsList::MeleeWeaponDamage, "Melee damage"},
-            {StatsList::MeleeWeaponAttackSpeed, "Melee speed"},
-            {StatsList::ScatterBullets, "Spread"},
-            {StatsList::SuperFlySpeedMult, "Flight speed"},
-            {StatsList::ExplosionDamageMult, "Blast damage"},
-            {StatsList::BulletsDefence, "Bullet armour"},
-            {StatsList::EnergyDefence, "Energy armour"},
-            {StatsList::ExplosionsDefence, "Blast armour"},
-        };
-        for (const auto& [stat, name] : kNames) list.Add({Icons::Star, stat, name});
-    });
-}
+Ref<StatIconList> StatNames() { return StatIcons(); }
 
 Widget AddPurse(Widget screen) {
     const Widget purse = screen.Row("Purse", Theme::Gap).Hugging().At(Anchor::TopRight, {Theme::Margin, 40});

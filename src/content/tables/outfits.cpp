@@ -12,7 +12,7 @@ namespace {
 constexpr int kHeadingId = 800;
 
 constexpr CharacterLook kLooks[] = {
-    {"Skyline", 0, 801},
+    {"Skyline", 0, 903},
     {"Warden", 2500, 802},
     {"Nightjar", 6000, 803},
 };
@@ -60,15 +60,15 @@ std::vector<CharacterSkin> CharacterSkins() {
     return skins;
 }
 
-std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue) {
+std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue, Ref<GameItemClothes> ownSuit) {
     Object& category = catalogue.AddChild("Outfits");
     GameItem& heading = category.Add<GameItem>();
     heading.ID = kHeadingId;
     heading.Type = ItemsTypes::Clothes;
     heading.ShopVariables = {.Name = "Outfits", .isDivision = true};
 
-    std::vector<Ref<GameItemClothes>> outfits;
-    for (std::size_t character = 0; character < std::size(kLooks); ++character) {
+    std::vector<Ref<GameItemClothes>> outfits{ownSuit};
+    for (std::size_t character = 1; character < std::size(kLooks); ++character) {
         const CharacterLook& look = kLooks[character];
         GameItemClothes& outfit = category.AddChild(look.Name).Add<GameItemClothes>();
         outfit.ID = look.Item;

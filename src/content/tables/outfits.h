@@ -23,7 +23,8 @@ std::vector<CharacterSkin> CharacterSkins();
 /// The body's parts that an outfit covers: all but the head and the face.
 std::span<const SkinSlot> OutfitSlots();
 
-/// Adds the outfits to the catalogue, and returns them by the character's number.
-std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue);
+/// Adds the outfits to the catalogue, and returns them by the character's number. The first character wears the
+/// hero's own suit, which `ownSuit` stands for: its parts stay apart, so that clothes can still replace each.
+std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue, Ref<GameItemClothes> ownSuit);
 
 }  // namespace Content

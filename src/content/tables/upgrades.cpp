@@ -34,7 +34,38 @@ const StatsMas kStats[] = {
     {"Special III", SpecialStat3, kStrongGain},
 };
 
+/// Symbols of the Material Icons font.
+constexpr std::pair<StatsList, Ui::Icon> kIcons[] = {
+    {Health, Ui::Icon{0xE87D}},                     // favorite
+    {HealthRegeneration, Ui::Icon{0xE3F3}},         // healing
+    {Stamina, Ui::Icon{0xEA0B}},                    // bolt
+    {StaminaRegeneration, Ui::Icon{0xE1A3}},        // battery_charging_full
+    {DrivingMaxSpeed, Ui::Icon{0xE9E4}},            // speed
+    {CarAcceleration, Ui::Icon{0xE531}},            // directions_car
+    {MeleeWeaponDamage, Ui::Icon{0xEB43}},          // fitness_center
+    {MeleeWeaponAttackSpeed, Ui::Icon{0xE425}},     // timer
+    {ScatterBullets, Ui::Icon{0xE1B3}},             // gps_fixed
+    {SpecialWeaponDamage, Ui::Icon{0xE3E7}},        // flash_on
+    {SpecialWeaponStaminaCost, Ui::Icon{0xE932}},   // offline_bolt
+    {SuperFlySpeedMult, Ui::Icon{0xE539}},          // flight
+    {SuperFlySprintStaminaCost, Ui::Icon{0xE8E3}},  // trending_down
+    {ExplosionDamageMult, Ui::Icon{0xE80E}},        // whatshot
+    {ExplosionForceMult, Ui::Icon{0xE3A8}},         // flare
+    {BulletsDefence, Ui::Icon{0xE32A}},             // security
+    {EnergyDefence, Ui::Icon{0xE8E8}},              // verified_user
+    {ExplosionsDefence, Ui::Icon{0xE32A}},          // security
+};
+
 }  // namespace
+
+Ref<StatIconList> StatIcons() {
+    return DataAsset::Shared<StatIconList>("StatIcons", [](StatIconList& list) {
+        for (const auto& [stat, icon] : kIcons) {
+            const auto entry = std::ranges::find(kStats, stat, &StatsMas::stat);
+            list.Add({icon, stat, entry->name});
+        }
+    });
+}
 
 Ref<UpgradeList> Upgrades() {
     return DataAsset::Shared<UpgradeList>("UpgradeList", [](UpgradeList& list) {

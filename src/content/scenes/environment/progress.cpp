@@ -57,12 +57,14 @@ void AddEconomy(Scene& scene, Widget game) {
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
-    shop.Skins = AddOutfitItems(catalogue.Host());
     AddPickUpManager(scene);
     AddDailyBonusPanel(game.Parent(), catalogue.Host());
     AddDropRewardPanel(game.Parent());
-    scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses =
-        AddHeroSuit(catalogue.Host());
+    const std::vector<Ref<GameItemClothes>> suit = AddHeroSuit(catalogue.Host());
+    scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses = suit;
+    const auto body = std::ranges::find_if(
+        suit, [](const Ref<GameItemClothes>& piece) { return piece->PrimarySlot() == SkinSlot::Body; });
+    shop.Skins = AddOutfitItems(catalogue.Host(), *body);
     shop.SetCreationOrder(kAfterTheHero);
 }
 

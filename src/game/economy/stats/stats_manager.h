@@ -51,6 +51,4 @@ private:
     static inline Ref<StatsManager> instance;
 };
 
-// TODO(economy): the upgrade screen (UpgradeManager, UpgradeElement) and the stats' icons.
-
 }  // namespace Game
