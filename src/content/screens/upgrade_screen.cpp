@@ -6,8 +6,8 @@
 #include "engine/serial/enum_names.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/stats/upgrade_manager.h"
+#include "game/ui/displays/player_info_display.h"
 #include "game/ui/menus/menu_panel_manager.h"
-#include "game/ui/screen/level_uped_button.h"
 
 namespace Content {
 namespace {
