@@ -4,11 +4,14 @@
 #include "content/city/city_maps.h"
 #include "content/screens/common.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
+#include "game/ui/map/draw_map_path.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
@@ -22,6 +25,7 @@ namespace {
 constexpr int kIconPixels = 128;
 constexpr int kMapPixels = 768;       ///< Of the camera's picture, for both maps.
 constexpr float kMapDepth = -60;      ///< Metres: below the streets, the sea floor and the metro's halls.
+constexpr float kRouteWidth = 6;      ///< Metres.
 constexpr float kCameraHeight = 400;  ///< Metres above the ground; the camera sees down to the picture.
 constexpr float kCornerSide = 300;    ///< Interface units across the corner map.
 constexpr float kFullSide = 900;      ///< The full map is square, as the taps' sums assume.
@@ -174,6 +178,10 @@ void AddMapMarks(MiniMap& map, Object& root) {
     // Hidden until a tap sets it; it rides the corner map's rim while it is far.
     Object& waypoint = root.AddChild("UserMark", {0, kMapDepth, 0});
     AddMapMark(waypoint, MapIcon::Waypoint);
+    // Its route starts on the streets above the picture.
+    Object& route = waypoint.AddChild("Route", {0, -kMapDepth, 0});
+    route.Add<NavAgent>().SetEnabled(false);
+    route.Add<DrawMapPath>().LineWidth = kRouteWidth;
     waypoint.SetActive(false);
     map.UserMark = waypoint;
     map.PlayerMark =
@@ -209,6 +217,18 @@ MarkForMiniMap& StyleMapMark(MarkForMiniMap& mark, MapIcon icon) {
         mark.ArrowScale = style.ArrowScale;
     }
     return mark;
+}
+
+LineRenderer& AddRouteLine(Object& parent) {
+    // Just above the picture and below every icon; the route's points are the streets' own, as seen from above.
+    constexpr float kAbovePicture = 0.8f;
+    Object& object = parent.AddChild("Route Line", {0, kMapDepth + kAbovePicture, 0});
+    object.SetLayer(Layer::MiniMap);
+    static const MaterialPtr material = std::make_shared<Material>(Shader::Unlit);
+    LineRenderer& line = object.Add<LineRenderer>(material, kRouteWidth);
+    line.UsesWorldSpace = false;
+    line.StartColor = line.EndColor = Theme::Accent;
+    return line;
 }
 
 MarkForMiniMap& AddMapMark(Object& owner, MapIcon icon) { return StyleMapMark(owner.Add<MarkForMiniMap>(), icon); }

@@ -3,6 +3,9 @@
 #include "content/art/widgets/widget.h"
 #include "engine/render/material.h"
 
+namespace Engine {
+class LineRenderer;
+}
 namespace Game {
 class MarkForMiniMap;
 class MiniMap;
@@ -18,6 +21,9 @@ TexturePtr MapIconPicture(MapIcon icon);
 
 /// The map's camera and picture under the city, the corner map in the game panel and the full map's panel.
 MiniMap& AddMiniMap(Scene& scene, Widget game);
+
+/// The line of the waypoint's route, which only the map's camera sees, lying on the map's picture.
+LineRenderer& AddRouteLine(Object& parent);
 
 /// Gives a mark the look of its kind.
 MarkForMiniMap& StyleMapMark(MarkForMiniMap& mark, MapIcon icon);

@@ -8,6 +8,8 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/world/sector_manager.h"
+#include "game/population/autopilot/autopilot.h"
+#include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -103,6 +105,31 @@ TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
     traffic.CalmDownCops();
     EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);
     EXPECT_EQ(traffic.CurrentVehicleCount(), civilians);
+}
+
+TEST(Traffic, AtFiveStarsTheArmyLendsThePoliceATank) {
+    GameDriver game = InCityWithDrivers();
+    game.Hero().Immortal = true;
+    TrafficManager& traffic = *TrafficManager::Instance();
+    traffic.MaxCountVehicles = 10;
+    traffic.CopsPerStar = 2;
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, -10);
+    const auto tank = [&]() -> Ref<DrivableVehicle> {
+        for (const Ref<DrivableVehicle>& vehicle : traffic.SpawnedVehicles()) {
+            if (vehicle->Host().Name().starts_with("Avalanche Tank") &&
+                vehicle->Host().GetInChildren<Game::Autopilot>())
+                return vehicle;
+        }
+        return {};
+    };
+    game.WaitUntil([&] { return static_cast<bool>(tank()); }, 60s);
+    const Ref<DrivableVehicle> chaser = tank();
+    ASSERT_TRUE(chaser->DummyDriver && chaser->DummyDriver->HaveDriver()) << "an officer in the hatch";
+    game.WaitUntil([&] { return Distance(chaser->Position(), game.Hero().Position()) < 30; }, 60s);
+    const Vec3 hero = game.Hero().Position();
+    game.PlaceHero(hero + Normalized(hero - chaser->Position()) * 8.0f, Heading(chaser->Position() - hero));
+    game.Wait(500ms);
+    game.Screenshot("traffic-police-tank");
 }
 
 TEST(Traffic, RobotCarsComeQuicklyWhileTheHeroIsInTheMilitaryYard) {

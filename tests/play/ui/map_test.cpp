@@ -4,6 +4,8 @@
 #include "engine/ui/rectangle.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/roads/road_point.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -25,6 +27,12 @@ protected:
         const Rect shown = Scenes::FindObject("FullMap/Map")->Get<Ui::Rectangle>()->ScreenRect();
         const Vec2 fromCamera = Ground(point) - Ground(map.Host().Position());
         return shown.Center() + fromCamera / (2 * map.Size()) * shown.Size();
+    }
+    /// Where a tap on that point puts the waypoint: on the nearest road or sidewalk point.
+    static Vec3 Snapped(Vec3 point) {
+        const TrafficManager& traffic = *TrafficManager::Instance();
+        return MiniMap::SnapToTraffic(point, traffic.FindClosestRoadPointFullSearch(point)->Point,
+                                      traffic.FindClosestPedestrianPointFullSearch(point)->Point);
     }
 };
 
@@ -86,7 +94,7 @@ TEST_F(Map, TheKeyOpensTheFullMapWhoseWheelZoomsAndWhoseTapsSetAndClearTheWaypoi
     game.ClickAt(PixelOf(spot));
     game.RunFrames(2);
     ASSERT_TRUE(map.UserMarkShown());
-    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(spot)), 0, 3);
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(Snapped(spot))), 0, 0.1f);
     game.Screenshot("map-full-waypoint");
 
     // Another tap close by takes it away again.
@@ -118,7 +126,7 @@ TEST_F(Map, OffWideScreensTheWaypointLandsUnderTheTapAndTwoFingersZoom) {
     game.Tap(PixelOf(spot));
     game.RunFrames(2);
     ASSERT_TRUE(map.UserMarkShown());
-    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(spot)), 0, 3);
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(Snapped(spot))), 0, 0.1f);
     game.Screenshot("map-full-4x3");
 
     // Spread fingers zoom in, and the two fingers' drag does not set a waypoint.

@@ -184,9 +184,11 @@ void AddStreets(const Site& world) {
     }
     for (const Junction& junction : layout.Junctions) AddJunction(world.At(FromXZ(junction.Centre)), junction);
 
-    // One sheet under all streets, so that wheels meet few seams. Only the pond reaches below it.
+    // One sheet under all streets, so that wheels meet few seams. Only the pond reaches below it. It ends where the
+    // outer kerb begins: where the shore turns inwards that kerb's rounded corner lies beyond the square outline.
     const CityBlock& park = *std::ranges::find(layout.Blocks, District::Park, &CityBlock::District);
-    world.Ground(Floor(WithHole(layout.OuterKerb, Corners(park.Land())), kRoadLevel, {}));
+    const Outline outerKerb = Rounded(layout.OuterKerb, kKerbRadius, 3);
+    world.Ground(Floor(WithHole(outerKerb, Corners(park.Land())), kRoadLevel, {}));
 }
 
 void AddSidewalks(const Site& block, Vec2 landSize, District district) {

@@ -1,4 +1,6 @@
 #include "content/scenes/environment/areas.h"
+#include "content/screens/mini_map.h"
+#include "engine/render/effects/line_renderer.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/core/world/sector_manager.h"
@@ -14,8 +16,9 @@ constexpr int kBeforeItsUsers = -100;
 void AddManagers(Scene& scene) {
     scene.Add("PoolManager").Add<PoolManager>();
     scene.Add("SectorManager").Add<SectorManager>().SetCreationOrder(kBeforeItsUsers);
-    // TODO(ui): give it the line of the map's route.
-    scene.Add("GameManager").Add<GameManager>();
+    Object& root = scene.Add("GameManager");
+    GameManager& game = root.Add<GameManager>();
+    game.line = AddRouteLine(root);
 }
 
 }  // namespace Content::Environment

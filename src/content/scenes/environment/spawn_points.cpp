@@ -54,10 +54,10 @@ constexpr struct {
     TwoWheelerKind kind;
     const char* place;
     float ahead = 0;  ///< Metres along the kerb.
-    float out = 0;    ///< Metres from the kerb, so that one does not stand in the other's way.
 } kParkedTwoWheelers[] = {
-    {TwoWheelerKind::Bicycle, "Plaza Parking", -14},    {TwoWheelerKind::Roadster, "Plaza Parking", -11.5f, -1.4f},
-    {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8, -1.4f},
+    // Side by side along the kerb: one stood further out would stand in the traffic's lane.
+    {TwoWheelerKind::Bicycle, "Plaza Parking", -14},    {TwoWheelerKind::Roadster, "Plaza Parking", -17},
+    {TwoWheelerKind::Bicycle, "Suburb Parking", -5},    {TwoWheelerKind::Crosser, "Suburb Parking", -8},
     {TwoWheelerKind::Bicycle, "Beach Parking", -5},     {TwoWheelerKind::Crosser, "Brickyards Parking", -5},
     {TwoWheelerKind::Roadster, "Rustside Parking", -5},
 };
@@ -103,10 +103,10 @@ void AddSpawnPoints(Scene& scene) {
         Object& bay = root.AddChild("Parked Mech", place.Offset(offset), place.Rotation());
         bay.Add<ObjectRespawner>().ObjectPrefab = MechTemplate(kind);
     }
-    for (const auto& [kind, placeName, ahead, out] : kParkedTwoWheelers) {
+    for (const auto& [kind, placeName, ahead] : kParkedTwoWheelers) {
         const Place& place = PlaceNamed(placeName);
         // They stand behind the cars, facing the open kerb.
-        Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset({out, 0, ahead}), place.Rotation() * Yaw(180));
+        Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset({0, 0, ahead}), place.Rotation() * Yaw(180));
         stand.Add<ObjectRespawner>().ObjectPrefab = TwoWheelerTemplate(kind);
     }
     for (const auto& [kind, placeName] :

@@ -3,6 +3,7 @@
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/stash_manager.h"
+#include "game/population/traffic/traffic_light.h"
 
 namespace Content::Environment {
 namespace {
@@ -26,7 +27,7 @@ void AddStash(Scene& scene) {
     StashAll<PseudoDynamicObject>(scene, stash);
     StashAll<ObjectRespawner>(scene, stash);
     StashAll<EffectArea>(scene, stash);
-    // TODO(population): the traffic lights.
+    StashAll<TrafficLight>(scene, stash);
 }
 
 }  // namespace Content::Environment

@@ -3,6 +3,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/robot.h"
 #include "engine/physics/collider.h"
 #include "game/population/traffic/traffic_manager.h"
@@ -12,9 +13,15 @@ namespace {
 
 constexpr CarKind kCivilianCars[] = {CarKind::Saloon, CarKind::Taxi,   CarKind::Hatchback, CarKind::Pickup,
                                      CarKind::Van,    CarKind::Estate, CarKind::Microcar,  CarKind::Coupe};
-/// By wanted stars: the last list serves every star beyond.
-constexpr std::initializer_list<CarKind> kPoliceCars[] = {
-    {CarKind::Police}, {CarKind::Police}, {CarKind::Police, CarKind::Interceptor}, {CarKind::Interceptor}};
+/// By wanted stars, one to five: the last list serves every star beyond, and at five the army lends a tank.
+std::vector<Template> PoliceVehicles(int star) {
+    std::vector<Template> vehicles;
+    if (star <= 3) vehicles.push_back(CarTemplate(CarKind::Police));
+    if (star >= 3) vehicles.push_back(CarTemplate(CarKind::Interceptor));
+    if (star >= 5) vehicles.push_back(TankTemplate());
+    return vehicles;
+}
+constexpr int kPoliceLists = 5;
 
 /// Who walks each district, with weights. A name that no template has is left out.
 struct Walkers {
@@ -47,15 +54,15 @@ constexpr float kJunctionPullBack = 5;
 /// Round the military yard, where robot cars come quickly.
 constexpr Vec3 kFastSpawnArea{140, 30, 140};
 
-Ref<CarList> Cars(const std::string& name, std::span<const CarKind> kinds) {
-    return DataAsset::Shared<CarList>(name, [kinds](CarList& list) {
-        for (const CarKind kind : kinds) list.Add(CarTemplate(kind));
+Ref<CarList> Cars(const std::string& name, std::vector<Template> vehicles) {
+    return DataAsset::Shared<CarList>(name, [&vehicles](CarList& list) {
+        for (const Template& vehicle : vehicles) list.Add(vehicle);
     });
 }
 
-Ref<SpawnVehicleList> VehicleList(const std::string& name, std::span<const CarKind> kinds, const char* driver) {
+Ref<SpawnVehicleList> VehicleList(const std::string& name, std::vector<Template> vehicles, const char* driver) {
     const Ref<SpawnVehicleList> list = DataAsset::Shared<SpawnVehicleList>(name);
-    list->m_VehicleList = Cars(name + " Cars", kinds);
+    list->m_VehicleList = Cars(name + " Cars", std::move(vehicles));
     list->m_AutoPilotPrefab = Template::Find(driver);
     return list;
 }
@@ -82,10 +89,12 @@ void AddTraffic(Scene& scene) {
     traffic.SerializedMapForPedestrian = SidewalkGraphText();
     traffic.RoadLineSize = kLaneWidth;
     traffic.OffsetFromCrossRoadPoint = kJunctionPullBack;
-    traffic.m_CitizenSpawnVehicles = VehicleList("Civilian Traffic", kCivilianCars, "TrafficDriver");
-    for (int star = 0; star < std::ssize(kPoliceCars); ++star)
+    std::vector<Template> civilians;
+    for (const CarKind kind : kCivilianCars) civilians.push_back(CarTemplate(kind));
+    traffic.m_CitizenSpawnVehicles = VehicleList("Civilian Traffic", std::move(civilians), "TrafficDriver");
+    for (int star = 1; star <= kPoliceLists; ++star)
         traffic.m_CopsSpawnList.m_Details.push_back(
-            VehicleList(fmt::format("Police Traffic {}", star + 1), kPoliceCars[star], "Autopilot"));
+            VehicleList(fmt::format("Police Traffic {}", star), PoliceVehicles(star), "Autopilot"));
     traffic.TransformerVehiclesPrefab = {EnemyRobotCarTemplate()};
     traffic.TransformerAutopilotPrefab = Template::Find("TransformerAutopilot");
     traffic.CopsSpawnCooldown = kCopsSpawnCooldown;
@@ -97,9 +106,10 @@ void AddTraffic(Scene& scene) {
     seats.DefaultDriver = Template::Find("DummyDriver");
     // Officers drive the police's cars.
     if (const Template officer = Template::Find("Police DummyDriver")) {
-        for (const CarKind kind : {CarKind::Police, CarKind::Interceptor}) {
+        for (const Template& vehicle :
+             {CarTemplate(CarKind::Police), CarTemplate(CarKind::Interceptor), TankTemplate()}) {
             auto& seat = seats.VehicleDistributions.emplace_back();
-            seat.Vehicle = CarTemplate(kind);
+            seat.Vehicle = vehicle;
             seat.Distribution.Chances.push_back({officer, 100});
         }
     }

@@ -171,6 +171,7 @@ void TrafficDriver::ProceedEnginePitchSound() {
 }
 
 void TrafficDriver::OnPhysicsStep() {
+    wasHeldBy = std::exchange(heldBy, nullptr);
     if (!IsControlled || !RootBody || !drivableVehicle || !drivableVehicle->OnGround) return;
     const float dt = Time::Delta();
     Klaxon();
@@ -246,16 +247,49 @@ void TrafficDriver::SlowUpdate() {
     if (!camera || !camera->IsInCameraFrustrum(position)) DestroyVehicle();
 }
 
+bool TrafficDriver::GoesFirst(DrivableVehicle& other) {
+    heldBy = other;
+    if (heldByDriverOf.Get() != &other) {
+        heldByDriverOf = other;
+        heldByDriver = other.Host().GetInChildren<TrafficDriver>();
+    }
+    // Round the ring of those who wait on one another; a queue behind this car is no ring.
+    constexpr int kLongestRing = 8;
+    std::pair<float, float> mine = WaitingKey(), first = mine;
+    const TrafficDriver* driver = this;
+    for (int i = 0; i < kLongestRing; ++i) {
+        driver = driver->BlockingDriver();
+        if (!driver || !driver->IsControlled) return false;
+        if (driver == this) return mine <= first;
+        first = std::min(first, driver->WaitingKey());
+    }
+    return false;
+}
+
+const TrafficDriver* TrafficDriver::BlockingDriver() const {
+    const Ref<DrivableVehicle> by = heldBy ? heldBy : wasHeldBy;
+    return by && by == heldByDriverOf ? heldByDriver.Get() : nullptr;
+}
+
+std::pair<float, float> TrafficDriver::WaitingKey() const {
+    const Ref<DrivableVehicle> by = heldBy ? heldBy : wasHeldBy;
+    if (!by || !drivableVehicle) return {kInfinity, initTime};
+    return {Dot(drivableVehicle->Forward(), Normalized(Horizontal(by->Position() - drivableVehicle->Position()))),
+            initTime};
+}
+
 void TrafficDriver::OnTriggerStay(Collider& other) {
     if (!IsControlled || !drivableVehicle) return;
     // Its own car, and the sensors of anyone else, are no obstacle; a light's stop line is.
     const bool isPseudoObstacle = static_cast<int>(other.GetLayer()) == PseudoObstacleLayerNumber;
     if (other.Host().IsWithin(drivableVehicle->Host())) return;
     if (other.IsTrigger() && !isPseudoObstacle) return;
+    const Ref<DrivableVehicle> ahead = other.Owner().Get<DrivableVehicle>();
+    if (ahead && GoesFirst(*ahead)) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (!calculateStartSpeed) return;
-    if (const Ref<DrivableVehicle> ahead = other.Owner().Get<DrivableVehicle>()) lastVehicle = ahead;
+    if (ahead) lastVehicle = ahead;
     pseudoObsacleObject = isPseudoObstacle ? Ref<Object>(other.Host()) : nullptr;
 }
 

@@ -71,6 +71,12 @@ private:
     void SlowUpdate();
     Routine CalculateSpeedForwardVehicles(float time);
     void RecalculateLane();
+    /// Of cars that hold one another up in a ring, as at a junction where they turn across each other, the one that
+    /// has its own obstacle most to its side drives on; on a tie, the one that came first.
+    bool GoesFirst(DrivableVehicle& other);
+    const TrafficDriver* BlockingDriver() const;
+    /// What decides who of a ring goes first: the lowest.
+    std::pair<float, float> WaitingKey() const;
 
     int pullForce = 300000, engineTorque = 10000, rotateForce = 10000;
     float brakeTorque = 50;
@@ -96,6 +102,11 @@ private:
     Ref<Game::DrivableVehicle> lastVehicle;
     Ref<Object> pseudoObsacleObject;
     bool calculateStartSpeed = false;
+    /// The car in the front box this step and the last; another driver reads them to see whether they are stuck on
+    /// one another.
+    Ref<Game::DrivableVehicle> heldBy, wasHeldBy;
+    Ref<Game::DrivableVehicle> heldByDriverOf;
+    Ref<TrafficDriver> heldByDriver;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
 };
 

@@ -27,8 +27,10 @@ void SimpleHumanoidController::OnFrame() {
     if (!IsInited || !CurrentControlledNpc) return;
     Object& body = CurrentControlledNpc->Host();
     const bool clear = !ObstacleSensor || ObstacleSensor->CanMove();
-    isMoving = Distance(Horizontal(body.Position()), Horizontal(MovePoint)) > StoppingDistance && clear;
-    if (isMoving) Turn(body);
+    const bool arrived = Distance(Horizontal(body.Position()), Horizontal(MovePoint)) <= StoppingDistance;
+    isMoving = !arrived && clear;
+    // He turns while he stands too: one who turns back must face the other way before his sensor can clear.
+    if (!arrived) Turn(body);
     const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator;
     if (behaiviour == HumanoidBehaiviour::Walk) {
         if (animator) animator->SetBool("Walk", isMoving);

@@ -9,6 +9,8 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/population/roads/road_point.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 
 namespace Game {
@@ -113,8 +115,13 @@ Vec3 MiniMap::SnapToTraffic(Vec3 p, std::optional<Vec3> road, std::optional<Vec3
 
 void MiniMap::LocateUserMark(Vec3 offset) {
     if (PlayerInteractionsManager::IsPlayerInMetro() || !UserMark) return;
-    // TODO(population): the traffic manager's nearest road and sidewalk points, by a full search, while it is awake.
-    const Vec3 snapped = SnapToTraffic(Host().Position() + offset, std::nullopt, std::nullopt);
+    const Vec3 tap = Host().Position() + offset;
+    std::optional<Vec3> road, sidewalk;
+    if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny(); traffic && traffic->Awaked()) {
+        if (const RoadPoint* point = traffic->FindClosestRoadPointFullSearch(tap)) road = point->Point;
+        if (const RoadPoint* point = traffic->FindClosestPedestrianPointFullSearch(tap)) sidewalk = point->Point;
+    }
+    const Vec3 snapped = SnapToTraffic(tap, road, sidewalk);
     const std::optional<RaycastHit> hit = Physics::Raycast(snapped, kDown, RayLength(), Layer::MiniMap);
     if (!hit) return;
     const Vec3 mark{hit->Point.x, UserMark->Position().y, hit->Point.z};

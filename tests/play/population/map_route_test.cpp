@@ -1,0 +1,88 @@
+#include "content/city/layout/city_layout.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rectangle.h"
+#include "game/core/session/game_manager.h"
+#include "game/population/roads/road_point.h"
+#include "game/population/traffic/traffic_manager.h"
+#include "game/ui/map/mini_map.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
+class MapRoute : public HeroScene {
+protected:
+    MiniMap& map = *MiniMap::Instance();
+    const TrafficManager& traffic = *TrafficManager::Instance();
+    LineRenderer& line = *GameManager::Instance()->line;
+
+    Vec2 PixelOf(Vec3 point) {
+        const Rect shown = Scenes::FindObject("FullMap/Map")->Get<Ui::Rectangle>()->ScreenRect();
+        return shown.Center() + (Ground(point) - Ground(map.Host().Position())) / (2 * map.Size()) * shown.Size();
+    }
+    void ClickOnTheMap(Vec3 point) {
+        game.ClickAt(PixelOf(point));
+        game.RunFrames(4);
+    }
+};
+
+TEST_F(MapRoute, AClickPutsTheWaypointOnTheNearestRoadOrSidewalkAndTheRouteRunsFromItToTheHero) {
+    StandAt(street);
+    game.Press(Key::M);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("Canvas/FullMap"));
+
+    // In the middle of a block, off every street: a sidewalk is nearer than any road.
+    const auto& blocks = Content::Layout().Blocks;
+    const Content::CityBlock& block = *std::ranges::min_element(blocks, {}, [&](const Content::CityBlock& each) {
+        return Distance(Content::FromXZ(each.Land().Center()), street + Vec3{150, 0, 150});
+    });
+    const Vec3 inBlock = Content::FromXZ(block.Land().Center() + Vec2{-10, 4});
+    const Vec3 sidewalk = traffic.FindClosestPedestrianPointFullSearch(inBlock)->Point;
+    ASSERT_LT(Distance(sidewalk, inBlock), Distance(traffic.FindClosestRoadPointFullSearch(inBlock)->Point, inBlock));
+    ClickOnTheMap(inBlock);
+    ASSERT_TRUE(map.UserMarkShown());
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(sidewalk)), 0, 0.1f)
+        << inBlock.x << " " << inBlock.z << " " << sidewalk.x << " " << sidewalk.z << " mark "
+        << map.UserMark->Position().x << " " << map.UserMark->Position().z;
+
+    // The route runs along the streets, from the waypoint to where the hero stands.
+    ASSERT_GE(line.Points.size(), 2u);
+    const Vec3 start = line.Host().PointToWorld(line.Points.front()) - line.Host().Position();
+    const Vec3 end = line.Host().PointToWorld(line.Points.back()) - line.Host().Position();
+    EXPECT_LT(Distance(Ground(start), Ground(sidewalk)), 3);
+    EXPECT_LT(Distance(Ground(end), Ground(hero.Position())), 3);
+    for (const Vec3 corner : line.Points) EXPECT_TRUE(Navigation::SamplePosition(corner, 1, NavArea::Terrain));
+    game.Screenshot("map-route-full");
+
+    // He walks off; the route follows him.
+    StandAt(street + Vec3{0, 0, 30});
+    game.RunFrames(4);
+    EXPECT_LT(Distance(Ground(line.Points.back()), Ground(hero.Position())), 3);
+
+    // In the road itself the road's own point is the nearer.
+    const Vec3 road = traffic.FindClosestRoadPointFullSearch(street + Vec3{0, 0, 100})->Point;
+    ClickOnTheMap(road);
+    EXPECT_NEAR(Distance(Ground(map.UserMark->Position()), Ground(road)), 0, 0.1f);
+
+    // A click beside the waypoint clears it, and its route with it.
+    ClickOnTheMap(road + Vec3{10, 0, 0});
+    EXPECT_FALSE(map.UserMarkShown());
+    EXPECT_TRUE(line.Points.empty());
+
+    // The corner map shows it too.
+    ClickOnTheMap(inBlock);
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_FALSE(line.Points.empty());
+    game.Screenshot("map-route-corner");
+}
+
+}  // namespace
+}  // namespace Testing
