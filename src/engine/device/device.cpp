@@ -29,6 +29,7 @@ const std::filesystem::path& Device::DataFolder() { return Hardware::Current().D
 void Device::Sleep(std::chrono::milliseconds time) { Hardware::Current().Sleep(time); }
 void Device::Vibrate() { Hardware::Current().Vibrate(); }
 void Device::KeepScreenAwake(bool awake) { Hardware::Current().KeepScreenAwake(awake); }
+bool Device::IsInternetReachable() { return Hardware::Current().InternetReachability != Reachability::NotReachable; }
 void Device::Quit() { Application::Current().RequestQuit(); }
 
 bool Device::OpenLink(std::string_view address) {

@@ -21,6 +21,8 @@ bool OpenLink(std::string_view address);
 void Sleep(std::chrono::milliseconds time);
 void Vibrate();
 void KeepScreenAwake(bool awake);
+/// Whether the device has a network that may lead to the internet; it says nothing of the internet itself.
+bool IsInternetReachable();
 
 /// Ends the run after this frame.
 void Quit();

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// How the device reaches the internet, as its system reports it.
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 /// What stands behind `Device`, `Screen` and `Calendar`. Whoever owns the application makes one first and keeps it
 /// longer; the game itself never sees it.
 class Hardware {
@@ -33,6 +36,8 @@ public:
     int MemoryMegabytes = 8192;
     bool IsDebug = false;
     bool VerticalSync = true;
+    /// A desktop on any network counts as a local-area network.
+    Reachability InternetReachability = Reachability::ViaLocalAreaNetwork;
 
 private:
     Hardware* previous;

@@ -60,10 +60,7 @@ void AdvelaAdsManager::CreateAdsObjects() {
     rewardBasedVideo = Primary().CreateAdvert(Format::RewardedVideo, ADVELA_ID.RewardedVideo);
 }
 
-bool AdvelaAdsManager::CanLoad() const {
-    // TODO(services): also require the device's internet reachability (carrier or local-area network).
-    return true;
-}
+bool AdvelaAdsManager::CanLoad() const { return Device::IsInternetReachable(); }
 
 SecondNetworkListener AdvelaAdsManager::SecondListener() {
     const Ref<AdvelaAdsManager> self = this;

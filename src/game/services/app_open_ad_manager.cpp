@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
+#include "game/services/ad_impression.h"
 #include "game/services/advela_ads_manager.h"
 #include "game/services/logging.h"
 #include "game/services/tallyhubcall.h"
@@ -121,8 +122,7 @@ void AppOpenAdManager::OnAdDismissed() {
 void AppOpenAdManager::ReportPaid(const PaidValue& value) {
     Logging::Log(fmt::format("{} (currency: {}, value: {}", "AppOpenAd received a paid event.", value.CurrencyCode,
                              value.Micros));
-    // TODO(services): send "ad_impression" with "ad_platform" and "ad_source" "advela", "ad_unit_name" the current
-    // unit, "ad_format" "Default_Id", "value" the micros and "currency" "USD", straight to the analytics.
+    SendAdImpression(CURRENT_AD_UNIT_ID, "Default_Id", value.Micros);
 }
 
 void AppOpenAdManager::OnApplicationPause(bool paused) {

@@ -92,6 +92,25 @@ TEST(AdvertFacade, ARewardedShowWithNothingLoadedAsksForOne) {
     EXPECT_EQ(rewards, 3);
 }
 
+TEST(AdvertFacade, RewardsComeBackAfterAStartWithoutANetwork) {
+    GameDriver game({.Adverts = true, .Start = [] { Content::AddAdsPrefab(Scenes::Current()); }});
+    game.Hardware().InternetReachability = Reachability::NotReachable;
+    game.RunFrames(5);
+    EXPECT_FALSE(Manager().IsRewardedAdReady());
+    EXPECT_FALSE(Manager().IsRewardedInterstitialAdReady());
+
+    game.Hardware().InternetReachability = Reachability::ViaLocalAreaNetwork;
+    rewards = 0;
+    std::vector<std::optional<Format>> shown;
+    for (int request = 0; request < 4; ++request) {
+        Manager().ShowRewardedAdsBoth(&CountReward);
+        shown.push_back(WatchCard(game));
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre(std::nullopt, std::nullopt, Format::RewardedVideo, Format::RewardedInterstitial));
+    EXPECT_EQ(rewards, 2);
+}
+
 TEST(AdvertFacade, TheRewardedControllerNeedsTheInternetAndTheSwitch) {
     GameDriver game = WithAdverts();
     CheckInternetConnection::Instance()->IsInternetConnected = false;
