@@ -1,5 +1,6 @@
 #include "content/screens/game_screen.h"
 #include "content/screens/power_up_status.h"
+#include "content/screens/stamina_refill.h"
 #include "content/templates/vehicles/robot.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"
@@ -100,6 +101,7 @@ void AddWarnings(Widget game) {
     game.Parent().Get<UIGame>().staminaPanel =
         AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
     game.Find("LowStamina").Add<DeactivateByTime>();
+    AddStaminaRefill(game.Find("LowStamina"));
     game.Parent().Get<UIGame>().noBulletsPanel =
         AddBanner(game, "NoBullets", 326, Theme::Glass, Icons::Danger, "Out of ammunition");
     game.Find("NoBullets").Add<DeactivateByTime>();

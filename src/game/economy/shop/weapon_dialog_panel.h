@@ -62,6 +62,20 @@ public:
 
     void OnClick();
     virtual void UpdateSlot(bool isAvailable, Ui::Sprite sprite, bool highlighted);
+
+    // The gem dialog's other buttons: one advert for free gems, or a pack of gems for coins.
+    void FreeGemsRewardedVideo();
+    void Watch2RewardedAds() { FreeGemsRewardedVideo(); }
+    void Watch3RewardedAds() { FreeGemsRewardedVideo(); }
+    void Watch4RewardedAds() { FreeGemsRewardedVideo(); }
+    void Watch5RewardedAds() { FreeGemsRewardedVideo(); }
+    void pack1Purchase() { PurchaseGemPack(0); }
+    void pack2Purchase() { PurchaseGemPack(1); }
+    void pack3Purchase() { PurchaseGemPack(2); }
+    void pack4Purchase() { PurchaseGemPack(3); }
+
+private:
+    void PurchaseGemPack(int pack);
 };
 
 /// A slot of the hero's weapon set.
