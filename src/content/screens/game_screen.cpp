@@ -3,6 +3,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/character_screen.h"
+#include "content/screens/achievement_lists.h"
 #include "content/screens/common.h"
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
@@ -31,6 +32,7 @@ void AddPause(Widget canvas, UIGame& screen, Widget game, LocalSoundManager& sou
     MenuPanelManager& panels = *screen.PanelManager;
     const Widget pause = canvas.Panel("Pause");
     const Widget settings = canvas.Panel("Settings", Theme::Scrim.WithAlpha(0.3f));
+    const Widget achievements = canvas.Panel("Achievements", Theme::Scrim.WithAlpha(0.3f));
     screen.PausePanel = pause;
 
     const Widget button = game.RoundButton("PauseButton", Icons::Pause, Emphasis::Floating, 72);
@@ -42,9 +44,11 @@ void AddPause(Widget canvas, UIGame& screen, Widget game, LocalSoundManager& sou
     card.Space(Theme::Tight);
     AddResumeButton(card, "Resume", screen, game).Add<BackButton>();
     Opening(card.Button("OpenSettings", "Settings", Emphasis::Plain, Icons::Settings), panels, settings);
+    Opening(card.Button("OpenAchievements", "Achievements", Emphasis::Plain, Icons::Trophy), panels, achievements);
     AddMenuButton(card, screen);
 
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, pause), sounds, true);
+    AddGameAchievements(achievements, panels, pause);
 }
 
 void AddStars(Widget panel, Widget card) {
@@ -94,6 +98,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.PanelManager->FirstOpen = game;
 
     AddHeadUpDisplay(game);
+    AddAchievementPopup(game, screen);
     AddCheatPanel(game);
     AddPause(canvas, screen, game, sounds);
     game.Add<ClearOfBanners>();

@@ -1,6 +1,7 @@
 #include "content/screens/main_menu.h"
 
 #include "content/screens/character_screen.h"
+#include "content/screens/achievement_lists.h"
 #include "content/screens/common.h"
 #include "content/screens/fortune_wheel_panel.h"
 #include "content/screens/level_list.h"
@@ -104,7 +105,7 @@ Widget AddTool(Widget row, std::string name, std::string caption, Ui::Icon icon)
 }
 
 struct MenuPanels {
-    Widget Settings, Credits, Levels;
+    Widget Settings, Credits, Levels, Achievements;
 };
 
 void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitcher& backdrop) {
@@ -123,6 +124,7 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     });
     Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, panels.Settings);
     Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, panels.Credits);
+    Opening(AddTool(tools, "OpenAchievements", "Awards", Icons::Trophy), *menu.PanelManager, panels.Achievements);
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
@@ -157,6 +159,7 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     const Widget settings = canvas.Panel("Settings", Theme::Scrim.WithAlpha(0.3f));
     const Widget credits = canvas.Panel("Credits", Theme::Scrim.WithAlpha(0.3f));
     const Widget levels = canvas.Panel("Levels", Theme::Scrim.WithAlpha(0.3f));
+    const Widget achievements = canvas.Panel("Achievements", Theme::Scrim.WithAlpha(0.3f));
     panels.FirstOpen = home;
     canvas.Get<MenuPreSetter>().LevelsPanel = levels;
 
@@ -168,7 +171,7 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     menu.SceneController = canvas.Add<LoadSceneController>();
     menu.SceneController->Delay = 0.5f;
 
-    AddHome(home, menu, {settings, credits, levels}, backdrop);
+    AddHome(home, menu, {settings, credits, levels, achievements}, backdrop);
     FortuneWheel& wheel = AddFortuneWheel(canvas, home);
     const Widget openWheel = AddTool(home.Find("Tools"), "OpenWheel", "Wheel", kWheel);
     openWheel.OnClick(&wheel, &FortuneWheel::OpenSpinPanel).Host().SetSiblingIndex(0);
@@ -176,6 +179,7 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     AddCharacterSelection(canvas, showcase, panels, home);
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
     AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
+    AddMenuAchievements(achievements, panels, home);
     AddSaveConversion(canvas);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));

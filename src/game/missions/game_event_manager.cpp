@@ -6,6 +6,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/debug_log.h"
 #include "game/missions/achievements/achievement.h"
+#include "game/missions/collections/collection_pick_ups_manager.h"
 #include "game/missions/quests/qwest_points.h"
 #include "game/missions/qwest_profile.h"
 #include "game/ui/map/mark_for_mini_map.h"
@@ -188,7 +189,8 @@ void GameEventManager::SaveAchievements() {
     for (const Ref<Achievement>& achievement : allAchievements) {
         if (achievement) achievement->SaveAchiev();
     }
-    // TODO(missions): save the collections too.
+    if (const Ref<CollectionPickUpsManager> collections = CollectionPickUpsManager::InstanceIfAny())
+        collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements() {

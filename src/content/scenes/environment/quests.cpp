@@ -7,6 +7,7 @@
 #include "content/scenes/environment/quest_screens.h"
 #include "content/screens/common.h"
 #include "content/screens/mini_map.h"
+#include "content/tables/achievements.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
@@ -145,6 +146,7 @@ void AddQuests(Scene& scene) {
     hub.MapMarksListTransform = marks;
     hub.MMMark = AddMapMark(root.AddChild("Target Mark"), MapIcon::Ring);
     AddDirectionArrow(root);
+    AddAchievements(root);
 }
 
 }  // namespace Content::Environment

@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/templates/people/npcs.h"
+#include "content/templates/pickups/collectibles.h"
 #include "content/templates/pickups/pickups.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
@@ -122,7 +123,7 @@ void AddSpawnPoints(Scene& scene) {
         respawner.SpawnGuardNpc = guard;
     }
     AddPickupSpawnPoints(root);
-    // TODO(missions): ObjectRespawners for the collection items.
+    AddCollections(scene);
 }
 
 }  // namespace Content::Environment

@@ -16,7 +16,8 @@ namespace Game {
 class MenuPanelManager;
 class Player;
 
-enum class DethType { None, CarAccident, Drowing, Explosion, Falling, Shooting };
+/// Stored by number with the achievements' progress: the numbers never change.
+enum class DethType { None, Drowing, Falling, Explosion, CarAccident, Shooting };
 
 /// What follows when the player gives up: the screen goes black, and he wakes up elsewhere, poorer and not wanted.
 class PlayerDieManager : public Component, public Singleton<PlayerDieManager, Lookup::Search> {

@@ -3,6 +3,7 @@
 #include "game/character/entity_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/pickups/pick_up_manager.h"
+#include "game/missions/collections/collection_pick_ups_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 
@@ -13,6 +14,10 @@ void ObjectRespawner::OnEnable() {
     if (!ObjectPrefab) return;
     if (isFirstTime) PrepareOnce();
 
+    const Ref<CollectionPickUpsManager> collections =
+        ObjectType == RespawnedObjectType::CollectionItem ? CollectionPickUpsManager::InstanceIfAny() : nullptr;
+    // The manager hands out the taken flags; a respawner that wakes before it asks for them.
+    if (collections) collections->Initialize();
     if (!controlledObject && Time::Now() >= lostControllTime) {
         if (ObjectType == RespawnedObjectType::CollectionItem && isTaken) return;
         Spawn();
@@ -21,7 +26,7 @@ void ObjectRespawner::OnEnable() {
         controlledObject->SetParent(Host().Parent());
         controlledObject->SetActive(true);
     }
-    // TODO(missions): report a CollectionItem to CollectionPickUpsManager::OnPickupCreate(this, controlledObject).
+    if (collections) collections->OnPickupCreate(*this, controlledObject);
     if (DebugVal) {
         Log::Info("controlledObject = {}", controlledObject ? controlledObject->Name() : "none");
         Log::Info("respawner = {}", Host().Name());

@@ -17,6 +17,7 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/pickups/pick_up_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/missions/collections/collection_pick_ups_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/vehicle_status.h"
@@ -126,13 +127,14 @@ void WeaponPickup::TakePickUp() {
     LogLine(MessageType::Item, WeaponItem->ShopVariables.Name);
     if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
         sounds->PlaySoundAtPoint(Position(), PickUpManager::Instance()->WeaponItemPickupSound, 1);
-    // TODO(missions): CollectionPickUpsManager::ElementWasTaken, which must do nothing for a pickup that no
-    // collectible respawner placed.
+    if (const Ref<CollectionPickUpsManager> collections = CollectionPickUpsManager::InstanceIfAny())
+        collections->ElementWasTaken(Host());
     PickUp::TakePickUp();
 }
 
 void CollectionPickup::TakePickUp() {
-    // TODO(missions): CollectionPickUpsManager::ElementWasTaken with this pickup.
+    if (const Ref<CollectionPickUpsManager> collections = CollectionPickUpsManager::InstanceIfAny())
+        collections->ElementWasTaken(Host());
     PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, kReward, true);
     LogLine(MessageType::Money, std::to_string(kReward));
     const Ref<PointSoundManager> sounds = PointSoundManager::Instance();

@@ -5,6 +5,7 @@
 #include "game/core/pool/initable.h"
 #include "game/core/slow_update_proc.h"
 #include "game/game.h"
+#include "game/missions/collections/collection_types.h"
 #include "game/missions/i_event.h"
 
 namespace Game {
@@ -98,7 +99,7 @@ class CollectionPickup : public PickUp {
 public:
     static constexpr int kReward = 2000;
 
-    // TODO(missions): CollectionType, the set it belongs to, which CollectionPickUpsManager is told of.
+    CollectionTypes CollectionType = CollectionTypes::Quorab;
     AudioClip collectionPickupSound;  ///< Without one, it is taken in silence.
     std::string m_ShowedName;
 

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/ui/sprite.h"
 #include "game/missions/i_event.h"
 #include "game/missions/universal_reward.h"
 
@@ -19,8 +20,9 @@ BOOST_DESCRIBE_STRUCT(SaveLoadAchievmentStruct, (), (isDone, achiveCounter, achi
 /// item, and keeps its progress under its name.
 class Achievement : public Component, public IEvent {
 public:
-    std::string achievementName = "NoNameAchievment";
+    std::string achievementName = "NoNameAchievment";  ///< Shown, and the key of its saved record: unique.
     std::string achievementDiscription = "NoNameAchievment";
+    Ui::Sprite achievementPicture;
     SaveLoadAchievmentStruct achiveParams;
     UniversalReward Rewards;
 
@@ -29,6 +31,8 @@ public:
     virtual void SaveAchiev();
     /// Takes the stored record, or stores the present one when there is none.
     virtual void LoadAchiev();
+    /// Done for good: saved, shown, heard and paid.
+    virtual void AchievComplite();
 
     void PlayerDeadEvent(DethType) override {}
     void NpcKilledEvent(Vec3, Faction, Ref<HitEntity>, Ref<HitEntity>) override {}
@@ -41,7 +45,14 @@ public:
     void GetLevelEvent(int) override {}
     void GetShopEvent() override {}
     void VehicleDrawingEvent(Ref<DrivableVehicle>) override {}
+    /// Achievements never hear of single purchases.
     void BuyItemEvent(Ref<GameItem>) override {}
+
+protected:
+    /// Reads the stored record into `achiveParams`; false when there is none or it cannot be read.
+    bool ReadStoredParams();
+    /// Counts one and completes at the goal.
+    void CountOne();
 };
 
 }  // namespace Game

@@ -33,6 +33,7 @@ public:
     Ref<Animator> WinPanel;
     Ref<Object> staminaPanel;     ///< Tells that stamina is low.
     Ref<Object> dropRewardPanel;  ///< The reward crate's offer.
+    Ref<Object> achievmentUI;     ///< Pops up when an achievement is unlocked: "Picture" and "AchevmentNameText".
 
     // Optional.
     Ref<Object> noBulletsPanel;
@@ -83,7 +84,7 @@ public:
     void OnPlayerDeath();
 
     // TODO(services): the rewarded advert's grant and the pick-up offer zones switch the mounts on.
-    // TODO(ui): the achievement and pick-up panels.
+    // TODO(ui): the pick-up panel.
     // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel, and the analytics events "Gameplay_Start",
     // "Mission_Complete" and "Mission_Fail", each followed by the level's number.
 
