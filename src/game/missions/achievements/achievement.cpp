@@ -6,6 +6,7 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/missions/game_event_manager.h"
+#include "game/missions/screens/qwest_complete_panel.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -64,6 +65,8 @@ void Achievement::AchievComplite() {
         sounds->PlaySoundAtPoint(player ? player->GetPlayerPosition() : kZero, TypeOfSound::GetAchievment);
     }
     Rewards.GiveReward();
+    if (const Ref<QwestCompletePanel> panel = QwestCompletePanel::InstanceIfAny())
+        panel->ShowCompletedQwestInfo("Achievement unlocked", Rewards);
 }
 
 }  // namespace Game

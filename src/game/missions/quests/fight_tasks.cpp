@@ -10,7 +10,9 @@
 #include "game/economy/pickups/pick_up.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/tasks.h"
+#include "game/missions/search/search_processing.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -35,7 +37,13 @@ Ref<GameItemWeapon> WeaponItem(int id) {
 }  // namespace
 
 void CollectItemsTask::TaskStart() {
-    // TODO(missions): a "SearchProcessing_CollectItemsTask" object that marks the nearest pickups and victims.
+    searchGo = Scenes::Current().Add("SearchProcessing_CollectItemsTask");
+    SearchProcessing::Start<QuestPickUp>(
+        *searchGo, [type = PickupType](QuestPickUp& pickup) { return pickup.type == type; }, MarksCount,
+        MarksTypePickUp);
+    SearchProcessing::Start<HumanoidStatusNPC>(
+        *searchGo, [faction = TargetFaction](HumanoidStatusNPC& npc) { return npc.Faction == faction; }, MarksCount,
+        MarksTypeNPC);
     BaseTask::TaskStart();
     itemsCollected = 0;
 }
@@ -100,7 +108,8 @@ void MassacreTask::TaskStart() {
     }
     EntityManager::Instance()->PlayerKillEvent.Add(Ref<const Tracked>(*this),
                                                    [this](HitEntity& victim) { OnPlayerKill(victim); });
-    // TODO(missions): a "SearchProcessing_MassacreTask" object that marks the nearest people.
+    searchGo = Scenes::Current().Add("SearchProcessing_MassacreTask");
+    SearchProcessing::Start<HitEntity>(*searchGo, SearchProcess<HitEntity>::DefaultCondition, MarksCount, MarksTypeNPC);
 }
 
 void MassacreTask::OnPlayerKill(HitEntity& victim) {

@@ -5,6 +5,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_points.h"
 #include "game/missions/quests/tasks.h"
+#include "game/missions/search/search_processing.h"
 #include "game/vehicles/drivable_vehicle.h"
 
 // The tasks that send the hero somewhere: on foot, at the wheel, into a vehicle, or straight there.
@@ -133,7 +134,10 @@ void LeaveACarAtPointTask::GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) {
 }
 
 void StealAVehicleTask::TaskStart() {
-    // TODO(missions): a "SearchProcessing_StealAVehicleTask" object that marks the nearest fitting vehicles.
+    searchGo = Scenes::Current().Add("SearchProcessing_StealAVehicleTask");
+    SearchProcessing::Start<DrivableVehicle>(
+        *searchGo, [filter = Filter()](DrivableVehicle& vehicle) { return filter.Matches(vehicle); }, countVisualMarks,
+        markVisualType);
     BaseTask::TaskStart();
 }
 

@@ -59,11 +59,24 @@ void UIMarkManager::ActivateStaticMark(bool active) {
     if (view.IsActiveSelf() != active) view.SetActive(active);
 }
 
-MarkContainer UIMarkManager::AddDinamicMark(Object& target, std::string_view markType) {
+MarkContainer UIMarkManager::AddDinamicMark(Ref<Object> target, std::string_view markType) {
     const MarkDetails& details = m_MarksData.GetMarkByType(markType);
     Object& view = m_MarkView.Instantiate(*m_MarkParent);
     m_DinamicMarks.emplace_back(MarkContainer(view.Get<UIMarkViewBase>(), target, details));
     return *m_DinamicMarks.back();
+}
+
+void UIMarkManager::SetDinamicMarkTarget(const MarkContainer& container, Ref<Object> target) {
+    for (std::optional<MarkContainer>& entry : m_DinamicMarks) {
+        if (entry && entry->mark == container.mark) entry->target = target;
+    }
+}
+
+Ref<Object> UIMarkManager::DinamicMarkTarget(const MarkContainer& container) const {
+    for (const std::optional<MarkContainer>& entry : m_DinamicMarks) {
+        if (entry && entry->mark == container.mark) return entry->target;
+    }
+    return nullptr;
 }
 
 void UIMarkManager::RemoveDinamicMarks(const MarkContainer& container) {

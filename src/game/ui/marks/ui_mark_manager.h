@@ -71,7 +71,11 @@ public:
     void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = std::move(target); }
     void ActivateStaticMark(bool active);
 
-    MarkContainer AddDinamicMark(Object& target, std::string_view markType);
+    /// Without a target the mark waits hidden until it is given one.
+    MarkContainer AddDinamicMark(Ref<Object> target, std::string_view markType);
+    void SetDinamicMarkTarget(const MarkContainer& container, Ref<Object> target);
+    /// Null for a mark without a target, or one that was removed.
+    Ref<Object> DinamicMarkTarget(const MarkContainer& container) const;
     void RemoveDinamicMarks(const MarkContainer& container);
     bool IsCanViewMark() const;
     int DinamicMarkCount() const { return static_cast<int>(m_DinamicMarks.size()); }
