@@ -70,8 +70,12 @@ TEST(Achievements, TheTenthPurchaseUnlocksTheShopperAndBothListsShowItDone) {
     EXPECT_TRUE(game.Shows("AchievementPopup"));
     EXPECT_THAT(TextsIn(*Scenes::FindObject("AchievementPopup")), testing::Contains("Big Spender"));
     game.Screenshot("achievement-popup");
+    EXPECT_TRUE(game.Shows("MissionComplete"));
+    EXPECT_THAT(TextsIn(*Scenes::FindObject("MissionComplete")), testing::Contains("Achievement unlocked"));
     game.Wait(5s);
     EXPECT_FALSE(game.Shows("AchievementPopup"));
+    game.Touch("MissionComplete/Card/Close");
+    game.RunFrames(3);
 
     game.Touch("PauseButton");
     game.Touch("OpenAchievements");
