@@ -83,7 +83,8 @@ void CollectionPickUpsManager::RefreshAmmount() {
         countAmmount[type] = 0;
     }
     for (std::size_t i = 0; i < collectionRespauners.size(); ++i) {
-        const std::optional<CollectionTypes> type = collectionRespauners[i] ? TypeOf(*collectionRespauners[i]) : std::nullopt;
+        const std::optional<CollectionTypes> type =
+            collectionRespauners[i] ? TypeOf(*collectionRespauners[i]) : std::nullopt;
         if (!type) continue;
         ++totalAmmount[*type];
         if (collectinBools[i]) ++countAmmount[*type];
