@@ -39,6 +39,8 @@ protected:
         game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 5s);
         car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
         game.Wait(3s);
+        // Taking every car unlocks an achievement, whose panel holds the game until it is closed.
+        if (game.Shows("MissionComplete")) game.Touch("MissionComplete/Card/Close");
     }
     void GetOut() {
         game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);

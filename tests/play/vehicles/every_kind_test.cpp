@@ -91,6 +91,8 @@ protected:
         game.WaitUntil(Aboard, 8s);
         // Mechs stand up and the rotor needs its five seconds before anything answers.
         game.Wait(model.Way == Handling::Rotor ? 6s : 3s);
+        // Boarding every model unlocks an achievement, whose panel holds the game until it is closed.
+        if (game.Shows("MissionComplete")) game.Touch("MissionComplete/Card/Close");
         ASSERT_TRUE(Vehicle()->controller);
     }
 
