@@ -1,6 +1,7 @@
 #include "content/content.h"
 #include "content/templates/pickups/air_drops.h"
 #include "engine/scene/scenes.h"
+#include "game/missions/career/career_level.h"
 
 // The city loads one of these on top of itself: each holds only what its game mode adds.
 
@@ -13,8 +14,8 @@ void BuildTutorial(Scene& scene) {
 }
 
 void BuildCareer(Scene& scene) {
-    // TODO(missions): the career's quests.
-    scene.Add("Career");
+    // Its quest comes with the city's event hub, which reads it by the level before this scene loads.
+    scene.Add("Career").Add<CareerLevel>();
 }
 
 void BuildOpenWorld(Scene& scene) {

@@ -255,6 +255,7 @@ void GameEventManager::QwestResolved(Ref<Qwest> qwest) {
     }
     if (MarkedQwest == qwest) MarkFirstActive();
     if (QwestStartPointObjectsParent) QwestStartPointObjectsParent->SetActive(true);
+    OnQwestResolved(qwest);
 }
 
 void GameEventManager::QwestFailed(Ref<Qwest> qwest) {
@@ -271,6 +272,7 @@ void GameEventManager::QwestFailed(Ref<Qwest> qwest) {
         CurrentTimeQwest = nullptr;
         if (const Ref<BackgroundMusic> music = BackgroundMusic::InstanceIfAny()) music->StopTimeQuestClip();
     }
+    OnQwestFailed(qwest);
 }
 
 void GameEventManager::MarkFirstActive() {

@@ -59,6 +59,9 @@ public:
     std::vector<Ref<Qwest>> ActiveQwests, availableQwests, nextQuests;
     std::vector<Ref<Achievement>> allAchievements, activeAchievements;
 
+    /// Told once a quest is over, after its payment and its follow-ups.
+    Engine::Event<Ref<Qwest>> OnQwestResolved, OnQwestFailed;
+
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
 

@@ -8,11 +8,13 @@
 #include "content/screens/common.h"
 #include "content/screens/mini_map.h"
 #include "content/tables/achievements.h"
+#include "content/tables/career_levels.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
 #include "game/core/session/global_contants.h"
+#include "game/core/session/m_application.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_timer_manager.h"
 #include "game/missions/screens/direction_arrow.h"
@@ -134,7 +136,8 @@ void AddQuests(Scene& scene) {
     // Tutorial has no quests; the career's come with its levels.
     if (GlobalContants->loadOpenWorldMode && !GlobalContants->loadTutorial && !GlobalContants->loadCareerMode)
         hub.QwestData = OpenWorldQwestData();
-    // TODO(missions): the career's levels as quest data.
+    if (GlobalContants->loadCareerMode && !GlobalContants->loadTutorial)
+        hub.QwestData = CareerQwestData(MApplication->CurrentLevel);
     hub.QwestStartPrefab = QwestStartTemplate();
     hub.QwestPointPrefab = QwestPointTemplate();
     hub.QwestVehiclePointPrefab = QwestVehiclePointTemplate();
