@@ -121,7 +121,8 @@ void DriveTo(GameDriver& game, float above = 0.3f) {
 
 void LeaveAt(GameDriver& game) {
     Deliver(game);
-    game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+    // A walking machine lets him out once it has stood up.
+    game.Wait(2500ms);
     NextTask(game, [&] { game.Press(Key::E); });
 }
 
