@@ -2,8 +2,8 @@
 
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
-#include "content/screens/character_screen.h"
 #include "content/screens/achievement_lists.h"
+#include "content/screens/character_screen.h"
 #include "content/screens/common.h"
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"

@@ -1,7 +1,7 @@
 #include "content/screens/main_menu.h"
 
-#include "content/screens/character_screen.h"
 #include "content/screens/achievement_lists.h"
+#include "content/screens/character_screen.h"
 #include "content/screens/common.h"
 #include "content/screens/fortune_wheel_panel.h"
 #include "content/screens/level_list.h"
