@@ -56,10 +56,10 @@ Vec2 AnchorOf(BannerPosition position) {
     return Anchor::Center;
 }
 
-/// Shows the cards and banners on the canvas that `AddAdvertCards` builds.
+/// Shows the cards and banners on the canvases that `AddAdvertCards` builds.
 class CardStage : public Stage {
 public:
-    explicit CardStage(Widget canvas) : canvas(canvas.Host()), card(BuildCard(canvas)) {}
+    CardStage(Widget banners, Widget cards) : banners(banners.Host()), card(BuildCard(cards)) {}
 
     void OpenCard(Format format, const std::string& unit) override {
         if (!card) return;
@@ -93,12 +93,12 @@ public:
     }
 
     int AddBanner(BannerSize size, const std::string& unit) override {
-        if (!canvas) return -1;
-        const int number = static_cast<int>(banners.size());
+        if (!banners) return -1;
+        const int number = static_cast<int>(placed.size());
         const Sponsor& sponsor = SponsorFor(number + 2);
         const bool medium = size == BannerSize::MediumRectangle;
         const Vec2 extent = medium ? kMediumRectangle : kStandardBanner;
-        const Widget banner = Widget(*canvas)
+        const Widget banner = Widget(*banners)
                                   .Box(fmt::format("Banner{}", number), Theme::Surface, Theme::Radius)
                                   .Sized(extent.x, extent.y);
         if (medium) {
@@ -125,7 +125,7 @@ public:
             .Loose()
             .At(Anchor::TopRight, {8, 4});
         banner.Host().SetActive(false);
-        banners.push_back(banner.Host());
+        placed.push_back(banner.Host());
         return number;
     }
 
@@ -171,21 +171,22 @@ private:
     }
 
     Ref<Object> BannerAt(int number) const {
-        if (number < 0 || number >= static_cast<int>(banners.size())) return {};
-        return banners[number];
+        if (number < 0 || number >= static_cast<int>(placed.size())) return {};
+        return placed[number];
     }
 
-    Ref<Object> canvas;
+    Ref<Object> banners;  ///< Their canvas, under the cards'.
     Ref<Object> card;
-    std::vector<Ref<Object>> banners;
+    std::vector<Ref<Object>> placed;
     int shown = 0;
 };
 
 }  // namespace
 
 void AddAdvertCards(Object& root) {
-    const Widget canvas = Widget::Canvas(root.AddChild("AdvertCanvas"), kAdvertSortOrder);
-    Local().SetStage(std::make_unique<CardStage>(canvas));
+    const Widget banners = Widget::Canvas(root.AddChild("AdvertCanvas"), kAdvertSortOrder);
+    const Widget cards = Widget::Canvas(root.AddChild("AdvertCardCanvas"), kAdvertSortOrder + 1);
+    Local().SetStage(std::make_unique<CardStage>(banners, cards));
 }
 
 AdvertOverlays AddAdvertOverlays(Object& root) {

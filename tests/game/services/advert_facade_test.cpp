@@ -131,8 +131,13 @@ TEST(AdvertFacade, TheRewardedControllerNeedsTheInternetAndTheSwitch) {
     EXPECT_FALSE(game.Shows("Banner2"));
 
     *tallyhubcall::adShow = true;
+    ADsShower::ShowRectBanner();
     RewardedAdsController::Instance()->ShowRewarded();
+    game.Wait(1s);
+    game.Screenshot("rewarded-card");
+    EXPECT_THROW(game.Click("AdvertCard/Corner/Close"), std::runtime_error) << "not in its first seconds";
     EXPECT_EQ(WatchCard(game), Format::RewardedVideo);
+    game.Screenshot("medium-banner");
     game.RunFrames();
     EXPECT_FALSE(ADsShower::instance->AdWatched) << "only for the frame of the reward";
 }
