@@ -143,12 +143,6 @@ void AddCheatPanel(Widget game) {
         const Widget button = panel.Button(name, name, Emphasis::Floating).OnClick(&cheats, action);
         button.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
     }
-    // TODO(economy): a character item in the shop swaps him for the robot; until then this does, and back.
-    const Widget robot = panel.Button("Robot", "Robot", Emphasis::Floating).OnClick(&cheats, [] {
-        PlayerManager& heroes = *PlayerManager::Instance();
-        heroes.PlayerIsDefault() ? heroes.SwitchPlayer(RobotHeroTemplate()) : heroes.ResetPlayer();
-    });
-    robot.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
 }
 
 }  // namespace Content

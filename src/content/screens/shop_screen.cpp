@@ -152,10 +152,11 @@ Template CategoryTemplate() {
         Ui::Stack& stack = button.Add<Ui::Stack>();
         stack.Direction = Ui::Horizontal;
         stack.Alignment = Anchor::Center;
-        stack.Padding = {Theme::Gap + Theme::Tight, 0};
+        // Ten categories share the top row with the purse, also at 4:3.
+        stack.Padding = {Theme::Gap, 0};
         button.Add<Ui::SizeFitter>(true, false);
         button.Backed(Colors::White).Clickable().Get<Ui::Image>().Sprite = kEntryOff;
-        button.Label("Label", "", Theme::Body).Hugging();
+        button.Label("Label", "", {.Size = 26}).Hugging();
         ShopCategory& category = root.Add<ShopCategory>();
         category.Back = button;
         button.OnClick(&category, &ShopCategory::OnClick);

@@ -1,6 +1,7 @@
 #include "content/tables/characters.h"
 
 #include "content/templates/hero/warden_template.h"
+#include "content/templates/vehicles/robot.h"
 #include "game/economy/items/power_up_items.h"
 
 namespace Content {
@@ -17,6 +18,8 @@ constexpr struct {
 } kCharacters[] = {
     {kWardenItem, "Warden", WardenTemplate, 3, 3000, 300, 600,
      "Play the Warden for five minutes: no rope or wings, but his kick floors anybody."},
+    {kRobotItem, "Robot", RobotHeroTemplate, 5, 8000, 300, 600,
+     "Be the robot for five minutes: fold into a car and back whenever you like."},
 };
 
 }  // namespace

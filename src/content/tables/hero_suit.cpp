@@ -16,9 +16,17 @@ constexpr struct {
     SkinSlot slot;
     const char* name;
 } kSuit[] = {
-    {901, Head, "Visor and hair"}, {902, Face, "Face"},         {903, Body, "Suit"},
-    {904, Arms, "Shoulders"},      {905, Forearms, "Gauntlet"}, {906, Hands, "Gloves"},
-    {907, Thighs, "Leggings"},     {908, Shins, "Knee guards"}, {909, Foots, "Boots"},
+    {901, Head, "Visor and hair"},
+    {902, Face, "Face"},
+    {903, Body, "Suit"},
+    {904, Arms, "Shoulders"},
+    {905, Forearms, "Gauntlet"},
+    {906, Hands, "Gloves"},
+    {907, Thighs, "Leggings"},
+    {908, Shins, "Knee guards"},
+    {909, Foots, "Boots"},
+    {910, ExternalBody, "No vest"},
+    {911, ExternalFoots, "No gaiters"},
 };
 
 }  // namespace
@@ -37,7 +45,11 @@ std::vector<Ref<GameItemClothes>> AddHeroSuit(Object& catalogue) {
         piece.Type = ItemsTypes::Clothes;
         piece.ShopVariables = {.Name = name, .HideInShop = true};
         piece.OccupiedSlots = {slot};
-        piece.SkinMesh = HeroPartMesh(slot);
+        if (slot == ExternalBody || slot == ExternalFoots) {
+            piece.HideByDefault = true;
+        } else {
+            piece.SkinMesh = HeroPartMesh(slot);
+        }
         piece.SkinMaterials = HeroMaterials();
         suit.push_back(piece);
     }

@@ -9,8 +9,6 @@
 namespace Content {
 namespace {
 
-constexpr int kHeadingId = 800;
-
 constexpr CharacterLook kLooks[] = {
     {"Skyline", 0, 903},
     {"Warden", 2500, 802},
@@ -32,11 +30,6 @@ constexpr Color kDayColours[] = {Palette::Teal, Palette::Navy.Shaded(1.1f), Pale
 constexpr Color kNightColours[] = {Palette::Violet.Shaded(0.8f), Palette::Charcoal.Shaded(1.3f), Palette::Chrome,
                                    Palette::Slate, Palette::Pink};
 
-const Outfit& NightjarOutfit() {
-    static const Outfit outfit = Repainted(HeroOutfit(), kDayColours, kNightColours);
-    return outfit;
-}
-
 using OutfitMaker = const Outfit& (*)();
 constexpr OutfitMaker kOutfits[] = {HeroOutfit, WardenOutfit, NightjarOutfit};
 
@@ -49,6 +42,11 @@ MeshPtr LookMesh(std::size_t character) {
 
 }  // namespace
 
+const Outfit& NightjarOutfit() {
+    static const Outfit outfit = Repainted(HeroOutfit(), kDayColours, kNightColours);
+    return outfit;
+}
+
 std::span<const CharacterLook> CharacterLooks() { return kLooks; }
 
 std::span<const SkinSlot> OutfitSlots() { return kOutfitSlots; }
@@ -60,13 +58,7 @@ std::vector<CharacterSkin> CharacterSkins() {
     return skins;
 }
 
-std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& catalogue, Ref<GameItemClothes> ownSuit) {
-    Object& category = catalogue.AddChild("Outfits");
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::Clothes;
-    heading.ShopVariables = {.Name = "Outfits", .isDivision = true};
-
+std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& category, Ref<GameItemClothes> ownSuit) {
     std::vector<Ref<GameItemClothes>> outfits{ownSuit};
     for (std::size_t character = 1; character < std::size(kLooks); ++character) {
         const CharacterLook& look = kLooks[character];

@@ -57,11 +57,11 @@ TEST(Equipment, TheHerosSuitIsMadeOfPartsThatClothesCanReplace) {
         ASSERT_TRUE(parts.GetRenderer(slot));
         EXPECT_TRUE(parts.GetRenderer(slot)->IsEnabled());
     }
-    EXPECT_EQ(helper.DefaultClotheses.size(), 9u);
+    EXPECT_EQ(helper.DefaultClotheses.size(), 11u);
     EXPECT_TRUE(helper.HatPlaceholder && helper.RightToePlaceholder);
     const Ref<StuffHelper> ragdoll = PlayerManager::Instance()->DefaultRagdollStuffHelper;
     ASSERT_TRUE(ragdoll);
-    EXPECT_EQ(ragdoll->DefaultClotheses.size(), 9u);
+    EXPECT_EQ(ragdoll->DefaultClotheses.size(), 11u);
     game.Screenshot("hero-suit");
 }
 

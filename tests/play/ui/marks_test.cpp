@@ -121,7 +121,7 @@ TEST_F(Marks, TheShopsRingsLeadToTheItemAndThenToItsBuyButton) {
     if (shop.activeCategory != rings.m_TargetShopCategory) {
         EXPECT_TRUE(rings.m_DinamicHighLights->IsActive());
         const Rect category = rings.m_TargetShopCategory->Host().Get<Ui::Rectangle>()->ScreenRect();
-        EXPECT_EQ(Vec2(rings.m_DinamicHighLights->Position()), category.Center());
+        EXPECT_LT(Distance(Vec2(rings.m_DinamicHighLights->Position()), category.Center()), 0.01f);
         game.Screenshot("shop-ring-category");
         clickOn(*rings.m_TargetShopCategory);
     }

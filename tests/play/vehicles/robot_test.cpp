@@ -1,4 +1,5 @@
 #include "content/templates/vehicles/robot.h"
+#include "content/tables/characters.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -7,6 +8,10 @@
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/power_up_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/vehicles/robot/drivable_car_for_transformer.h"
 #include "game/vehicles/robot/transformer.h"
 #include "game/vehicles/vehicle_status.h"
@@ -22,12 +27,18 @@ class Robot : public ::testing::Test {
 protected:
     Robot() {
         game.Wait(1s);
-        game.Touch("Cheats/Robot");
+        PlayerInfoManager::SetLevel(5);
+        PlayerInfoManager::SetMoney(10000);
+        ShopManager::Instance()->Buy(RobotItem());
+        ShopManager::Instance()->Equip(&RobotItem(), false);
         game.PlaceHero(street);
         game.Wait(1500ms);
     }
 
     Player& Hero() const { return *PlayerManager::Instance()->Player; }
+    static GameItemPlayerChanger& RobotItem() {
+        return *ItemsManager::Instance()->GetItem(Content::kRobotItem).As<GameItemPlayerChanger>();
+    }
     Transformer& Change() const { return *Hero().Transformer; }
     bool InCar() const { return PlayerInteractionsManager::HeroIsAboard(); }
     static bool IsHeard(std::string_view sound) {
@@ -109,7 +120,7 @@ TEST_F(Robot, WhereTheCarWouldNotFitHeStaysARobot) {
 TEST_F(Robot, ReplacedInTheCarHeIsARobotAgainFirst) {
     game.Press(Key::T);
     game.WaitUntil([&] { return InCar(); }, 5s);
-    game.Touch("Cheats/Robot");
+    RobotItem().Deactivate();
     game.RunFrames(2);
     EXPECT_FALSE(InCar());
     EXPECT_FALSE(PlayerManager::Instance()->Player->IsTransformer);

@@ -266,7 +266,12 @@ const PartRenderer kPartRenderers[] = {
     {&SlotRenderer::ThighsRenderer, SkinSlot::Thighs, "Thighs"},
     {&SlotRenderer::ShinsRenderer, SkinSlot::Shins, "Shins"},
     {&SlotRenderer::FootsRenderer, SkinSlot::Foots, "Foots"},
+    {&SlotRenderer::ExternalBodyRenderer, SkinSlot::ExternalBody, "ExternalBody"},
+    {&SlotRenderer::ExternalFootsRenderer, SkinSlot::ExternalFoots, "ExternalFoots"},
 };
+
+/// Worn over the suit: bare until clothes are put on them.
+constexpr bool IsOuter(SkinSlot slot) { return slot == SkinSlot::ExternalBody || slot == SkinSlot::ExternalFoots; }
 
 }  // namespace
 
@@ -295,7 +300,7 @@ Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(S
     const Skeleton skeleton = BuildSkeleton(model);
     for (const auto& [renderer, slot, name] : kPartRenderers) {
         auto& skin = model.AddChild(name).Add<SkinnedMeshRenderer>();
-        skin.Shape = partMesh(slot);
+        if (!IsOuter(slot)) skin.Shape = partMesh(slot);
         skin.Materials = materials;
         skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
         stuff.SlotRenderers.*renderer = skin;

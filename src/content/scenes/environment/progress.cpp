@@ -9,6 +9,7 @@
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
 #include "content/tables/outfits.h"
+#include "content/tables/wardrobe.h"
 #include "content/templates/people/ragdolls.h"
 #include "content/templates/pickups/pickups.h"
 #include "content/templates/weapons/guns.h"
@@ -57,6 +58,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddGunItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
+    Object& clothes = AddWardrobeItems(catalogue.Host());
     AddPickUpManager(scene);
     AddDailyBonusPanel(game.Parent(), catalogue.Host());
     AddDropRewardPanel(game.Parent());
@@ -64,7 +66,7 @@ void AddEconomy(Scene& scene, Widget game) {
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses = suit;
     const auto body = std::ranges::find_if(
         suit, [](const Ref<GameItemClothes>& piece) { return piece->PrimarySlot() == SkinSlot::Body; });
-    shop.Skins = AddOutfitItems(catalogue.Host(), *body);
+    shop.Skins = AddOutfitItems(clothes, *body);
     shop.SetCreationOrder(kAfterTheHero);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {
@@ -96,7 +97,7 @@ void CharacterSelection::BuyBtn() {
 void CharacterSelection::GetFree() {
     GlobalContants->characterSelect = true;
     GlobalContants->characterNumber = charNumber;
-    // TODO(services): show the rewarded advert, whose grant unlocks the character.
+    if (const Ref<RewardedAdsController> ads = RewardedAdsController::Instance()) ads->ShowRewarded();
 }
 
 void CongratulatePanel::Open(std::string descr) {

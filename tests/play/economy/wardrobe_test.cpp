@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/equipment/stuff_helper.h"
+#include "game/economy/equipment/stuff_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/preview/preview_manager.h"
+#include "game/economy/shop/shop_element.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/stats/stats_manager.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kVest = 610, kCap = 701, kShades = 702;
+
+GameItem& Item(int id) { return *ItemsManager::Instance()->GetItem(id); }
+
+/// Whether the model shows the vest over its suit and the cap on its head.
+void ExpectDressed(const StuffHelper& model, const std::string& whose) {
+    const SlotRenderer& parts = model.SlotRenderers;
+    EXPECT_TRUE(parts.ExternalBodyRenderer->IsEnabled()) << whose;
+    EXPECT_EQ(parts.ExternalBodyRenderer->Shape, dynamic_cast<GameItemClothes&>(Item(kVest)).SkinMesh) << whose;
+    EXPECT_TRUE(parts.BodyRenderer->IsEnabled()) << whose << ": the suit stays under the vest";
+    EXPECT_EQ(model.HatPlaceholder->Children().size(), 1u) << whose;
+    EXPECT_EQ(model.GlassPlaceholder->Children().size(), 1u) << whose;
+}
+
+TEST(Wardrobe, ClothesAndAHatDressTheHeroAndHisRagdollAndAddTheirBonuses) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    Player& hero = game.Hero();
+    const StuffHelper& worn = *PlayerManager::Instance()->DefaultStuffHelper;
+    EXPECT_FALSE(worn.SlotRenderers.ExternalBodyRenderer->IsEnabled()) << "nothing over the suit at first";
+    const float armour = hero.stats.GetPlayerStat(StatsList::BulletsDefence);
+    const float health = hero.Health.Max;
+
+    PlayerInfoManager::SetMoney(5000);
+    for (const int id : {kVest, kCap, kShades}) ShopManager::Instance()->Buy(Item(id));
+    EXPECT_LT(PlayerInfoManager::Money(), 5000 - 1200);
+    game.Wait(500ms);
+    ExpectDressed(worn, "hero");
+    EXPECT_FLOAT_EQ(hero.stats.GetPlayerStat(StatsList::BulletsDefence), armour + 0.05f);
+    EXPECT_FLOAT_EQ(hero.Health.Max, health + 30);
+    game.Screenshot("wardrobe-hero");
+
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1500ms);
+    game.Screenshot("wardrobe-ragdoll");
+    ExpectDressed(*PlayerManager::Instance()->DefaultRagdollStuffHelper, "ragdoll");
+
+    // Taken off, the vest leaves the suit bare again and its bonus goes.
+    game.WaitUntil([&] { return !hero.CurrentRagdoll(); }, 12s);
+    ShopManager::Instance()->Equip(&Item(kVest), false);
+    EXPECT_FALSE(worn.SlotRenderers.ExternalBodyRenderer->IsEnabled());
+    EXPECT_FLOAT_EQ(hero.stats.GetPlayerStat(StatsList::BulletsDefence), armour);
+}
+
+TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {
+    GameDriver game = GameDriver::InCity();
+    game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
+    game.Wait(500ms);
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    const StuffHelper& dummy = *PreviewManager::Instance()->PreviewDummy->GetInChildren<StuffHelper>();
+    for (const int id : {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 701,
+                         702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 802, 803}) {
+        SCOPED_TRACE(id);
+        Ref<ShopItem> entry;
+        Ref<ShopCategory> category;
+        ASSERT_TRUE(ShopManager::Instance()->GetShopItem(id, entry, category));
+        game.Click("Categories/" + category->Host().Name());
+        game.RunFrames();
+        // The longer lists scroll: the entry is picked as its click would.
+        ShopManager::Instance()->SelectItem(*entry);
+        game.Wait(1500ms);
+        const auto& skin = dynamic_cast<const GameItemSkin&>(Item(id));
+        const SkinSlot slot = *skin.PrimarySlot();
+        if (const Ref<Object> point = dummy.GetPlaceholder(slot)) {
+            EXPECT_EQ(point->Children().size(), 1u);
+        } else {
+            EXPECT_EQ(dummy.SlotRenderers.GetRenderer(slot)->Shape,
+                      dynamic_cast<const GameItemClothes&>(skin).SkinMesh);
+        }
+        game.Screenshot(fmt::format("wardrobe-shop-{}", id));
+    }
+}
+
+}  // namespace
+}  // namespace Testing
