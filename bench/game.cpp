@@ -1,0 +1,95 @@
+#include <chrono>
+#include <fstream>
+
+#include "bench/bench.h"
+#include "content/city/layout/places.h"
+#include "engine/math/random.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/scenes.h"
+#include "game/character/player/player.h"
+#include "game/core/quality/quality_manager.h"
+#include "support/game_driver.h"
+
+namespace Bench {
+namespace {
+
+using namespace Content;
+using namespace std::chrono_literals;
+using Game::QualityLvls;
+using Testing::GameDriver;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// Of this process, from /proc: "VmHWM" is the peak, "VmRSS" the present.
+double MemoryMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+struct Level {
+    const char* Name;
+    QualityLvls Quality;
+    double FrameBudgetMs;
+    int TriangleBudget;
+};
+constexpr Level kLevels[] = {{"low", QualityLvls::Low, 16, 50'000}, {"high", QualityLvls::High, 33, 120'000}};
+constexpr int kDrawBudget = 400;
+
+/// The same run for every level: along the boulevard from the plaza, sprinting, then a look round.
+std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& frameMs) {
+    constexpr int kFrames = 60 * 12;
+    game.PlaceHero(PlaceNamed("Plaza").Position, 0);
+    game.Wait(1s);
+    game.KeyDown(Key::W);
+    game.KeyDown(Key::LeftShift);
+    std::vector<FrameStatistics> seen;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame == kFrames / 2) game.KeyUp(Key::LeftShift);
+        if (frame > kFrames * 3 / 4) game.MoveMouseBy({6, 0}, 16ms);
+        const auto start = Clock::now();
+        game.RunFrames();
+        seen.push_back(Drawing::DrawOffScreen());
+        frameMs.push_back(SecondsSince(start) * 1000);
+    }
+    game.KeyUp(Key::W);
+    return seen;
+}
+
+/// The game as a player sees it: whole frames at 1280 x 720, simulated and drawn, on a fixed seed and route.
+void MeasureGame() {
+    const auto launched = Clock::now();
+    std::optional<GameDriver> game;
+    game.emplace();
+    Drawing::DrawOffScreen();
+    Report("start_s", SecondsSince(launched), 1);
+    game.reset();
+
+    const auto loading = Clock::now();
+    game.emplace(GameDriver::InCity());
+    Drawing::DrawOffScreen();
+    Report("city_load_s", SecondsSince(loading), 2);
+
+    game->Hero().Immortal = true;
+    for (const Level& level : kLevels) {
+        Game::QualityManager::ChangeQuality(level.Quality, true);
+        std::vector<double> frameMs;
+        const std::vector<FrameStatistics> seen = RunTheRoute(*game, frameMs);
+        std::ranges::sort(frameMs);
+        Report(fmt::format("frame_{}_ms", level.Name), Percentile(frameMs, 0.5), level.FrameBudgetMs);
+        Report(fmt::format("triangles_{}", level.Name),
+               std::ranges::max(seen, {}, &FrameStatistics::Triangles).Triangles, level.TriangleBudget);
+        if (level.Quality == QualityLvls::High)
+            Report("draws_high", std::ranges::max(seen, {}, &FrameStatistics::DrawCalls).DrawCalls, kDrawBudget);
+    }
+    Report("peak_rss_mb", MemoryMb("VmHWM:"), 400);
+}
+
+const Case kGame("game", MeasureGame);
+
+}  // namespace
+}  // namespace Bench
