@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/device/device.h"
+#include "engine/online/analytics.h"
+#include "game/services/ad_impression.h"
 #include "game/services/app_open_ad_manager.h"
 #include "game/services/logging.h"
 
@@ -29,7 +31,7 @@ void AdvelaAdsManager::OnStart() {
                             if (ok) return self->OnInitializationComplete();
                             self->OnInitializationFailed(error, message);
                         });
-    // TODO(services): initialise the second analytics service.
+    Online::DesignAnalytics::Initialize();
 }
 
 void AdvelaAdsManager::OnPrimaryReady(const std::vector<AdapterStatus>& adapters) {
@@ -291,7 +293,8 @@ void AdvelaAdsManager::BindRewardedInterstitial(FullScreenAdvert& advert) {
         PayReward();
     };
     advert.Paid = [self](const PaidValue& value) {
-        if (self) self->ReportPaid(self->Host().Name(), self->ADVELA_ID.RewardedInt, nullptr, value);
+        // Reported whether or not the analytics service is ready, under the manager's own name.
+        if (self) SendAdImpression(self->ADVELA_ID.RewardedInt, self->Host().Name(), static_cast<double>(value.Micros));
     };
 }
 
