@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/storage/storage.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/economy/characters/character_selection.h"
 #include "game/economy/equipment/stuff_helper.h"
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/items_manager.h"
@@ -18,7 +20,7 @@ namespace {
 
 using namespace Game;
 
-constexpr int kVest = 610, kCap = 701, kShades = 702;
+constexpr int kVest = 610, kCap = 701, kShades = 702, kNightTop = 603, kWardenOutfit = 802;
 
 GameItem& Item(int id) { return *ItemsManager::Instance()->GetItem(id); }
 
@@ -60,6 +62,22 @@ TEST(Wardrobe, ClothesAndAHatDressTheHeroAndHisRagdollAndAddTheirBonuses) {
     ShopManager::Instance()->Equip(&Item(kVest), false);
     EXPECT_FALSE(worn.SlotRenderers.ExternalBodyRenderer->IsEnabled());
     EXPECT_FLOAT_EQ(hero.stats.GetPlayerStat(StatsList::BulletsDefence), armour);
+}
+
+TEST(Wardrobe, TheChosenCharactersOutfitGoesOnWhenTheChoiceChangesAndThenYieldsToTheShop) {
+    GameDriver game = GameDriver::InCity({}, [] { Storage::SetInt(CharacterSelection::kSelectedKey, 1); });
+    const auto wears = [](int id) { return StuffManager::Instance()->AlredyEquiped(Item(id)); };
+    EXPECT_TRUE(wears(kWardenOutfit));
+    PlayerInfoManager::SetLevel(2);
+    PlayerInfoManager::SetMoney(1000);
+    ShopManager::Instance()->Buy(Item(kNightTop));
+    EXPECT_TRUE(wears(kNightTop));
+    EXPECT_FALSE(wears(kWardenOutfit)) << "both cover the body";
+
+    game.Relaunch();
+    game.Wait(1s);
+    EXPECT_TRUE(wears(kNightTop));
+    EXPECT_FALSE(wears(kWardenOutfit));
 }
 
 TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {

@@ -22,6 +22,9 @@ constexpr auto BIKeysArrayName = "BoughtItemsKeys";
 constexpr auto BIValuesArrayName = "BoughtItemsValues";
 constexpr auto GemsPrefix = "Gems";
 constexpr auto kPreviewRoom = "ShopRoom";
+/// The character whose outfit was put on last.
+constexpr auto kDressedCharacterKey = "CharacterDressed";
+constexpr int kNobodyDressed = -1;
 
 /// How many of each item the player owns, by ID. It is stored as two arrays.
 struct BoughtItems {
@@ -102,16 +105,20 @@ void ShopManager::LoadPreviewRoom() {
         Scenes::LoadAsync(kPreviewRoom, LoadMode::Additive);
 }
 
-/// A character chosen in the menu wears its outfit, even one owned from an earlier choice.
+/// A character chosen in the menu wears its outfit, even one owned from an earlier choice. Until the choice changes
+/// again, what he puts on in the shop stays on.
 void ShopManager::DressSelectedCharacter() {
     if (Skins.empty()) return;
-    const Ref<GameItemClothes> outfit = Skins[CharacterSelection::SelectedCharacter(static_cast<int>(Skins.size()))];
+    const int chosen = CharacterSelection::SelectedCharacter(static_cast<int>(Skins.size()));
+    const Ref<GameItemClothes> outfit = Skins[chosen];
     if (!outfit) return;
+    const bool changed = Storage::GetInt(kDressedCharacterKey, kNobodyDressed) != chosen;
     if (!BoughtAlredy(*outfit)) {
         Give(*outfit, true);
-    } else if (!StuffManager::Instance()->AlredyEquiped(*outfit)) {
+    } else if (changed && !StuffManager::Instance()->AlredyEquiped(*outfit)) {
         Equip(outfit, true);
     }
+    Storage::SetInt(kDressedCharacterKey, chosen);
 }
 
 bool ShopManager::IsOpen() {
