@@ -39,8 +39,9 @@ constexpr Section kGaiterSections[] = {
 // clang-format on
 
 Shape Cap() {
-    Shape cap = Lathe({{0.106f, -0.1f}, {0.108f, -0.07f}, {0.1f, -0.025f}, {0.07f, 0.012f}, {0, 0.024f}}, kCap, 14);
-    cap.Add(Lathe({{0.108f, -0.1f}, {0.109f, -0.078f}}, kCapBand, 14));
+    // Tall enough in the crown to hold the hair down.
+    Shape cap = Lathe({{0.11f, -0.1f}, {0.116f, -0.06f}, {0.11f, -0.01f}, {0.084f, 0.042f}, {0, 0.066f}}, kCap, 14);
+    cap.Add(Lathe({{0.112f, -0.1f}, {0.115f, -0.074f}}, kCapBand, 14));
     cap.Add(Ellipsoid({0.092f, 0.008f, 0.075f}, kCap, 12).Move({0, -0.094f, 0.1f}));
     return cap.Move({0, 0, 0.01f});
 }
@@ -59,7 +60,7 @@ Shape Shades() {
 /// A cloth round the front of the face, from ear to ear, in the space of the point over the mouth.
 Shape Bandana() {
     constexpr int kSteps = 10;
-    constexpr float kWrapDegrees = 96;
+    constexpr float kWrapDegrees = 84;
     constexpr Vec3 kPoint{0, 1.68f, 0.12f};
     std::vector<Ring> rings;
     for (int step = 0; step <= kSteps; ++step) {
@@ -68,9 +69,9 @@ Shape Bandana() {
             return Vec3{std::sin(angle) * x, y, 0.008f + std::cos(angle) * z} - kPoint;
         };
         // Under the nose it stands off the face; at the chin it tucks in.
-        rings.push_back({{at(1.628f, 0.07f, 0.082f), at(1.628f, 0.082f, 0.1f), at(1.708f, 0.096f, 0.118f),
-                          at(1.708f, 0.084f, 0.104f)},
-                         kBandana});
+        rings.push_back(
+            {{at(1.63f, 0.07f, 0.088f), at(1.63f, 0.078f, 0.1f), at(1.706f, 0.097f, 0.116f), at(1.706f, 0.091f, 0.11f)},
+             kBandana});
     }
     return Loft(rings);
 }
@@ -93,8 +94,8 @@ Shape PalmPlate(float inwards) {
 }
 
 Shape ToeCap() {
-    Shape cap = BevelledBox({0.092f, 0.05f, 0.06f}, 0.014f, kSteel).Move({0, 0.005f, -0.012f});
-    cap.Add(Beam({-0.044f, -0.016f, 0.012f}, {0.044f, -0.016f, 0.012f}, {0.01f, 0.008f}, kBrass));
+    Shape cap = BevelledBox({0.112f, 0.07f, 0.09f}, 0.02f, kSteel).Move({0, 0.012f, -0.004f});
+    cap.Add(Beam({-0.048f, -0.014f, 0.036f}, {0.048f, -0.014f, 0.036f}, {0.012f, 0.01f}, kBrass));
     return cap;
 }
 
