@@ -17,6 +17,13 @@ public:
     using FullScreen = std::shared_ptr<Engine::Adverts::FullScreenAdvert>;
     using Banner = std::shared_ptr<Engine::Adverts::BannerView>;
 
+    // The fallback reloads of each format.
+    using InterstitialSorel = Event<>;
+    using RewardVideoSorel = Event<>;
+    using SmallFirstBannerLow = Event<>;
+    using SmallBannr2ndLowEcmp = Event<>;
+    using MediumBannerLowECPM = Event<>;
+
     /// Which source serves each format next, and what the banners hold; for the whole run.
     struct Serving {
         bool Interstitial_HighEcpm = true, SorelAds = false;
@@ -28,8 +35,11 @@ public:
         /// The reward of the rewarded advert being shown.
         RewardUserDelegate NotifyReward;
         // What a failed primary load runs again at the fallback source.
-        Event<> Int_Sorel, RewardVideo_Sorel, First_Small_Banner_Low_Ecpm, Second_Small_banner_Low_Ecpm,
-            MediumbannerLowEcpm;
+        InterstitialSorel Int_Sorel;
+        RewardVideoSorel RewardVideo_Sorel;
+        SmallFirstBannerLow First_Small_Banner_Low_Ecpm;
+        SmallBannr2ndLowEcmp Second_Small_banner_Low_Ecpm;
+        MediumBannerLowECPM MediumbannerLowEcpm;
     };
     static inline PerRun<Serving> Statics;
     /// While true, `Logging::Log` writes nothing.
