@@ -1,6 +1,8 @@
 #include "support/game_driver.h"
 
 #include "engine/online/adverts_local.h"
+#include "engine/storage/storage.h"
+#include "game/services/promo/store_presence.h"
 
 namespace Testing {
 namespace {
@@ -22,6 +24,9 @@ GameDriver::GameDriver(LaunchOptions launchOptions) : options(std::move(launchOp
 void GameDriver::Launch() {
     session->Game.emplace(options.Seed);
     Adverts::Local().SetFilling(options.Adverts);
+    if (!options.FreshInstall && !Storage::Has(Game::PrivacyPolicy::kAcceptedKey)) {
+        Storage::SetText(Game::PrivacyPolicy::kAcceptedKey, Game::PrivacyPolicy::kAccepted);
+    }
     options.Start();
     RunFrames();
 }

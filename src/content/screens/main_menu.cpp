@@ -5,6 +5,7 @@
 #include "content/screens/common.h"
 #include "content/screens/fortune_wheel_panel.h"
 #include "content/screens/level_list.h"
+#include "content/screens/online_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "game/core/flow/async_scene_loader.h"
@@ -180,6 +181,7 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
     AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
     AddMenuAchievements(achievements, panels, home);
+    AddMenuPromotions(canvas, panels, home);
     AddSaveConversion(canvas);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/services/data_dravlock.h"
 #include "game/services/logging.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/services/advela_ads_manager.h"
 #include "game/services/logging.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 

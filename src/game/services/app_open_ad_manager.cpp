@@ -6,7 +6,7 @@
 #include "game/services/ad_impression.h"
 #include "game/services/advela_ads_manager.h"
 #include "game/services/logging.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 

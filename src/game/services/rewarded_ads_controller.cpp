@@ -1,8 +1,8 @@
 #include "game/services/rewarded_ads_controller.h"
 
 #include "game/services/ads_shower.h"
-#include "game/services/check_internet_connection.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/online/check_internet_connection.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 

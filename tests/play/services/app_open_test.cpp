@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/online/adverts_local.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/online/tallyhubcall.h"
 #include "support/game_driver.h"
 
 namespace Testing {

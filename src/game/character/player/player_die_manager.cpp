@@ -14,6 +14,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/services/ads_shower.h"
+#include "game/services/online/tallyhubcall.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
@@ -68,9 +69,15 @@ Routine PlayerDieManager::DeathRoutine() {
     Links.MenuManager->OpenPanel(formerPanel);
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     co_await Seconds{DeadEventDelay};
-    // TODO(services): report the game over, the failed level and the reason to the analytics.
+    ReportDeath();
     if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->PlayerDeadEvent(kind);
     PlayerDeadEvent(kind);
+}
+
+void PlayerDieManager::ReportDeath() {
+    const std::string level = std::to_string(PlayerInfoManager::Level());
+    Online::DesignAnalytics::ProgressionEvent(Online::DesignAnalytics::Progression::Fail, " Level " + level);
+    tallyhubcall::LogGAEvent("Player_Died_At_level= " + level);
 }
 
 Routine PlayerDieManager::FadeTo(float opacity, float step) {

@@ -59,6 +59,8 @@ public:
     void OnPlayerDie();
     void ResetPanel();
     void RessurectPlayer();
+    /// The game-over report to analytics, with the player's level.
+    static void ReportDeath();
     /// Empty for the ordinary one.
     Template GetSpecificRagdoll(DamageType damageType) const;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/slider.h"
 #include "game/core/session/global_contants.h"
 #include "game/services/ads_shower.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 namespace {
@@ -15,7 +16,7 @@ std::string ChooseMode(std::string name) {
     if (!isCareer && name != "OpenWorld") return name;
     GlobalContants->loadCareerMode = isCareer;
     GlobalContants->loadOpenWorldMode = !isCareer;
-    // TODO(services): raise the analytics event name + " Mode Selected".
+    tallyhubcall::LogGAEvent(name + " Mode Selected");
     return "Environment";
 }
 

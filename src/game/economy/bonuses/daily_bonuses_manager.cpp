@@ -10,14 +10,16 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 
 void DailyBonusUIButton::OnClick() {
     constexpr int kTrackedDays = 7;
     if (BonusID < kTrackedDays) {
-        // TODO(services): the analytics event "DailyReward_Collected_Day " + (BonusID + 1), and the design event
-        // "Daily Reward Day =" + (BonusID + 1) to the second service.
+        const std::string day = std::to_string(BonusID + 1);
+        tallyhubcall::LogGAEvent("DailyReward_Collected_Day " + day);
+        Online::DesignAnalytics::DesignEvent("Daily Reward Day =" + day);
     }
     DailyBonusesManager::Instance()->SelectBonusUIButton(*this);
 }

@@ -1,5 +1,6 @@
 #include "game/economy/stats/level_manager.h"
 
+#include "engine/online/analytics.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/missions/game_event_manager.h"
@@ -38,7 +39,8 @@ void LevelManager::LevelUp() {
     PlayerInfoManager::SetLevel(PlayerInfoManager::Level() + 1);
     OnLevelUpAction();
     if (GameManager::ShowDebugs()) Log::Info("new lvl: {}", PlayerInfoManager::Level());
-    // TODO(services): send the progression event Complete, named " Level " and the level.
+    Online::DesignAnalytics::ProgressionEvent(Online::DesignAnalytics::Progression::Complete,
+                                              " Level " + std::to_string(PlayerInfoManager::Level()));
     if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny())
         hub->Event->GetLevelEvent(PlayerInfoManager::Level());
 }

@@ -9,6 +9,7 @@
 #include "game/core/profile/levels_profile.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/core/session/m_application.h"
+#include "game/services/online/tallyhubcall.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
 #include "game/ui/screen/winner_stars_controller.h"
@@ -19,6 +20,8 @@ void UIGame::OnCreate() {
     Resume();
     ReplaceInstance();
 }
+
+void UIGame::OnStart() { tallyhubcall::LogGAEvent(fmt::format("Gameplay_Start{}", MApplication->CurrentLevel)); }
 
 void UIGame::OnFrame() {
     if (Keys::WentDown(ScreenshotKey)) GameplayUtils::PerformScreenshot(HDScreenshots ? 2 : 1);
@@ -49,9 +52,12 @@ void UIGame::Complete(bool won, int starsCount) {
     const Ref<Animator> panel = won ? WinPanel : LoosePanel;
     PanelManager->OpenPanel(panel);
     if (const Ref<AudioSource> jingle = panel->Get<AudioSource>()) jingle->Play();
-    if (!won) return;
-    if (const Ref<WinnerStarsController> stars = panel->Get<WinnerStarsController>()) stars->SetStarts(starsCount);
-    RecordWin(starsCount);
+    if (won) {
+        if (const Ref<WinnerStarsController> stars = panel->Get<WinnerStarsController>()) stars->SetStarts(starsCount);
+        RecordWin(starsCount);
+    }
+    tallyhubcall::LogGAEvent(
+        fmt::format("{}{}", won ? "Mission_Complete" : "Mission_Fail", MApplication->CurrentLevel));
 }
 
 void UIGame::RecordWin(int starsCount) {

@@ -85,11 +85,11 @@ public:
 
     // TODO(services): the rewarded advert's grant and the pick-up offer zones switch the mounts on.
     // TODO(ui): the pick-up panel.
-    // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel, and the analytics events "Gameplay_Start",
-    // "Mission_Complete" and "Mission_Fail", each followed by the level's number.
+    // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel.
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void RecordWin(int starsCount);
     void OffWings();

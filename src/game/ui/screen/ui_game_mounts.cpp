@@ -3,6 +3,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/services/online/tallyhubcall.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -128,7 +129,9 @@ void UIGame::OnPlayerDeath() {
     } else if (hero.isDragonActive) {
         DeactivateDragon();
     }
-    // TODO(services): the analytics event "Player_Respawned_After_Death", also as a failed progression.
+    tallyhubcall::LogGAEvent("Player_Respawned_After_Death");
+    Online::DesignAnalytics::ProgressionEvent(Online::DesignAnalytics::Progression::Fail,
+                                              "Player_Respawned_After_Death");
 }
 
 }  // namespace Game

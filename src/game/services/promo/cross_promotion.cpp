@@ -1,0 +1,305 @@
+#include "game/services/promo/cross_promotion.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/device/device.h"
+#include "engine/online/http.h"
+#include "engine/online/store.h"
+#include "engine/render/picture_codec.h"
+#include "engine/serial/json.h"
+#include "game/services/promo/store_presence.h"
+
+namespace Game {
+namespace {
+
+constexpr float kItemLoaderLife = 0.1f;  // Seconds.
+
+struct UpdatesFlags {
+    bool SelfCrossPromo = false;
+    bool NativeAds = false;
+    bool MoreApps = false;
+};
+PerRun<UpdatesFlags> updatesChecked;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    return static_cast<bool>(file);
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path SettingsPathOf(const PromoFiles& files) { return Device::DataFolder() / files.SettingsFile; }
+
+std::filesystem::path ImagePathOf(const PromoFiles& files, int index) {
+    return Device::DataFolder() / fmt::format("{}{}.png", files.IconPrefix, index);
+}
+
+std::shared_ptr<Texture> LoadPicture(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    return bytes ? DecodePicture(*bytes, path.filename().string()) : nullptr;
+}
+
+Ui::Sprite SpriteOf(const PromoFiles& files, std::shared_ptr<Texture> picture) {
+    if (!picture) {
+        Log::Warning("{}: there is no picture to make a sprite of", files.Prefix);
+        return {};
+    }
+    picture->HasMipmaps = false;
+    return Ui::Picture{.Texture = std::move(picture)};
+}
+
+}  // namespace
+
+template <const PromoFiles& kFiles>
+std::filesystem::path PromoUtils<kFiles>::GetSettingsFilePath() {
+    return SettingsPathOf(kFiles);
+}
+
+template <const PromoFiles& kFiles>
+bool PromoUtils<kFiles>::ConfigFileExists() {
+    return !Device::DataFolder().empty() && std::filesystem::exists(GetSettingsFilePath());
+}
+
+template <const PromoFiles& kFiles>
+std::filesystem::path PromoUtils<kFiles>::GetImagePath(int index) {
+    return ImagePathOf(kFiles, index);
+}
+
+template <const PromoFiles& kFiles>
+std::shared_ptr<Texture> PromoUtils<kFiles>::LoadPNG(const std::filesystem::path& path) {
+    return LoadPicture(path);
+}
+
+template <const PromoFiles& kFiles>
+Ui::Sprite PromoUtils<kFiles>::SpriteFromTex2d(std::shared_ptr<Texture> picture) {
+    return SpriteOf(kFiles, std::move(picture));
+}
+
+template <const PromoFiles& kFiles>
+Ui::Sprite PromoUtils<kFiles>::GetSprite(int index) {
+    return SpriteFromTex2d(LoadPNG(GetImagePath(index)));
+}
+
+template struct PromoUtils<kSelfCrossPromoFiles>;
+template struct PromoUtils<kNativeAdsFiles>;
+template struct PromoUtils<kMoreAppsFiles>;
+
+std::filesystem::path PromoHandler::SettingsPath() const { return SettingsPathOf(Files()); }
+std::filesystem::path PromoHandler::ImagePath(int index) const { return ImagePathOf(Files(), index); }
+Ui::Sprite PromoHandler::Sprite(int index) const { return SpriteOf(Files(), LoadPicture(ImagePath(index))); }
+
+void PromoHandler::Note(std::string_view text) const {
+    if (logOn) Log::Info("{}: {}", Files().Prefix, text);
+}
+
+// Failures of the network or of downloaded data are warnings: the game goes on with what it has.
+void PromoHandler::Complain(std::string_view text) const { Log::Warning("{}: {}", Files().Prefix, text); }
+
+void PromoHandler::OnStart() {
+    Prepare();
+    if (!Device::DataFolder().empty() && std::filesystem::exists(SettingsPath())) {
+        loadConfig();
+        if (_currentDesc) {
+            StartRoutine(updateUI(false));
+        } else {
+            // A cache that does not read is no cache: without this, every later run would fail the same way.
+            cacheUnreadable = true;
+            checkForUpdates();
+        }
+    } else {
+        checkForUpdates();
+    }
+    Note(fmt::format("data path: {}", SettingsPath().string()));
+}
+
+AppItem PromoHandler::parseItem(const Json& node) {
+    return {node.At("AppTitle").AsText(), node.At("IconUrl").AsText(), node.At("Id").AsText()};
+}
+
+std::shared_ptr<PromoDescriptor> PromoHandler::parseResponse(const std::string& json) const {
+    try {
+        const Json root = Json::Parse(json);
+        auto descriptor = std::make_shared<PromoDescriptor>();
+        descriptor->Version = static_cast<int>(root.At(KEY_VERSION).AsInteger());
+        const Json::Array& apps = root.At(std::string(KEY_APPLIST) + KEY_ANDROID).AsArray();
+        descriptor->AppsCount = static_cast<int>(apps.size());
+        for (const Json& app : apps) descriptor->Items.push_back(parseItem(app));
+        return descriptor;
+    } catch (const std::exception& failure) {
+        Complain(fmt::format("Json parse error: {}", failure.what()));
+        return nullptr;
+    }
+}
+
+void PromoHandler::checkForUpdates() {
+    UpdatesChecked() = true;
+    StartRoutine(DownloadJsonDescriptor());
+}
+
+void PromoHandler::loadConfig() {
+    const std::optional<std::string> text = ReadFile(SettingsPath());
+    _currentDesc = text ? parseResponse(*text) : nullptr;
+}
+
+std::function<void()> PromoHandler::getBtnAction(std::string id) const {
+    return [page = StorePage(id)] { Online::OpenAddress(page); };
+}
+
+Routine PromoHandler::DownloadJsonDescriptor() {
+    const Online::HttpRequest request = Online::Get(configFileUrl);
+    co_await Until([&request] { return request.IsDone(); });
+    if (request.Failed()) {
+        Complain(fmt::format("WWW error: {}", request.Error()));
+        co_return;
+    }
+    Note("Descriptor downloaded");
+    co_await updateMoreAppsPage(request.Body());
+}
+
+Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
+    const std::shared_ptr<PromoDescriptor> downloaded = parseResponse(responseJson);
+    if (!downloaded) {
+        Complain("Error parsing downloaded descriptor file");
+        co_return;
+    }
+    bool forceReplace = false;
+    if (_currentDesc) {
+        if (_currentDesc->Version >= downloaded->Version) {
+            Note("Downloaded version is not new.");
+            co_return;
+        }
+        for (int i = downloaded->AppsCount; i < _currentDesc->AppsCount; ++i) {
+            std::error_code ignored;
+            std::filesystem::remove(ImagePath(i), ignored);
+        }
+        forceReplace = true;
+    } else {
+        Note("First time file load");
+        // Icons left by a cache that did not read may belong to another list.
+        forceReplace = cacheUnreadable;
+    }
+    if (!Device::DataFolder().empty() && !WriteFile(SettingsPath(), responseJson)) {
+        Complain("could not write the descriptor's cache");
+    }
+    _currentDesc = downloaded;
+    co_await updateUI(forceReplace);
+}
+
+Routine PromoHandler::updateUI(bool forceReplace) {
+    if (!_currentDesc) {
+        Complain("desciptor is NULL");
+        co_return;
+    }
+    // Held, so that a newer descriptor arriving meanwhile cannot pull the list away from under the loop.
+    const std::shared_ptr<PromoDescriptor> shown = _currentDesc;
+    for (int i = 0; i < shown->AppsCount; ++i) {
+        bool present = std::filesystem::exists(ImagePath(i));
+        if (forceReplace || !present) {
+            present = co_await downloadImage(i);
+            if (!present) Complain("Failded to load image");
+        }
+        IconReady(shown->Items[static_cast<std::size_t>(i)], i, present);
+    }
+    Display();
+    if (!forceReplace && !UpdatesChecked()) checkForUpdates();
+}
+
+RoutineOf<bool> PromoHandler::downloadImage(int index) {
+    const std::string address = _currentDesc->Items.at(static_cast<std::size_t>(index)).IconUrl;
+    // Only web addresses, and only so much: a descriptor must not make us read local files or fill the disk.
+    const Online::HttpRequest request = Online::Get(address, {.Bytes = kLargestIcon});
+    co_await Until([&request] { return request.IsDone(); });
+    if (request.Failed()) {
+        Complain(fmt::format("WWW error: {}", request.Error()));
+        co_return false;
+    }
+    if (!DecodePicture(request.Body(), "icon")) {
+        Complain(fmt::format("{} is no picture", address));
+        co_return false;
+    }
+    co_return !Device::DataFolder().empty() && WriteFile(ImagePath(index), request.Body());
+}
+
+void PromoCardHandler::Display() {
+    const std::vector<AppItem>& items = _currentDesc->Items;
+    if (items.empty()) {
+        // An empty list shows no card, and the update check still comes.
+        Show(CloseObject(), false);
+        if (PromoImage) PromoImage->SetEnabled(false);
+        return;
+    }
+    randomNumberofApps = Dice().Range(0, static_cast<int>(items.size()));
+    id = items[static_cast<std::size_t>(randomNumberofApps)].Id;
+    const bool isThisGame = id == Device::ApplicationId();
+    Show(CloseObject(), !isThisGame);
+    if (PromoImage) {
+        PromoImage->SetEnabled(!isThisGame);
+        if (!isThisGame) PromoImage->Sprite = Sprite(randomNumberofApps);
+    }
+    // Each pass replaces the earlier action, or one press would open every game shown so far.
+    for (const Ref<Ui::Button>& button : {PlayBtn, SecondButton()}) {
+        if (!button) continue;
+        button->Clicked.RemoveAll(this);
+        button->Clicked.Add(this, getBtnAction(id));
+    }
+}
+
+bool& SelfCrossPromotionHandler::UpdatesChecked() const { return updatesChecked->SelfCrossPromo; }
+bool& NativeAdsHandler::UpdatesChecked() const { return updatesChecked->NativeAds; }
+bool& MoreAppsHandler::UpdatesChecked() const { return updatesChecked->MoreApps; }
+
+void MoreAppsHandler::Prepare() {
+    if (_moreAppsBtn) _moreAppsBtn->Host().SetActive(false);
+    loadStaticItems();
+}
+
+void MoreAppsHandler::loadStaticItems() {
+    if (const Ref<Perlune::MoreAppsPage::ItemLoader> loader = Get<Perlune::MoreAppsPage::ItemLoader>()) {
+        for (const auto& app : loader->AndroidApps) {
+            if (app.AppId == Device::ApplicationId()) continue;
+            list->AddItem({app.AppIcon, app.AppName, getBtnAction(app.AppId)});
+        }
+        CallAfter(kItemLoaderLife, &MoreAppsHandler::DestroyItemLoader);
+    }
+    ShowMoreAppsButton();
+}
+
+void MoreAppsHandler::DestroyItemLoader() {
+    if (const Ref<Perlune::MoreAppsPage::ItemLoader> loader = Get<Perlune::MoreAppsPage::ItemLoader>()) {
+        loader->DestroyComponent();
+    }
+}
+
+void MoreAppsHandler::IconReady(const AppItem& app, int index, bool present) {
+    if (!present) return;
+    if (!std::exchange(listCleared, true)) list->ClearList();
+    if (app.Id == Device::ApplicationId()) return;
+    list->AddItem({Sprite(index), app.AppTitle, getBtnAction(app.Id)});
+}
+
+void MoreAppsHandler::Display() {
+    listCleared = false;
+    ShowMoreAppsButton();
+}
+
+void MoreAppsHandler::ShowMoreAppsButton() {
+    if (_moreAppsBtn) _moreAppsBtn->Host().SetActive(list && list->ItemCount() >= 1);
+}
+
+}  // namespace Game

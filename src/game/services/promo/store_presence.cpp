@@ -1,0 +1,118 @@
+#include "game/services/promo/store_presence.h"
+
+#include "engine/online/services.h"
+#include "engine/storage/storage.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/services/online/tallyhubcall.h"
+
+namespace Game {
+namespace {
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+char Hex(int digit) { return "0123456789ABCDEF"[digit]; }
+
+/// Anything but letters, digits and -._~ is escaped, so a downloaded id cannot change the address around it.
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += {'%', Hex(c >> 4), Hex(c & 15)};
+        }
+    }
+    return encoded;
+}
+
+/// Shared with the answers of the store, which may come after the routine has died.
+struct ReviewWait {
+    bool Answered = false;
+    bool Ok = false;
+    Online::Review::Ticket Ticket;
+};
+
+Routine ReviewSequence() {
+    const auto request = std::make_shared<ReviewWait>();
+    Online::Review::RequestFlow([request](bool ok, Online::Review::Ticket ticket) { *request = {true, ok, ticket}; });
+    co_await Until([&request] { return request->Answered; });
+    if (!request->Ok) co_return;
+    std::optional<Online::Review::Ticket> playReviewInfo = request->Ticket;
+    const auto launched = std::make_shared<bool>(false);
+    Online::Review::LaunchFlow(*playReviewInfo, [launched] { *launched = true; });
+    co_await Until([&launched] { return *launched; });
+    playReviewInfo.reset();
+}
+
+}  // namespace
+
+std::string StorePage(std::string_view id, std::string_view query) {
+    return fmt::format("{}/store/apps/details?id={}{}", Online::Services::Promotion(PromoAddresses::kStore),
+                       PercentEncoded(id), query);
+}
+
+void RateUs::RateStar(int num) {
+    tempNum = num;
+    for (std::size_t i = 0; i < goldstars.size(); ++i) Show(goldstars[i], static_cast<int>(i) < num);
+    Show(reviewBtn, true);
+    tallyhubcall::LogGAEvent(fmt::format("User Give {} Stars", num));
+}
+
+void RateUs::SendReview() {
+    Storage::SetInt(kRatedKey, 1);
+    if (tempNum == 5) StartRoutine(RequestReviews());
+    Show(thanksPanel, true);
+}
+
+Routine RateUs::RequestReviews() { return ReviewSequence(); }
+
+bool RateUs::HasRated() { return Storage::GetInt(kRatedKey) != 0; }
+
+Routine rmanger::RequestReviews() { return ReviewSequence(); }
+
+void PrivacyPolicy::OnCreate() {
+    Storage::SetInt(kSpinsKey, Storage::GetInt(kSpinsKey) + 1);
+    const bool accepted = Storage::GetText(kAcceptedKey, kNotAccepted) != kNotAccepted;
+    Show(ppPanel, !accepted);
+    Show(switchScene, accepted);
+}
+
+void PrivacyPolicy::PrivacyPolicyAccepted() {
+    Show(ppPanel, false);
+    Storage::SetText(kAcceptedKey, kAccepted);
+}
+
+void PrivacyPolicy::AcceptAndGoOn() {
+    PrivacyPolicyAccepted();
+    Show(switchScene, true);
+}
+
+void PrivacyPolicy::PP() { Online::OpenAddress(Online::Services::Promotion(PromoAddresses::kPrivacyPolicy)); }
+
+namespace FollowUs {
+
+bool FollowUs::BonusUsed() { return BaseProfile::ResolveValue(kBonusKey, false); }
+void FollowUs::SetBonusUsed(bool used) { BaseProfile::StoreValue(used, kBonusKey); }
+
+void FollowUs::ChangeText() {
+    if (bonusText) bonusText->Value = BonusUsed() ? "Follow us" : "Follow us to get bonuses 2000";
+}
+
+void FollowUs::openVkPage() { OpenPage(PromoAddresses::kFirstSocialPage); }
+void FollowUs::openFBPage() { OpenPage(PromoAddresses::kSecondSocialPage); }
+
+void FollowUs::OpenPage(std::string_view setting) {
+    Online::OpenAddress(Online::Services::Promotion(setting));
+    if (!BonusUsed()) {
+        SetBonusUsed(true);
+        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + bonus);
+        PlayerInfoManager::StorePlainMoney();
+    }
+    ChangeText();
+}
+
+}  // namespace FollowUs
+}  // namespace Game

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/online/store.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/text.h"
+#include "game/core/benchmark/performance_detecting.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/quality/quality_manager.h"
+#include "game/services/online/check_internet_connection.h"
+#include "game/services/online/tallyhubcall.h"
+#include "game/services/promo/cross_promotion.h"
+#include "game/services/promo/store_presence.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+void WaitFor(GameDriver& game, std::string_view control, Duration limit = 20s) {
+    game.WaitUntil([&] { return game.Shows(control); }, limit);
+    game.Wait(400ms);
+}
+
+LaunchOptions MeasuredDevice(bool freshInstall = false) {
+    return {.FreshInstall = freshInstall, .Start = [] {
+                if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
+                PerformanceDetecting::MarkDetected();
+                Content::StartGame();
+            }};
+}
+
+TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
+    GameDriver game(MeasuredDevice(true));
+    WaitFor(game, "PrivacyPolicy/Card/Buttons/Accept", 3s);
+    game.Screenshot("consent");
+    EXPECT_EQ(Storage::GetInt(PrivacyPolicy::kSpinsKey), 1);
+    EXPECT_FALSE(Storage::Has(PrivacyPolicy::kAcceptedKey));
+    game.Wait(4s);
+    EXPECT_TRUE(game.Shows("PrivacyPolicy/Card/Buttons/Accept")) << "the splash went on without an answer";
+
+    game.Click("PrivacyPolicy/Card/Buttons/PP");
+    EXPECT_EQ(Online::OpenedAddresses().back(), "https://harborlight.invalid/privacy");
+    game.Click("PrivacyPolicy/Card/Buttons/Accept");
+    WaitFor(game, "Home");
+    EXPECT_NE(Storage::GetText(PrivacyPolicy::kAcceptedKey, "No"), "No");
+
+    game.Relaunch();
+    game.Wait(500ms);
+    EXPECT_FALSE(game.Shows("PrivacyPolicy/Card/Buttons/Accept"));
+    WaitFor(game, "Home");
+    EXPECT_EQ(Storage::GetInt(PrivacyPolicy::kSpinsKey), 2);
+}
+
+TEST(Connectivity, OfflineTheCheckSucceedsAtOnceAndTheSwitchIsOn) {
+    GameDriver game(MeasuredDevice());
+    EXPECT_FALSE(CheckInternetConnection::Instance()->IsInternetConnected);
+    game.Wait(300ms);
+    EXPECT_TRUE(CheckInternetConnection::Instance()->IsInternetConnected);
+    EXPECT_TRUE(*tallyhubcall::tallyhubInitialized);
+    EXPECT_TRUE(*tallyhubcall::adShow);
+    EXPECT_FALSE(game.Shows("internetMsg"));
+    CheckInternetConnection::Instance()->ToastMsg();
+    game.RunFrames();
+    EXPECT_TRUE(game.Shows("internetMsg"));
+    game.Screenshot("no-internet");
+    game.Wait(2.2s);
+    EXPECT_FALSE(game.Shows("internetMsg"));
+}
+
+TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
+    GameDriver game(MeasuredDevice());
+    WaitFor(game, "Home");
+    game.Wait(1s);
+    game.Screenshot("menu-promotions");
+    EXPECT_TRUE(game.Shows("SelfCrossPromo/Body/PromoImage"));
+    EXPECT_TRUE(game.Shows("NativeAds/Body/PromoImage"));
+    EXPECT_TRUE(Scenes::FindObject("SelfCrossPromo/Body/PromoImage")->Get<Ui::Image>()->Sprite);
+
+    game.Click("SelfCrossPromo/Body/Buttons/PlayBtn");
+    ASSERT_EQ(Online::OpenedAddresses().size(), 1u);
+    EXPECT_THAT(Online::OpenedAddresses()[0],
+                testing::StartsWith("https://store.harborlight.invalid/store/apps/details?id="));
+
+    game.Click("MoreAppsBtn");
+    WaitFor(game, "MoreApps/Card/List");
+    game.Screenshot("more-apps");
+    const Ref<Object> rows = Scenes::FindObject("MoreApps/Card/List/Viewport/Content");
+    std::vector<std::string> titles;
+    for (const Ref<Object>& row : rows->Children()) titles.push_back(row->Find("AppName")->Get<Ui::Text>()->Value);
+    EXPECT_THAT(titles, testing::ElementsAre("Velantrix", "Tessivaron", "Calvessa", "Brundlemore", "Marrowdeep"));
+    EXPECT_TRUE(game.Shows("MoreApps/Card/Cards/Card1"));
+
+    game.Click("MoreApps/Card/Cards/Card1");
+    ASSERT_EQ(Online::OpenedAddresses().size(), 2u);
+    EXPECT_EQ(Online::OpenedAddresses()[1], "https://velantrix.invalid/ferry-derby");
+}
+
+TEST(FollowUs, BothPagesPayTheBonusOnce) {
+    GameDriver game(MeasuredDevice());
+    WaitFor(game, "Home");
+    const int before = PlayerInfoManager::Money();
+    EXPECT_EQ(Scenes::FindObject("FollowUs/BonusText")->Get<Ui::Text>()->Value, "Follow us to get bonuses 2000");
+    game.Click("FollowUs/Pages/QuaysidePage");
+    game.Click("FollowUs/Pages/GullpostPage");
+    EXPECT_EQ(PlayerInfoManager::Money(), before + 2000);
+    EXPECT_EQ(Storage::GetInt("Money"), before + 2000);
+    EXPECT_EQ(Scenes::FindObject("FollowUs/BonusText")->Get<Ui::Text>()->Value, "Follow us");
+    EXPECT_EQ(Online::OpenedAddresses().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Testing
