@@ -5,6 +5,7 @@
 #include "content/screens/achievement_lists.h"
 #include "content/screens/character_screen.h"
 #include "content/screens/common.h"
+#include "content/screens/online_screens.h"
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
 #include "game/core/quality/waiting_panel_controller.h"
@@ -106,6 +107,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.WinPanel = AddResult(canvas, screen, game, true);
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);
+    AddRateUsPopup(canvas);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));
 }

@@ -256,9 +256,8 @@ Widget AddRateUsPopup(Widget canvas) {
                          .OnClick(&rate, &RateUs::SendReview)
                          .Hidden();
 
-    const Widget thanks = card.Child("thanksPanel").Backed(Theme::Surface, Theme::CardRadius).Blocking().Hidden();
-    thanks.Frame().Place(Ui::At(Anchor::Center));
-    thanks.Fill();
+    const Widget thanks = card.Child("thanksPanel").Loose().Fill();
+    thanks.Backed(Theme::Surface.WithAlpha(1), Theme::CardRadius).Blocking().Hidden();
     const Widget words = thanks.Column("Words", Theme::Gap).Hugging().At(Anchor::Center);
     words.Symbol(kThumbUp, 96, Theme::Accent);
     words.Label("Thanks", "Thank you!", Theme::Title).Hugging();
