@@ -7,7 +7,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kActivity = "currentActivity";
+constexpr const char* kActivity = Quellmark::PrefListner::mActivity;
 constexpr const char* kInitializer = "sorelInitializer";
 constexpr const char* kPreferences = "appPreferences";
 constexpr const char* kSavedStatistics = "isSavedStatistis";

@@ -18,6 +18,8 @@ namespace Quellmark {
 /// Tells the partner plug-in the name of every scene that loads, and a waiting time.
 struct PrefListner {
     static constexpr const char* appId = "1";
+    /// The platform's current activity, by its name.
+    static constexpr const char* mActivity = "currentActivity";
 
     static void StartListening();
     static void SetHandler();

@@ -148,7 +148,7 @@ std::shared_ptr<PromoDescriptor> PromoHandler::parseResponse(const std::string& 
 }
 
 void PromoHandler::checkForUpdates() {
-    UpdatesChecked() = true;
+    _updatesChecked() = true;
     StartRoutine(DownloadJsonDescriptor());
 }
 
@@ -217,7 +217,7 @@ Routine PromoHandler::updateUI(bool forceReplace) {
         IconReady(shown->Items[static_cast<std::size_t>(i)], i, present);
     }
     Display();
-    if (!forceReplace && !UpdatesChecked()) checkForUpdates();
+    if (!forceReplace && !_updatesChecked()) checkForUpdates();
 }
 
 RoutineOf<bool> PromoHandler::downloadImage(int index) {
@@ -260,9 +260,9 @@ void PromoCardHandler::Display() {
     }
 }
 
-bool& SelfCrossPromotionHandler::UpdatesChecked() const { return updatesChecked->SelfCrossPromo; }
-bool& NativeAdsHandler::UpdatesChecked() const { return updatesChecked->NativeAds; }
-bool& MoreAppsHandler::UpdatesChecked() const { return updatesChecked->MoreApps; }
+bool& SelfCrossPromotionHandler::_updatesChecked() const { return updatesChecked->SelfCrossPromo; }
+bool& NativeAdsHandler::_updatesChecked() const { return updatesChecked->NativeAds; }
+bool& MoreAppsHandler::_updatesChecked() const { return updatesChecked->MoreApps; }
 
 void MoreAppsHandler::Prepare() {
     if (_moreAppsBtn) _moreAppsBtn->Host().SetActive(false);

@@ -87,7 +87,8 @@ public:
 
 protected:
     virtual const PromoFiles& Files() const = 0;
-    virtual bool& UpdatesChecked() const = 0;
+    /// This class's flag: set when a check starts, never cleared in the run.
+    virtual bool& _updatesChecked() const = 0;
     /// Before the cache is read.
     virtual void Prepare() {}
     /// Entry `index` has its icon, or failed to get one.
@@ -140,7 +141,7 @@ public:
 
 private:
     const PromoFiles& Files() const override { return kSelfCrossPromoFiles; }
-    bool& UpdatesChecked() const override;
+    bool& _updatesChecked() const override;
     Ref<Object> CloseObject() const override { return closeBtn; }
     Ref<Ui::Button> SecondButton() const override { return OkBtn; }
 };
@@ -154,7 +155,7 @@ public:
 
 private:
     const PromoFiles& Files() const override { return kNativeAdsFiles; }
-    bool& UpdatesChecked() const override;
+    bool& _updatesChecked() const override;
     Ref<Object> CloseObject() const override { return closeButton; }
 };
 
@@ -169,7 +170,7 @@ public:
 
 private:
     const PromoFiles& Files() const override { return kMoreAppsFiles; }
-    bool& UpdatesChecked() const override;
+    bool& _updatesChecked() const override;
     void Prepare() override;
     void IconReady(const AppItem& app, int index, bool present) override;
     void Display() override;

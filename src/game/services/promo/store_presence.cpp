@@ -28,25 +28,6 @@ std::string PercentEncoded(std::string_view text) {
     return encoded;
 }
 
-/// Shared with the answers of the store, which may come after the routine has died.
-struct ReviewWait {
-    bool Answered = false;
-    bool Ok = false;
-    Online::Review::Ticket Ticket;
-};
-
-Routine ReviewSequence() {
-    const auto request = std::make_shared<ReviewWait>();
-    Online::Review::RequestFlow([request](bool ok, Online::Review::Ticket ticket) { *request = {true, ok, ticket}; });
-    co_await Until([&request] { return request->Answered; });
-    if (!request->Ok) co_return;
-    std::optional<Online::Review::Ticket> playReviewInfo = request->Ticket;
-    const auto launched = std::make_shared<bool>(false);
-    Online::Review::LaunchFlow(*playReviewInfo, [launched] { *launched = true; });
-    co_await Until([&launched] { return *launched; });
-    playReviewInfo.reset();
-}
-
 }  // namespace
 
 std::string StorePage(std::string_view id, std::string_view query) {
@@ -67,11 +48,22 @@ void RateUs::SendReview() {
     Show(thanksPanel, true);
 }
 
-Routine RateUs::RequestReviews() { return ReviewSequence(); }
+Routine ReviewRequester::RequestReviews() {
+    const auto client = _reviewManager = std::make_shared<ReviewClient>();
+    Online::Review::RequestFlow([client](bool ok, Online::Review::Ticket ticket) {
+        client->Answered = true;
+        client->Ok = ok;
+        client->Ticket = ticket;
+    });
+    co_await Until([&client] { return client->Answered; });
+    if (!client->Ok) co_return;
+    _playReviewInfo = client->Ticket;
+    Online::Review::LaunchFlow(*_playReviewInfo, [client] { client->Finished = true; });
+    co_await Until([&client] { return client->Finished; });
+    _playReviewInfo.reset();
+}
 
 bool RateUs::HasRated() { return Storage::GetInt(kRatedKey) != 0; }
-
-Routine rmanger::RequestReviews() { return ReviewSequence(); }
 
 void PrivacyPolicy::OnCreate() {
     Storage::SetInt(kSpinsKey, Storage::GetInt(kSpinsKey) + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/online/store.h"
@@ -10,8 +12,24 @@
 
 namespace Game {
 
+/// Asks the store for its in-app review and shows it.
+struct ReviewRequester {
+    /// The client's state, shared with its answers, which may come after the routine has died.
+    struct ReviewClient {
+        bool Answered = false;
+        bool Ok = false;
+        Online::Review::Ticket Ticket;
+        bool Finished = false;
+    };
+
+    Routine RequestReviews();
+
+    std::shared_ptr<ReviewClient> _reviewManager;
+    std::optional<Online::Review::Ticket> _playReviewInfo;
+};
+
 /// Stars, then the store's in-app review for five of them.
-class RateUs : public Component {
+class RateUs : public Component, public ReviewRequester {
 public:
     static constexpr const char* kRatedKey = "RateUs";
 
@@ -23,17 +41,13 @@ public:
     /// Lights exactly the first `num` stars, so choosing fewer after more shows what will be sent.
     void RateStar(int num);
     void SendReview();
-    Routine RequestReviews();
 
     /// Whether the player has sent a rating, so that the popup is offered no more.
     static bool HasRated();
 };
 
 /// The same review request, which nothing in the game starts.
-class rmanger : public Component {
-public:
-    Routine RequestReviews();
-};
+class rmanger : public Component, public ReviewRequester {};
 
 /// The consent panel of the first screen. Every wake adds a wheel spin.
 class PrivacyPolicy : public Component {
