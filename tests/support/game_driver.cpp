@@ -1,6 +1,7 @@
 #include "support/game_driver.h"
 
 #include "engine/online/adverts_local.h"
+#include "engine/online/services.h"
 #include "engine/storage/storage.h"
 #include "game/services/promo/store_presence.h"
 
@@ -24,6 +25,8 @@ GameDriver::GameDriver(LaunchOptions launchOptions) : options(std::move(launchOp
 void GameDriver::Launch() {
     session->Game.emplace(options.Seed);
     Adverts::Local().SetFilling(options.Adverts);
+    // Nor does a loading overlay: without adverts the remote switch is off.
+    if (!options.Adverts) Online::Services::Defaults().Switches.insert_or_assign("adShow", false);
     if (!options.FreshInstall && !Storage::Has(Game::PrivacyPolicy::kAcceptedKey)) {
         Storage::SetText(Game::PrivacyPolicy::kAcceptedKey, Game::PrivacyPolicy::kAccepted);
     }

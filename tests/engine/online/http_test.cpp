@@ -3,7 +3,7 @@
 
 #include "engine/online/http.h"
 #include "engine/online/ping.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 #include "support/scene_test.h"
 
 namespace Testing {

@@ -23,8 +23,8 @@ void WaitFor(GameDriver& game, std::string_view control, Duration limit = 20s) {
     game.Wait(400ms);
 }
 
-LaunchOptions MeasuredDevice(bool freshInstall = false) {
-    return {.FreshInstall = freshInstall, .Start = [] {
+LaunchOptions MeasuredDevice(bool freshInstall = false, bool adverts = false) {
+    return {.Adverts = adverts, .FreshInstall = freshInstall, .Start = [] {
                 if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
                 PerformanceDetecting::MarkDetected();
                 Content::StartGame();
@@ -54,7 +54,7 @@ TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
 }
 
 TEST(Connectivity, OfflineTheCheckSucceedsAtOnceAndTheSwitchIsOn) {
-    GameDriver game(MeasuredDevice());
+    GameDriver game(MeasuredDevice(false, true));
     EXPECT_FALSE(CheckInternetConnection::Instance()->IsInternetConnected);
     game.Wait(300ms);
     EXPECT_TRUE(CheckInternetConnection::Instance()->IsInternetConnected);

@@ -162,7 +162,7 @@ std::function<void()> PromoHandler::getBtnAction(std::string id) const {
 }
 
 Routine PromoHandler::DownloadJsonDescriptor() {
-    const Online::HttpRequest request = Online::Get(configFileUrl);
+    const Online::HttpRequest request = Online::Get(configFileUrl, {.Bytes = kLargestDescriptor});
     co_await Until([&request] { return request.IsDone(); });
     if (request.Failed()) {
         Complain(fmt::format("WWW error: {}", request.Error()));

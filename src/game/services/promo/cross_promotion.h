@@ -70,7 +70,8 @@ public:
     static constexpr const char* KEY_APPLIST = "AppsList";
     static constexpr const char* KEY_ANDROID = "-Android";
     static constexpr const char* KEY_IOS = "-iOS";
-    static constexpr std::size_t kLargestIcon = 1 << 20;  ///< Bytes.
+    static constexpr std::size_t kLargestIcon = 1 << 20;          ///< Bytes.
+    static constexpr std::size_t kLargestDescriptor = 256 << 10;  ///< Bytes.
 
     bool logOn = false;
     std::string configFileUrl;
