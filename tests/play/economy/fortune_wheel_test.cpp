@@ -27,6 +27,8 @@ GameDriver InMenu(std::uint64_t seed = 1) {
                          if (!PerformanceDetecting::IsDetected())
                              QualityManager::ChangeQuality(QualityLvls::High, false);
                          PerformanceDetecting::MarkDetected();
+                         // The splash adds a spin at every start; these tests count only the wheel's own.
+                         Storage::SetInt(FortuneWheel::kSpinsKey, Storage::GetInt(FortuneWheel::kSpinsKey) - 1);
                          if (!BaseProfile::HasKey(DailyBonusesManager::bonusReceivingTimeKey)) {
                              BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
                                                      DailyBonusesManager::bonusReceivingTimeKey);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the advert code first looked for it.
+#include "game/services/online/check_internet_connection.h"
