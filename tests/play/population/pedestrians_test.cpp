@@ -4,6 +4,7 @@
 #include "content/templates/people/npcs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/time.h"
 #include "game/character/props/prop_pick_up_dummy.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
@@ -116,6 +117,31 @@ TEST_F(Walkers, PeopleAppearOutOfSightAndWalkTheSidewalksOnTheGround) {
         game.Screenshot("pedestrians-rider");
         break;
     }
+}
+
+TEST_F(Walkers, OneHeldUpForFourSecondsTurnsBackAndWalksAway) {
+    Ref<BaseNPC> walker;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<BaseNPC>& npc : Pedestrians()) {
+                const auto controller = npc->CurrentControllerAs<PedestrianHumanoidController>();
+                if (controller->behaiviour == HumanoidBehaiviour::Walk && controller->IsMoving()) walker = npc;
+            }
+            return static_cast<bool>(walker);
+        },
+        60s);
+    const auto controller = walker->CurrentControllerAs<PedestrianHumanoidController>();
+    const Vec3 heading = walker->Host().Forward();
+    // The hero steps into his way and stays there.
+    const float blocked = Time::Now();
+    StandAt(walker->Position() + heading * 1.2f, walker->Host().EulerAngles().y + 180);
+    EXPECT_FALSE(controller->IsMoving()) << "he stops before the hero";
+    game.WaitUntil([&] { return controller->IsMoving(); }, 8s);
+    EXPECT_GE(Time::Now() - blocked, PedestrianHumanoidController::StayTimeout) << "he waits a while first";
+    const float near = Distance(walker->Position(), hero.Position());
+    game.Wait(2s);
+    EXPECT_LT(Dot(walker->Host().Forward(), heading), 0) << "he faces the way he came";
+    EXPECT_GT(Distance(walker->Position(), hero.Position()), near + 1) << "and walks off";
 }
 
 TEST_F(Walkers, ShotsNearThemMakeTheCowardsFlee) {

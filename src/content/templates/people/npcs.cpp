@@ -151,18 +151,24 @@ Template WeaponSet(Arms arms) {
 
 // Controllers
 
+/// The quiet controllers' graph, and the sensor that stops them while something stands in their way.
+template <class Controller>
+Controller& AddQuietController(Object& root) {
+    static const Graph graph = QuietGraph();
+    auto& controller = root.Add<Controller>();
+    Animator& holder = root.Add<Animator>(graph);
+    holder.SetEnabled(false);
+    controller.AnimatorWithController = holder;
+    Object& sensor = root.AddChild("Obstacle Sensor", {0, 1, 0.6f});
+    sensor.SetLayer(Layer::CollisionSensor);
+    sensor.Add<BoxCollider>(Vec3{0.5f, 0.8f, 0.6f}).SetTrigger(true);
+    controller.ObstacleSensor = sensor.Add<DummyNPCSensor>();
+    return controller;
+}
+
 Template SimpleController() {
-    return Template::Define("NpcSimpleController", [](Object& root) {
-        static const Graph graph = QuietGraph();
-        auto& controller = root.Add<SimpleHumanoidController>();
-        Animator& holder = root.Add<Animator>(graph);
-        holder.SetEnabled(false);
-        controller.AnimatorWithController = holder;
-        Object& sensor = root.AddChild("Obstacle Sensor", {0, 1, 0.6f});
-        sensor.SetLayer(Layer::CollisionSensor);
-        sensor.Add<BoxCollider>(Vec3{0.5f, 0.8f, 0.6f}).SetTrigger(true);
-        controller.ObstacleSensor = sensor.Add<DummyNPCSensor>();
-    });
+    return Template::Define("NpcSimpleController",
+                            [](Object& root) { AddQuietController<SimpleHumanoidController>(root); });
 }
 
 /// The prop that a rider leaves behind: a ride for the hero, which goes after a while if he leaves it.
@@ -179,16 +185,8 @@ float RiderLift(float capsuleCentre) { return kHeight / 2 - capsuleCentre; }
 /// The calm walker or rider of the sidewalks.
 Template PedestrianController(HumanoidBehaiviour ride) {
     return Template::Define(fmt::format("NpcPedestrianController {}", static_cast<int>(ride)), [ride](Object& root) {
-        static const Graph graph = QuietGraph();
-        auto& controller = root.Add<PedestrianHumanoidController>();
+        auto& controller = AddQuietController<PedestrianHumanoidController>(root);
         controller.behaiviour = ride;
-        Animator& holder = root.Add<Animator>(graph);
-        holder.SetEnabled(false);
-        controller.AnimatorWithController = holder;
-        Object& sensor = root.AddChild("Obstacle Sensor", {0, 1, 0.6f});
-        sensor.SetLayer(Layer::CollisionSensor);
-        sensor.Add<BoxCollider>(Vec3{0.5f, 0.8f, 0.6f}).SetTrigger(true);
-        controller.ObstacleSensor = sensor.Add<DummyNPCSensor>();
         controller.RotateSpeed = 3;
         if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
 

@@ -116,8 +116,9 @@ void HumanoidNPC::OnInverseKinematics() {
         return smart->AnimationController->InverseKinematics();
     }
     if (!NPCAnimator) return;
-    if (const Ref<PedestrianHumanoidController> pedestrian = GetInChildren<PedestrianHumanoidController>())
-        pedestrian->InverseKinematics(*NPCAnimator);
+    if (!pedestrian || !pedestrian->Host().IsActive() || !pedestrian->Host().IsWithin(Host()))
+        pedestrian = GetInChildren<PedestrianHumanoidController>();
+    if (pedestrian) pedestrian->InverseKinematics(*NPCAnimator);
 }
 
 }  // namespace Game

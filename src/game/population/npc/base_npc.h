@@ -11,6 +11,8 @@ class Rigidbody;
 
 namespace Game {
 
+class PedestrianHumanoidController;
+
 class BaseControllerNPC;
 class BaseStatusNPC;
 class CharacterWaterSensor;
@@ -78,6 +80,9 @@ private:
     /// Root motion carries him, through whichever controller is in charge.
     void OnRootMotion() override;
     void OnInverseKinematics() override;
+
+    /// Found once, as long as it stays among his children.
+    Ref<PedestrianHumanoidController> pedestrian;
 };
 
 }  // namespace Game

@@ -92,6 +92,12 @@ void PedestrianHumanoidController::SlowUpdate() {
     if (stayingTime > StayTimeout) {
         std::swap(currentFromPoint, currentToPoint);
         RecalcMovePoint();
+        // Held up just after a point, he is back at it at once: he walks on from there rather than stand there
+        // for good, facing what held him up.
+        if (reached()) {
+            TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
+            RecalcMovePoint();
+        }
     }
     const bool moving = !reached() && clear;
     stayingTime = moving ? 0 : stayingTime + slowUpdateProc.DeltaTime();
