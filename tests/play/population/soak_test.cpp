@@ -47,12 +47,14 @@ public:
         for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
             // Police cars stand where they like while they fight.
             if (!car->Host().GetInChildren<TrafficDriver>()) continue;
-            auto [track, added] = cars.try_emplace(car, Still{car->Position(), now});
-            if (Distance(car->Position(), track->second.at) > 0.5f) track->second = {car->Position(), now};
+            const auto track = cars.try_emplace(car, Still{car->Position(), now, car->Position()}).first;
+            travelled += Distance(car->Position(), track->second.last);
+            track->second.last = car->Position();
+            if (Distance(car->Position(), track->second.at) > 0.5f)
+                track->second = {car->Position(), now, car->Position()};
             EXPECT_LT(now - track->second.since, kLockedSeconds)
                 << car->Host().Name() << " stands for good at " << Where(car->Position());
             if (now - track->second.since >= kLockedSeconds) track->second.since = now;
-            moved += added ? 0 : Distance(car->Position(), track->second.at) > 0 ? 1 : 0;
         }
         for (const Ref<BaseNPC>& npc : Traffic().SpawnedNpcs()) {
             if (!npc || !npc->Host().IsActive() || !npc->CurrentControllerAs<Game::PedestrianHumanoidController>())
@@ -60,7 +62,7 @@ public:
             const Vec3 feet = npc->Position();
             const auto ground = Physics::Raycast(feet + kUp, kDown, 1 + 3 * kOffGround, Layers::kFooting);
             const bool off = !ground || std::abs(ground->Point.y - feet.y) > kOffGround;
-            auto [since, added] = offGround.try_emplace(npc, now);
+            const auto since = offGround.try_emplace(npc, now).first;
             if (!off) since->second = now;
             EXPECT_LT(now - since->second, kOffGroundSeconds)
                 << npc->Host().Name() << (ground ? " floats or has sunk at " : " has fallen through at ")
@@ -69,16 +71,18 @@ public:
         }
     }
 
-    int Moved() const { return moved; }
+    /// Metres that the traffic has driven.
+    float Travelled() const { return travelled; }
 
 private:
     struct Still {
         Vec3 at;
         float since;
+        Vec3 last;
     };
     std::map<Ref<DrivableVehicle>, Still> cars;
     std::map<Ref<BaseNPC>, float> offGround;
-    int moved = 0;
+    float travelled = 0;
 };
 
 /// Where everyone is, to see that a pause moves nobody.
@@ -131,9 +135,10 @@ TEST(Soak, TheCityKeepsFlowingForMinutesInSeveralDistricts) {
                 EXPECT_LT(Distance(who->Position(), at), 2) << who->Name() << " jumped on resume";
             }
         }
-        EXPECT_EQ(Traffic().CurrentVehicleCount(), 10) << "cars keep coming";
+        // One may just have gone, and the next come half a second later.
+        EXPECT_GE(Traffic().CurrentVehicleCount(), 9) << "cars keep coming";
         EXPECT_GT(Traffic().SpawnedNpcs().size(), 40u) << "people keep coming";
-        EXPECT_GT(watch.Moved(), 100) << "traffic flows";
+        EXPECT_GT(watch.Travelled(), 1000 * soak.minutes) << "traffic flows";
         game.Screenshot(fmt::format("soak-{}", district));
         Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, 10);
     }

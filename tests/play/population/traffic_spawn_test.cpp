@@ -100,7 +100,9 @@ TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
     }
     EXPECT_EQ(mostCops, 2);
     EXPECT_GT(traffic.CurrentVehicleCount(), 2) << "civilians fill the rest";
-    const int civilians = traffic.CurrentVehicleCount() - 2;
+    const auto civilians = std::ranges::count_if(traffic.SpawnedVehicles(), [](const Ref<DrivableVehicle>& vehicle) {
+        return !vehicle->Host().GetInChildren<Game::Autopilot>();
+    });
 
     traffic.CalmDownCops();
     EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);

@@ -49,8 +49,12 @@ constexpr float kCopsSpawnCooldown = 1;  ///< Seconds.
 constexpr int kCopsPerStar = 1;
 /// Below one second robot cars come only inside a fast-spawn area.
 constexpr float kTransformerSpawnCooldown = 0.5f;
-/// Metres more than a lane that cars stop short of a junction's centre.
-constexpr float kJunctionPullBack = 5;
+/// Metres between walkers who pass each other on a sidewalk: wider than two people and their sensors.
+constexpr float kSidewalkLane = 1.2f;
+/// Metres more than a lane, for each lane, that a lane ends short of a junction's centre. Small enough that a car
+/// turns inside the junction: it aims at its next lane from the end of this one, and from further back it would cut
+/// across the corner's kerb into the lamp post.
+constexpr float kJunctionPullBack = 0.5f;
 /// Round the military yard, where robot cars come quickly.
 constexpr Vec3 kFastSpawnArea{140, 30, 140};
 
@@ -88,6 +92,7 @@ void AddTraffic(Scene& scene) {
     traffic.SerializedMapForVehicle = RoadGraphText();
     traffic.SerializedMapForPedestrian = SidewalkGraphText();
     traffic.RoadLineSize = kLaneWidth;
+    traffic.SideWalkLineSize = kSidewalkLane;
     traffic.OffsetFromCrossRoadPoint = kJunctionPullBack;
     std::vector<Template> civilians;
     for (const CarKind kind : kCivilianCars) civilians.push_back(CarTemplate(kind));

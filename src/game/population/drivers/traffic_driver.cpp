@@ -18,6 +18,10 @@ namespace {
 
 /// Spawned within this many seconds, a car whose spawn point already lay outside may still be on its way in.
 constexpr float kStartGrace = 2;
+/// Metres a second below which it stands.
+constexpr float kMoving = 0.5f;
+/// Seconds of standing that no red light or queue takes.
+constexpr float kGivesUp = 45;
 
 /// The engine loop of a car's part set, when it has one.
 AudioClip EngineClip(const DrivableVehicle& vehicle) {
@@ -41,7 +45,7 @@ void TrafficDriver::Init(Rigidbody& body, Ref<Object> seat, RoadPoint& from, Roa
     initPoint = from.Point;
     IsControlled = true;
     stayTimeout = 0;
-    initTime = Time::Now();
+    initTime = stillSince = Time::Now();
     RootBody = body;
     InitialPoint = seat;
     if (seat) {
@@ -241,10 +245,14 @@ void TrafficDriver::SlowUpdate() {
     const Ref<SectorManager> sectors = SectorManager::InstanceIfAny();
     if (!sectors || !RootBody) return;
     const Vec3 position = RootBody->Host().Position();
+    const Ref<CameraManager> camera = CameraManager::InstanceIfAny();
+    const bool unseen = !camera || !camera->IsInCameraFrustrum(position);
+    if (std::abs(speed) > kMoving) stillSince = Time::Now();
+    // Wedged on a kerb or a post, or caught in a knot of traffic, it goes back once nobody looks.
+    if (Time::Now() - stillSince > kGivesUp && unseen) return DestroyVehicle();
     if (sectors->IsInActiveSector(position)) return;
     if (Time::Now() - initTime < kStartGrace && sectors->IsInActiveSector(initPoint)) return;
-    const Ref<CameraManager> camera = CameraManager::InstanceIfAny();
-    if (!camera || !camera->IsInCameraFrustrum(position)) DestroyVehicle();
+    if (unseen) DestroyVehicle();
 }
 
 bool TrafficDriver::GoesFirst(DrivableVehicle& other) {

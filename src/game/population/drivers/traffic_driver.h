@@ -95,6 +95,7 @@ private:
     float frontShift = 0;  ///< Metres from the seat to the front bumper.
     float klaxonTimeout = KlaxonTimeoutMin;
     float initTime = 0;
+    float stillSince = 0;
     Vec3 initPoint;
     bool roadBlocked = false;
     float accelerationImitation = 1;
