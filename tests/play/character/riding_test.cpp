@@ -1,5 +1,8 @@
 #include "content/templates/hero/rides.h"
 #include "game/character/props/character_props_controller.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -10,8 +13,16 @@ using enum HumanoidBehaiviour;
 
 class Riding : public HeroScene {
 protected:
+    static constexpr float kClearAhead = 80;  ///< Metres.
+
     Object& MountInTheStreet(HumanoidBehaiviour kind, float heading = 0) {
         StandAt(street, heading);
+        // Walkers on the crossings ahead would stand in his way.
+        const std::vector<Ref<BaseNPC>> walkers = TrafficManager::Instance()->SpawnedNpcs();
+        for (const Ref<BaseNPC>& npc : walkers) {
+            if (npc && Distance(npc->Position(), street) < kClearAhead)
+                PoolManager::Instance()->ReturnToPool(npc->Host());
+        }
         Object& ride = Object::Create("Ride");
         ride.SetPosition(hero.Position() + hero.Forward());
         Content::BuildLyingRide(ride, kind);
