@@ -9,6 +9,7 @@
 #include "game/character/player/player.h"
 #include "game/core/quality/quality_manager.h"
 #include "support/game_driver.h"
+#include "support/random_player.h"
 
 namespace Bench {
 namespace {
@@ -89,7 +90,25 @@ void MeasureGame() {
     Report("peak_rss_mb", MemoryMb("VmHWM:"), 400);
 }
 
+/// An hour of random play, drawing nothing; what the game holds after its first ten minutes should not grow.
+void MeasureSoak() {
+    constexpr auto kSettled = 10min, kEnd = 60min;
+    GameDriver game = GameDriver::InCity({.Seed = 7});
+    game.Hero().Immortal = true;
+    Testing::RandomPlayer player(game, 7);
+    const auto playUntil = [&](std::chrono::minutes mark) {
+        while (Time::RealNow() < std::chrono::duration<float>(mark).count()) player.Play();
+    };
+    const auto started = Clock::now();
+    playUntil(kSettled);
+    const double settled = MemoryMb("VmRSS:");
+    playUntil(kEnd);
+    Report("soak_growth_mb", MemoryMb("VmRSS:") - settled, 10);
+    Report("soak.real_minutes", SecondsSince(started) / 60);
+}
+
 const Case kGame("game", MeasureGame);
+const Case kSoak("soak", MeasureSoak);
 
 }  // namespace
 }  // namespace Bench
