@@ -97,6 +97,18 @@ class WinGlow : public Component {
     }
 };
 
+/// There is nothing to collect after a loss: the collect button gives way while the try-again button shows.
+class GivingWay : public Component {
+public:
+    Ref<Object> Giving, Taking;
+
+private:
+    void OnAfterAnimation() override {
+        const bool taken = Taking->IsActiveSelf();
+        if (Giving->IsActiveSelf() == taken) Giving->SetActive(!taken);
+    }
+};
+
 Widget Disc(Widget parent, std::string name, float diameter, Color color, float outline = 0) {
     return parent.Shape(std::move(name), Ui::RoundedBox{.Radius = diameter / 2, .Outline = outline}, color)
         .Sized(diameter, diameter)
@@ -261,9 +273,9 @@ void AddWinPanel(Widget panel, FortuneWheel& wheel) {
         card.Label("Text", "", {.Size = 40, .Weight = Ui::Weight::Bold, .LineHeight = 1.3f}).Aligned(Anchor::Center);
 
     const Widget buttons = card.Row("Buttons", Theme::Gap).Aligned(Anchor::Center);
-    buttons.Button("Collect", "Collect", Emphasis::Main, Icons::Check)
-        .Sized(300, Theme::ControlHeight)
-        .OnClick(&wheel, &FortuneWheel::GiveReward);
+    const Widget collect = buttons.Button("Collect", "Collect", Emphasis::Main, Icons::Check)
+                               .Sized(300, Theme::ControlHeight)
+                               .OnClick(&wheel, &FortuneWheel::GiveReward);
     wheel.DoubleRewardButton = buttons.Button("Double", "Double it", Emphasis::Plain, kAdvert)
                                    .Sized(300, Theme::ControlHeight)
                                    .OnClick(&wheel, &FortuneWheel::WatchVideoSpinReward)
@@ -273,6 +285,9 @@ void AddWinPanel(Widget panel, FortuneWheel& wheel) {
                                .OnClick(&wheel, &FortuneWheel::GiveReward)
                                .Hidden()
                                .Host();
+    GivingWay& way = buttons.Add<GivingWay>();
+    way.Giving = collect.Host();
+    way.Taking = wheel.TryAgainButton;
 
     const Widget confetti = win.Child("Confetti").Hidden();
     Celebrate(confetti, "WheelConfetti");

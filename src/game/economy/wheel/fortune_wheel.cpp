@@ -14,6 +14,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/wheel/timer_for_spin.h"
+#include "game/services/online/tallyhubcall.h"
 #include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
@@ -465,14 +466,15 @@ void FortuneWheel::AddCoins() {
 
 void FortuneWheel::WatchVideoToSpin() {
     GlobalContants->spinWheel = true;
-    // TODO(services): the analytics event "rewarded_ad_free_spin".
+    if (const Ref<tallyhubcall> analytics = tallyhubcall::InstanceIfAny()) analytics->Event("rewarded_ad_free_spin");
     if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) adverts->ShowRewarded();
 }
 
 void FortuneWheel::WatchVideoSpinReward() {
     if (audioSource) audioSource->PlayOneShot(buttonClickClip);
     GlobalContants->spinDoubleReward = true;
-    // TODO(services): the analytics event "rewarded_ad_double_spin_reward".
+    if (const Ref<tallyhubcall> analytics = tallyhubcall::InstanceIfAny())
+        analytics->Event("rewarded_ad_double_spin_reward");
     if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) adverts->ShowRewarded();
 }
 
