@@ -26,6 +26,8 @@ constexpr Ui::Icon kOpen{0xE89E};      // open_in_new
 constexpr Ui::Icon kCampaign{0xEF49};  // campaign
 
 constexpr float kSideWidth = 520;
+/// Below the small banner that shows in the top right corner.
+constexpr float kSideTop = 120;
 constexpr float kIconSide = 132;
 constexpr float kRowHeight = 132;
 constexpr float kListWidth = 860;
@@ -212,7 +214,7 @@ void AddPrivacyConsent(Widget canvas, Object& switchScene) {
 void AddMenuPromotions(Widget canvas, MenuPanelManager& panels, Widget home) {
     AddToast(canvas);
     const Widget side =
-        home.Column("Promotions", Theme::Gap).Sized(kSideWidth, 0).At(Anchor::TopRight, {Theme::Margin, Theme::Margin});
+        home.Column("Promotions", Theme::Gap).Sized(kSideWidth, 0).At(Anchor::TopRight, {Theme::Margin, kSideTop});
     AddFollowUs(side);
 
     SelfCrossPromotionHandler& self =
