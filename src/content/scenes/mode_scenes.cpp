@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/scenes/tutorial_scene.h"
 #include "content/templates/pickups/air_drops.h"
 #include "engine/scene/scenes.h"
 #include "game/missions/career/career_level.h"
@@ -8,10 +9,7 @@
 namespace Content {
 namespace {
 
-void BuildTutorial(Scene& scene) {
-    // TODO(missions): the trainings.
-    scene.Add("Tutorial");
-}
+void BuildTutorial(Scene& scene) { AddTutorial(scene); }
 
 void BuildCareer(Scene& scene) {
     // Its quest comes with the city's event hub, which reads it by the level before this scene loads.

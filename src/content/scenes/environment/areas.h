@@ -47,6 +47,8 @@ void AddShop(Scene& scene);
 /// The event hub, its quests and their start points, with the quest's line and countdown on the screen. It needs
 /// the interface.
 void AddQuests(Scene& scene);
+/// The one-time hints on the controls, and their switch in the settings. It needs the controls and the quests.
+void AddTrainings(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);
 

@@ -31,6 +31,7 @@ Slices Build(Scene& scene) {
     AddGarage(scene);
     AddShop(scene);
     AddQuests(scene);
+    AddTrainings(scene);
     AddStash(scene);
 }
 

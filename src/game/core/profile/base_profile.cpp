@@ -7,6 +7,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats_list.h"
 #include "game/missions/qwest_profile_list.h"
+#include "game/missions/tutorial/training_manager.h"
 #include "game/population/factions/factions_manager.h"
 
 namespace Game::BaseProfile {
@@ -74,7 +75,7 @@ void ClearBaseDataAtlastLevel() {
     ClearEveryKeyOf<WeaponNameList>();
     ClearEveryKeyOf<QwestProfileList>();
     ClearValue(kSkipTrainingKey);
-    // TODO(missions): clear the completed trainings.
+    TrainingManager::ClearCompletedTrainingsInfo();
     ShopManager::ClearBI(false);
     PlayerStoreProfile::ClearLoadout();
     FactionsManager::ClearPlayerRelations();

@@ -1,0 +1,155 @@
+#include "content/scenes/tutorial_scene.h"
+
+#include "content/art/kit/models.h"
+#include "content/art/palette.h"
+#include "content/art/pickups/pickup_models.h"
+#include "content/art/widgets/widget.h"
+#include "content/city/layout/places.h"
+#include "content/templates/people/npcs.h"
+#include "content/templates/vehicles/cars.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "game/core/flow/load_scene_controller.h"
+#include "game/core/world/object_respawner.h"
+#include "game/missions/tutorial/tutorial_script.h"
+
+namespace Content {
+namespace {
+
+constexpr int kPistol = 108;
+constexpr int kShoppingMoney = 1500;  ///< The pistol and a box of its rounds, with some to spare.
+constexpr float kDim = 0.55f;         ///< How dark the overlay makes the rest of the screen.
+
+/// Where things stand, from the spot where he wakes up (right, up, ahead).
+constexpr Vec3 kCheckPoint{0, 0, 14};
+constexpr Vec3 kCar{6, 0.3f, 24};
+constexpr Vec3 kPolice[] = {{-3, 0, 26}, {3, 0, 28}, {-5, 0, 31}, {5, 0, 33}};
+
+constexpr std::pair<const char*, const char*> kHints[] = {
+    {"shopBtn", "Open the shop"},
+    {"chooseWeaponBtn", "Weapons are here"},
+    {"buyWeaponBtn", "Buy the pistol"},
+    {"weaponSlot", "Put it in this slot"},
+    {"clickBulletBtn", "It needs rounds"},
+    {"buyBulletBtn", "Buy a box of rounds"},
+    {"shopBackBtn", "Back to the street"},
+    {"selectWeaponBtn", "Choose your weapon"},
+    {"clickPistolBtn", "Take the pistol"},
+    {"shootBtn", "Shoot the policeman"},
+    {"netThrow", "Throw a net at him"},
+    {"balloonThrow", "Lift him off with a balloon"},
+    {"bubbleThrow", "Trap him in a bubble"},
+    {"getInCarBtn", "Get in"},
+    {"raceBtn", "Hold to drive"},
+    {"turnLeftBtn", "Steer left"},
+    {"turnRightBtn", "Steer right"},
+    {"brakeBtn", "Brake"},
+    {"getOutCarBtn", "Get out"},
+};
+
+/// A ring around the lifted control and a pill above it that says what to do.
+Template HintTemplate() {
+    if (const Template known = Template::Find("TutorialHint")) return known;
+    return Template::Define("TutorialHint", [](Object& root) {
+        root.Add<Ui::Rectangle>().Place(Ui::Fill(-14));
+        const Widget hint(root);
+        hint.Shape("Ring", Ui::RoundedBox{.Radius = 999, .Outline = 5}, Theme::Accent);
+        const Widget pill = hint.Row("Pill", Theme::Tight)
+                                .Sized(0, 56)
+                                .Hugging()
+                                .At(Anchor::Top, {0, -70})
+                                .Padded({Theme::Gap, 0})
+                                .Backed(Theme::Accent, 28);
+        pill.Label("Text", "", Theme::Strong).Hugging().Tinted(Theme::Ink);
+        pill.Frame().IgnoresLayout = true;
+    });
+}
+
+/// A dark cover with a layer above it for the lifted controls, on a canvas of its own over `sortOrder`.
+std::pair<Ref<Object>, Ref<Object>> AddLayer(Scene& scene, const std::string& name, int sortOrder) {
+    const Widget canvas = Widget::Canvas(scene.Add(name), sortOrder);
+    const Widget overlay = canvas.Box("Overlay", Theme::Ink.WithAlpha(kDim), 0).Blocking();
+    const Widget active = canvas.Child("Active Controls");
+    return {overlay.Hidden(), active};
+}
+
+Widget AddCompletePanel(Scene& scene) {
+    const Widget canvas = Widget::Canvas(scene.Add("Tutorial Complete"), Theme::Dialog);
+    const Widget panel = canvas.Box("CompleteTutorial", Theme::Scrim, 0).Blocking();
+    const Widget card = panel.Card(760).At(Anchor::Center);
+    card.Row("Picture").Aligned(Anchor::Center).Symbol(Icons::Tutorial, 110, Theme::Accent);
+    card.Heading("Training complete").Aligned(Anchor::Center);
+    card.Label("Note", "The city is yours. Choose how to play it from the menu.", Theme::Body)
+        .Aligned(Anchor::Center)
+        .Tinted(Theme::Muted);
+    card.Space(Theme::Tight);
+    // A replacing load: the city must not stay behind the menu.
+    card.Button("ToMenu", "Main menu", Emphasis::Main, Icons::Home).OnClick(&panel.Host(), [] {
+        LoadAfterLastSound(Constants::Scenes::Menu);
+    });
+    return panel.Hidden();
+}
+
+void AddCheckPoint(Object& root, tutorialScript& script, Vec3 at) {
+    Object& point = root.AddChild("CheckPoint", at);
+    point.Add<BoxCollider>(Vec3{4, 3, 4}, Vec3{0, 1.5f, 0}).SetTrigger(true);
+    point.Add<tutorialTrigger>().tutorial = script;
+    point.SetLocalScale(Vec3{3});
+    AddModel(point.AddChild("Ring"), ToMesh(PickupHaloShape(Palette::Amber)), LuminousMaterial());
+}
+
+}  // namespace
+
+void AddTutorial(Scene& scene) {
+    Object& root = scene.Add("Tutorial");
+    tutorialScript& script = root.Add<tutorialScript>();
+    script.PistolItemId = kPistol;
+    script.MoneyForShopping = kShoppingMoney;
+    script.HintPrefab = HintTemplate();
+    for (const auto& [control, text] : kHints) script.HintTexts[control] = text;
+    script.Paths = {.joystick = "Walking/MoveStick",
+                    .dragPanel = "Walking/LookPad",
+                    .shopBtn = "Game/ShopButton",
+                    .shopBackBtn = "ShopScreen/Close",
+                    .shootBtn = "Walking/Attack",
+                    .netThrow = "Character/Webthrow",
+                    .bubbleThrow = "Character/Bubblethrow",
+                    .balloonThrow = "Character/Ballonthrow",
+                    .selectWeaponBtn = "WeaponsButton",
+                    .buyWeaponBtn = "BuyPanel/Buy",
+                    .clickBulletBtn = "Ammo/BuyAmmo",
+                    .buyBulletBtn = "BuyPanel/Buy",
+                    .getInCarBtn = "GetInButton",
+                    .getOutCarBtn = "Car/GetOutButton",
+                    .carControls = "Controls/Car",
+                    .raceBtn = "Car/Throttle",
+                    .brakeBtn = "Car/Brake",
+                    .turnLeftBtn = "Car/TurnLeft",
+                    .turnRightBtn = "Car/TurnRight"};
+    std::tie(script.gameOverlay, script.activeControls) = AddLayer(scene, "Tutorial Layer", Theme::Game + 5);
+    script.completeTutorialPanel = AddCompletePanel(scene);
+
+    const Place& start = PlaceNamed("Start");
+    AddCheckPoint(root, script, start.Offset(kCheckPoint));
+    Ref<Object>* police[] = {&script.police1, &script.police2, &script.police3, &script.police4};
+    for (int i = 0; i < 4; ++i) {
+        Object& officer = NpcTemplate(NpcKind::PoliceOfficer).Instantiate(root);
+        officer.SetName(fmt::format("Police {}", i + 1));
+        officer.SetPose(start.Offset(kPolice[i]), start.Rotation() * Yaw(180));
+        PoliceOnDisbale& next = officer.Add<PoliceOnDisbale>();
+        next.tutorial = script;
+        next.isWebThrow = i == 0;
+        next.isBalloonThrow = i == 1;
+        next.isBubbleThrow = i == 2;
+        next.isCarSpawn = i == 3;
+        officer.SetActive(false);
+        *police[i] = officer;
+    }
+    Object& spawner = root.AddChild("Car Spawner", start.Offset(kCar), start.Rotation());
+    ObjectRespawner& car = spawner.Add<ObjectRespawner>();
+    car.ObjectPrefab = CarTemplate(CarKind::Hatchback);
+    spawner.SetActive(false);
+    script.carSpawner = spawner;
+}
+
+}  // namespace Content

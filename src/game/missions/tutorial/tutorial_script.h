@@ -1,0 +1,129 @@
+#pragma once
+
+#include <map>
+
+#include "game/game.h"
+
+namespace Game {
+
+/// The tutorial's script. Each step lifts one control of the game or the shop above a darkening overlay and shows its
+/// hint; using that control, or a scripted event, runs the next step. The controls belong to the city's screens, so
+/// the scene names them by path and the script finds them as it starts.
+class tutorialScript : public Component {
+public:
+    static constexpr float kPanelDelay = 2;   ///< Seconds from getting out of the car to the completion panel.
+    static constexpr float kRideWait = 0.1f;  ///< Seconds before the way out is shown.
+
+    /// Paths of the controls, as the city's screens name them.
+    struct ControlPaths {
+        std::string joystick, dragPanel, shopBtn, shopBackBtn, shootBtn, netThrow, bubbleThrow, balloonThrow,
+            selectWeaponBtn, buyWeaponBtn, clickBulletBtn, buyBulletBtn, getInCarBtn, getOutCarBtn, carControls,
+            raceBtn, brakeBtn, turnLeftBtn, turnRightBtn;
+    };
+
+    ControlPaths Paths;
+    int PistolItemId = 0;                          ///< What the shop steps buy, and the rounds after it.
+    int MoneyForShopping = 0;                      ///< Given at the start, enough for the pistol and its rounds.
+    Template HintPrefab;                           ///< Put on a control as it is lifted; its "Text" says what to do.
+    std::map<std::string, std::string> HintTexts;  ///< By the control's field name.
+
+    Ref<Object> joystick, dragPanel, shopBtn, shopBackBtn, shootBtn, netThrow, bubbleThrow, balloonThrow,
+        chooseWeaponBtn, selectWeaponBtn, buyWeaponBtn, weaponSlot, clickBulletBtn, clickPistolBtn, buyBulletBtn,
+        getInCarBtn, getOutCarBtn, carControls, raceBtn, brakeBtn, turnLeftBtn, turnRightBtn;
+    Ref<Object> police1, police2, police3, police4;
+    Ref<Object> activeControls;  ///< The layer above the overlay.
+    Ref<Object> gameOverlay;
+    Ref<Object> completeTutorialPanel;
+    Ref<Object> carSpawner;
+    Ref<Object> tempParent;  ///< Where the lifted control came from.
+
+    void OpenShop();
+    void ChoosePistol();
+    void BuyPistol();
+    void ChooseWeaponSlot();
+    void ChooseBullets();
+    void BuyBulletBtn();
+    void ShopBackBtn();
+    void ClickWeaponChooseBtn();
+    void ClickPistol();
+    void ClickShootBtn();
+    void WebThrow();
+    void BalloonThrow();
+    void BubbleThrow();
+    void SpawnCar();
+    void SitInCar();
+    void DriveTheCar();
+    void RaceBtn();
+    void PressRaceBtn();
+    void PressLeftBtn();
+    void PressRightBtn();
+    void PressBrakeBtn();
+    void PressCarOutBtn();
+    void ShowPanel();
+
+    /// The step that the script waits on, from 0 at the start.
+    int Step() const { return step; }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void FindControls();
+    void BindControls();
+    /// Runs `step` once, when the script has got that far.
+    void Bind(const Ref<Object>& control, int atStep, void (tutorialScript::*action)());
+    /// Without a hint name, nothing is shown beside it.
+    void Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint = {});
+    /// Screens lay themselves out as they open: a control is lifted once it stands where it belongs.
+    Routine LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep);
+    /// The same for a control of the shop that only exists once the shop shows it; `action` runs when it is used.
+    Routine PointAtShopControl(Ref<Object> tutorialScript::*field, std::string path, void (tutorialScript::*action)(),
+                               std::string hint);
+    void Restore(const Ref<Object>& control);
+    void ShowHint(const Ref<Object>& control, const std::string& hint);
+    void HideHint(const Ref<Object>& control);
+    void Overlay(bool shop);
+    Routine RideWait();
+    Routine PanelLater();
+    void Advance(int from);
+
+    struct Lifted {
+        Ref<Object> parent;
+        Vec2 anchoredPosition;
+        int siblingIndex = 0;
+    };
+    std::map<const Object*, Lifted> lifted;
+    std::map<const Object*, Ref<Object>> hints;
+    int step = 0;
+};
+
+/// Tells the script when the hero steps into it, once, and hides itself.
+class tutorialTrigger : public Component {
+public:
+    Ref<tutorialScript> tutorial;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// On the car panel: shown means he is at the wheel.
+class OnEnableCarButtons : public Component {
+public:
+    Ref<tutorialScript> tutorial;
+
+private:
+    void OnEnable() override;
+};
+
+/// On a target or marker of the tutorial: what its going away, or coming up, leads to.
+class PoliceOnDisbale : public Component {
+public:
+    Ref<tutorialScript> tutorial;
+    bool isWebThrow = false, isBalloonThrow = false, isBubbleThrow = false, isCarSpawn = false, isGetInCar = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Game

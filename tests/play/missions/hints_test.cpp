@@ -1,0 +1,71 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "game/core/profile/base_profile.h"
+#include "game/missions/tutorial/training_manager.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+TrainingManager& Hints() { return *TrainingManager::Instance(); }
+std::string Current() { return Hints().Current() ? Hints().Current()->TrainingName : std::string(); }
+
+void SwitchHintsOn(GameDriver& game) {
+    game.Touch("PauseButton");
+    game.Touch("OpenSettings");
+    game.Touch("Hints/Toggle");
+    game.Press(Key::Escape);
+    game.Press(Key::Escape);
+    game.RunFrames(3);
+}
+
+TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(6s);
+    EXPECT_FALSE(game.Shows("TrainingPanel"));
+    EXPECT_TRUE(BaseProfile::SkipTraining());
+
+    SwitchHintsOn(game);
+    EXPECT_FALSE(BaseProfile::SkipTraining());
+    game.WaitUntil([] { return !Current().empty(); }, 10s);
+    // The stick's hint is read by walking; here it is taken as read.
+    EXPECT_EQ(Current(), "HintMove");
+    EXPECT_GT(Time::Scale(), 0);
+    game.Screenshot("hint-move");
+    Hints().CompleteThisTraining();
+
+    game.WaitUntil([] { return !Current().empty(); }, 10s);
+    const std::string first = Current();
+    EXPECT_TRUE(game.Shows("TrainingPanel"));
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Screenshot("hint-paused");
+    // A tap anywhere reads it.
+    game.Tap({640, 200});
+    game.RunFrames(3);
+    EXPECT_TRUE(Current().empty());
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_FALSE(game.Shows("TrainingPanel"));
+
+    // The others come one by one, and the one read never again, even when its control shows anew.
+    std::vector<std::string> shown{first};
+    for (int i = 0; i < 30; ++i) {
+        game.Wait(1s);
+        if (Current().empty()) continue;
+        shown.push_back(Current());
+        Hints().CompleteThisTraining();
+    }
+    EXPECT_EQ(std::ranges::count(shown, first), 1);
+    EXPECT_GE(shown.size(), 2u);
+    EXPECT_THAT(*BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName),
+                testing::Contains(first));
+
+    // Switched off and on again, every hint is new.
+    SwitchHintsOn(game);
+    SwitchHintsOn(game);
+    EXPECT_FALSE(BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,122 @@
+#include "engine/scene/scenes.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/session/global_contants.h"
+#include "game/missions/tutorial/tutorial_script.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr auto kGameLayer = "Tutorial Layer/Active Controls/";
+/// The shop's controls stay where they are.
+constexpr auto kShopLayer = "";
+
+tutorialScript& Script() { return *Scenes::FindAll<tutorialScript>().front(); }
+
+/// Uses the lifted control and waits for the script to take the next step.
+void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutorialScript::*field) {
+    game.WaitUntil([&] { return static_cast<bool>(Script().*field); }, 3s);
+    const Ref<Object> control = Script().*field;
+    const int step = Script().Step();
+    const std::string path =
+        layer.empty() ? control->Parent()->Name() + "/" + control->Name() : layer + control->Name();
+    game.WaitUntil([&] { return game.Shows(path); }, 2s);
+    game.Touch(path);
+    // Boarding takes a moment.
+    game.WaitUntil([&] { return Script().Step() > step; }, 8s);
+    game.RunFrames(3);
+}
+
+void Defeat(GameDriver& game, const Ref<Object>& officer) {
+    const int step = Script().Step();
+    game.WaitUntil([&] { return officer->IsActive(); }, 2s);
+    officer->GetInChildren<HitEntity>()->Die(PlayerManager::Instance()->Player.As<HitEntity>());
+    game.WaitUntil([&] { return Script().Step() > step; }, 8s);
+}
+
+void HoldUntilNextStep(GameDriver& game, Key key) {
+    const int step = Script().Step();
+    game.KeyDown(key);
+    game.WaitUntil([&] { return Script().Step() > step; }, 3s);
+    game.KeyUp(key);
+    game.RunFrames(3);
+}
+
+TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToTheMenu) {
+    GameDriver game = GameDriver::InCity({}, [] { GlobalContants->loadTutorial = true; });
+    game.Wait(1s);
+    tutorialScript& script = Script();
+    EXPECT_EQ(script.Step(), 0);
+    EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
+    game.Screenshot("tutorial-start");
+
+    // Walked by keys into the check point.
+    const Vec3 point = Scenes::FindObject("CheckPoint")->Position();
+    game.PlaceHero(point - kForward * 6.0f, 0);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return script.Step() == 1; }, 6s);
+    game.KeyUp(Key::W);
+    EXPECT_FALSE(game.Shows("CheckPoint"));
+    game.Screenshot("tutorial-shop-button");
+
+    TouchLifted(game, kGameLayer, &tutorialScript::shopBtn);
+    TouchLifted(game, kShopLayer, &tutorialScript::chooseWeaponBtn);
+    game.Screenshot("tutorial-buy-pistol");
+    TouchLifted(game, kShopLayer, &tutorialScript::buyWeaponBtn);
+    game.Screenshot("tutorial-weapon-slot");
+    TouchLifted(game, kShopLayer, &tutorialScript::weaponSlot);
+    TouchLifted(game, kShopLayer, &tutorialScript::clickBulletBtn);
+    TouchLifted(game, kShopLayer, &tutorialScript::buyBulletBtn);
+    TouchLifted(game, kShopLayer, &tutorialScript::shopBackBtn);
+    TouchLifted(game, kGameLayer, &tutorialScript::selectWeaponBtn);
+    game.Screenshot("tutorial-pick-pistol");
+    TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn);
+    game.Wait(500ms);
+    game.Screenshot("tutorial-shoot");
+
+    for (const Ref<Object>& officer : {script.police1, script.police2, script.police3, script.police4})
+        Defeat(game, officer);
+    EXPECT_EQ(script.Step(), 14);
+    game.Wait(1s);
+    game.Screenshot("tutorial-go-to-car");
+
+    Ref<DrivableVehicle> parked;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& vehicle : Scenes::FindAll<DrivableVehicle>()) {
+                if (Distance(vehicle->Position(), script.carSpawner->Position()) < 2) parked = vehicle;
+            }
+            return static_cast<bool>(parked);
+        },
+        3s);
+    game.PlaceHero(parked->Position() + parked->Rotation() * Vec3{-2.5f, 0, 0}, parked->Host().EulerAngles().y + 90);
+    game.WaitUntil([&] { return script.Step() == 15; }, 5s);
+    TouchLifted(game, kGameLayer, &tutorialScript::getInCarBtn);
+    game.WaitUntil([&] { return script.Step() == 17; }, 6s);
+    game.Screenshot("tutorial-drive");
+    HoldUntilNextStep(game, Key::W);
+    HoldUntilNextStep(game, Key::A);
+    HoldUntilNextStep(game, Key::D);
+    HoldUntilNextStep(game, Key::S);
+    EXPECT_EQ(script.Step(), 22);
+    game.Wait(500ms);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return script.Step() == 23; }, 3s);
+    EXPECT_FALSE(game.Shows("CompleteTutorial"));
+    game.Wait(2500ms);
+    EXPECT_TRUE(game.Shows("CompleteTutorial"));
+    EXPECT_FALSE(GlobalContants->loadTutorial);
+    game.Screenshot("tutorial-complete");
+
+    game.Touch("CompleteTutorial/Card/ToMenu");
+    game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
+}
+
+}  // namespace
+}  // namespace Testing
