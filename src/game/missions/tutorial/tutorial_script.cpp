@@ -1,5 +1,6 @@
 #include "game/missions/tutorial/tutorial_script.h"
 
+#include "engine/animation/animator.h"
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/ui/screen/ui_game.h"
 
 namespace Game {
 namespace {
@@ -123,8 +125,26 @@ void tutorialScript::Advance(int from) {
     if (step == from) ++step;
 }
 
+void tutorialScript::HideBehindPanels() {
+    if (!activeControls || !activeControls->Parent()) return;
+    // The city's screen may wake after the lesson.
+    if (const Ref<UIGame> screen = UIGame::InstanceIfAny(); screen && pausePanels.empty()) {
+        for (const Ref<Animator>& panel : {screen->PausePanel, screen->WinPanel, screen->LoosePanel}) {
+            if (panel) pausePanels.push_back(panel->Host());
+        }
+        for (const char* name : {"Settings", "Achievements", "QuestList"}) {
+            if (const Ref<Object> panel = screen->Host().FindDeep(name)) pausePanels.push_back(panel);
+        }
+    }
+    const bool covered =
+        std::ranges::any_of(pausePanels, [](const Ref<Object>& panel) { return panel && panel->IsActive(); });
+    Object& layer = *activeControls->Parent();
+    if (layer.IsActiveSelf() == covered) layer.SetActive(!covered);
+}
+
 // The car is driven by named inputs, which the keys and the on-screen pedals feed alike.
 void tutorialScript::OnFrame() {
+    HideBehindPanels();
     const float throttle = Controls::GetAxis(ControlNames::VerticalName);
     const float steering = Controls::GetAxis(ControlNames::HorizontalName);
     if (step == 17 && throttle > 0) PressRaceBtn();

@@ -69,6 +69,8 @@ private:
     void OnFrame() override;
 
     void FindControls();
+    /// The pause and its panels stand above the lesson, which waits behind them.
+    void HideBehindPanels();
     void BindControls();
     /// Runs `step` once, when the script has got that far.
     void Bind(const Ref<Object>& control, int atStep, void (tutorialScript::*action)());
@@ -94,6 +96,7 @@ private:
     };
     std::map<const Object*, Lifted> lifted;
     std::map<const Object*, Ref<Object>> hints;
+    std::vector<Ref<Object>> pausePanels;
     int step = 0;
 };
 
