@@ -119,15 +119,20 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     AddTimeOfDay(column, backdrop);
 
     const Widget tools = column.Row("Tools");
-    AddTool(tools, "OpenCharacters", "Hero", Icons::Person).OnClick(&menu, [&menu, home] {
-        home.Host().SetActive(false);
-        menu.PanelManager->OpenCharacterSelection();
-    });
     Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, panels.Settings);
     Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, panels.Credits);
     Opening(AddTool(tools, "OpenAchievements", "Awards", Icons::Trophy), *menu.PanelManager, panels.Achievements);
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
+
+    // Over the view, where the chosen character stands when his screen opens, and clear of the banners' corners.
+    home.Button("OpenCharacters", "Characters", Emphasis::Floating, Icons::Person)
+        .Sized(300, 96)
+        .At(Anchor::Right, {Theme::Wide, 240})
+        .OnClick(&menu, [&menu, home] {
+            home.Host().SetActive(false);
+            menu.PanelManager->OpenCharacterSelection();
+        });
 
     const Widget version = home.Label("Version", fmt::format("Version {}", Device::Version()), Theme::Small);
     version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Get<Ui::Text>().Outline = Theme::Glass;
