@@ -125,10 +125,10 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
-    // Over the view, where the chosen character stands when his screen opens, and clear of the banners' corners.
+    // Over the view, where the chosen character stands when his screen opens, below the promotions.
     home.Button("OpenCharacters", "Characters", Emphasis::Floating, Icons::Person)
         .Sized(300, 96)
-        .At(Anchor::Right, {Theme::Wide, 240})
+        .At(Anchor::BottomRight, {Theme::Wide, 100})
         .OnClick(&menu, [&menu, home] {
             home.Host().SetActive(false);
             menu.PanelManager->OpenCharacterSelection();

@@ -20,6 +20,7 @@
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/levels/level_button_controller.h"
+#include "game/services/online/toast_msg.h"
 #include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
 
@@ -90,6 +91,8 @@ TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity)
     game.Click("BuyCharacter");
     EXPECT_EQ(PlayerInfoManager::Money(), 500);
     EXPECT_FALSE(CharacterSelection::IsUnlocked(2));
+    EXPECT_EQ(ToastMsg::Instance()->toastText->Value, CharacterSelection::kNotEnoughMoney);
+    game.Screenshot("characters-too-dear");
 
     game.Click("Character Warden");
     game.Click("SelectCharacter");

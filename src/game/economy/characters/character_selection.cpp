@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/online/toast_msg.h"
 #include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
@@ -83,7 +84,7 @@ void CharacterSelection::SelectBtn() {
 void CharacterSelection::BuyBtn() {
     const int price = charNumber < static_cast<int>(skinPrice.size()) ? skinPrice[charNumber] : 0;
     if (PlayerInfoManager::Money() < price) {
-        // TODO(services): the short message of the toast, with kNotEnoughMoney.
+        if (const Ref<ToastMsg> toast = ToastMsg::Instance()) toast->OpenMe(kNotEnoughMoney);
         return;
     }
     // Unlocking is a purchase like any other in the shop: it costs the price, and the purse remembers at once.
