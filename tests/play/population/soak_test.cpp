@@ -39,6 +39,17 @@ constexpr float kOffGroundSeconds = 2;
 
 std::string Where(Vec3 p) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
 
+/// Whether people who are no walkers stand in the box in front of the car: the hero, or those who fight round him.
+bool WaitsForPeople(const TrafficDriver& driver) {
+    const Ref<BoxCollider> box = driver.Get<BoxCollider>();
+    const Vec3 centre = driver.Host().PointToWorld(box->Center());
+    const auto people = Physics::OverlapBox(centre, box->Size() * 0.5f, driver.Host().Rotation(), Layer::Character);
+    return !people.empty() && std::ranges::none_of(people, [](const Ref<Collider>& person) {
+        const Ref<BaseNPC> npc = person->GetInParents<BaseNPC>();
+        return npc && npc->CurrentControllerAs<Game::PedestrianHumanoidController>();
+    });
+}
+
 /// Watches the traffic and the walkers of the live part of the city, every half second.
 class CityWatch {
 public:
@@ -46,15 +57,18 @@ public:
         const float now = Time::Now();
         for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
             // Police cars stand where they like while they fight.
-            if (!car->Host().GetInChildren<TrafficDriver>()) continue;
+            const Ref<TrafficDriver> driver = car->Host().GetInChildren<TrafficDriver>();
+            if (!driver) continue;
             const auto track = cars.try_emplace(car, Still{car->Position(), now, car->Position()}).first;
             travelled += Distance(car->Position(), track->second.last);
             track->second.last = car->Position();
             if (Distance(car->Position(), track->second.at) > 0.5f)
                 track->second = {car->Position(), now, car->Position()};
-            EXPECT_LT(now - track->second.since, kLockedSeconds)
+            if (now - track->second.since < kLockedSeconds) continue;
+            track->second.since = now;
+            // One who waits for people in the road, as for a crowd round the hero, is not locked.
+            EXPECT_TRUE(WaitsForPeople(*driver))
                 << car->Host().Name() << " stands for good at " << Where(car->Position());
-            if (now - track->second.since >= kLockedSeconds) track->second.since = now;
         }
         for (const Ref<BaseNPC>& npc : Traffic().SpawnedNpcs()) {
             if (!npc || !npc->Host().IsActive() || !npc->CurrentControllerAs<Game::PedestrianHumanoidController>())
@@ -140,7 +154,9 @@ TEST(Soak, TheCityKeepsFlowingForMinutesInSeveralDistricts) {
         EXPECT_GT(Traffic().SpawnedNpcs().size(), 40u) << "people keep coming";
         EXPECT_GT(watch.Travelled(), 1000 * soak.minutes) << "traffic flows";
         game.Screenshot(fmt::format("soak-{}", district));
-        Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, 10);
+        // Forgiven, for the next district: the stars count the distance from nought either way.
+        Game::FactionsManager& factions = *Game::FactionsManager::Instance();
+        factions.ChangePlayerRelations(Game::Faction::Police, -factions.GetPlayerRelationsValue(Game::Faction::Police));
     }
 }
 
