@@ -49,7 +49,9 @@ Vec3 BusyCorner() {
 TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
     GameDriver game = GameDriver::InCity();
     Game::QualityManager::SetCountVehicles(10);
-    game.PlaceHero(BusyJunction() + Vec3{7, 0, 7});
+    // On the kerb at a corner, out of the turning cars' way; the gang's toughs who come for him may not end the watch.
+    game.Hero().Immortal = true;
+    game.PlaceHero(BusyCorner(), 225);
 
     struct Track {
         Vec3 last;
