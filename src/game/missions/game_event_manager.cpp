@@ -1,5 +1,6 @@
 #include "game/missions/game_event_manager.h"
 
+#include "engine/storage/storage.h"
 #include "game/core/audio/background_music.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -16,6 +17,8 @@
 
 namespace Game {
 namespace {
+
+constexpr auto kCallerIndexKey = "CallerIndex";
 
 template <class List>
 bool Contains(const List& list, const Qwest& qwest) {
@@ -245,8 +248,8 @@ void GameEventManager::QwestResolved(Ref<Qwest> qwest) {
     }
     for (const Ref<Qwest>& next : std::vector(nextQuests)) {
         if (!next) continue;
+        // Only calls place caller quests.
         if (next->isCallerLevel) {
-            // TODO(missions): calls place the caller quests.
             if (next->Name == "CallerLevel (2)") BaseProfile::ClearBaseDataAtlastLevel();
             continue;
         }
@@ -273,6 +276,21 @@ void GameEventManager::QwestFailed(Ref<Qwest> qwest) {
         if (const Ref<BackgroundMusic> music = BackgroundMusic::InstanceIfAny()) music->StopTimeQuestClip();
     }
     OnQwestFailed(qwest);
+}
+
+void GameEventManager::RecieveCall() {
+    const OrderedMap<std::string, bool> done = QwestProfile::QwestStatus();
+    index = Storage::GetInt(kCallerIndexKey, 0) + 1;
+    Storage::SetInt(kCallerIndexKey, index);
+    bool placed = false;
+    for (const std::shared_ptr<Qwest>& qwest : allQwests) {
+        if (!qwest->isCallerLevel || qwest->index != index || done.contains(qwest->Name)) continue;
+        LogDebug("Caller Level Generated :: " + qwest->Name);
+        PlaceQuestOnMap(*qwest);
+        placed = true;
+    }
+    // With no call left to place, the ordinary quests stay open.
+    if (placed && QwestStartPointObjectsParent) QwestStartPointObjectsParent->SetActive(false);
 }
 
 void GameEventManager::MarkFirstActive() {

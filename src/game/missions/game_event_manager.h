@@ -54,6 +54,7 @@ public:
     Ref<Qwest> CurrentTimeQwest;
     bool MassacreTaskActive = false;
     bool AchievmentsReset = false;  ///< The achievements start afresh, whatever was saved.
+    int index = 0;                  ///< The caller index of the last accepted call.
 
     QwestList allQwests;  ///< Owns every quest read from the data.
     std::vector<Ref<Qwest>> ActiveQwests, availableQwests, nextQuests;
@@ -68,6 +69,9 @@ public:
     void StartQwest(Ref<Qwest> qwest);
     void QwestResolved(Ref<Qwest> qwest);
     void QwestFailed(Ref<Qwest> qwest);
+
+    /// Accepts the phone's call: places the next caller quest and closes the ordinary start points meanwhile.
+    void RecieveCall();
 
     void PlaceQuestOnMap(Ref<Qwest> qwest);
     void GenerateQwestStartPoint(Ref<Qwest> qwest);

@@ -10,6 +10,7 @@
 #include "content/tables/hero_suit.h"
 #include "content/tables/outfits.h"
 #include "content/tables/wardrobe.h"
+#include "content/tables/quest_items.h"
 #include "content/templates/people/ragdolls.h"
 #include "content/templates/pickups/pickups.h"
 #include "content/templates/weapons/guns.h"
@@ -56,6 +57,7 @@ void AddEconomy(Scene& scene, Widget game) {
     scene.Add("AmmoManager").Add<AmmoManager>();
     AddMeleeItems(catalogue.Host());
     AddGunItems(catalogue.Host());
+    AddQuestItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
     Object& clothes = AddWardrobeItems(catalogue.Host());

@@ -1,7 +1,10 @@
 #include "content/scenes/environment/quest_screens.h"
 
+#include "content/art/sound/sounds.h"
+#include "content/scenes/audio/scene_audio.h"
 #include "content/screens/common.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +13,7 @@
 #include "game/missions/qwest_profile.h"
 #include "game/missions/screens/qwest_complete_panel.h"
 #include "game/missions/screens/qwest_panel_manager.h"
+#include "game/missions/story/call_controller.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
@@ -140,6 +144,29 @@ void AddCompletePanel(Widget canvas) {
         .Add<BackButton>();
 }
 
+constexpr Ui::Icon kPhoneIcon{0xE0B0};   // call
+constexpr Ui::Icon kHangUpIcon{0xE0B1};  // call_end
+
+/// A card that slides in under the purse while the phone rings.
+void AddCallerPanel(Widget canvas, Widget game) {
+    CallController& phone = canvas.Add<CallController>();
+    const Widget panel = game.Row("CallerPanel", Theme::Gap)
+                             .Sized(0, 120)
+                             .At(Anchor::TopRight, {120, 130})
+                             .Padded({Theme::Wide, Theme::Gap})
+                             .Hugging()
+                             .Backed(Theme::Glass, 60)
+                             .Hidden();
+    AddInterfaceSource(panel.Host(), SoundNamed("PhoneRing")).PlayOnEnable = true;
+    phone.CallerPanel = panel;
+    panel.Symbol(kPhoneIcon, 56, Theme::Money);
+    const Widget words = panel.Column("Words", 2).Hugging();
+    words.Label("Caller", "Jakson is calling", Theme::Strong).Hugging();
+    words.Label("Offer", "A job for a courier?", Theme::Small).Tinted(Theme::Muted).Hugging();
+    panel.RoundButton("Accept", kPhoneIcon, Emphasis::Main, 80).OnClick(&phone, &CallController::AcceptCall);
+    panel.RoundButton("Reject", kHangUpIcon, Emphasis::Plain, 80).OnClick(&phone, &CallController::RejectCall);
+}
+
 }  // namespace
 
 Widget AddQuestScreens(Widget canvas) {
@@ -148,6 +175,7 @@ Widget AddQuestScreens(Widget canvas) {
     const Widget list = AddQuestList(canvas, *screen.PanelManager, game);
     AddDialogPanel(canvas, *screen.PanelManager);
     AddCompletePanel(canvas);
+    AddCallerPanel(canvas, game);
     return list;
 }
 

@@ -107,6 +107,13 @@ Routine DialogManager::TypeLine() {
     finishTyping = false;
 }
 
+void DialogManager::OnFrame() {
+    // A screen that closed over the dialog (the shop's, say) hands back the play panel; the dialog is not over.
+    if (dialogsStash.empty() || !MenuManager || !DialogPanel) return;
+    const Ref<Animator> current = MenuManager->GetCurrentPanel();
+    if (current != DialogPanel && current == MenuManager->FirstOpen) MenuManager->OpenPanel(DialogPanel);
+}
+
 void DialogManager::ExitFromDialog() {
     if (dialogsStash.empty()) return;
     if (MenuManager && panelBeforeDialog) MenuManager->OpenPanel(panelBeforeDialog);

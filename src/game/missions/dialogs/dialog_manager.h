@@ -51,6 +51,7 @@ public:
 
 private:
     void OnCreate() override { ReplaceInstance(); }
+    void OnFrame() override;
     Routine Typing();
     /// Types the current line; returns at once when `finishTyping` is set.
     Routine TypeLine();

@@ -10,7 +10,7 @@ class DirectionArrow : public Component {
 public:
     static constexpr float AmpValue = 0.3f;  ///< Metres that it bobs along its own forward axis.
 
-    Vec3 Shift{0, 2.4f, 0};  ///< From the hero.
+    Vec3 Shift{0, 0.9f, 0};  ///< From the hero's aim point, which is already at his chest.
     float AnimSpeed = 0.4f;  ///< Radians of the bob's phase per physics step.
 
     void RefreshShift(Vec3 offset) { currShift = offset + Shift; }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace Game {
+
+/// The phone: after a while a caller offers a quest. Accepting places the next caller quest; rejecting, or the end
+/// of the called quest, brings the next call after the same while.
+class CallController : public Component, public Singleton<CallController> {
+public:
+    bool isCallerLevelGet = false;  ///< A call placed a quest, which is not over yet.
+    float delay = 90;               ///< Seconds from a rejection or a scheduling to the ring.
+    Ref<Object> CallerPanel;
+
+    void ActiveCallerPanel();
+    /// Rings again after `delay`.
+    void ActiveNextCall();
+    void RejectCall();
+    /// Takes the call: hides the panel and lets the event hub place the quest.
+    void AcceptCall();
+
+private:
+    void OnCreate() override { RegisterInstance(); }
+    void OnStart() override;
+    void OnFrame() override;
+    bool CalledQuestIsOver() const;
+};
+
+}  // namespace Game

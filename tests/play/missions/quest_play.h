@@ -1,0 +1,194 @@
+#pragma once
+
+#include "content/city/layout/places.h"
+#include "content/templates/vehicles/cars.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "game/character/player/player.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/session/global_contants.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/missions/dialogs/dialog_manager.h"
+#include "game/missions/game_event_manager.h"
+#include "game/missions/quests/qwest_points.h"
+#include "game/missions/quests/tasks.h"
+#include "game/missions/screens/qwest_complete_panel.h"
+#include "game/ui/screen/in_game_log_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/game_driver.h"
+
+// Playing the quests as a player would: walking into their points, taking cars, driving them and tapping through
+// the dialogs and the completion panel.
+
+namespace Testing {
+
+using namespace Game;
+
+inline GameDriver OpenWorld(std::function<void()> beforeLoad = {}) {
+    return GameDriver::InCity({}, [beforeLoad] {
+        GlobalContants->loadOpenWorldMode = true;
+        if (beforeLoad) beforeLoad();
+    });
+}
+
+inline GameEventManager& Hub() { return *GameEventManager::Instance(); }
+inline Qwest& QuestNamed(std::string_view name) { return *Hub().FindQwest(name); }
+
+inline bool IsAvailable(std::string_view name) {
+    return std::ranges::any_of(Hub().availableQwests, [&](const Ref<Qwest>& quest) { return quest->Name == name; });
+}
+inline bool IsActive(std::string_view name) {
+    return std::ranges::any_of(Hub().ActiveQwests, [&](const Ref<Qwest>& quest) { return quest->Name == name; });
+}
+
+/// The start point that waits for that quest, under either parent.
+inline Ref<QwestStart> StartOf(std::string_view name) {
+    for (const Ref<Object>& parent : {Hub().QwestStartPointObjectsParent, Hub().CallerStartPointObjectsParent}) {
+        for (const Ref<QwestStart>& start : parent->GetAllInChildren<QwestStart>(Inactive::Include)) {
+            if (start->Qwest && start->Qwest->Name == name) return start;
+        }
+    }
+    return nullptr;
+}
+
+inline Ref<BaseTask> TaskOf(std::string_view quest) { return QuestNamed(quest).currentTask; }
+inline std::size_t TaskIndex(std::string_view quest) {
+    const Qwest& q = QuestNamed(quest);
+    for (std::size_t i = 0; i < q.TasksList.size(); ++i) {
+        if (q.TasksList[i].get() == q.currentTask.Get()) return i;
+    }
+    return q.TasksList.size();
+}
+
+inline Vec3 TargetOf(std::string_view quest) {
+    const Ref<Object> target = QuestNamed(quest).GetQwestTarget();
+    return target ? target->Position() : kZero;
+}
+
+inline DialogSystem::DialogManager& Dialogs() { return *DialogSystem::DialogManager::Instance(); }
+
+/// Closes the completion panel and skips whatever dialogs are queued, as a player in a hurry does.
+inline void Settle(GameDriver& game) {
+    for (int i = 0; i < 20; ++i) {
+        game.RunFrames(2);
+        if (game.Shows("MissionComplete")) {
+            game.Click("MissionComplete/Card/Close");
+            continue;
+        }
+        if (Dialogs().IsShowing()) {
+            game.Click("Dialog/Skip");
+            continue;
+        }
+        return;
+    }
+}
+
+/// Puts him a few steps before the point, facing it, and walks him in.
+inline void WalkInto(GameDriver& game, Vec3 point, const std::function<bool()>& arrived) {
+    Settle(game);
+    constexpr float kRunUp = 5;
+    game.PlaceHero(point - kForward * kRunUp, 0);
+    game.KeyDown(Key::W);
+    game.WaitUntil(arrived, 6s);
+    game.KeyUp(Key::W);
+    game.RunFrames(2);
+}
+
+/// Walks into the quest's start point and waits for it to begin.
+inline void StartQuest(GameDriver& game, std::string_view name) {
+    const Ref<QwestStart> start = StartOf(name);
+    ASSERT_TRUE(start) << name;
+    WalkInto(game, start->Position(), [&] { return IsActive(name); });
+}
+
+/// Walks into the current task's point.
+inline void ReachTarget(GameDriver& game, std::string_view quest) {
+    const std::size_t before = TaskIndex(quest);
+    WalkInto(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
+}
+
+/// Whether the on-screen log shows that line within a few seconds; they come one after another.
+inline bool LogShows(GameDriver& game, std::string_view text, Duration limit = 6s) {
+    return game.Eventually(
+        [&] {
+            const Ref<InGameLogManager> log = InGameLogManager::Instance();
+            for (const Ref<Ui::Text>& line : log->InGameLogPanel->GetAllInChildren<Ui::Text>(Inactive::Include)) {
+                if (line->Value.find(text) != std::string::npos) return true;
+            }
+            return false;
+        },
+        limit);
+}
+
+inline PlayerInteractionsManager& Boarding() { return *PlayerInteractionsManager::Instance(); }
+inline Ref<DrivableVehicle> HerosCar() {
+    return Boarding().IsDrivingAVehicle() ? Boarding().LastDrivableVehicle : nullptr;
+}
+
+/// Stands him by the car's left door and presses the key to get in.
+inline void GetInto(GameDriver& game, DrivableVehicle& car) {
+    game.PlaceHero(car.Host().Position() - car.Host().Right() * 2.8f, car.Host().EulerAngles().y + 90);
+    game.Wait(1s);
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 8s);
+}
+
+/// A car of that kind, brought from its pool beside where he stands.
+inline DrivableVehicle& CarBeside(GameDriver& game, Content::CarKind kind) {
+    const Vec3 at = game.Hero().Position() + game.Hero().Host().Right() * 4.0f + kUp * 0.3f;
+    return *PoolManager::Instance()->GetFromPool<DrivableVehicle>(Content::CarTemplate(kind), at,
+                                                                  game.Hero().Host().Rotation());
+}
+
+inline void GetOut(GameDriver& game) {
+    game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([] { return !Boarding().IsDrivingAVehicle(); }, 6s);
+    game.Wait(3s);
+}
+
+/// A way in to the point along which nothing stands: along the street, as a rule.
+inline Vec3 ClearApproach(Vec3 point, float runUp) {
+    const LayerMask solid = Physics::kQueryLayers.Without(Layer::CollisionSensor);
+    const Ref<DrivableVehicle> own = HerosCar();
+    const auto isOwn = [&](const Ref<Collider>& collider) { return own && collider->Host().IsWithin(own->Host()); };
+    for (const Vec3 direction : {kForward, kRight, kBack, kLeft}) {
+        const Vec3 at = point + kUp * 1.6f, from = at - direction * runUp;
+        const std::vector<Ref<Collider>> there = Physics::OverlapSphere(from, 1.4f, solid);
+        if (!std::ranges::all_of(there, isOwn)) continue;
+        const std::optional<RaycastHit> hit = Physics::SphereCast(from, 1.2f, direction, runUp, solid);
+        if (!hit || isOwn(hit->Collider)) return direction;
+    }
+    return kForward;
+}
+
+/// Brings his car a short run before the point, facing it, and drives in.
+inline void DriveInto(GameDriver& game, Vec3 point, const std::function<bool()>& arrived, float runUp = 14) {
+    Settle(game);
+    DrivableVehicle& car = *HerosCar();
+    const Vec3 direction = ClearApproach(point, runUp);
+    Vec3 from = point - direction * runUp;
+    from.y = point.y + 0.4f;
+    car.Host().SetPose(from, LookRotation(direction));
+    car.MainRigidbody()->SetVelocity(kZero);
+    car.MainRigidbody()->SetAngularVelocity(kZero);
+    game.RunFrames(2);
+    game.KeyDown(Key::W);
+    const bool there = game.Eventually(arrived, 8s);
+    game.KeyUp(Key::W);
+    if (!there) game.Screenshot("quest-no-way-in");
+    ASSERT_TRUE(there) << "no way into the point at " << point.x << ", " << point.z << " from " << from.x << ", "
+                       << from.z << "; the car stands at " << car.Host().Position().x << ", " << car.Host().Position().z
+                       << " doing " << car.Speed();
+    game.Hold(Key::S, 500ms);
+}
+
+inline void DriveToTarget(GameDriver& game, std::string_view quest) {
+    const std::size_t before = TaskIndex(quest);
+    DriveInto(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
+}
+
+}  // namespace Testing

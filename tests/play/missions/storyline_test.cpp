@@ -1,0 +1,220 @@
+#include "content/tables/storyline.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/audio/background_music.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/session/gameplay_utils.h"
+#include "game/economy/shop/shop_element.h"
+#include "game/missions/quests/qwest_timer_manager.h"
+#include "game/missions/qwest_profile.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/marks/ui_highlights_manager.h"
+#include "game/ui/screen/in_game_log_manager.h"
+#include "quest_play.h"
+
+namespace Testing {
+namespace {
+
+int ShownStartMarks() {
+    int shown = 0;
+    for (const Ref<Object>& mark : Hub().MapMarksListTransform->Children())
+        shown += mark->IsActiveSelf() && mark->Get<MarkForMiniMap>()->IsDrawing();
+    return shown;
+}
+
+/// The texts of the completion panel's lines, and how many pictures it shows.
+std::vector<std::string> PanelLines(int& pictures) {
+    std::vector<std::string> lines;
+    pictures = 0;
+    for (const Ref<Object>& line : QwestCompletePanel::Instance()->ContentContainer->Children()) {
+        if (!line->IsActive()) continue;
+        if (const Ref<Ui::Text> text = line->Get<Ui::Text>()) lines.push_back(text->Value);
+        if (const Ref<Ui::Image> image = line->Get<Ui::Image>(); image && image->Sprite) ++pictures;
+    }
+    return lines;
+}
+
+TEST(Storyline, AFreshPlayerFindsOneStartAndItsDialogTypesLineByLine) {
+    GameDriver game = OpenWorld();
+    game.Wait(500ms);
+    EXPECT_EQ(ShownStartMarks(), 1);
+    EXPECT_TRUE(IsAvailable("Tasko"));
+    game.Screenshot("story-start-point");
+
+    StartQuest(game, "Tasko");
+    ASSERT_TRUE(Dialogs().IsShowing());
+    game.Wait(200ms);
+    const std::string partial = Dialogs().DialogText->Value;
+    game.Screenshot("story-dialog-typing");
+    game.Click("Dialog/Tap");
+    game.RunFrames(2);
+    EXPECT_GT(Dialogs().DialogText->Value.size(), partial.size());
+    EXPECT_EQ(Dialogs().DialogText->Value, "Your phone buzzes. It is Vella.");
+    game.Click("Dialog/Tap");
+    game.Wait(200ms);
+    EXPECT_EQ(Dialogs().ActorText->Value, "Vella");
+    game.Screenshot("story-dialog-next-line");
+    EXPECT_TRUE(LogShows(game, "'Get to Work' starting."));
+    Settle(game);
+    EXPECT_TRUE(game.Shows("Game"));
+}
+
+TEST(Storyline, GetToWorkLeadsToTwoPointsAndPausesOnTheCompletionPanel) {
+    GameDriver game = OpenWorld();
+    StartQuest(game, "Tasko");
+    Settle(game);
+    // The mark on the screen, the map's ring and the 3D arrow all lead to the first point.
+    const Vec3 first = TargetOf("Tasko");
+    EXPECT_LT(Distance(first, Content::PlaceNamed("Metro Downtown").Position), 5);
+    EXPECT_LT(Distance(Hub().MMMark->Host().Position(), first), 0.1f);
+    const Ref<Object> arrow = Scenes::FindObject("GameEventManager/DirectionArrow");
+    ASSERT_TRUE(arrow);
+    game.PlaceHero(first + Vec3{-12, 0, -12}, 0);
+    game.Wait(1s);
+    EXPECT_TRUE(arrow->IsActive());
+    const Vec3 toTarget = Normalized(Vec3{first.x, 0, first.z} - Vec3{arrow->Position().x, 0, arrow->Position().z});
+    EXPECT_GT(Dot(Normalized(Vec3{arrow->Forward().x, 0, arrow->Forward().z}), toTarget), 0.95f);
+    game.Screenshot("story-direction-arrow");
+
+    ReachTarget(game, "Tasko");
+    Settle(game);
+    EXPECT_LT(Distance(TargetOf("Tasko"), Content::PlaceNamed("Shop").Position), 5);
+    ReachTarget(game, "Tasko");
+    EXPECT_FALSE(IsActive("Tasko"));
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("MissionComplete"));
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    int pictures = 0;
+    EXPECT_EQ(PanelLines(pictures), std::vector<std::string>{"+1100 EXP!"});
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(QwestCompletePanel::Instance()->HeaderText->Value, "Mission complete");
+    game.Screenshot("story-mission-complete");
+
+    // The end dialog came with the panel; skipping it leaves the game paused behind the panel.
+    ASSERT_TRUE(Dialogs().IsShowing());
+    Dialogs().ExitFromDialog();
+    game.RunFrames(3);
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    game.Click("MissionComplete/Card/Close");
+    game.RunFrames(3);
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_FALSE(game.Shows("MissionComplete"));
+    EXPECT_TRUE(IsAvailable("Buy item"));
+}
+
+void Done(std::initializer_list<const char*> names) {
+    OrderedMap<std::string, bool> status;
+    for (const char* name : names) status[name] = true;
+    QwestProfile::SetQwestStatus(status);
+}
+
+TEST(Storyline, BuyAmmoGivesMoneyLeadsThroughTheShopAndPaysForThePurchase) {
+    GameDriver game = OpenWorld([] { Done({"Tasko"}); });
+    const int money = PlayerInfoManager::Money();
+    StartQuest(game, "Buy item");
+    Settle(game);
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 500);
+    EXPECT_EQ(UIHighlightsManager::Instance()->m_TargetShopItem->GameItem->ID, Content::StoryItems::Ammunition);
+
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 3s);
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(Content::StoryItems::Ammunition, entry, category));
+    game.Click("Categories/" + category->Host().Name());
+    game.RunFrames();
+    game.Click(fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name()));
+    game.Wait(1500ms);
+    game.Screenshot("story-shop-ammo");
+    const int beforeBuying = PlayerInfoManager::Money();
+    const int experience = PlayerInfoManager::Experience();
+    game.Click("BuyPanel/Buy");
+    game.RunFrames(3);
+    EXPECT_FALSE(IsActive("Buy item"));
+    EXPECT_GT(PlayerInfoManager::Money(), beforeBuying + 4000 - 500);
+    EXPECT_NE(PlayerInfoManager::Experience(), experience);
+    game.Click("ShopScreen/Close");
+    game.WaitUntil([] { return !ShopManager::IsOpen(); }, 3s);
+    game.Wait(300ms);
+    int pictures = 0;
+    EXPECT_EQ(PanelLines(pictures), (std::vector<std::string>{"+4000 $!", "+1210 EXP!"}));
+    Settle(game);
+    EXPECT_TRUE(IsAvailable("Transfer"));
+}
+
+TEST(Storyline, GettingOutOnTheWayToCarlosSendsTransferBackToGettingACar) {
+    GameDriver game = OpenWorld([] { Done({"Tasko", "Buy item"}); });
+    StartQuest(game, "Transfer");
+    Settle(game);
+    ReachTarget(game, "Transfer");
+    Settle(game);
+    EXPECT_EQ(TaskOf("Transfer")->TaskText, "Get a car");
+    GetInto(game, CarBeside(game, Content::CarKind::Taxi));
+    Settle(game);
+    EXPECT_EQ(TaskOf("Transfer")->TaskText, "Drive to Winslow");
+    DriveToTarget(game, "Transfer");
+    Settle(game);
+    EXPECT_EQ(TaskOf("Transfer")->TaskText, "Drive to Carlos");
+    game.Screenshot("story-transfer-carlos");
+    GetOut(game);
+    Settle(game);
+    EXPECT_EQ(TaskOf("Transfer")->TaskText, "Get a car");
+    EXPECT_TRUE(IsActive("Transfer"));
+}
+
+TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
+    GameDriver game = OpenWorld([] { Done({"Tasko", "Buy item", "Transfer"}); });
+    const int gems = PlayerInfoManager::Gems();
+    StartQuest(game, "Street racing");
+    QwestTimerManager& timer = *QwestTimerManager::Instance();
+    EXPECT_TRUE(timer.IsCounting());
+    EXPECT_NEAR(timer.RemainingTime(), 30, 0.1f);
+    const BackgroundMusic& music = *BackgroundMusic::Instance();
+    EXPECT_EQ(music.GetAudioSource()->Clip().Name(), music.TimeQuestClip.Name());
+    Settle(game);
+    EXPECT_EQ(Scenes::FindObject("QuestTimer/Time")->Get<Ui::Text>()->Value.substr(0, 4), "00:2");
+    GetInto(game, CarBeside(game, Content::CarKind::Taxi));
+    EXPECT_TRUE(LogShows(game, "+90 seconds"));
+    const float gained = timer.RemainingTime();
+    EXPECT_GT(gained, 90);
+    game.Screenshot("story-race-timer");
+    while (IsActive("Street racing")) {
+        DriveToTarget(game, "Street racing");
+        Settle(game);
+    }
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100);
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("Street racing"));
+    EXPECT_FALSE(timer.IsCounting());
+}
+
+TEST(Storyline, TimeRunningOutOrCancellingInTheListFailsTheQuestAndItWaitsAgain) {
+    GameDriver game = OpenWorld([] { Done({"Tasko", "Buy item", "Transfer"}); });
+    StartQuest(game, "Street racing");
+    Settle(game);
+    // Wandering off, he forgets about it.
+    game.PlaceHero(Content::PlaceNamed("Taxi Rank").Position + Vec3{0, 0, -20}, 0);
+    game.WaitUntil([] { return !IsActive("Street racing"); }, 35s);
+    EXPECT_TRUE(LogShows(game, "'Ilicit Trial' failed!"));
+    EXPECT_TRUE(StartOf("Street racing"));
+    EXPECT_FALSE(Hub().TimeQwestActive());
+    game.Screenshot("story-race-failed");
+
+    StartQuest(game, "Street racing");
+    Settle(game);
+    game.PlaceHero(Content::PlaceNamed("Taxi Rank").Position + Vec3{0, 0, -20}, 0);
+    game.Wait(500ms);
+    game.Press(Key::J);
+    game.WaitUntil([&] { return game.Shows("QuestList"); }, 2s);
+    EXPECT_TRUE(game.Shows("QuestList/Card/Records/Record1"));
+    EXPECT_FALSE(game.Shows("QuestList/Card/Records/Record0"));
+    game.Screenshot("story-quest-list");
+    game.Click("QuestList/Card/Records/Record1/Cancel");
+    game.RunFrames(2);
+    EXPECT_FALSE(IsActive("Street racing"));
+    EXPECT_FALSE(QwestTimerManager::Instance()->IsCounting());
+    EXPECT_TRUE(game.Shows("QuestList/Card/Records/Record0"));
+    EXPECT_TRUE(StartOf("Street racing"));
+}
+
+}  // namespace
+}  // namespace Testing
