@@ -50,8 +50,9 @@ void AddQuestItems(Object& catalogue) {
     Object& ammunition = heading ? *heading : catalogue;
     GameItemAmmo& starter = AddRounds(ammunition, StoryItems::Ammunition, "Starter rounds", AmmoTypes::mm9, 90);
     starter.ShopVariables.price = 450;
-    // First in its list, where a beginner sees it without scrolling.
-    starter.Host().SetSiblingIndex(0);
+    // Near the top of its list, where a beginner sees it without scrolling, but after the plain pistol rounds, which
+    // stay the ones that a kind of rounds stands for.
+    starter.Host().SetSiblingIndex(1);
     starter.ShopVariables.Description = "90 pistol rounds, a courier's first pack.";
 
     for (const CrateStyle& crate : kCrates) {

@@ -247,10 +247,10 @@ std::shared_ptr<Qwest> CarBusiness() {
                   .Mark = 6,
                   .Rewards = {.ExperienceReward = 2377, .ItemRewardID = StoryItems::Rewards[5]},
                   .StartDialog = Talk("Car business: pedro", {{"Pedro", "Pedro buys, Pedro sells. Cars, mostly."},
-                                                              {"Pedro", "A client left one by the cinema."},
+                                                              {"Pedro", "A client left one at the old town parking."},
                                                               {"Pedro", "Bring it here. Gently."}}),
                   .EndDialog = Talk("Car business: happy", {{"Pedro", "Nice and clean. Pedro is happy."}})},
-                 {Reach("Go find the Car", Beside("Cinema", {-6, 0, 10})), GetInto("Get this Car"),
+                 {Reach("Go find the Car", Beside("Old Town Parking", {3.5f, 0, -4})), GetInto("Get this Car"),
                   Drive("Drive back to Pedro", pedro, kPedroRadius), std::move(leave)});
 }
 
@@ -287,7 +287,7 @@ Game::QwestList NewLevel::GetNewLevels() {
                                     "Hop up Season 3",
                                     "Park Ramp",
                                     -90,
-                                    {-70.5f, 0.14f, 22},
+                                    Beside("Taxi Rank", {5, 0, 5}),
                                     {.ExperienceReward = 11690, .MoneyReward = 10000},
                                     {{"Trisha", "Into the park, over the ramp, and mind the ducks."}},
                                     {{"Trisha", "The ducks are fine. You're a legend."}}});

@@ -67,12 +67,13 @@ TEST(Equipment, TheHerosSuitIsMadeOfPartsThatClothesCanReplace) {
 
 TEST(Catalogue, EveryItemKeepsTheFixedIdThatSavesReferTo) {
     GameDriver game = GameDriver::InCity();
-    // A taken ID is silently replaced by the object's run-time number, far above the fixed ones.
+    // A taken ID is silently replaced by the object's run-time number, far above the fixed ones. The storyline's
+    // items have fixed IDs below zero.
     constexpr int kHighestFixedId = 999;
     int checked = 0;
     for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
         SCOPED_TRACE(item->ShopVariables.Name);
-        EXPECT_GT(id, GameItem::kNoItem);
+        EXPECT_NE(id, GameItem::kNoItem);
         EXPECT_LE(id, kHighestFixedId);
         ++checked;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/city/layout/city_layout.h"
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/physics/physics.h"
@@ -85,15 +86,37 @@ inline void Settle(GameDriver& game) {
     }
 }
 
+/// From where he can walk straight to the point: nothing solid stands on the way.
+inline Vec3 WalkingApproach(Vec3 point, float runUp) {
+    const LayerMask solid = Physics::kQueryLayers.Without(Layer::CollisionSensor);
+    const auto blocks = [](const RaycastHit& hit) {
+        return !hit.Collider->IsTrigger() && !hit.Owner->GetInParents<Player>();
+    };
+    for (const Vec3 direction : {kForward, kRight, kBack, kLeft}) {
+        const Vec3 from = point + kUp * 1.0f - direction * runUp;
+        if (std::ranges::none_of(Physics::SphereCastAll(from, 0.4f, direction, runUp, solid), blocks)) return direction;
+    }
+    return kForward;
+}
+
 /// Puts him a few steps before the point, facing it, and walks him in.
 inline void WalkInto(GameDriver& game, Vec3 point, const std::function<bool()>& arrived) {
     Settle(game);
     constexpr float kRunUp = 5;
-    game.PlaceHero(point - kForward * kRunUp, 0);
+    // Near it first, so that what the city parks there is there to be walked round.
+    if (Distance(game.Hero().Position(), point) > 30) {
+        game.PlaceHero(point - kForward * kRunUp, 0);
+        game.Wait(500ms);
+    }
+    const Vec3 direction = WalkingApproach(point, kRunUp);
+    game.PlaceHero(point - direction * kRunUp, std::atan2(direction.x, direction.z) * kRadToDeg);
     game.KeyDown(Key::W);
-    game.WaitUntil(arrived, 6s);
+    const bool there = game.Eventually(arrived, 6s);
     game.KeyUp(Key::W);
     game.RunFrames(2);
+    if (!there) game.Screenshot("quest-no-way-on-foot");
+    ASSERT_TRUE(there) << "no way on foot to " << point.x << ", " << point.z << "; he stands at "
+                       << game.Hero().Position().x << ", " << game.Hero().Position().z;
 }
 
 /// Walks into the quest's start point and waits for it to begin.
@@ -129,38 +152,89 @@ inline Ref<DrivableVehicle> HerosCar() {
 
 /// Stands him by the car's left door and presses the key to get in.
 inline void GetInto(GameDriver& game, DrivableVehicle& car) {
+    Settle(game);
     game.PlaceHero(car.Host().Position() - car.Host().Right() * 2.8f, car.Host().EulerAngles().y + 90);
     game.Wait(1s);
-    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    if (!game.Eventually([&] { return game.Shows("GetInButton"); }, 6s)) {
+        game.Screenshot("quest-no-way-into-the-car");
+        FAIL() << "no way into the car at " << car.Host().Position().x << ", " << car.Host().Position().z;
+    }
     game.Press(Key::E);
     game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 8s);
 }
 
-/// A car of that kind, brought from its pool beside where he stands.
+/// The nearest standing car that the filter takes, as the city parks them; none further than `range`.
+inline Ref<DrivableVehicle> ParkedCarNear(Vec3 place, const VehicleFilter& filter, float range = 45,
+                                          VehicleList except = VehicleList::None) {
+    Ref<DrivableVehicle> nearest;
+    for (const Ref<DrivableVehicle>& car : Scenes::FindAll<DrivableVehicle>()) {
+        if (!car->Host().IsActive() || car->controller || !filter.Matches(*car)) continue;
+        if (car->GetVehicleType() != VehicleType::Car || Length(car->MainRigidbody()->Velocity()) > 0.5f) continue;
+        if (except != VehicleList::None && VehicleFilter{except}.NameMatches(*car)) continue;
+        const float distance = Distance(car->Host().Position(), place);
+        if (distance < range && (!nearest || distance < Distance(nearest->Host().Position(), place))) nearest = car;
+    }
+    return nearest;
+}
+
+/// A car of that kind brought from its pool onto the street nearest to him, in its right-hand lane.
 inline DrivableVehicle& CarBeside(GameDriver& game, Content::CarKind kind) {
-    const Vec3 at = game.Hero().Position() + game.Hero().Host().Right() * 4.0f + kUp * 0.3f;
+    constexpr float kLane = 1.8f;
+    const Vec3 hero = game.Hero().Position();
+    float bestX = 0, bestZ = 0;
+    for (int line = 0; line <= 10; ++line) {
+        const float at = Content::CornerOf({line, line}).x;
+        if (std::abs(at - hero.x) < std::abs(bestX - hero.x)) bestX = at;
+        if (std::abs(at - hero.z) < std::abs(bestZ - hero.z)) bestZ = at;
+    }
+    // On a street that runs north and south, or on one that runs east and west, whichever is closer.
+    const bool northward = std::abs(bestX - hero.x) < std::abs(bestZ - hero.z);
+    const Vec3 at = northward ? Vec3{bestX + kLane, 0.4f, hero.z} : Vec3{hero.x, 0.4f, bestZ - kLane};
     return *PoolManager::Instance()->GetFromPool<DrivableVehicle>(Content::CarTemplate(kind), at,
-                                                                  game.Hero().Host().Rotation());
+                                                                  Yaw(northward ? 0 : 90));
 }
 
 inline void GetOut(GameDriver& game) {
+    Settle(game);
     game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
     game.Press(Key::E);
     game.WaitUntil([] { return !Boarding().IsDrivingAVehicle(); }, 6s);
     game.Wait(3s);
 }
 
-/// A way in to the point along which nothing stands: along the street, as a rule.
+/// A way in to the point along which nothing stands: along the street that leads there from where the car is, as a
+/// rule.
 inline Vec3 ClearApproach(Vec3 point, float runUp) {
     const LayerMask solid = Physics::kQueryLayers.Without(Layer::CollisionSensor);
     const Ref<DrivableVehicle> own = HerosCar();
     const auto isOwn = [&](const Ref<Collider>& collider) { return own && collider->Host().IsWithin(own->Host()); };
-    for (const Vec3 direction : {kForward, kRight, kBack, kLeft}) {
-        const Vec3 at = point + kUp * 1.6f, from = at - direction * runUp;
-        const std::vector<Ref<Collider>> there = Physics::OverlapSphere(from, 1.4f, solid);
-        if (!std::ranges::all_of(there, isOwn)) continue;
-        const std::optional<RaycastHit> hit = Physics::SphereCast(from, 1.2f, direction, runUp, solid);
-        if (!hit || isOwn(hit->Collider)) return direction;
+    std::vector<Vec3> directions{kForward, kRight, kBack, kLeft};
+    if (own) {
+        const Vec3 coming = point - own->Host().Position();
+        const Vec3 along =
+            std::abs(coming.x) > std::abs(coming.z) ? Vec3{Sign(coming.x), 0, 0} : Vec3{0, 0, Sign(coming.z)};
+        directions.insert(directions.begin(), along);
+    }
+    // Traffic moves on, and triggers are no walls: only what stands for good is in the way.
+    const auto passable = [&](const Ref<Collider>& collider) {
+        return isOwn(collider) || collider->IsTrigger() || static_cast<bool>(collider->Body());
+    };
+    const auto onTheRoad = [&](Vec3 spot) {
+        float top = -kInfinity;
+        for (const RaycastHit& hit : Physics::RaycastAll(spot + kUp * 3.0f, kDown, 6, solid)) {
+            if (!hit.Collider->IsTrigger() && !hit.Collider->Body()) top = std::max(top, hit.Point.y);
+        }
+        return top > point.y - 0.5f && top < point.y + 0.07f;
+    };
+    for (const bool strict : {true, false}) {
+        for (const Vec3 direction : directions) {
+            const Vec3 at = point + kUp * 1.6f, from = at - direction * runUp;
+            if (strict && !onTheRoad(from)) continue;
+            if (!std::ranges::all_of(Physics::OverlapSphere(from, 1.4f, solid), passable)) continue;
+            const std::vector<RaycastHit> hits = Physics::SphereCastAll(from, 1.2f, direction, runUp, solid);
+            if (std::ranges::all_of(hits, [&](const RaycastHit& hit) { return passable(hit.Collider); }))
+                return direction;
+        }
     }
     return kForward;
 }

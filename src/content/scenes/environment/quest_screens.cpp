@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/session/global_contants.h"
 #include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/screens/qwest_complete_panel.h"
@@ -150,6 +151,9 @@ constexpr Ui::Icon kHangUpIcon{0xE0B1};  // call_end
 /// A card that slides in under the purse while the phone rings.
 void AddCallerPanel(Widget canvas, Widget game) {
     CallController& phone = canvas.Add<CallController>();
+    phone.delay = 45;
+    // The phone rings only in the open world, where the caller quests are.
+    phone.Rings = GlobalContants->loadOpenWorldMode && !GlobalContants->loadTutorial && !GlobalContants->loadCareerMode;
     const Widget panel = game.Row("CallerPanel", Theme::Gap)
                              .Sized(0, 120)
                              .At(Anchor::TopRight, {120, 130})

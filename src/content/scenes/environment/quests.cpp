@@ -3,7 +3,6 @@
 #include "content/art/kit/solids.h"
 #include "content/art/palette.h"
 #include "content/art/widgets/widget.h"
-#include "content/city/layout/city_layout.h"
 #include "content/scenes/environment/areas.h"
 #include "content/scenes/environment/quest_screens.h"
 #include "content/screens/common.h"
@@ -11,13 +10,11 @@
 #include "content/tables/achievements.h"
 #include "content/tables/career_levels.h"
 #include "content/templates/quests/quest_points.h"
-#include "content/templates/vehicles/cars.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
 #include "game/core/session/global_contants.h"
 #include "game/core/session/m_application.h"
-#include "game/core/world/object_respawner.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_timer_manager.h"
 #include "game/missions/screens/direction_arrow.h"
@@ -37,15 +34,6 @@ constexpr float kTimerShift = 260;
 /// Start marks on the map, by the index that the quests name.
 constexpr int kStartMarks = 7;
 
-/// Cars that the quests need where the city parks none: the cinema's for Pedro, and one by the park's ramp.
-constexpr struct {
-    CarKind Kind;
-    Vec3 Position;
-    float Heading;
-} kQuestCars[] = {
-    {CarKind::Saloon, {105, kRoadLevel, -219.6f}, 90},
-    {CarKind::Coupe, {-73.6f, kRoadLevel, 12}, 0},
-};
 /// After the screen, whose pause panel it listens to.
 constexpr int kAfterTheScreen = 100;
 
@@ -137,11 +125,6 @@ void AddDirectionArrow(Object& root) {
     root.Add<ArrowKeeper>().Arrow = arrow;
 }
 
-void AddQuestCars(Object& root) {
-    for (const auto& [kind, position, heading] : kQuestCars)
-        root.AddChild("Quest Car", position, Yaw(heading)).Add<ObjectRespawner>().ObjectPrefab = CarTemplate(kind);
-}
-
 }  // namespace
 
 void AddQuests(Scene& scene) {
@@ -170,7 +153,6 @@ void AddQuests(Scene& scene) {
     hub.MMMark = AddMapMark(root.AddChild("Target Mark"), MapIcon::Ring);
     AddDirectionArrow(root);
     AddAchievements(root);
-    AddQuestCars(root);
 }
 
 }  // namespace Content::Environment

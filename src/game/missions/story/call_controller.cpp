@@ -1,14 +1,12 @@
 #include "game/missions/story/call_controller.h"
 
-#include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
 
 namespace Game {
 
 void CallController::OnStart() {
-    // The phone rings only in the open world, where the caller quests are.
-    if (GlobalContants->loadOpenWorldMode && !GlobalContants->loadTutorial && !GlobalContants->loadCareerMode)
-        ActiveNextCall();
+    // From the first frame: the game mode's scene is still loading now.
+    firstCallDue = Rings;
 }
 
 void CallController::ActiveCallerPanel() {
@@ -45,6 +43,7 @@ bool CallController::CalledQuestIsOver() const {
 }
 
 void CallController::OnFrame() {
+    if (std::exchange(firstCallDue, false)) ActiveNextCall();
     if (isCallerLevelGet && CalledQuestIsOver()) ActiveNextCall();
 }
 

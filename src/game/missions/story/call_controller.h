@@ -11,6 +11,7 @@ public:
     bool isCallerLevelGet = false;  ///< A call placed a quest, which is not over yet.
     float delay = 90;               ///< Seconds from a rejection or a scheduling to the ring.
     Ref<Object> CallerPanel;
+    bool Rings = false;  ///< The scene's game mode has caller quests: only the open world has.
 
     void ActiveCallerPanel();
     /// Rings again after `delay`.
@@ -24,6 +25,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     bool CalledQuestIsOver() const;
+
+    bool firstCallDue = false;
 };
 
 }  // namespace Game
