@@ -202,9 +202,9 @@ inline void GetOut(GameDriver& game) {
     game.Wait(3s);
 }
 
-/// A way in to the point along which nothing stands: along the street that leads there from where the car is, as a
-/// rule.
-inline Vec3 ClearApproach(Vec3 point, float runUp) {
+/// The ways in to the point along which nothing stands, the best first: along the street that leads there from where
+/// the car is, as a rule.
+inline std::vector<Vec3> ClearApproaches(Vec3 point, float runUp) {
     const LayerMask solid = Physics::kQueryLayers.Without(Layer::CollisionSensor);
     const Ref<DrivableVehicle> own = HerosCar();
     const auto isOwn = [&](const Ref<Collider>& collider) { return own && collider->Host().IsWithin(own->Host()); };
@@ -226,33 +226,41 @@ inline Vec3 ClearApproach(Vec3 point, float runUp) {
         }
         return top > point.y - 0.5f && top < point.y + 0.07f;
     };
+    std::vector<Vec3> clear;
     for (const bool strict : {true, false}) {
         for (const Vec3 direction : directions) {
             const Vec3 at = point + kUp * 1.6f, from = at - direction * runUp;
             if (strict && !onTheRoad(from)) continue;
             if (!std::ranges::all_of(Physics::OverlapSphere(from, 1.4f, solid), passable)) continue;
             const std::vector<RaycastHit> hits = Physics::SphereCastAll(from, 1.2f, direction, runUp, solid);
-            if (std::ranges::all_of(hits, [&](const RaycastHit& hit) { return passable(hit.Collider); }))
-                return direction;
+            const bool open = std::ranges::all_of(hits, [&](const RaycastHit& hit) { return passable(hit.Collider); });
+            if (open && std::ranges::find(clear, direction) == clear.end()) clear.push_back(direction);
         }
     }
-    return kForward;
+    if (clear.empty()) clear.push_back(kForward);
+    return clear;
 }
 
-/// Brings his car a short run before the point, facing it, and drives in.
+/// Brings his car a short run before the point, facing it, and drives in; where traffic stands in the way, he tries
+/// another way in.
 inline void DriveInto(GameDriver& game, Vec3 point, const std::function<bool()>& arrived, float runUp = 14) {
     Settle(game);
     DrivableVehicle& car = *HerosCar();
-    const Vec3 direction = ClearApproach(point, runUp);
-    Vec3 from = point - direction * runUp;
-    from.y = point.y + 0.4f;
-    car.Host().SetPose(from, LookRotation(direction));
-    car.MainRigidbody()->SetVelocity(kZero);
-    car.MainRigidbody()->SetAngularVelocity(kZero);
-    game.RunFrames(2);
-    game.KeyDown(Key::W);
-    const bool there = game.Eventually(arrived, 8s);
-    game.KeyUp(Key::W);
+    bool there = false;
+    Vec3 from;
+    for (const Vec3 direction : ClearApproaches(point, runUp)) {
+        from = point - direction * runUp;
+        from.y = point.y + 0.4f;
+        car.Host().SetPose(from, LookRotation(direction));
+        car.MainRigidbody()->SetVelocity(kZero);
+        car.MainRigidbody()->SetAngularVelocity(kZero);
+        game.RunFrames(2);
+        game.KeyDown(Key::W);
+        there = game.Eventually(arrived, 6s);
+        game.KeyUp(Key::W);
+        if (there) break;
+        Settle(game);
+    }
     if (!there) game.Screenshot("quest-no-way-in");
     ASSERT_TRUE(there) << "no way into the point at " << point.x << ", " << point.z << " from " << from.x << ", "
                        << from.z << "; the car stands at " << car.Host().Position().x << ", " << car.Host().Position().z
