@@ -9,6 +9,7 @@
 #include "engine/render/picture_codec.h"
 #include "engine/serial/json.h"
 #include "engine/storage/storage.h"
+#include "game/services/advela_id.h"
 #include "game/services/online/advela_log_helper.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
@@ -223,6 +224,22 @@ TEST(AdvelaEventNames, EachValueNamesItsFormatStageAndTier) {
         {AdvelaEvents::RewardedInterstitialAdReward_L_ECPM, ""},
     };
     for (const auto& [event, name] : cases) EXPECT_EQ(Game::Advela_LogHelper::EventName(event), name);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OnlineServices, TheServiceSettingsMayNameOtherLiveAdvertUnits) {
+    std::ofstream(hardware.DataFolder / Online::Services::kFileName)
+        << R"({"adUnits": {"Intersitial": "harbour/interstitial/9", "AppOpenAllPrice": "harbour/open/9"}})";
+    const Game::ADVelaID live = Game::LiveAdvertUnits();
+    EXPECT_EQ(live.Intersitial, "harbour/interstitial/9");
+    EXPECT_EQ(live.RewardedVideo, "hl-advela/rewarded/1401");
+    EXPECT_EQ(Game::LiveAppOpenUnits().AllPrice, "harbour/open/9");
+    EXPECT_EQ(Game::TestAdvertUnits().Intersitial, "test-advela/interstitial/0104");
 }
 
 }  // namespace
