@@ -111,7 +111,12 @@ struct MenuPanels {
 
 void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitcher& backdrop) {
     const Widget column = home.Column("Column").Sized(kColumnWidth, 0).At(Anchor::Left, {kColumnInset, 0});
-    AddEmblem(column.Row("Badge"), 132);
+    const Widget badge = column.Row("Badge");
+    AddEmblem(badge, 132);
+    // The awards won so far, beside the emblem: the row of tools below is full.
+    badge.Space(Theme::Gap).Flex();
+    Opening(badge.RoundButton("OpenAchievements", Icons::Trophy, Emphasis::Floating, 92), *menu.PanelManager,
+            panels.Achievements);
     AddWordmark(column, 82);
     column.Label("Motto", "ONE HERO. ONE ISLAND. NO LIMITS.", Theme::Caption).Shadowed();
     column.Space(Theme::Gap);
@@ -121,7 +126,6 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     const Widget tools = column.Row("Tools");
     Opening(AddTool(tools, "OpenSettings", "Settings", Icons::Settings), *menu.PanelManager, panels.Settings);
     Opening(AddTool(tools, "OpenCredits", "Credits", Icons::Credits), *menu.PanelManager, panels.Credits);
-    Opening(AddTool(tools, "OpenAchievements", "Awards", Icons::Trophy), *menu.PanelManager, panels.Achievements);
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
