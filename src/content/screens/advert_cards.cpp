@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/screens/common.h"
+#include "engine/input/input.h"
 #include "engine/online/adverts_local.h"
 
 namespace Content {
@@ -73,6 +74,8 @@ public:
         const bool rewarded = format == Format::RewardedVideo || format == Format::RewardedInterstitial;
         widget.Find("Kind").Get<Ui::Text>().Value = rewarded ? "REWARDED AD" : "AD";
         CountDown(rewarded ? LocalAdverts::kRewardedCloseDelay : 0);
+        // The game is suspended under the card, so nothing else would free a cursor that looks around.
+        Mouse::SetLocked(false);
         card->SetActive(true);
     }
 

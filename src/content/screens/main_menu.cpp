@@ -142,6 +142,16 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Get<Ui::Text>().Outline = Theme::Glass;
 }
 
+/// Clear of the small banners in the top corners.
+void AddFreeRewards(Widget home, MenuPanelManager& panels) {
+    const Widget column = home.Column("FreeRewards", Theme::Tight).Sized(300, 0).At(Anchor::Right, {Theme::Wide, 0});
+    column.Label("Caption", "Free for a short video", Theme::Small).Shadowed().Aligned(Anchor::Center);
+    column.Button("FreeCash", "+1000", Emphasis::Floating, Icons::Money)
+        .OnClick(&panels, &MenuPanelManager::FreeCashWatchVedio);
+    column.Button("FreeGems", "+50", Emphasis::Floating, Icons::Gem)
+        .OnClick(&panels, &MenuPanelManager::FreeGemsWatchVedio);
+}
+
 void AddSaveConversion(Widget canvas) {
     const Widget panel = canvas.Panel("Conversion");
     const Widget card = panel.Card(820);
@@ -187,6 +197,7 @@ void AddMainMenu(Object& root, LocalSoundManager& sounds, MainMenuSwitcher& back
     openWheel.OnClick(&wheel, &FortuneWheel::OpenSpinPanel).Host().SetSiblingIndex(0);
     AddLevelList(levels, panels, home, menu.LoadingPanel->Host());
     AddCharacterSelection(canvas, showcase, panels, home);
+    AddFreeRewards(home, panels);
     AddSettings(AddTitledCard(settings, 1000, "Settings", panels, home), sounds, false);
     AddCredits(AddTitledCard(credits, 900, "Credits", panels, home));
     AddMenuAchievements(achievements, panels, home);

@@ -1,6 +1,7 @@
 #include "game/character/tests_helper.h"
 
 #include "game/character/player/player_manager.h"
+#include "game/services/offers/helpfull_ads_manager.h"
 
 namespace Game {
 
@@ -19,5 +20,7 @@ void TestsHelper::ChangeOnRagdoll() {
     if (!human) throw std::runtime_error("Can't change on ragdoll");
     human->ReplaceOnRagdoll(CanWakeUp, false);
 }
+
+void TestsHelper::HelpfulAds() { HelpfullAdsManager::Instance()->HelpTimerLength = 0; }
 
 }  // namespace Game

@@ -16,7 +16,8 @@ public:
 
     void SetDamage();
     void ChangeOnRagdoll();
-    // TODO(services): HelpfulAds, which sets HelpfullAdsManager's HelpTimerLength to 0.
+    /// Lets the helpful adverts come without waiting.
+    void HelpfulAds();
 
 private:
     void OnCreate() override;

@@ -1,14 +1,43 @@
 #pragma once
 
-#include "game/game.h"
+#include <span>
+
+#include "game/core/session/global_contants.h"
+#include "game/core/singleton.h"
 
 namespace Game {
 
-/// Pays what a rewarded advert was asked for.
-class Data_Dravlock : public Component {
+/// Pays for rewarded adverts. An offer sets its request flag in `GlobalContants` and asks for an advert; when the
+/// advert has paid, `RewardedAdWatched` grants whatever is asked for. It also keeps the counters of the advert packs,
+/// which it loads once when it starts, and lives for the whole run.
+class Data_Dravlock : public Component, public Singleton<Data_Dravlock> {
 public:
-    /// Grants every request flag that is set, and clears it.
+    /// One advert pack of the currency panel: paid once enough adverts were watched for it.
+    struct AdPack {
+        bool GlobalRecord::*flag;
+        int GlobalRecord::*counter;
+        const char* key;  ///< Where the counter is stored.
+        int adsNeeded;
+        int amount;
+        bool gems;  ///< Else money.
+        const char* text;
+    };
+
+    /// Grants every request flag that is set, each once, clearing it before it pays.
     static void RewardedAdWatched();
+    /// The coins-for-gems exchange of cash pack 1 to 4, whose coins the currency panel has already taken.
+    static void PurchasedGems(int pack);
+    /// Loads the pack counters and the power charges.
+    static void SetPrefs();
+
+    /// The cash packs 1 to 4 and then the gem packs 1 to 4.
+    static std::span<const AdPack> AdPacks();
+
+    static void CoinsAddition(int coins);
+    static void GoldAddition(int coins);
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -37,7 +38,7 @@ TEST(Death, TheWorldWaitsForTheOfferAndARevivalIsOnTheSpot) {
     EXPECT_FALSE(Mouse::IsLocked());
     game.Screenshot("revive-offer");
 
-    game.Click("Revive/Card/Revive");
+    ReviveWithAdvert(game);
     EXPECT_FALSE(IsFrozen());
     EXPECT_EQ(game.Hero().Health.Current, 1000);
     EXPECT_LT(Distance(game.Hero().Position(), spot), 0.5f);
@@ -52,7 +53,7 @@ TEST(Death, ADeadlyFallLeavesOneHeroWhicheverHeChooses) {
         game.PlaceHero(PlaceNamed("Start").Position + kUp * 40.0f);
         game.WaitUntil(IsFrozen, 8s);
         game.Wait(500ms);
-        game.Click(choice);
+        choice == std::string_view("GoDie") ? game.Click(choice) : ReviveWithAdvert(game, choice);
         game.Wait(8s);
         EXPECT_FALSE(game.Hero().CurrentRagdoll());
         EXPECT_EQ(game.Hero().Health.Current, game.Hero().Health.Max);

@@ -8,6 +8,7 @@
 #include "game/character/player/player.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -98,7 +99,7 @@ TEST_F(KnockDown, KilledOnTheGroundHeComesBackAndCanFallAgain) {
         WaitFor(RagdollState::Animated);
         Bone("rig:Hips").OnHit(DamageType::Bullet, {}, 10'000);
         game.Wait(500ms);
-        game.Click(choice);
+        choice == std::string_view("GoDie") ? game.Click(choice) : ReviveWithAdvert(game, choice);
         EXPECT_FALSE(handler->Host().IsActive());
         WaitUntilHeStands();
         EXPECT_EQ(hero.Health.Current, hero.Health.Max);
@@ -117,7 +118,7 @@ TEST_F(KnockDown, InDeepWaterHeDrownsAndACorpseFloats) {
     game.PlaceHero(openSea);
     hero.ReplaceOnRagdoll(true, false);
     game.WaitUntil([&] { return game.Shows("Revive/Card/Revive"); }, 3s);
-    game.Click("Revive/Card/Revive");
+    ReviveWithAdvert(game);
     game.WaitUntil([&] { return hero.IsSwiming; }, 3s);
 
     hero.ReplaceOnRagdoll(false, true);

@@ -6,6 +6,7 @@
 #include "game/character/player/player.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/online/check_internet_connection.h"
 #include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
 
@@ -85,6 +86,8 @@ TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThr
     EXPECT_EQ(count.Color, Colors::Red);
     game.Screenshot("web-offer");
 
+    // Offline the empty press asks for no advert, and so leaves no request to wait for.
+    CheckInternetConnection::Instance()->IsInternetConnected = false;
     EXPECT_FALSE(thrown());
     EXPECT_FALSE(GlobalContants->WebWatched);
     GlobalContants->WebThrowCount = 2;

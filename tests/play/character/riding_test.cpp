@@ -3,6 +3,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/traffic/traffic_manager.h"
+#include "support/adverts.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -14,6 +15,7 @@ using enum HumanoidBehaiviour;
 class Riding : public HeroScene {
 protected:
     static constexpr float kClearAhead = 80;  ///< Metres.
+    Riding() { OpenAdverts(game); }
 
     Object& MountInTheStreet(HumanoidBehaiviour kind, float heading = 0) {
         StandAt(street, heading);
@@ -28,6 +30,7 @@ protected:
         Content::BuildLyingRide(ride, kind);
         game.WaitUntil([&] { return game.Shows("Walking/Ride"); }, 1s);
         game.Press(Key::E);
+        WatchAdvert(game);
         return ride;
     }
 };

@@ -4,6 +4,7 @@
 #include "game/character/player/player.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/props/prop_pick_up_dummy.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -14,6 +15,7 @@ using namespace Game;
 TEST(Rides, TheSkateboardByTheStartCarriesHimAndIsLeftAMetreBehind) {
     GameDriver game = GameDriver::InCity();
     game.Wait(1s);
+    OpenAdverts(game);
     const auto rides = Scenes::FindAll<PropPickUpDummy>();
     const auto board = std::ranges::find_if(
         rides, [](const Ref<PropPickUpDummy>& ride) { return ride->type == HumanoidBehaiviour::SkateBoard; });
@@ -26,6 +28,7 @@ TEST(Rides, TheSkateboardByTheStartCarriesHimAndIsLeftAMetreBehind) {
     game.Screenshot("skateboard-offered");
 
     game.Press(Key::E);
+    WatchAdvert(game);
     game.Wait(1500ms);
     EXPECT_FALSE(CharacterPropsController::IsSkating());
     game.Wait(700ms);

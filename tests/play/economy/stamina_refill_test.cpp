@@ -3,8 +3,9 @@
 #include "engine/online/adverts_local.h"
 #include "game/character/player/player.h"
 #include "game/core/session/global_contants.h"
-#include "game/services/check_internet_connection.h"
-#include "game/services/tallyhubcall.h"
+#include "game/services/offers/helpfull_ads_manager.h"
+#include "game/services/online/check_internet_connection.h"
+#include "game/services/online/tallyhubcall.h"
 #include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
 
@@ -21,6 +22,8 @@ TEST(StaminaRefill, TheLowStaminaBannerOffersARewardedAdvertOrGoesOnAfterAnInter
     game.Touch("AdvertCard/Corner/Close");
     game.Wait(500ms);
     CheckInternetConnection::Instance()->IsInternetConnected = true;
+    // The helpful adverts' own offer of a second breath would cover the banner.
+    HelpfullAdsManager::Instance()->IsReady = false;
     const auto runOutOfBreath = [&] {
         CharacterStat& stamina = game.Hero().stats.stamina;
         stamina.SetAmount(-stamina.Current + 1);

@@ -229,6 +229,9 @@ TEST_F(Walkers, ACalmCitizenGreetsTheHeroAsHeComesNear) {
     Object& clerk = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(NpcKind::Clerk),
                                                          hero.Position() + Vec3{0, 0, 9}, Yaw(180));
     BaseNPC& npc = *clerk.Get<BaseNPC>();
+    // The pool may hand back a clerk that walked for the traffic; whoever takes one sets him up, as spawners do.
+    npc.QuietControllerType = Type::Simple;
+    npc.ChangeController(Type::Simple);
     ASSERT_EQ(npc.CurrentControllerType(), Type::Simple);
     for (TalkingObject::Phrase& phrase : npc.NPCPhrases->Phrases) phrase.ChanceToProc = 1;
     const Ref<AudioSource> voice = npc.NPCPhrases->Get<AudioSource>();

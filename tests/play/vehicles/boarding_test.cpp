@@ -5,6 +5,7 @@
 #include "game/population/driver_status.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
+#include "support/adverts.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -120,7 +121,7 @@ TEST_F(Boarding, HeEndsUpOnFootHoweverHeDiesAtTheWheel) {
             game.Wait(3s);
             isWrecked ? car->GetVehicleStatus()->Die() : car->CurrentDriver->Die();
             game.Wait(1s);
-            game.Click(choice);
+            choice == std::string_view("GoDie") ? game.Click(choice) : ReviveWithAdvert(game, choice);
             game.Wait(1s);
             ExpectHeIsOnFoot();
             if (car->IsLive()) car->DestroyVehicle();

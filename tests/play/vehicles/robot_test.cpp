@@ -15,6 +15,7 @@
 #include "game/vehicles/robot/drivable_car_for_transformer.h"
 #include "game/vehicles/robot/transformer.h"
 #include "game/vehicles/vehicle_status.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 #include "support/scene_test.h"
 
@@ -149,6 +150,7 @@ TEST_F(Robot, PutBackAtOnceHeIsWhollyARobot) {
 }
 
 TEST_F(Robot, WreckedAsACarHeDiesAndComesBackARobot) {
+    OpenAdverts(game);
     game.Press(Key::T);
     game.WaitUntil([&] { return InCar(); }, 5s);
     const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
@@ -158,6 +160,8 @@ TEST_F(Robot, WreckedAsACarHeDiesAndComesBackARobot) {
     EXPECT_FALSE(car->Host().IsActive());
     EXPECT_LE(Hero().Health.Current, 0);
     Hero().Revive();
+    WatchAdvert(game);
+    ShutAdverts();
     game.RunFrames(3);
     EXPECT_EQ(Change().currentForm, TransformerForm::Robot);
     EXPECT_TRUE(Change().robotModel->IsActiveSelf());

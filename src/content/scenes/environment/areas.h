@@ -49,6 +49,9 @@ void AddShop(Scene& scene);
 void AddQuests(Scene& scene);
 /// The one-time hints on the controls, and their switch in the settings. It needs the controls and the quests.
 void AddTrainings(Scene& scene);
+/// The offers of help, pickups and trial rides for adverts, and the moments that bring adverts. It needs the shop,
+/// the quests and the controls.
+void AddAdverts(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);
 

@@ -32,6 +32,7 @@ Slices Build(Scene& scene) {
     AddShop(scene);
     AddQuests(scene);
     AddTrainings(scene);
+    AddAdverts(scene);
     AddStash(scene);
 }
 

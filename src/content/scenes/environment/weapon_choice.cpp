@@ -12,6 +12,7 @@
 #include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/pickups/on_trigger_player.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/screen/ui_game.h"
@@ -63,6 +64,8 @@ ShowDifferentWeapon& BuildOfferSign(Object& root) {
     zone.SetLayer(Layer::IgnoreRaycast);
     zone.Add<BoxCollider>(Vec3{3, 2, 3}).SetTrigger(true);
     ShowDifferentWeapon& offer = zone.Add<ShowDifferentWeapon>();
+    // After the sign, which names the weapon on offer.
+    zone.Add<OnTriggerPlayer>().isGun = true;
     static const MeshPtr post = ToMesh(BevelledBox({0.12f, kBoardHeight, 0.12f}, 0.03f, Palette::Slate));
     static const MeshPtr board = ToMesh(BevelledBox(kBoardSize, 0.04f, Palette::Navy));
     AddModel(root.AddChild("Post", {0, kBoardHeight / 2, 0}), post);

@@ -11,6 +11,8 @@
 #include "game/combat/powers/power_guided_move.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/online/check_internet_connection.h"
+#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -38,6 +40,17 @@ constexpr Throw kThrows[] = {
 };
 
 const Throw& ThrowOf(AnimationController::Power power) { return kThrows[power - AnimationController::kWeb]; }
+
+/// The request flag stays set until the advert pays, and so keeps the throws locked meanwhile. Offline nothing is
+/// asked for, or the lock would never end.
+void RequestRefill(const Throw& kind) {
+    const Ref<CheckInternetConnection> internet = CheckInternetConnection::InstanceIfAny();
+    if (internet && !internet->IsInternetConnected) return internet->ToastMsg();
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return;
+    *GlobalContants.*kind.Requested = true;
+    adverts->ShowRewarded();
+}
 
 void ShowCharges(const Throw& kind) {
     const Ref<UIGame> screen = UIGame::InstanceIfAny();
@@ -114,7 +127,7 @@ void AnimationController::OfferThrow(Power power) {
 
     if (record.*kind.Charges <= 0) {
         NamedInput::Release(kind.Button);
-        // TODO(services): when connected, set the request flag and show a rewarded advert; else show the toast.
+        RequestRefill(kind);
         return;
     }
     record.*kind.Requested = true;

@@ -9,6 +9,7 @@
 #include "game/character/props/character_props_controller.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/weapons/special_guns.h"
 #include "game/combat/weapons/weapon_controller.h"
@@ -16,6 +17,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/population/driver_status.h"
+#include "game/services/offers/helpfull_ads_manager.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -115,7 +117,7 @@ void Player::ProceedStamina() {
         StaminaRefillDelay = StaminaRefillDelayTimeout;
     }
     if (inputs.sprint) inputs.moveInput.y = 1;
-    // TODO(services): below StaminaPerJump, HelpfullAdsManager offers its stamina assistance.
+    if (stamina.Current < StaminaPerJump) OfferSecondBreath();
     WarnOfLowStamina();
     if (dynamic_cast<EnergyAmmoRangedWeapon*>(weaponController->CurrentWeapon().Get()))
         weaponController->UpdateAmmoText();
@@ -133,6 +135,12 @@ void Player::WarnOfLowStamina() {
     StaminaAduioSource->Play();
 }
 
+void Player::OfferSecondBreath() {
+    // The manager itself waits its time between offers.
+    if (const Ref<HelpfullAdsManager> helps = HelpfullAdsManager::InstanceIfAny())
+        helps->OfferAssistance(HelpfullAdsType::Stamina);
+}
+
 void Player::ChangeStaminaForJump() {
     stats.stamina.SetAmount(-StaminaPerJump);
     StaminaRefillDelay = StaminaRefillDelayTimeout;
@@ -143,6 +151,11 @@ void Player::AddHealth(float amount) {
     const Ref<HitEntity> fallen = CurrentRagdoll() ? CurrentRagdoll()->GetInChildren<HitEntity>() : nullptr;
     if (fallen) fallen->Health.Change(amount);
     if (InitiatedDriverStatus) InitiatedDriverStatus->Health.Change(amount);
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : nullptr;
+    if (const Ref<AmmoManager> ammo = AmmoManager::InstanceIfAny(); weapon && ammo) ammo->AddAmmo(weapon->AmmoType);
 }
 
 void Player::UpdateOnFallImpact() {

@@ -90,6 +90,8 @@ public:
     bool CheckDrowning();
     void GetUpFromRagdoll() override;
     void AddHealth(float amount);
+    /// One stack of the ammunition of the weapon in hand.
+    void AddAmmoForCurrentWeapon();
     void BakeRootModelOnPose(const Object& model) { CopyTransformRecurse(model, *rootModel); }
 
     // The two answers to the offer that a deadly hit brings up.
@@ -132,6 +134,8 @@ private:
     bool CheckSwiming();
     void ProceedStamina();
     void WarnOfLowStamina();
+    /// Too tired to jump: help for an advert.
+    void OfferSecondBreath();
     void ChangeStaminaForJump();
     void OnFallImpact(Vec3 velocity);
     void OnFallImpactSuperhero(Vec3 velocity);

@@ -8,15 +8,15 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/debug_log.h"
+#include "game/core/session/global_contants.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/population/traffic/traffic_manager.h"
+#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 namespace {
-
-constexpr float kRevivedHealth = 1000;
 
 /// The world stands still while he makes up his mind.
 void ShowReviveOffer(bool shown) {
@@ -37,10 +37,11 @@ void Player::OnDie(DamageType) {
 }
 
 void Player::Revive() {
-    // TODO(services): set GlobalContants->IsRevived and show a rewarded advert, whose grant does what follows.
-    ShowReviveOffer(false);
-    Health.Setup(kRevivedHealth, kRevivedHealth);
-    Resurrect();
+    // The grant stands him up, and only once the advert has paid; the world stays frozen meanwhile.
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return;
+    GlobalContants->IsRevived = true;
+    adverts->ShowRewarded();
 }
 
 void Player::GoDie() {

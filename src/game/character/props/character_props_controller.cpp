@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/core/session/global_contants.h"
+#include "game/services/online/check_internet_connection.h"
+#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {
@@ -38,9 +41,12 @@ void CharacterPropsController::Offer(Ref<Object> lying) {
 }
 
 void CharacterPropsController::WatchVideoProps() {
-    // TODO(services): without a connection show the toast instead; with a rewarded-advert controller set
-    // GlobalContants->PropsWatched and show an advert, whose grant mounts.
-    PropHandles(true);
+    const Ref<CheckInternetConnection> internet = CheckInternetConnection::InstanceIfAny();
+    if (internet && !internet->IsInternetConnected) return internet->ToastMsg();
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return PropHandles(true);
+    GlobalContants->PropsWatched = true;
+    adverts->ShowRewarded();
 }
 
 void CharacterPropsController::GetProp(HumanoidBehaiviour type, bool value) {

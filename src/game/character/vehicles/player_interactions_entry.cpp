@@ -8,8 +8,10 @@
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
 #include "game/population/dummy_driver.h"
+#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"
@@ -41,8 +43,12 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     if (!CanGetIn()) return;
     CharacterPropsController::GetOff();
     if (const Ref<Object> wings = PlayerManager::Instance()->AnimationController->JetWing) wings->SetActive(false);
-    // TODO(services): unless it is a bicycle or a mech, a vehicle tagged kTrialTag sets GlobalContants->tryVehicle and
-    // shows a rewarded advert instead, whose grant clears the tag and calls this again.
+    // A trial vehicle is entered once its advert has paid: the grant takes the tag off and calls this again.
+    const bool offersTrial = Kind() != Bicycle && Kind() != Mech && LastDrivableVehicle->Host().HasTag(kTrialTag);
+    if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny(); offersTrial && adverts) {
+        GlobalContants->tryVehicle = true;
+        return adverts->ShowRewarded();
+    }
     if (HidesDriver(Kind())) return InteractionWithVehicle();
     StandVehicleUp();
     Player()->WalkToVehicle(*DoorPoint());

@@ -7,6 +7,7 @@
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/services/offers/helpfull_ads_manager.h"
 
 namespace Game {
 
@@ -106,7 +107,9 @@ bool RangedWeapon::AimsAtFriend() const {
 void RangedWeapon::CheckRecharge() {
     const bool hasBullets = Reserve() > 0 || !IsFiniteAmmo;
     if (!IsRecharging && hasBullets && AmmoInCartridgeCount() < AmmoCartridgeCapacity) RechargeCall();
-    // TODO(services): the player without bullets is offered assistance: Stamina with an EnergyCost, else Ammo.
+    if (hasBullets || !player) return;
+    if (const Ref<HelpfullAdsManager> helps = HelpfullAdsManager::InstanceIfAny())
+        helps->OfferAssistance(EnergyCost != 0 ? HelpfullAdsType::Stamina : HelpfullAdsType::Ammo);
 }
 
 Routine RangedWeapon::Recharge() {

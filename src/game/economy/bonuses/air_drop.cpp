@@ -10,6 +10,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/services/ads_shower.h"
+#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {
@@ -25,6 +26,10 @@ bool IsHero(const Collider& other) { return other.Host().HasTag("Player"); }
 Ref<Object> RewardPanel() {
     const Ref<UIGame> screen = UIGame::InstanceIfAny();
     return screen ? screen->dropRewardPanel : nullptr;
+}
+
+void ShowRewarded() {
+    if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) adverts->ShowRewarded();
 }
 
 }  // namespace
@@ -170,14 +175,14 @@ void DropRewardPanel::Close() {
 void DropRewardPanel::FreeCoins() {
     Resume();
     GlobalContants->cashPickUp = true;
-    // TODO(services): RewardedAdsController::ShowRewarded, whose grant for cashPickUp pays 100 money.
+    ShowRewarded();
     Close();
 }
 
 void DropRewardPanel::FreeGems() {
     Resume();
     GlobalContants->gemsPickUp = true;
-    // TODO(services): RewardedAdsController::ShowRewarded, whose grant for gemsPickUp pays 10 gems.
+    ShowRewarded();
     Close();
 }
 

@@ -11,6 +11,7 @@
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/services/online/tallyhubcall.h"
+#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 
@@ -126,7 +127,7 @@ void DailyBonusesManager::ProceedCurrentBonus() {
 
 void DailyBonusesManager::WatchVideoAd() {
     GlobalContants->pack5 = true;
-    // TODO(services): RewardedAdsController::ShowRewarded, whose grant for pack5 pays the gift.
+    if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) adverts->ShowRewarded();
 }
 
 void BonusInfoPanelManager::ShowInfo(std::span<const DailyBonus>, bool) {

@@ -4,6 +4,7 @@
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/services/offers/helpfull_ads_manager.h"
 
 namespace Game {
 
@@ -37,7 +38,8 @@ Ui::Sprite SkinDialogPanel::GetImage(DialogSlotHelper& helper) {
 void BuyGemsDialogPanel::ProceedSlot(DialogSlotHelper& helper) {
     const auto* slot = dynamic_cast<const DialogBuyGemsSlotHelper*>(&helper);
     if (!slot || !slot->ForFree) return;
-    // TODO(services): offer the free gems through HelpfullAdsManager::OfferAssistance (FreeGems).
+    if (const Ref<HelpfullAdsManager> helps = HelpfullAdsManager::InstanceIfAny())
+        helps->OfferAssistance(HelpfullAdsType::FreeGems);
     helper.UpdateSlot(false, {}, false);
 }
 

@@ -5,6 +5,7 @@
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/characters/character_selection.h"
 #include "game/economy/equipment/stuff_manager.h"
@@ -14,6 +15,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_info_panel.h"
 #include "game/missions/game_event_manager.h"
+#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {
@@ -261,9 +263,15 @@ void ShopManager::Equip(Ref<GameItem> item, bool equipOnly) {
 void ShopManager::Equip() { Equip(nullptr, false); }
 
 void ShopManager::WatchVideoAdToBuy() {
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return;
     offeredItem = Selected();
-    // TODO(services): with a rewarded-advert controller, set the shop-item request flag and show an advert, whose
-    // grant gives `offeredItem`.
+    GlobalContants->shopItem = true;
+    adverts->ShowRewarded();
+}
+
+void ShopManager::GiveOffered() {
+    if (const Ref<GameItem> item = std::exchange(offeredItem, nullptr)) Give(*item, true);
 }
 
 }  // namespace Game

@@ -105,6 +105,8 @@ public:
     void Equip();
     /// Offers the selected item for a rewarded advert.
     void WatchVideoAdToBuy();
+    /// The advert has paid: gives the item that was offered for it, whatever is selected now.
+    void GiveOffered();
 
     // The screen
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/missions/game_event_manager.h"
+#include "game/services/offers/helpfull_ads_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
 namespace Game {
@@ -41,7 +42,8 @@ void QwestTimerManager::OnPhysicsStep() {
     if (!countdown) return;
     if (currentTimerValue > 0) {
         currentTimerValue -= Time::Delta();
-        // TODO(services): below kHelpOfferTime, offer HelpfullAdsManager's Time help, without a callback.
+        const Ref<HelpfullAdsManager> helps = HelpfullAdsManager::InstanceIfAny();
+        if (currentTimerValue < kHelpOfferTime && helps) helps->OfferAssistance(HelpfullAdsType::Time);
         UpdateDisplay();
         return;
     }

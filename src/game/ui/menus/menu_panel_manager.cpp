@@ -4,7 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
 #include "game/core/profile/base_profile.h"
+#include "game/core/session/global_contants.h"
 #include "game/services/advela_ads_manager.h"
+#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {
@@ -49,6 +51,20 @@ void MenuPanelManager::Show(Ref<Animator> panel, bool open) {
     SetOpen(*panel, open);
     currentPanelAnimator = panel;
     if (const Ref<AudioSource> sound = Get<AudioSource>(); sound && sound->IsLive()) sound->Play();
+}
+
+void MenuPanelManager::FreeCashWatchVedio() {
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return;
+    GlobalContants->isWatchVideoMoney = true;
+    adverts->ShowRewarded();
+}
+
+void MenuPanelManager::FreeGemsWatchVedio() {
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    if (!adverts) return;
+    GlobalContants->isWatchVideoGems = true;
+    adverts->ShowRewarded();
 }
 
 void MenuPanelManager::ResetSaves() { BaseProfile::ClearBaseProfileWithoutSystemSettings(); }

@@ -29,7 +29,9 @@ public:
     void ExitApplication();
     void PrivacyPolicy();
 
-    // TODO(services): FreeCashWatchVedio and FreeGemsWatchVedio start a rewarded advert and set their request flags.
+    // The menu's free cash and free gems, each for a rewarded advert.
+    void FreeCashWatchVedio();
+    void FreeGemsWatchVedio();
 
 private:
     /// A shop's manager hides the small banners, any other shows them.

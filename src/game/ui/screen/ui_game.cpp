@@ -3,13 +3,18 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/profile/levels_profile.h"
 #include "game/core/session/gameplay_utils.h"
+#include "game/core/session/global_contants.h"
 #include "game/core/session/m_application.h"
+#include "game/services/ads_shower.h"
+#include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
+#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
 #include "game/ui/screen/winner_stars_controller.h"
@@ -76,6 +81,34 @@ void UIGame::Pause() {
 }
 
 void UIGame::Resume() { GameplayUtils::ResumeGame(); }
+
+void UIGame::ShowAD() { ADsShower::ShowInterstital(false); }
+
+void UIGame::ShowRewardedAD() {
+    const Ref<CheckInternetConnection> internet = CheckInternetConnection::InstanceIfAny();
+    if (!internet || !internet->IsInternetConnected) {
+        if (internet) internet->ToastMsg();
+        return;
+    }
+    if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) adverts->ShowRewarded();
+    GlobalContants->getBullets = true;
+}
+
+void OnEnablePanel::OnEnable() {
+    CallAfter(kRateUsDelay, &OnEnablePanel::ShowRateUs);
+    ADsShower::ShowInterstital(false);
+    const int level = Storage::GetInt("LevelNumber") + 1;
+    const std::string event = fmt::format("Level No {} Completed", level);
+    tallyhubcall::LogGAEvent(event);
+    Online::DesignAnalytics::DesignEvent(event);
+    Storage::SetInt("LevelNumber", level);
+}
+
+void OnEnablePanel::ShowRateUs() {
+    if (rateUsDialog && Storage::GetInt("RateUs") == 0) rateUsDialog->SetActive(true);
+}
+
+void OnDisablePanel::OnDisable() { ADsShower::ShowInterstital(false); }
 
 void UIGame::ExitInMenu() {
     UniversalYesNoPanel::Instance()->ConfirmExit([this] {

@@ -16,7 +16,9 @@ class Text;
 namespace Game {
 
 class ButtonHandler;
+class ItemPickReward;
 class MenuPanelManager;
+class ShowPickUpAd;
 
 /// The in-game screen: pause, the level's result, and the bars, texts and buttons that gameplay fills.
 class UIGame : public Component, public Singleton<UIGame> {
@@ -31,10 +33,11 @@ public:
     Ref<Animator> PausePanel;
     Ref<Animator> LoosePanel;
     Ref<Animator> WinPanel;
-    Ref<Object> staminaPanel;     ///< Tells that stamina is low.
-    Ref<Object> dropRewardPanel;  ///< The reward crate's offer.
-    Ref<Object> achievmentUI;     ///< Pops up when an achievement is unlocked: "Picture" and "AchevmentNameText".
-
+    Ref<Object> staminaPanel;           ///< Tells that stamina is low.
+    Ref<Object> dropRewardPanel;        ///< The reward crate's offer.
+    Ref<Object> achievmentUI;           ///< Pops up when an achievement is unlocked: "Picture" and "AchevmentNameText".
+    Ref<ShowPickUpAd> pickUpPanel;      ///< A pickup zone's offer.
+    Ref<ItemPickReward> itemPickPanel;  ///< Says what that offer's advert brought.
     // Optional.
     Ref<Object> noBulletsPanel;
     Ref<Ui::Text> Timer;
@@ -83,9 +86,10 @@ public:
     /// Takes him off whatever he rides, as his death does.
     void OnPlayerDeath();
 
-    // TODO(services): the rewarded advert's grant and the pick-up offer zones switch the mounts on.
-    // TODO(ui): the pick-up panel.
-    // TODO(services): ShowAD, ShowRewardedAD, OnEnablePanel, OnDisablePanel.
+    /// An interstitial advert, without the loading overlay.
+    void ShowAD();
+    /// The no-bullets panel's offer: a rewarded advert refills the ammunition.
+    void ShowRewardedAD();
 
 private:
     void OnCreate() override;
@@ -105,6 +109,23 @@ class OnPlayerDeath : public Component {
     void OnEnable() override {
         if (const Ref<UIGame> screen = UIGame::InstanceIfAny()) screen->OnPlayerDeath();
     }
+};
+
+/// On the level-complete panel: an advert and the rate-us prompt each time it opens.
+class OnEnablePanel : public Component {
+public:
+    static constexpr float kRateUsDelay = 0.1f;  ///< Seconds.
+
+    Ref<Object> rateUsDialog;
+
+private:
+    void OnEnable() override;
+    void ShowRateUs();
+};
+
+/// An interstitial advert each time its panel closes.
+class OnDisablePanel : public Component {
+    void OnDisable() override;
 };
 
 }  // namespace Game

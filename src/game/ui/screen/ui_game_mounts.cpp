@@ -3,6 +3,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/services/offers/show_pick_up_ad.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -58,7 +59,7 @@ void UIGame::DeactivateDragon() {
     Show(dragonJumpBtn, false);
     Hero().isDragonActive = false;
     Show(pickObjectsParent, true);
-    // TODO(services): clear the pick-up offer panel's dragon flag.
+    if (pickUpPanel) pickUpPanel->isDragon = false;
     Mount(false);
     Show(particleToDeactive, true);
     CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
@@ -86,7 +87,7 @@ void UIGame::DeactivateDino() {
     Hero().SetMoveState(Player::MoveState::Default);
     Show(pickObjectsParent, true);
     Show(particleToDeactive, true);
-    // TODO(services): clear the pick-up offer panel's dinosaur flag.
+    if (pickUpPanel) pickUpPanel->isDinosaur = false;
     Show(dinoBiteBtn, false);
     CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
     Show(dinoDeactivateBtn, false);
@@ -112,7 +113,7 @@ void UIGame::DeactivateHorse() {
     Mount(false);
     Hero().SetMoveState(Player::MoveState::Default);
     Show(pickObjectsParent, true);
-    // TODO(services): clear the pick-up offer panel's horse flag.
+    if (pickUpPanel) pickUpPanel->isHorse = false;
     Show(particleToDeactive, true);
     CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
     Show(horseDeactiveBtn, false);
