@@ -9,6 +9,7 @@
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
 #include "game/core/quality/waiting_panel_controller.h"
+#include "game/economy/levels/level_select_manager.h"
 #include "game/services/clear_of_banners.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/menu_panel_manager.h"
@@ -74,6 +75,8 @@ Widget AddResult(Widget canvas, UIGame& screen, Widget game, bool won) {
     }
     card.Heading(won ? "Mission complete" : "Mission failed").Aligned(Anchor::Center);
     card.Space(Theme::Tight);
+    // The level again from its start.
+    if (!won) card.Button("Retry", "Try again", Emphasis::Plain, Icons::Restart).Add<LevelReset>();
     AddResumeButton(card, "Continue", screen, game);
     AddMenuButton(card, screen);
     return panel;

@@ -139,6 +139,17 @@ TEST(LevelList, OnlyTheFirstLevelOpensAtFirstAndAWinOpensTheNext) {
     EXPECT_TRUE(Scenes::Named("Career"));
     EXPECT_TRUE(PlayerManager::Instance()->Player);
 
+    // Lost, it can be tried again from its start.
+    UIGame::Instance()->Complete(false, 0);
+    game.Wait(500ms);
+    game.Screenshot("level-lost");
+    game.Click("Retry");
+    game.Wait(300ms);
+    WaitFor(game, "Canvas/Game");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Scenes::Named("Career"));
+    EXPECT_EQ(MApplication->CurrentLevel, 1);
+
     UIGame::Instance()->Complete(true, 2);
     game.Relaunch();
     WaitFor(game, "Home");

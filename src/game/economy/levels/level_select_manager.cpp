@@ -48,6 +48,10 @@ void LevelSelectManager::LoadLevel() {
     Scenes::LoadAsync(EnumName(Constants::Scenes::Environment));
 }
 
-void LevelReset::OnPointerClick(Ui::Pointer&) { Scenes::LoadAsync(Scenes::Current().Name()); }
+void LevelReset::OnPointerClick(Ui::Pointer&) {
+    // The lost level froze the game, and the time scale outlives the scene.
+    Time::SetScale(1);
+    Scenes::LoadAsync(Scenes::Current().Name());
+}
 
 }  // namespace Game
