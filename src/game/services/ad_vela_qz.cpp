@@ -6,6 +6,7 @@
 #include "game/services/ad_impression.h"
 #include "game/services/data_dravlock.h"
 #include "game/services/logging.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 
@@ -132,13 +133,13 @@ bool AdVela_QZ::isRewardedAdLoaded() { return Statics->rewardedAd && Statics->re
 void AdVela_QZ::ShowInterstitialAd() {
     if (!IsInterstitialReady()) return RequestInterstitial();
     Statics->interstitial->Show();
-    // TODO(services): log the analytics event "Advela_Interstitial".
+    tallyhubcall::LogGAEvent("Advela_Interstitial");
 }
 
 void AdVela_QZ::ShowRewardedAd() {
     if (!isRewardedAdLoaded()) return CreateAndLoadRewardedAd();
     Statics->rewardedAd->Show();
-    // TODO(services): log the analytics event "Advela_Rewarded".
+    tallyhubcall::LogGAEvent("Advela_Rewarded");
 }
 
 void AdVela_QZ::ShowBanner() {

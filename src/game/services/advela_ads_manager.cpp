@@ -7,6 +7,7 @@
 #include "game/services/ad_impression.h"
 #include "game/services/app_open_ad_manager.h"
 #include "game/services/logging.h"
+#include "game/services/online/tallyhubcall.h"
 
 namespace Game {
 
@@ -381,9 +382,9 @@ void AdvelaAdsManager::OnSorelAdsShowComplete(const std::string& placementId, Co
 
 void AdvelaAdsManager::ReportPaid(const std::string& format, const std::string& unit, const char* eventName,
                                   const PaidValue& value) {
-    // TODO(services): send "ad_impression", and the named paid event where there is one, to the analytics.
-    Logging::Log(fmt::format("{} ({}) paid {} micros of {} on {}", format, eventName ? eventName : "ad_impression",
-                             value.Micros, value.CurrencyCode, unit));
+    if (!*tallyhubcall::tallyhubInitialized) return;
+    SendAdImpression(unit, format, static_cast<double>(value.Micros));
+    if (const Ref<tallyhubcall> analytics = tallyhubcall::Instance()) analytics->Event(eventName);
 }
 
 }  // namespace Game

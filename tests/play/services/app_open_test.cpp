@@ -10,13 +10,8 @@ namespace {
 using Engine::Adverts::Format;
 using Engine::Adverts::Local;
 
-/// A fresh start of the whole game, with adverts to give and the remote advert switch on.
-GameDriver FreshStart() {
-    return GameDriver({.Adverts = true, .Start = [] {
-                           *Game::tallyhubcall::adShow = true;
-                           Content::StartGame();
-                       }});
-}
+/// A start of the whole game on a device that gets adverts.
+GameDriver FreshStart() { return GameDriver({.Adverts = true}); }
 
 TEST(AppOpenPlay, ACardFiveSecondsAfterStartThenTheTwoSmallBanners) {
     GameDriver game = FreshStart();

@@ -27,7 +27,6 @@ GameDriver InMenuWithAdverts() {
                          PerformanceDetecting::MarkDetected();
                          BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
                                                  DailyBonusesManager::bonusReceivingTimeKey);
-                         *tallyhubcall::adShow = true;
                          for (const auto& unit : {LiveAppOpenUnits().HighAndMedium, LiveAppOpenUnits().AllPrice}) {
                              Local().FailLoads(unit, "No fill");
                          }
