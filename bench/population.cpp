@@ -41,6 +41,8 @@ void MeasureBusyStreets() {
     game.PlaceHero(PlaceNamed("Plaza").Position);
     Game::QualityManager::SetCountVehicles(kCars);
     Game::TrafficManager& traffic = *Game::TrafficManager::Instance();
+    // Wanted from the start, so that police cars take their share of the traffic as it comes.
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, kFiveStars);
     // The city fills at one car and one walker each half second.
     game.WaitUntil(
         [&] {
@@ -48,7 +50,6 @@ void MeasureBusyStreets() {
                    static_cast<int>(traffic.SpawnedNpcs().size()) >= kPedestrians;
         },
         60s);
-    Game::FactionsManager::Instance()->ChangePlayerRelations(Game::Faction::Police, kFiveStars);
     StartAGunfight(game);
     game.Wait(5s);
 

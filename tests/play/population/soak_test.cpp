@@ -36,6 +36,8 @@ constexpr float kLockedSeconds = 60;
 constexpr float kOffGround = 0.5f;
 /// Seconds off the ground that are more than a bump or a kerb.
 constexpr float kOffGroundSeconds = 2;
+/// Metres a second of the fastest thing in the streets, and metres more that a pause may not add.
+constexpr float kFastest = 45, kResumeSlack = 1;
 
 std::string Where(Vec3 p) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
 
@@ -142,11 +144,14 @@ TEST(Soak, TheCityKeepsFlowingForMinutesInSeveralDistricts) {
             const auto before = Positions();
             game.Wait(3s);
             EXPECT_EQ(Positions(), before);
+            const float pausedAt = Time::Now();
             game.Press(Key::Escape);
             game.RunFrames(2);
+            // No faster than a chasing car, or one it has knocked flying.
+            const float reach = kResumeSlack + kFastest * (Time::Now() - pausedAt);
             for (const auto& [who, at] : before) {
                 if (!who) continue;
-                EXPECT_LT(Distance(who->Position(), at), 2) << who->Name() << " jumped on resume";
+                EXPECT_LT(Distance(who->Position(), at), reach) << who->Name() << " jumped on resume";
             }
         }
         // One may just have gone, and the next come half a second later.
