@@ -68,7 +68,8 @@ Template HintTemplate() {
 /// A dark cover with a layer above it for the lifted controls, on a canvas of its own over `sortOrder`.
 std::pair<Ref<Object>, Ref<Object>> AddLayer(Scene& scene, const std::string& name, int sortOrder) {
     const Widget canvas = Widget::Canvas(scene.Add(name), sortOrder);
-    const Widget overlay = canvas.Box("Overlay", Theme::Ink.WithAlpha(kDim), 0).Blocking();
+    // It only dims: a cover that caught the pointer would also take the keys away from the hero.
+    const Widget overlay = canvas.Box("Overlay", Theme::Ink.WithAlpha(kDim), 0);
     const Widget active = canvas.Child("Active Controls");
     return {overlay.Hidden(), active};
 }
@@ -92,7 +93,8 @@ Widget AddCompletePanel(Scene& scene) {
 
 void AddCheckPoint(Object& root, tutorialScript& script, Vec3 at) {
     Object& point = root.AddChild("CheckPoint", at);
-    point.Add<BoxCollider>(Vec3{4, 3, 4}, Vec3{0, 1.5f, 0}).SetTrigger(true);
+    // The size of its ring, once scaled.
+    point.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f}, Vec3{0, 0.5f, 0}).SetTrigger(true);
     point.Add<tutorialTrigger>().tutorial = script;
     point.SetLocalScale(Vec3{3});
     AddModel(point.AddChild("Ring"), ToMesh(PickupHaloShape(Palette::Amber)), LuminousMaterial());

@@ -30,12 +30,6 @@ TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) 
     SwitchHintsOn(game);
     EXPECT_FALSE(BaseProfile::SkipTraining());
     game.WaitUntil([] { return !Current().empty(); }, 10s);
-    // The stick's hint is read by walking; here it is taken as read.
-    EXPECT_EQ(Current(), "HintMove");
-    EXPECT_GT(Time::Scale(), 0);
-    game.Screenshot("hint-move");
-    Hints().CompleteThisTraining();
-
     game.WaitUntil([] { return !Current().empty(); }, 10s);
     const std::string first = Current();
     EXPECT_TRUE(game.Shows("TrainingPanel"));

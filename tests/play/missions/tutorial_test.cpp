@@ -58,7 +58,7 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
 
     // Walked by keys into the check point.
     const Vec3 point = Scenes::FindObject("CheckPoint")->Position();
-    game.PlaceHero(point - kForward * 6.0f, 0);
+    game.PlaceHero(point - kForward * 12.0f, 0);
     game.KeyDown(Key::W);
     game.WaitUntil([&] { return script.Step() == 1; }, 6s);
     game.KeyUp(Key::W);

@@ -1,7 +1,6 @@
 #include "content/scenes/environment/areas.h"
 #include "content/screens/common.h"
 #include "engine/ui/controls/toggle.h"
-#include "game/camera/input/control_names.h"
 #include "game/missions/tutorial/training_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -19,11 +18,10 @@ struct HintStyle {
     const char* Description;
     bool WhenShown = false;  ///< Waits until its control comes up, instead of being queued at the start.
     float Scale = 0.25f;
-    bool ByUse = false;  ///< Read by walking about with the stick, not by a tap.
 };
 
 constexpr HintStyle kHints[] = {
-    {"HintMove", "MoveStick", "Walk with the stick, or with W A S D.", false, 0, true},
+    {"HintMove", "MoveStick", "Walk with the stick, or with W A S D."},
     {"HintRope", "ShootRope", "Shoot your rope at a wall or a roof and swing up to it."},
     {"HintFly", "Fly", "Take off, and fly over the rooftops."},
     {"HintWeapons", "WeaponsButton", "Choose what you carry: fists, guns or the heavy stuff.", false, 0.1f},
@@ -66,11 +64,9 @@ void AddTrainings(Scene& scene) {
         const Ref<Object> control = screen.Host().FindDeep(style.Control);
         if (!control) continue;
         Object& hint = blocker.Child(style.Name).Hidden().Host();
-        TrainingBase& training = style.ByUse ? hint.Add<TrainingInput>() : hint.Add<TrainingBase>();
-        if (style.ByUse) {
-            static_cast<TrainingInput&>(training).TestableAxis = {
-                {.AxisName = ControlNames::VerticalName, .HoldTime = 0.5f, .CanBeNegative = true}};
-        }
+        // Read by a tap: a hint read by using its control would hold a player on keys, whose keys the blocker
+        // takes away, for good.
+        TrainingBase& training = hint.Add<TrainingBase>();
         training.TrainingName = style.Name;
         training.ObjectForActive = control->Get<Ui::Rectangle>();
         training.ObjectDescription = style.Description;
