@@ -81,6 +81,13 @@ public:
     void SaveAchievements();
     void LoadAchievements();
 
+    /// The development export: writes the loaded quests out as the statements of the storyline's builder.
+    void GenerateLevels();
+    std::string GetQwest(const Qwest& qwest, int number) const;
+    std::string GetBaseTask(const BaseTask& task, int number) const;
+    /// Into "Assets/test.txt" in the data folder.
+    static void WriteString(const std::string& text);
+
     /// A quest by its name; null when there is none.
     Ref<Qwest> FindQwest(std::string_view name) const;
 

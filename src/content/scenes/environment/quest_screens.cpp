@@ -148,7 +148,7 @@ void AddCompletePanel(Widget canvas) {
 constexpr Ui::Icon kPhoneIcon{0xE0B0};   // call
 constexpr Ui::Icon kHangUpIcon{0xE0B1};  // call_end
 
-/// A card that slides in under the purse while the phone rings.
+/// A card under the countdown's place while the phone rings, clear of the purse and its buttons.
 void AddCallerPanel(Widget canvas, Widget game) {
     CallController& phone = canvas.Add<CallController>();
     phone.delay = 45;
@@ -156,7 +156,7 @@ void AddCallerPanel(Widget canvas, Widget game) {
     phone.Rings = GlobalContants->loadOpenWorldMode && !GlobalContants->loadTutorial && !GlobalContants->loadCareerMode;
     const Widget panel = game.Row("CallerPanel", Theme::Gap)
                              .Sized(0, 120)
-                             .At(Anchor::TopRight, {120, 130})
+                             .At(Anchor::Top, {260, 130})
                              .Padded({Theme::Wide, Theme::Gap})
                              .Hugging()
                              .Backed(Theme::Glass, 60)
