@@ -142,14 +142,15 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Get<Ui::Text>().Outline = Theme::Glass;
 }
 
-/// Clear of the small banners in the top corners.
+/// Between the small banners in the top corners, clear of the promotions down the right.
 void AddFreeRewards(Widget home, MenuPanelManager& panels) {
-    const Widget column = home.Column("FreeRewards", Theme::Tight).Sized(300, 0).At(Anchor::Right, {Theme::Wide, 0});
-    column.Label("Caption", "Free for a short video", Theme::Small).Shadowed().Aligned(Anchor::Center);
-    column.Button("FreeCash", "+1000", Emphasis::Floating, Icons::Money)
+    const Widget column = home.Column("FreeRewards", Theme::Tight).Sized(560, 0).At(Anchor::Top, {80, 40});
+    const Widget row = column.Row("Buttons", Theme::Gap).Aligned(Anchor::Center);
+    row.Button("FreeCash", "+1000", Emphasis::Floating, Icons::Money)
         .OnClick(&panels, &MenuPanelManager::FreeCashWatchVedio);
-    column.Button("FreeGems", "+50", Emphasis::Floating, Icons::Gem)
+    row.Button("FreeGems", "+50", Emphasis::Floating, Icons::Gem)
         .OnClick(&panels, &MenuPanelManager::FreeGemsWatchVedio);
+    column.Label("Caption", "Free for a short video", Theme::Small).Shadowed().Aligned(Anchor::Center);
 }
 
 void AddSaveConversion(Widget canvas) {

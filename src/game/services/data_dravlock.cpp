@@ -1,5 +1,6 @@
 #include "game/services/data_dravlock.h"
 
+#include "engine/online/analytics.h"
 #include "engine/storage/storage.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
@@ -182,7 +183,7 @@ void GrantPack(const Data_Dravlock::AdPack& pack) {
             Log(MessageType::Money, PlayerInfoManager::Money());
         }
         if (const Ref<CongratulatePanel> popup = CongratulatePanel::InstanceIfAny()) popup->Open(pack.text);
-        // TODO(services): the pack panel's counter, once the currency panel is there.
+        // TODO(economy): the currency-pack panel, which shows the pack's counter.
     }
     Storage::SetInt(pack.key, counter);
 }
@@ -304,7 +305,7 @@ void Data_Dravlock::GoldAddition(int coins) { LogDebug(fmt::format("{} Gold Adde
 void Data_Dravlock::OnCreate() {
     if (!RegisterForWholeRun()) return;
     SetPrefs();
-    // TODO(services): initialise the second analytics service.
+    Online::DesignAnalytics::Initialize();
 }
 
 }  // namespace Game

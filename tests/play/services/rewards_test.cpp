@@ -189,6 +189,40 @@ TEST(Rewards, ATrialCarAsksForOneAdvertAndThenDrivesFree) {
     WatchAdvert(game);
     game.WaitUntil([&] { return boarding.inVehicle; }, 8s);
     EXPECT_FALSE(trial->Host().HasTag(PlayerInteractionsManager::kTrialTag));
+
+    game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+    game.Touch("GetOutButton");
+    game.WaitUntil([&] { return !boarding.inVehicle && game.Shows("GetInButton"); }, 8s);
+    game.Touch("GetInButton");
+    EXPECT_FALSE(game.Eventually([&] { return AdvertShows(game); }, 1s));
+    game.WaitUntil([&] { return boarding.inVehicle; }, 8s);
+}
+
+TEST(Rewards, ADeclinedOfferAnswersOnceAndWaitsItsTimeAndAMissingKindIsAnError) {
+    GameDriver game = CityWithAdverts();
+    HelpfullAdsManager& helps = *HelpfullAdsManager::Instance();
+    std::vector<bool> answers;
+    helps.OfferAssistance(HelpfullAdsType::Heal, [&](bool given) { answers.push_back(given); });
+    game.RunFrames();
+    game.Click("No");
+    helps.OfferAssistance(HelpfullAdsType::Heal, [&](bool given) { answers.push_back(given); });
+    game.Wait(1s);
+    EXPECT_THAT(answers, ::testing::ElementsAre(false, false)) << "the second comes too soon";
+    EXPECT_FALSE(game.Shows("No"));
+    EXPECT_FALSE(AdvertShows(game));
+
+    helps.HelpTimerLength = 0;
+    Player& hero = game.Hero();
+    hero.Health.Setup(10, 200);
+    helps.OfferAssistance(HelpfullAdsType::Heal, [&](bool given) { answers.push_back(given); });
+    game.RunFrames();
+    game.Click("Yes");
+    WatchAdvert(game);
+    game.RunFrames(2);
+    EXPECT_THAT(answers, ::testing::ElementsAre(false, false, true));
+    EXPECT_NEAR(hero.Health.Current, 10 + 50, 1);
+
+    EXPECT_THROW(helps.OfferAssistance(HelpfullAdsType::None), std::runtime_error);
 }
 
 TEST(Rewards, PausingBringsOneAdvertInTenSecondsAndTheCallersCoinsPay) {

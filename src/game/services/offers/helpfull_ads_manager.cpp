@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "game/core/main_thread_executer.h"
+#include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/services/rewarded_ads_controller.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
@@ -55,11 +56,12 @@ void HelpfullAdsManager::SelectionChoosed(bool accepted) {
     lastHelpTime = Time::Now();
     if (!accepted) return Resolve(false);
     waitsForAdvert = true;
-    if (const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny()) {
-        adverts->ShowRewarded();
-    } else {
-        Callback(AdsResult::Failed);
-    }
+    const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
+    const Ref<CheckInternetConnection> connection = CheckInternetConnection::InstanceIfAny();
+    // Offline the controller only says so: the offer ends unanswered, not left waiting.
+    const bool shows = adverts && connection && connection->IsInternetConnected;
+    if (adverts) adverts->ShowRewarded();
+    if (!shows) Callback(AdsResult::Failed);
 }
 
 void HelpfullAdsManager::AdvertPaid() {
