@@ -102,8 +102,13 @@ void MeasureSoak() {
     const auto started = Clock::now();
     playUntil(kSettled);
     const double settled = MemoryMb("VmRSS:");
-    playUntil(kEnd);
+    const auto tracked = static_cast<double>(Tracked::LiveCount());
+    for (auto mark = kSettled + 10min; mark <= kEnd; mark += 10min) {
+        playUntil(mark);
+        fmt::print("  minute {}: {:.1f} MB, {} tracked\n", mark.count(), MemoryMb("VmRSS:"), Tracked::LiveCount());
+    }
     Report("soak_growth_mb", MemoryMb("VmRSS:") - settled, 10);
+    Report("soak.tracked_growth", static_cast<double>(Tracked::LiveCount()) - tracked);
     Report("soak.real_minutes", SecondsSince(started) / 60);
 }
 

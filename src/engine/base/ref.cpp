@@ -54,6 +54,8 @@ Tracked::Tracked() {
     table.Serials[lifeline.Slot] = lifeline.Serial;
 }
 
+std::size_t Tracked::LiveCount() { return Table().Serials.size() - 1 - Table().Free.size(); }
+
 Tracked::~Tracked() {
     Table().Serials[lifeline.Slot] = kVacant;
     Table().Free.push_back(lifeline.Slot);

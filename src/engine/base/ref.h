@@ -48,6 +48,8 @@ public:
     std::uint32_t Id() const { return lifeline.Serial; }
     /// How log lines name this.
     virtual std::string Describe() const;
+    /// How many tracked things there are now: objects, components, assets and more.
+    static std::size_t LiveCount();
 
 private:
     template <class>
