@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/vorla_serializier.h"
 #include "game/missions/screens/qwest_complete_panel.h"
+#include "game/services/ads_shower.h"
 #include "game/ui/menus/menu_panel_manager.h"
 
 namespace Game::DialogSystem {
@@ -129,7 +130,7 @@ void DialogManager::ExitFromDialog() {
     if (shown != dialogsStash.end()) dialogsStash.erase(shown);
     currentDialog = {};
     if (dialogsStash.empty()) {
-        // TODO(services): ask for an interstitial advert, without the loading screen.
+        ADsShower::ShowInterstital(false);
         return;
     }
     typing = StartRoutine(Typing());
