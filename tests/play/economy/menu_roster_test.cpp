@@ -22,6 +22,7 @@
 #include "game/economy/levels/level_button_controller.h"
 #include "game/services/online/toast_msg.h"
 #include "game/ui/screen/ui_game.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -120,6 +121,27 @@ TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity)
     game.Click("OpenWorld");
     WaitFor(game, "Canvas/Game");
     EXPECT_FALSE(StuffManager::Instance()->AlredyEquiped(*ItemsManager::Instance()->GetItem(kWardenOutfit)));
+}
+
+TEST(CharacterSelection, AnAdvertUnlocksTheCharacterOnShowForGood) {
+    GameDriver game = InMenu();
+    OpenAdverts(game);
+    game.Click("OpenCharacters");
+    game.Click("Character Nightjar");
+    game.Click("WatchForCharacter");
+    WatchAdvert(game);
+    ShutAdverts();
+    EXPECT_TRUE(CharacterSelection::IsUnlocked(2));
+    EXPECT_EQ(PlayerInfoManager::Money(), 0) << "it costs nothing";
+    EXPECT_TRUE(game.Shows("CongratulationPopup"));
+    game.Screenshot("characters-advert-unlocked");
+    game.Click("CloseCongratulation");
+    EXPECT_TRUE(game.Shows("SelectCharacter"));
+    EXPECT_FALSE(game.Shows("WatchForCharacter"));
+
+    game.Relaunch();
+    WaitFor(game, "Home");
+    EXPECT_TRUE(CharacterSelection::IsUnlocked(2));
 }
 
 TEST(LevelList, OnlyTheFirstLevelOpensAtFirstAndAWinOpensTheNext) {
