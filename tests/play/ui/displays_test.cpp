@@ -56,6 +56,15 @@ TEST_F(HealthBars, AHurtCharacterShowsItsShareOverItsHeadAndAHealthyOneNone) {
     EXPECT_EQ(text->Text, "33/100");
     game.Screenshot("displays-health-bar");
 
+    // Right before the camera it would fill the view.
+    const Vec3 stood = npc.Position();
+    npc.SetPosition(camera.Host().Position() + camera.Host().Forward() - bar->Host().LocalPosition());
+    game.RunFrames(2);
+    EXPECT_FALSE(text->Host().IsActive());
+    npc.SetPosition(stood);
+    game.RunFrames(2);
+    EXPECT_TRUE(text->Host().IsActive());
+
     status.Health.Change(status.Health.Max);
     game.Wait(200ms);
     EXPECT_FALSE(text->Host().IsActive());

@@ -16,10 +16,15 @@ void WorldStatBar::OnStart() {
     UpdateDisplayValue();
 }
 
+bool WorldStatBar::IsHurt() const { return current > 0 && current < max; }
+
+bool WorldStatBar::NearTheCamera() const {
+    return CamTrf && Distance(CamTrf->Position(), Host().Position()) < NearestView;
+}
+
 void WorldStatBar::UpdateDisplayValue() {
-    const bool shows = current > 0 && current < max;
-    SetStatBarActive(shows);
-    if (!shows) return;
+    SetStatBarActive(IsHurt() && !NearTheCamera());
+    if (!IsHurt()) return;
     percentage = current / max;
     if (SpriteFrontTrf) {
         const Vec3 scale = SpriteFrontTrf->LocalScale();
@@ -37,6 +42,8 @@ void WorldStatBar::SetStatBarActive(bool active) {
 
 // The camera moves every frame, the value seldom.
 void WorldStatBar::OnAfterAnimation() {
+    if (!IsHurt()) return;
+    SetStatBarActive(!NearTheCamera());
     if (isSetActive) FaceCamera();
 }
 

@@ -12,6 +12,8 @@ namespace Game {
 class WorldStatBar : public CharacterStatDisplay {
 public:
     static constexpr std::string_view ofHundredString = "/100";
+    /// Metres from the camera within which the bar would fill the view, as in a crowd round the hero: it hides.
+    static constexpr float NearestView = 2.5f;
 
     Ref<Object> CamTrf;          ///< The main camera's unless set.
     Ref<Object> SpriteFrontTrf;  ///< Its x scale is the share left.
@@ -28,6 +30,8 @@ private:
     void OnStart() override;
     void OnAfterAnimation() override;
     void FaceCamera();
+    bool IsHurt() const;
+    bool NearTheCamera() const;
 };
 
 }  // namespace Game
