@@ -109,11 +109,10 @@ private:
     }
 };
 
-/// A flat amber arrowhead on a short shaft, pointing ahead.
+/// A round amber shaft with a cone for a head, pointing ahead, so that it reads from every side.
 MeshPtr ArrowMesh() {
-    const Outline plan{{-0.16f, -0.55f}, {0.16f, -0.55f}, {0.16f, 0.02f}, {0.42f, 0.02f},
-                       {0, 0.6f},        {-0.42f, 0.02f}, {-0.16f, 0.02f}};
-    return ToMesh(Prism(plan, -0.07f, 0.07f, Palette::Amber).Flat());
+    const std::vector<Vec2> profile{{0, -0.55f}, {0.1f, -0.55f}, {0.1f, 0.02f}, {0.3f, 0.02f}, {0, 0.6f}};
+    return ToMesh(Lathe(profile, Palette::Amber, 14).Turn(90, 0, 0));
 }
 
 void AddDirectionArrow(Object& root) {
