@@ -57,8 +57,9 @@ Widget AddList(Widget panel, MenuPanelManager& panels, Widget previous) {
 
 }  // namespace
 
-void AddAchievementPopup(Widget game, UIGame& screen) {
-    const Widget popup = game.Row("AchievementPopup", Theme::Gap)
+void AddAchievementPopup(Object& root, UIGame& screen) {
+    const Widget canvas = Widget::Canvas(root.AddChild("Achievement Canvas"), Theme::Dialog);
+    const Widget popup = canvas.Row("AchievementPopup", Theme::Gap)
                              .Sized(0, 132)
                              .Hugging()
                              .At(Anchor::Top, {0, 150})

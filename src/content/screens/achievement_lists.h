@@ -9,8 +9,9 @@ class UIGame;
 
 namespace Content {
 
-/// The popup that tells of an unlocked achievement, over the game.
-void AddAchievementPopup(Widget game, UIGame& screen);
+/// The popup that tells of an unlocked achievement, on a canvas of its own below `root`, over the game and the
+/// completion panel that opens with it.
+void AddAchievementPopup(Object& root, UIGame& screen);
 /// The list of the running hub's achievements, on a panel of the game screen that leads back to `previous`.
 void AddGameAchievements(Widget panel, MenuPanelManager& panels, Widget previous);
 /// The same list in the main menu, read from the saved progress.

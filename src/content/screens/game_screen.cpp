@@ -102,7 +102,6 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.PanelManager->FirstOpen = game;
 
     AddHeadUpDisplay(game);
-    AddAchievementPopup(game, screen);
     AddCheatPanel(game);
     AddPause(canvas, screen, game, sounds);
     game.Add<ClearOfBanners>();
@@ -111,6 +110,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);
     AddRateUsPopup(canvas);
+    AddAchievementPopup(root, screen);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));
 }
