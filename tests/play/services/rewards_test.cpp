@@ -198,6 +198,17 @@ TEST(Rewards, ATrialCarAsksForOneAdvertAndThenDrivesFree) {
     game.WaitUntil([&] { return boarding.inVehicle; }, 8s);
 }
 
+TEST(Rewards, AWonLevelBringsAnAdvertAndThenAsksForARating) {
+    GameDriver game = CityWithAdverts();
+    UIGame::Instance()->Win();
+    game.WaitUntil([&] { return AdvertShows(game); }, 2s);
+    game.Click(kAdvertClose);
+    game.Wait(500ms);
+    game.Click("Win/Card/Resume");
+    game.WaitUntil([&] { return game.Shows("RateUs"); }, 2s);
+    game.Screenshot("win-rate-us");
+}
+
 TEST(Rewards, ADeclinedOfferAnswersOnceAndWaitsItsTimeAndAMissingKindIsAnError) {
     GameDriver game = CityWithAdverts();
     HelpfullAdsManager& helps = *HelpfullAdsManager::Instance();

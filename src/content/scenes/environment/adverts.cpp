@@ -7,6 +7,7 @@
 #include "content/screens/common.h"
 #include "content/screens/pick_up_offer_panel.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -63,6 +64,12 @@ Widget AddLoadingOverlay(Widget canvas, std::string name) {
     AddSpinner(note.At(Anchor::Center), 56);
     note.Label("Label", "An advert is on its way", Theme::Strong).Hugging();
     return overlay;
+}
+
+/// The level's result brings an advert and, until he has rated the game, the rate-us prompt.
+void AddResultAdverts(Widget canvas) {
+    UIGame& screen = canvas.Get<UIGame>();
+    screen.WinPanel->Host().Add<OnEnablePanel>().rateUsDialog = canvas.Find("RateUs");
 }
 
 void AddPauseAdverts(Widget canvas) {
@@ -186,6 +193,7 @@ void AddAdverts(Scene& scene) {
     AddHelpfulAdverts(scene);
     AddPickUpOfferPanel(canvas);
     AddPauseAdverts(canvas);
+    AddResultAdverts(canvas);
     AddAdvertTimer(scene, canvas);
     AddAmmunitionOffer(canvas);
     AddOfferZones(scene);
