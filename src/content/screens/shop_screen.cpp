@@ -1,5 +1,6 @@
 #include "content/screens/shop_screen.h"
 
+#include "content/screens/currency_packs_panel.h"
 #include "content/tables/upgrades.h"
 
 #include "engine/ui/controls/scroll_view.h"
@@ -478,6 +479,7 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
     AddCategories(screen, shop);
     AddSide(screen, shop);
     AddDialogs(screen, shop, weapons);
+    AddCurrencyPacks(screen, shop);
 
     const Ref<Object> shown = screen.Host();
     close.OnClick(&shop, [&shop, shown] {

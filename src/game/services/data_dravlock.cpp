@@ -12,6 +12,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/debug_log.h"
 #include "game/economy/characters/character_selection.h"
+#include "game/economy/packs/buy_gems.h"
 #include "game/economy/pickups/pickup_places.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/wheel/fortune_wheel.h"
@@ -183,7 +184,13 @@ void GrantPack(const Data_Dravlock::AdPack& pack) {
             Log(MessageType::Money, PlayerInfoManager::Money());
         }
         if (const Ref<CongratulatePanel> popup = CongratulatePanel::InstanceIfAny()) popup->Open(pack.text);
-        // TODO(economy): the currency-pack panel, which shows the pack's counter.
+    }
+    if (const Ref<BuyGems> panel = BuyGems::InstanceIfAny()) {
+        if (pack.gems) {
+            panel->UpdateGemsCounterText(counter, pack.adsNeeded);
+        } else {
+            panel->UpdateCashCounterText(counter, pack.adsNeeded);
+        }
     }
     Storage::SetInt(pack.key, counter);
 }

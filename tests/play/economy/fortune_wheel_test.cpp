@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/device/calendar.h"
+#include "engine/online/adverts_local.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/controls/button.h"
@@ -14,16 +15,21 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/wheel/fortune_wheel.h"
+#include "game/services/check_internet_connection.h"
+#include "game/services/tallyhubcall.h"
 #include "support/game_driver.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
+using Engine::Adverts::Format;
+using Engine::Adverts::Local;
 
-/// At the menu, as a player who has had today's gift.
-GameDriver InMenu(std::uint64_t seed = 1) {
-    GameDriver game({.Seed = seed, .Start = [] {
+/// At the menu, as a player who has had today's gift. With adverts, once the advert of the start is closed.
+GameDriver InMenu(bool adverts = false) {
+    GameDriver game({.Adverts = adverts, .Start = [adverts] {
+                         if (adverts) *tallyhubcall::adShow = true;
                          if (!PerformanceDetecting::IsDetected())
                              QualityManager::ChangeQuality(QualityLvls::High, false);
                          PerformanceDetecting::MarkDetected();
@@ -37,6 +43,12 @@ GameDriver InMenu(std::uint64_t seed = 1) {
                      }});
     game.WaitUntil([&] { return game.Shows("Home"); }, 20s);
     game.Wait(400ms);
+    if (adverts) {
+        game.WaitUntil([] { return Local().OpenCardFormat() == Format::AppOpen; }, 6s);
+        game.Touch("AdvertCard/Corner/Close");
+        game.Wait(500ms);
+        CheckInternetConnection::Instance()->IsInternetConnected = true;
+    }
     return game;
 }
 
@@ -62,10 +74,14 @@ bool AnyPegTicking() {
 }
 
 /// Presses the spin button and waits for the win panel, watching the lamps chase and the pegs tick on the way.
-std::string SpinOnce(GameDriver& game, FortuneWheel& wheel) {
+std::string SpinOnce(GameDriver& game, FortuneWheel& wheel, std::string_view shot = {}) {
     game.Click("SpinButton");
     EXPECT_TRUE(wheel.IsSpinning());
     EXPECT_FALSE(wheel.spinButton->Interactable);
+    if (!shot.empty()) {
+        game.Wait(2500ms);
+        game.Screenshot(shot);
+    }
     bool chased = false, ticked = false;
     game.WaitUntil(
         [&] {
@@ -116,7 +132,7 @@ void ExpectGain(const Counters& before, const std::string& prize, int times) {
 }
 
 TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled) {
-    GameDriver game = InMenu();
+    GameDriver game = InMenu(true);
     PlayerInfoManager::SetMoney(20000);
     game.Click("OpenWheel");
     game.Wait(500ms);
@@ -141,7 +157,7 @@ TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled
         const bool stored = Storage::GetInt(FortuneWheel::kSpinsKey) > 0;
         EXPECT_EQ(wheel.SpinType(), stored ? FortuneWheel::StoredSpin : FortuneWheel::BoughtSpin);
         const Counters paid;
-        const std::string prize = SpinOnce(game, wheel);
+        const std::string prize = SpinOnce(game, wheel, spin == 0 ? "wheel-spinning" : "");
         const Counters before;
         EXPECT_EQ(before.Money, paid.Money - (stored ? 0 : wheel.cost));
         EXPECT_EQ(before.Spins, paid.Spins - (stored ? 1 : 0));
@@ -152,8 +168,10 @@ TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled
         } else if (prize == "1000" && thousands++ == 1) {
             game.Screenshot("wheel-win-1000");
             game.Click("Double");
-            // What the double-reward advert grants once it has been watched.
-            wheel.GiveDoubleReward();
+            game.WaitUntil([&] { return game.Shows("AdvertCard/Corner/Close"); }, 8s);
+            game.Touch("AdvertCard/Corner/Close");
+            game.RunFrames(3);
+            EXPECT_FALSE(game.Shows("WinPanel"));
             ExpectGain(before, prize, 2);
             continue;
         } else {

@@ -40,6 +40,8 @@ TEST(StaminaRefill, TheLowStaminaBannerOffersARewardedAdvertOrGoesOnAfterAnInter
     game.WaitUntil([&] { return game.Shows("AdvertCard/Corner/Close"); }, 8s);
     game.Touch("AdvertCard/Corner/Close");
     game.RunFrames(3);
+    EXPECT_FALSE(GlobalContants->refillStamina);
+    EXPECT_EQ(game.Hero().stats.stamina.Current, game.Hero().stats.stamina.Max);
 
     // Stop the hero's own recovery from hiding the banner first.
     game.Wait(Duration(25s));

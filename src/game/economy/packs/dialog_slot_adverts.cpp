@@ -1,5 +1,6 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/packs/buy_gems.h"
 #include "game/economy/shop/weapon_dialog_panel.h"
 #include "game/services/rewarded_ads_controller.h"
 
@@ -26,7 +27,11 @@ void DialogSlotHelper::FreeGemsRewardedVideo() {
 void DialogSlotHelper::PurchaseGemPack(int pack) {
     const GemPack& bought = kGemPacks[pack];
     const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
-    if (PlayerInfoManager::Money() < bought.Coins) return;
+    if (PlayerInfoManager::Money() < bought.Coins) {
+        const Ref<BuyGems> panel = BuyGems::InstanceIfAny();
+        if (panel && panel->outOfCashPanel) panel->outOfCashPanel->SetActive(true);
+        return;
+    }
     // Having the coins is not enough: the pack takes them.
     counters->ChangeInfoValue(PlayerInfoType::Money, -bought.Coins);
     counters->AddSpendMoney(-bought.Coins);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/online/adverts_local.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/text.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/economy/shop/shop_dialog_panels.h"
+#include "game/economy/shop/shop_manager.h"
+#include "support/adverts.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using Engine::Adverts::Local;
+
+void OpenShop(GameDriver& game) {
+    game.Wait(1s);
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    // The shop may open with an interstitial.
+    if (game.Eventually([] { return Local().IsCardOpen(); }, 500ms)) WatchAdvert(game);
+}
+
+std::string Counter(std::string_view tile) {
+    return Scenes::FindObject(fmt::format("{}/Column/Adverts/Counter", tile))->Get<Ui::Text>()->Value;
+}
+
+TEST(CurrencyPacks, TwoAdvertsPayGemPackOneAndCoinsBuyGemPackTwoButOnlyWhenThereAreEnough) {
+    GameDriver game = GameDriver::InCity();
+    OpenAdverts(game);
+    OpenShop(game);
+    game.Click("Purse/Gems/TopUp");
+    ASSERT_TRUE(game.Shows("GemPacks"));
+    EXPECT_EQ(Counter("GemAdverts1"), "0 /2");
+    EXPECT_EQ(Counter("GemAdverts4"), "0 /5");
+    game.Screenshot("gem-packs");
+
+    const int gems = PlayerInfoManager::Gems();
+    game.Click("GemAdverts1");
+    WatchAdvert(game);
+    EXPECT_EQ(Counter("GemAdverts1"), "1 /2");
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+    game.Click("GemAdverts1");
+    WatchAdvert(game);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100);
+    EXPECT_EQ(Counter("GemAdverts1"), "0 /2");
+    EXPECT_EQ(Storage::GetInt("pack1Ad"), 0);
+    ASSERT_TRUE(game.Shows("CongratulationPopup"));
+    game.Screenshot("gem-pack-paid");
+    game.Click("CloseCongratulation");
+
+    // A coin pack waits for its second advert while coins buy gems.
+    game.Click("GemPacks/Header/Close");
+    EXPECT_FALSE(game.Shows("GemPacks"));
+    game.Click("Purse/Money/TopUp");
+    ASSERT_TRUE(game.Shows("CashPacks"));
+    EXPECT_EQ(Counter("CashAdverts3"), "0 /4");
+    game.Screenshot("cash-packs");
+    game.Click("CashAdverts1");
+    WatchAdvert(game);
+    EXPECT_EQ(Counter("CashAdverts1"), "1 /2");
+    game.Click("CashPacks/Header/Close");
+    game.Click("Purse/Gems/TopUp");
+    PlayerInfoManager::SetMoney(15'000);
+    const int spent = PlayerInfoManager::TotalSpentMoney();
+    game.Click("GemTrade2");
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 1100);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_EQ(Storage::GetInt("Money"), 0);
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), spent - 15'000);
+    EXPECT_FALSE(game.Shows("OutOfCash"));
+
+    game.Click("GemTrade2");
+    EXPECT_TRUE(game.Shows("OutOfCash"));
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 1100);
+    game.Screenshot("out-of-cash");
+    game.Click("OutOfCash/Card/Buttons/GetCoins");
+    EXPECT_TRUE(game.Shows("CashPacks"));
+    EXPECT_FALSE(game.Shows("OutOfCash"));
+}
+
+TEST(CurrencyPacks, TheGemDialogsPacksChargeTheirCoins) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    DialogSlotHelper& slot = *Scenes::Find<DialogBuyGemsSlotHelper>(Inactive::Include);
+    const struct {
+        void (DialogSlotHelper::*Buy)();
+        int Coins, Gems;
+    } kPacks[] = {{&DialogSlotHelper::pack1Purchase, 10'000, 500},
+                  {&DialogSlotHelper::pack2Purchase, 15'000, 500},
+                  {&DialogSlotHelper::pack3Purchase, 25'000, 5'000},
+                  {&DialogSlotHelper::pack4Purchase, 40'000, 10'000}};
+    for (const auto& pack : kPacks) {
+        PlayerInfoManager::SetMoney(pack.Coins - 1);
+        const int gems = PlayerInfoManager::Gems();
+        (slot.*pack.Buy)();
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems) << pack.Coins;
+        PlayerInfoManager::SetMoney(pack.Coins + 5);
+        (slot.*pack.Buy)();
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems + pack.Gems);
+        EXPECT_EQ(PlayerInfoManager::Money(), 5);
+        EXPECT_EQ(Storage::GetInt("Money"), 5);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
