@@ -251,12 +251,14 @@ bool AdvelaAdsManager::IsRewardedInterstitialAdReady() {
     return rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded;
 }
 
-void AdvelaAdsManager::LoadRewardedInterstitial() {
+void AdvelaAdsManager::LoadRewardedInterstitial() { RequestRewardedInterstitial(true); }
+
+void AdvelaAdsManager::RequestRewardedInterstitial(bool holdBackAppOpen) {
     if (IsRewardedInterstitialAdReady() || Statuses->riAdStatus == AdsLoadingStatus::Loading || !CanLoad() ||
         !isAdvelaInitialized) {
         return;
     }
-    *AppOpenAdManager::isInterstialAdPresent = true;
+    if (holdBackAppOpen) *AppOpenAdManager::isInterstialAdPresent = true;
     const FullScreen requested = Primary().CreateAdvert(Format::RewardedInterstitial, ADVELA_ID.RewardedInt);
     const Ref<AdvelaAdsManager> self = this;
     requested->Loaded = [self, advert = std::weak_ptr(requested)] {
@@ -301,8 +303,9 @@ void AdvelaAdsManager::BindRewardedInterstitial(FullScreenAdvert& advert) {
 
 void AdvelaAdsManager::OnRewardedInterstitialUsed() {
     rewardedInterstitialHighECPMLoaded = false;
-    // Every other rewarded request uses this format, so the next one needs an advert of its own.
-    LoadRewardedInterstitial();
+    // Every other rewarded request uses this format, so the next one needs an advert of its own. The player is back
+    // from this one already, so the request must not hold back the app-open advert of the next return.
+    RequestRewardedInterstitial(false);
 }
 
 void AdvelaAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate reward) {
@@ -311,7 +314,7 @@ void AdvelaAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate reward) {
         *AppOpenAdManager::isInterstialAdPresent = true;
         rewardedInterstitialAd->Show();
     } else {
-        LoadRewardedInterstitial();
+        RequestRewardedInterstitial(false);
     }
 }
 

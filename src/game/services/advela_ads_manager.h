@@ -135,6 +135,9 @@ private:
     void BindRewardedVideo(Engine::Adverts::FullScreenAdvert& advert);
     void BindRewardedInterstitial(Engine::Adverts::FullScreenAdvert& advert);
     void OnRewardedInterstitialUsed();
+    /// A request that replaces a used advert comes once the player is back, and leaves the next return's app-open
+    /// advert alone.
+    void RequestRewardedInterstitial(bool holdBackAppOpen);
     /// Runs the reward of the advert being shown, at most once.
     static void PayReward();
 

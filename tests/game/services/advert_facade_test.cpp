@@ -258,10 +258,13 @@ TEST(AppOpenAdverts, ShowFiveSecondsAfterStartAndOnReturnsThatFollowNoAdvertOfOu
     game.Wait(2s);
     EXPECT_FALSE(Local().IsCardOpen()) << "closing it brought no other";
 
-    // Closing our own advert is itself a return to the game, and shows none.
-    RewardedAdsController::Instance()->ShowRewarded();
-    EXPECT_EQ(WatchCard(game), Format::RewardedVideo);
-    EXPECT_FALSE(Local().IsCardOpen());
+    // Closing our own advert is itself a return to the game, and shows none; nor does the request of the rewarded
+    // interstitial that replaces the one just watched hold back the next real return.
+    for (const Format format : {Format::RewardedVideo, Format::RewardedInterstitial}) {
+        RewardedAdsController::Instance()->ShowRewarded();
+        EXPECT_EQ(WatchCard(game), format);
+        EXPECT_FALSE(Local().IsCardOpen());
+    }
     game.Minimise(5s);
     game.RunFrames();
     EXPECT_EQ(Local().OpenCardFormat(), Format::AppOpen);
