@@ -146,6 +146,27 @@ TEST(Rewards, AHorseIsBoughtForTwoHundredWithoutAnAdvert) {
     EXPECT_FALSE(AdvertShows(game));
 }
 
+TEST(Rewards, TheParksDinosaurIsBoughtWithGemsAndItsDragonComesWithAnAdvert) {
+    GameDriver game = CityWithAdverts();
+    PlayerInfoManager::SetGems(250);
+    game.PlaceHero(ZoneOf("DinosaurOffer"));
+    game.WaitUntil([&] { return game.Shows("PayGems"); }, 2s);
+    game.Wait(400ms);
+    game.Screenshot("dinosaur-offer");
+    game.Touch("PayGems");
+    EXPECT_TRUE(game.Hero().isDinoActive);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 50);
+    UIGame::Instance()->DeactivateDino();
+
+    game.PlaceHero(ZoneOf("DragonOffer"));
+    game.WaitUntil([&] { return AdvertShows(game); }, 6s);
+    WatchAdvert(game);
+    EXPECT_TRUE(game.Hero().isDragonActive);
+    EXPECT_FALSE(game.Shows("PickUpOffer"));
+    game.Wait(1s);
+    game.Screenshot("dragon-from-zone");
+}
+
 TEST(Rewards, OutOfStaminaHelpIsOfferedOnceAMinute) {
     GameDriver game = CityWithAdverts();
     CharacterStat& stamina = game.Hero().stats.stamina;

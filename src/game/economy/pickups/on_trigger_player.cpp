@@ -62,12 +62,15 @@ void OnTriggerPlayer::OnTriggerExit(Collider& other) {
     if (!other.Host().HasTag("Player") || visitors == 0 || --visitors > 0) return;
     const Ref<ShowPickUpAd> panel = Panel();
     if (!panel) return;
+    // Another zone that he has walked into since has the panel now, and keeps it.
+    bool showsOurs = false;
     for (const Offer& offer : kOffers) {
-        if (!(this->*offer.zone)) continue;
+        if (!(this->*offer.zone) || !((*panel).*offer.mark)) continue;
+        showsOurs = true;
         (*panel).*offer.mark = false;
         (*GlobalContants).*offer.flag = false;
     }
-    panel->Host().SetActive(false);
+    if (showsOurs) panel->Host().SetActive(false);
 }
 
 }  // namespace Game
