@@ -2,6 +2,7 @@
 
 #include "engine/online/adverts_local.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/shop/shop_dialog_panels.h"
@@ -58,6 +59,13 @@ TEST(CurrencyPacks, TwoAdvertsPayGemPackOneAndCoinsBuyGemPackTwoButOnlyWhenThere
     ASSERT_TRUE(game.Shows("CashPacks"));
     EXPECT_EQ(Counter("CashAdverts3"), "0 /4");
     game.Screenshot("cash-packs");
+    // The free coins are offered, and once asked for the button greys out until another offer may be made.
+    const Ui::Button& free = *Scenes::FindObject("CashPacks/Free/FreeCoins")->Get<Ui::Button>();
+    EXPECT_TRUE(free.Interactable);
+    game.Click("CashPacks/Free/FreeCoins");
+    ASSERT_TRUE(game.Shows("Dialog/Card/Answers/No"));
+    game.Click("Dialog/Card/Answers/No");
+    EXPECT_FALSE(free.Interactable);
     game.Click("CashAdverts1");
     WatchAdvert(game);
     EXPECT_EQ(Counter("CashAdverts1"), "1 /2");
