@@ -39,10 +39,12 @@ void CharacterStat::DoFixedUpdate() {
         return;
     }
     Current += RegenModifier();
-    // Also on the last step, or the bar would stop just short of full.
-    if (untilRedraw <= 0 || Current >= Max) {
+    // Once a second on average: an overshoot shortens the next wait.
+    if (untilRedraw <= 0) {
         SlowUpdate();
-        untilRedraw = SlowUpdatePeriod;
+        untilRedraw += SlowUpdatePeriod;
+    } else if (Current >= Max) {
+        SlowUpdate();  // The last step, or the bar would stop just short of full.
     }
     untilRedraw -= Time::kPhysicsStep;
 }
