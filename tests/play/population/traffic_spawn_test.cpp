@@ -9,10 +9,12 @@
 #include "game/core/quality/quality_manager.h"
 #include "game/core/world/sector_manager.h"
 #include "game/population/autopilot/autopilot.h"
+#include "game/population/driver_status.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -103,6 +105,15 @@ TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
     const auto civilians = std::ranges::count_if(traffic.SpawnedVehicles(), [](const Ref<DrivableVehicle>& vehicle) {
         return !vehicle->Host().GetInChildren<Game::Autopilot>();
     });
+    // Each car takes the side of whoever sits in it: shots at a police car are shots at the police.
+    for (const Ref<DrivableVehicle>& vehicle : traffic.SpawnedVehicles()) {
+        if (!vehicle->DummyDriver || !vehicle->DummyDriver->DriverStatus) continue;
+        const Game::Faction faction = vehicle->GetVehicleStatus()->Faction;
+        EXPECT_EQ(faction, vehicle->DummyDriver->DriverStatus->Faction);
+        if (vehicle->Host().GetInChildren<Game::Autopilot>()) {
+            EXPECT_EQ(faction, Game::Faction::Police);
+        }
+    }
 
     traffic.CalmDownCops();
     EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);

@@ -1,6 +1,6 @@
 #include "game/population/traffic/traffic_manager.h"
 
-#include "game/population/autopilot/autopilot.h"
+#include "game/population/autopilot/transformer_autopilot.h"
 #include "game/population/drivers/traffic_driver.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "game/core/quality/quality_manager.h"
 #include "game/core/world/sector_manager.h"
 #include "game/population/autopilot/autopilot.h"
+#include "game/population/driver_status.h"
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
@@ -215,6 +216,9 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
                                                                    : Template{};
     // A car without anyone to drive it would stand in the road: none comes until its driver's template exists.
     if (!driverTemplate) return 0;
+    // A police list may send a robot car: its driver counts, seats and is started as a robot's.
+    const bool robotDriver = static_cast<bool>(driverTemplate.Get<TransformerAutopilot>());
+    const SpawnKind slotKind = robotDriver ? SpawnKind::Transformer : kind;
 
     const float radius = prototype->VehicleSpecificPrefab ? prototype->VehicleSpecificPrefab->MaxLength : 1;
     Vec3 start, end;
@@ -226,20 +230,21 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     const Ref<DrivableVehicle> vehicle = vehicleObject.Get<DrivableVehicle>();
     vehicleObject.SetParent(Host());
     spawnedVehicle.push_back(vehicle);
-    vehicleKinds[vehicleObject] = kind;
+    vehicleKinds[vehicleObject] = slotKind;
 
     const Ref<Object> seat = vehicle->VehiclePoints.TrafficDriverPosition;
     Object& driver = pools->GetFromPool(driverTemplate, seat ? seat->Position() : start,
                                         seat ? seat->Rotation() : vehicleObject.Rotation());
-    if (kind == SpawnKind::Transformer) {
+    if (slotKind == SpawnKind::Transformer) {
         TakeTransformerVehicleSlot();
-    } else if (kind == SpawnKind::Police) {
+    } else if (slotKind == SpawnKind::Police) {
         TakeCopVehicleSlot();
     }
     pools->AddBeforeReturnEvent(vehicleObject, {this, &TrafficManager::OnVehicleReturned});
     driver.SetParent(vehicleObject);
 
-    if (kind != SpawnKind::Transformer && VehicleDriversWeight) {
+    const Ref<VehicleStatus> health = vehicle->GetVehicleStatus();
+    if (!robotDriver && VehicleDriversWeight) {
         if (const Template seated = VehicleDriversWeight->GetVehicleDriver(vehicleTemplate)) {
             Object& dummyObject = pools->GetFromPool(seated, vehicleObject.Position(), vehicleObject.Rotation());
             dummyObject.SetParent(vehicleObject);
@@ -248,6 +253,8 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
                                                               if (dummy) dummy->DeInitDriver();
                                                           }});
                 dummy->InitDriver(*vehicle);
+                // The car is as friendly or hostile as whoever sits in it.
+                if (health && dummy->DriverStatus) health->Faction = dummy->DriverStatus->Faction;
             }
             const Ref<Object> dummyRef = dummyObject;
             pools->AddBeforeReturnEvent(vehicleObject, {this, [dummyRef](Object& returned) {
@@ -262,9 +269,11 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
                                                         PoolManager::Instance()->ReturnToPool(driverRef);
                                                 }});
     vehicleObject.SetRotation(LookRotation(end - start));
+    if (robotDriver && health) health->Faction = kind == SpawnKind::Police ? Faction::Police : Faction::Transformer;
     if (kind == SpawnKind::Transformer && currentTransformersCount > TransformersAtOnce - 1)
         lastTransformerSpawnTime = Time::Now();
-    if (kind == SpawnKind::Police && currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
+    if (!robotDriver && kind == SpawnKind::Police && currentCopsVehicleCount >= maxCopsVehicle)
+        lastCopsSpawnTime = Time::Now();
     StartDriver(driver, *vehicle, point, *to, line);
     return 1;
 }
