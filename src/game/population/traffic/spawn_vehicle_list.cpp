@@ -23,7 +23,7 @@ Template VehicleDriversWeight::GetVehicleDriver(Template vehicle) const {
         const Template picked = entry->Distribution.GetRandomPrefab();
         if (picked && picked.Get<DummyDriver>()) return picked;
     }
-    Log::Info("Driver for '{}' not find", vehicle ? vehicle.Name() : "");
+    if (DebugLog) Log::Info("Driver for '{}' not find", vehicle ? vehicle.Name() : "");
     return DefaultDriver;
 }
 

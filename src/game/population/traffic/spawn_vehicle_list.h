@@ -37,6 +37,7 @@ public:
         PrefabDistribution Distribution;  ///< Of templates with a `DummyDriver`.
     };
 
+    bool DebugLog = false;   ///< Tells of each vehicle that has no driver of its own.
     Template DefaultDriver;  ///< With a `DummyDriver`.
     std::vector<VehicleDistribution> VehicleDistributions;
 
