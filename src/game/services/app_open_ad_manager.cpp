@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/services/ad_impression.h"
 #include "game/services/advela_ads_manager.h"
+#include "game/services/advela_id.h"
 #include "game/services/logging.h"
 #include "game/services/online/tallyhubcall.h"
 
@@ -15,6 +16,12 @@ using namespace Engine::Adverts;
 void AppOpenAdManager::OnCreate() {
     Primary().Initialize({});
     Host().MakePersistent();
+    if (HIGH_AD_UNIT_ID.empty()) {
+        // A bare manager, as `Instance()` makes one, still knows the game's own units.
+        const AppOpenUnits units = LiveAppOpenUnits();
+        HIGH_AD_UNIT_ID = MED_AD_UNIT_ID = units.HighAndMedium;
+        ALLPRICE_AD_UNIT_ID = units.AllPrice;
+    }
     if (CURRENT_AD_UNIT_ID.empty()) CURRENT_AD_UNIT_ID = HIGH_AD_UNIT_ID;
 }
 

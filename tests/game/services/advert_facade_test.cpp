@@ -301,5 +301,15 @@ TEST(AppOpenAdverts, AFloorTooHighMovesDownATierAndOtherFailuresStop) {
     EXPECT_EQ(Local().PendingAnswers(), 0u);
 }
 
+TEST(AppOpenAdverts, ABareManagerLoadsTheGamesOwnUnit) {
+    GameDriver game({.Adverts = true});
+    const Ref<AppOpenAdManager> bare = AppOpenAdManager::Instance();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(AppOpenAdManager::Instance(), bare);
+    game.RunFrames(3);
+    ASSERT_TRUE(bare->ad);
+    EXPECT_EQ(bare->ad->Unit(), LiveAppOpenUnits().HighAndMedium);
+}
+
 }  // namespace
 }  // namespace Testing
