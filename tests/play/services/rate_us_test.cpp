@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "game/services/promo/store_presence.h"
+#include "game/services/triggers/ads_triggers.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -19,10 +20,12 @@ int LitStars() {
     return lit;
 }
 
-TEST(RateUs, StarsThenSendShowTheThanksAndMarkTheGameRated) {
+TEST(RateUs, TheTimerOffersItUntilThePlayerHasRated) {
     GameDriver game = GameDriver::InCity();
-    Scenes::FindObject("UI/Canvas")->Find("RateUs")->SetActive(true);
+    AdsTimer& timer = *Scenes::Find<AdsTimer>();
+    timer.RateUs();
     game.Wait(500ms);
+    ASSERT_TRUE(game.Shows("RateUs/Card"));
     EXPECT_FALSE(game.Shows("RateUs/Card/Buttons/reviewBtn"));
     game.Click("RateUs/Card/Stars/Star5");
     game.Click("RateUs/Card/Stars/Star3");
@@ -36,6 +39,10 @@ TEST(RateUs, StarsThenSendShowTheThanksAndMarkTheGameRated) {
     EXPECT_EQ(game.Log().Count("In-app review"), 0) << "three stars ask for no store review";
     game.Click("RateUs/Card/thanksPanel/Words/Done");
     EXPECT_FALSE(game.Shows("RateUs/Card"));
+
+    timer.RateUs();
+    game.Wait(500ms);
+    EXPECT_FALSE(game.Shows("RateUs/Card")) << "it came back after the rating";
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.delay = kCallerPeriod;
     timer.rateUsDelay = kRateUsPeriod;
     timer.adsCaller = AddAdvertCaller(canvas).Host();
+    timer.rateUs = scene.Find("UI/Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
     for (const std::string_view path : {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog"})
         timer.panels.push_back(scene.Find(path));
