@@ -29,6 +29,7 @@ void GameDriver::Launch() {
     if (!options.Adverts) Online::Services::Defaults().Switches.insert_or_assign("adShow", false);
     if (!options.FreshInstall && !Storage::Has(Game::PrivacyPolicy::kAcceptedKey)) {
         Storage::SetText(Game::PrivacyPolicy::kAcceptedKey, Game::PrivacyPolicy::kAccepted);
+        Storage::SetInt(Game::RateUs::kRatedKey, 1);
     }
     options.Start();
     RunFrames();

@@ -32,7 +32,8 @@ struct LaunchOptions {
     /// Whether the local advert network has adverts to give. Without, every load fails as on a device that gets none,
     /// so that no advert covers a test that is not about them.
     bool Adverts = false;
-    /// Leaves the privacy consent unanswered, as on a new installation; otherwise it was given before.
+    /// Leaves the privacy consent and the rating unanswered, as on a new installation; otherwise the player gave both
+    /// before, so that neither prompt comes up in a test that is not about them.
     bool FreshInstall = false;
     /// Runs at every launch. A test's own may write a save first, or begin somewhere else.
     std::function<void()> Start = Content::StartGame;

@@ -21,7 +21,7 @@ int LitStars() {
 }
 
 TEST(RateUs, TheTimerOffersItUntilThePlayerHasRated) {
-    GameDriver game = GameDriver::InCity();
+    GameDriver game = GameDriver::InCity({.FreshInstall = true});
     AdsTimer& timer = *Scenes::Find<AdsTimer>();
     timer.RateUs();
     game.Wait(500ms);
