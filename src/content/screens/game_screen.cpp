@@ -109,9 +109,7 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.WinPanel = AddResult(canvas, screen, game, true);
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);
-    const Widget rateUs = AddRateUsPopup(canvas);
-    // Winning a level offers the rating, while the player has not rated.
-    screen.WinPanel->Host().Add<OnEnablePanel>().rateUsDialog = rateUs;
+    AddRateUsPopup(canvas);
     AddAchievementPopup(root, screen);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));

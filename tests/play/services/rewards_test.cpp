@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "engine/online/adverts_local.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -10,6 +11,7 @@
 #include "game/services/offers/helpfull_ads_manager.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
+#include "game/services/promo/store_presence.h"
 #include "game/services/triggers/ads_triggers.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -221,6 +223,7 @@ TEST(Rewards, ATrialCarAsksForOneAdvertAndThenDrivesFree) {
 
 TEST(Rewards, AWonLevelBringsAnAdvertAndThenAsksForARating) {
     GameDriver game = CityWithAdverts();
+    Storage::SetInt(RateUs::kRatedKey, 0);  // As a player who has not rated yet.
     UIGame::Instance()->Win();
     game.WaitUntil([&] { return AdvertShows(game); }, 2s);
     game.Click(kAdvertClose);
