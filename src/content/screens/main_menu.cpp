@@ -110,9 +110,10 @@ struct MenuPanels {
 };
 
 void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitcher& backdrop) {
-    const Widget column = home.Column("Column").Sized(kColumnWidth, 0).At(Anchor::Left, {kColumnInset, 0});
+    // A little below the middle, so that the small advert banner of the top left corner leaves the emblem whole.
+    const Widget column = home.Column("Column").Sized(kColumnWidth, 0).At(Anchor::Left, {kColumnInset, -24});
     const Widget badge = column.Row("Badge");
-    AddEmblem(badge, 132);
+    AddEmblem(badge, 104);
     // The awards won so far, beside the emblem: the row of tools below is full.
     badge.Space(Theme::Gap).Flex();
     Opening(badge.RoundButton("OpenAchievements", Icons::Trophy, Emphasis::Floating, 92), *menu.PanelManager,
@@ -132,7 +133,7 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     // Over the view, where the chosen character stands when his screen opens, below the promotions.
     home.Button("OpenCharacters", "Characters", Emphasis::Floating, Icons::Person)
         .Sized(300, 96)
-        .At(Anchor::BottomRight, {Theme::Wide, 100})
+        .At(Anchor::BottomRight, {Theme::Wide, 76})
         .OnClick(&menu, [&menu, home] {
             home.Host().SetActive(false);
             menu.PanelManager->OpenCharacterSelection();
