@@ -15,6 +15,46 @@ Ref<UpgradeList> StaminaOnly() {
     });
 }
 
+/// Counts its flashes and remembers what it was last told.
+class CountingDisplay : public CharacterStatDisplay {
+public:
+    int flashes = 0;
+    float Shown() const { return current; }
+    float Most() const { return max; }
+    void OnChanged(float) override { ++flashes; }
+
+private:
+    void UpdateDisplayValue() override {}
+};
+
+TEST_F(Stats, AStatStaysWithinItsBoundsAndOnlyAChangeFlashesItsDisplay) {
+    CountingDisplay& display = Spawn<CountingDisplay>();
+    CharacterStat stat;
+    stat.StatDisplay = display;
+    const struct {
+        float start;
+        float amount;
+        bool flash;
+        float expected;
+    } kCases[] = {{20, -30, true, 0}, {80, 50, true, 100}, {90, 35, false, 100}, {60, -10, false, 50}};
+    for (const auto& row : kCases) {
+        stat.Setup(row.start, 100);
+        display.flashes = 0;
+        row.flash ? stat.Change(row.amount) : stat.SetAmount(row.amount);
+        EXPECT_EQ(stat.Current, row.expected) << row.start << " + " << row.amount;
+        EXPECT_EQ(display.Shown(), row.expected);
+        EXPECT_EQ(display.flashes, row.flash ? 1 : 0);
+    }
+
+    stat.Setup(150, 120);
+    EXPECT_EQ(stat.Max, 120);
+    EXPECT_EQ(stat.Current, 120);
+    EXPECT_EQ(display.Most(), 120);
+    stat.Setup(50, 0);
+    EXPECT_EQ(stat.Max, 120) << "no maximum keeps the one it has";
+    EXPECT_EQ(stat.Current, 50);
+}
+
 TEST_F(Stats, ABoughtRegenerationRateTakesEffectAtOnce) {
     CharacterStat stamina;
     stamina.Setup(0, 100);
