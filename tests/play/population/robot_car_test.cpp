@@ -7,10 +7,12 @@
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/autopilot/transformer_autopilot.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/robot/transformer.h"
+#include "game/vehicles/vehicle_status.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -70,6 +72,35 @@ TEST(RobotCars, StoppingBesideTheHeroTheCarUnfoldsIntoAHostileRobot) {
     status.Die(game.Hero());
     game.RunFrames(2);
     EXPECT_TRUE(pilot->DriverWasKilled) << "its autopilot heard of the robot's death";
+}
+
+/// A police list may send robot cars: they count as robot cars, carry no seated officer and side with the police.
+TEST(RobotCars, APoliceListsRobotCarsCountAsRobotCarsAndSideWithThePolice) {
+    GameDriver game = GameDriver::InCity();
+    TrafficManager& traffic = *TrafficManager::Instance();
+    traffic.MaxCountVehicles = 10;
+    traffic.TransformerSpawnCooldown = 0;
+    const Ref<SpawnVehicleList> list = traffic.m_CopsSpawnList.GetListByStar(1);
+    list->m_AutoPilotPrefab = traffic.TransformerAutopilotPrefab;
+    list->m_VehicleList->Clear();
+    list->m_VehicleList->Add(Content::EnemyRobotCarTemplate());
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -2.5f);
+    const auto policeRobot = [&]() -> Ref<DrivableVehicle> {
+        for (const Ref<DrivableVehicle>& vehicle : traffic.SpawnedVehicles()) {
+            if (vehicle->GetVehicleStatus()->Faction == Faction::Police) return vehicle;
+        }
+        return {};
+    };
+    game.WaitUntil([&] { return static_cast<bool>(policeRobot()); }, 20s);
+    const Ref<DrivableVehicle> car = policeRobot();
+    ASSERT_TRUE(car) << "the police list sent its robot car";
+    EXPECT_TRUE(car->Host().GetInChildren<TransformerAutopilot>());
+    EXPECT_FALSE(car->DummyDriver) << "a robot drives itself";
+    EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);
+    EXPECT_GE(traffic.CurrentTransformersCount(), 1);
+    const int robots = traffic.CurrentTransformersCount();
+    PoolManager::Instance()->ReturnToPool(*car);
+    EXPECT_EQ(traffic.CurrentTransformersCount(), robots - 1) << "its robot-car slot is freed on return";
 }
 
 }  // namespace
