@@ -21,6 +21,8 @@ namespace {
 
 /// Metres beside the door at which he stands up.
 constexpr float kBesideDoor = 1.2f;
+/// Metres below the water's surface at which a drowned driver's body floats.
+constexpr float kBelowSurface = 1.6f;
 
 }  // namespace
 
@@ -185,9 +187,9 @@ void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool can
             }
         }
         if (const Ref<HumanoidStatusNPC> status = npc->StatusNpc.As<HumanoidStatusNPC>()) {
-            // Sunk with the car, he comes up below the surface.
-            if (isOnWater && npc->Host().Position().y > waterHight - 1.6f)
-                npc->Host().SetPosition(npc->Host().Position() * Vec3{1, 0, 1} + kUp * (waterHight - 1.6f));
+            // Sunk with the car, his body floats up to just below the surface.
+            status->IsInWater = isOnWater;
+            if (isOnWater) status->LastWaterHeight = waterHight - kBelowSurface;
             status->ReplaceOnRagdoll(canWakeUp, direction * DropForce, DamageType::Instant);
         }
     }

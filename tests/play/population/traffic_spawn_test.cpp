@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/city/layout/places.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
@@ -12,6 +13,7 @@
 #include "game/population/driver_status.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
@@ -118,6 +120,23 @@ TEST(Traffic, PoliceComeByTheStarsAndCalmDownOnRequest) {
     traffic.CalmDownCops();
     EXPECT_EQ(traffic.CurrentCopsVehicleCount(), 0);
     EXPECT_EQ(traffic.CurrentVehicleCount(), civilians);
+}
+
+/// The driver of a car that sinks is thrown out as a body that floats just below the surface.
+TEST(Traffic, ADriverDroppedFromASinkingCarFloats) {
+    GameDriver game = InCityWithDrivers();
+    TrafficManager& traffic = *TrafficManager::Instance();
+    game.WaitUntil([&] { return traffic.CurrentVehicleCount() > 0; }, 10s);
+    Ref<Game::DummyDriver> dummy;
+    for (const Ref<DrivableVehicle>& vehicle : traffic.SpawnedVehicles()) {
+        if (vehicle->DummyDriver && vehicle->DummyDriver->HaveDriver()) dummy = vehicle->DummyDriver;
+    }
+    ASSERT_TRUE(dummy) << "a seated driver";
+    const float surface = dummy->Position().y + 3;
+    dummy->DropRagdoll(nullptr, kZero, true, true, surface);
+    // Looked at now: out of the hero's sight, a floating body soon goes back to its pool.
+    const auto floating = Scenes::FindAll<Game::RagdollDrowning>();
+    EXPECT_EQ(floating.size(), 1u) << "his body keeps afloat";
 }
 
 TEST(Traffic, AtFiveStarsTheArmyLendsThePoliceATank) {
