@@ -216,5 +216,24 @@ TEST(Storyline, TimeRunningOutOrCancellingInTheListFailsTheQuestAndItWaitsAgain)
     EXPECT_TRUE(StartOf("Street racing"));
 }
 
+TEST(Storyline, AQuestGivenUpOnItsOwnStartPointWaitsUntilHeStepsOutAndBackIn) {
+    GameDriver game = OpenWorld([] { Done({"Tasko", "Buy item", "Transfer"}); });
+    const Vec3 start = StartOf("Street racing")->Position();
+    StartQuest(game, "Street racing");
+    Settle(game);
+    game.PlaceHero(start, 0);
+    game.Press(Key::J);
+    game.WaitUntil([&] { return game.Shows("QuestList"); }, 2s);
+    game.Click("QuestList/Card/Records/Record1/Cancel");
+    game.Press(Key::Escape);
+    game.Wait(2s);
+    EXPECT_FALSE(IsActive("Street racing"));
+
+    game.PlaceHero(start + Vec3{0, 0, -20}, 0);
+    game.Wait(500ms);
+    StartQuest(game, "Street racing");
+    EXPECT_TRUE(IsActive("Street racing"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -26,12 +26,24 @@ bool IsTheHerosVehicle(const Collider& other) {
 
 }  // namespace
 
+void QwestStart::OnEnable() {
+    appearedAtStep = Time::StepCount();
+    waitsForExit = false;
+}
+
 void QwestStart::OnTriggerEnter(Collider& other) {
     const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
-    if (!hub || hub->TimeQwestActive() || !IsTheHero(other)) return;
+    if (!hub || !IsTheHero(other)) return;
+    // A trigger reports whoever stands in it when it appears as entering at its first step.
+    if (Time::StepCount() <= appearedAtStep + 1) waitsForExit = true;
+    if (waitsForExit || hub->TimeQwestActive()) return;
     LogDebug("trigger");
     hub->StartQwest(Qwest);
     PoolManager::Instance()->ReturnToPool(Host());
+}
+
+void QwestStart::OnTriggerExit(Collider& other) {
+    if (IsTheHero(other)) waitsForExit = false;
 }
 
 void QwestPoint::OnTriggerEnter(Collider& other) {
