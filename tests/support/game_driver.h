@@ -49,6 +49,8 @@ public:
     /// Skips the splash, the benchmark and the menu: the run begins in the city, with no game mode chosen.
     /// `beforeLoad` may choose one, or write a save.
     static GameDriver InCity(LaunchOptions options = {}, std::function<void()> beforeLoad = {});
+    /// At the menu of a device that has been measured, as a player who has had today's gift.
+    static GameDriver InMenu();
 
     /// Whoever is the hero now.
     Game::Player& Hero();
@@ -60,6 +62,8 @@ public:
     /// Whether the condition came true in time; it is tested before every frame.
     bool Eventually(const std::function<bool()>& condition, Duration limit);
     /// The same, but running out of time ends the test as failed.
+    /// Until the object at `path` shows, and then while a panel slides in.
+    void WaitToShow(std::string_view path, Duration limit = std::chrono::seconds(20));
     void WaitUntil(const std::function<bool()>& condition, Duration limit,
                    std::source_location caller = std::source_location::current());
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/camera/camera_manager.h"
 #include "game/character/player/player_manager.h"
+#include "game/core/benchmark/performance_detecting.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/quality/waiting_panel_controller.h"
@@ -32,6 +33,26 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     GameDriver game(std::move(options));
     game.WaitUntil([] { return !Scenes::IsLoading() && !Game::WaitingPanelController::Instance()->IsWaiting(); }, 1s);
     return game;
+}
+
+GameDriver GameDriver::InMenu() {
+    GameDriver game({.Start = [] {
+        if (!Game::PerformanceDetecting::IsDetected())
+            Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
+        Game::PerformanceDetecting::MarkDetected();
+        if (!Game::BaseProfile::HasKey(Game::DailyBonusesManager::bonusReceivingTimeKey)) {
+            Game::BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
+                                          Game::DailyBonusesManager::bonusReceivingTimeKey);
+        }
+        Content::StartGame();
+    }});
+    game.WaitToShow("Home");
+    return game;
+}
+
+void GameDriver::WaitToShow(std::string_view path, Duration limit) {
+    WaitUntil([&] { return Shows(path); }, limit);
+    Wait(std::chrono::milliseconds(400));
 }
 
 Game::Player& GameDriver::Hero() { return *Game::PlayerManager::Instance()->Player; }

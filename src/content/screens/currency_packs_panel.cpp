@@ -1,6 +1,7 @@
 #include "content/screens/currency_packs_panel.h"
 
 #include "content/art/palette.h"
+#include "content/screens/shop_screen.h"
 #include "game/economy/packs/buy_gems.h"
 #include "game/economy/packs/free_money_manager.h"
 #include "game/economy/shop/shop_dialog_panels.h"
@@ -26,19 +27,6 @@ struct Pack {
 constexpr Pack kGemAdverts[] = {{100, 2}, {200, 3}, {500, 4}, {1000, 5}};
 constexpr Pack kGemTrades[] = {{500, 0, 10'000}, {1'000, 0, 15'000}, {5'000, 0, 25'000}, {10'000, 0, 40'000}};
 constexpr Pack kCashAdverts[] = {{1'000, 2}, {5'000, 3}, {10'000, 4}, {20'000, 5}};
-
-Widget Card(Widget dialogs, std::string name, std::string title, ShopManager& shop) {
-    const Widget card = dialogs.Column(std::move(name), Theme::Gap)
-                            .Sized(kCardWidth, 0)
-                            .Padded(Theme::Margin)
-                            .At(Anchor::Center)
-                            .Hidden();
-    card.Backed(Theme::Surface, Theme::CardRadius).Blocking();
-    const Widget header = card.Row("Header");
-    header.Heading(std::move(title)).Flex();
-    header.RoundButton("Close", Icons::Close).OnClick(&shop, [&shop] { shop.CloseDialogPanel(); });
-    return card;
-}
 
 Widget Section(Widget card, std::string name, std::string caption) {
     card.Label(name + "Caption", std::move(caption), Theme::Caption).Tinted(Theme::Muted);
@@ -67,7 +55,7 @@ Ref<Ui::Text> AdvertLine(Widget column) {
 }
 
 void AddGemPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
-    const Widget card = Card(dialogs, "GemPacks", "Gems", shop);
+    const Widget card = AddShopDialogCard(dialogs, "GemPacks", "Gems", kCardWidth, shop);
     BuyGemsDialogPanel& panel = card.Add<BuyGemsDialogPanel>();
     shop.BuyGemsPanel = panel;
 
@@ -105,7 +93,7 @@ void AddGemPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
 }
 
 void AddCashPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
-    const Widget card = Card(dialogs, "CashPacks", "Coins", shop);
+    const Widget card = AddShopDialogCard(dialogs, "CashPacks", "Coins", kCardWidth, shop);
     shop.BuyCashPanel = card.Add<ShopDialogPanel>();
     const Widget adverts = Section(card, "Adverts", "WATCH ADVERTS FOR A PACK");
     for (int pack = 1; pack <= BuyGems::kPacks; ++pack) {

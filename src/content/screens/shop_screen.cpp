@@ -335,15 +335,7 @@ std::string SlotCaption(WeaponSlotTypes type) {
 constexpr float kDialogWidth = 5 * 200 + 4 * Theme::Gap + 2 * Theme::Margin;
 
 Widget DialogCard(Widget dialogs, std::string name, std::string title, std::string hint, ShopManager& shop) {
-    const Widget card = dialogs.Column(std::move(name), Theme::Gap)
-                            .Sized(kDialogWidth, 0)
-                            .Padded(Theme::Margin)
-                            .At(Anchor::Center)
-                            .Hidden();
-    card.Backed(Theme::Surface, Theme::CardRadius).Blocking();
-    const Widget header = card.Row("Header");
-    header.Heading(std::move(title)).Flex();
-    header.RoundButton("Close", Icons::Close).OnClick(&shop, [&shop] { shop.CloseDialogPanel(); });
+    const Widget card = AddShopDialogCard(dialogs, std::move(name), std::move(title), kDialogWidth, shop);
     card.Label("Hint", std::move(hint), Theme::Body).Tinted(Theme::Muted);
     return card;
 }
@@ -500,6 +492,16 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
         shown->SetActive(true);
         shop.Enable();
     });
+}
+
+Widget AddShopDialogCard(Widget dialogs, std::string name, std::string title, float width, ShopManager& shop) {
+    const Widget card =
+        dialogs.Column(std::move(name), Theme::Gap).Sized(width, 0).Padded(Theme::Margin).At(Anchor::Center).Hidden();
+    card.Backed(Theme::Surface, Theme::CardRadius).Blocking();
+    const Widget header = card.Row("Header");
+    header.Heading(std::move(title)).Flex();
+    header.RoundButton("Close", Icons::Close).OnClick(&shop, [&shop] { shop.CloseDialogPanel(); });
+    return card;
 }
 
 }  // namespace Content

@@ -13,4 +13,7 @@ namespace Content {
 /// of the head-up display `game` that opens it. `hud` is the canvas that gives way to it.
 void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, const WeaponController& weapons);
 
+/// A hidden card in the middle of the shop's dialog layer, with its title and a close button that closes the dialog.
+Widget AddShopDialogCard(Widget dialogs, std::string name, std::string title, float width, ShopManager& shop);
+
 }  // namespace Content

@@ -23,29 +23,9 @@ namespace {
 
 using namespace Game;
 
-void WaitFor(GameDriver& game, std::string_view control) {
-    game.WaitUntil([&] { return game.Shows(control); }, 20s);
-    game.Wait(400ms);
-}
-
-/// At the menu of a device that has been measured, as a player who has had today's gift.
-GameDriver InMenu() {
-    GameDriver game({.Start = [] {
-        if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
-        PerformanceDetecting::MarkDetected();
-        if (!BaseProfile::HasKey(DailyBonusesManager::bonusReceivingTimeKey)) {
-            BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
-                                    DailyBonusesManager::bonusReceivingTimeKey);
-        }
-        Content::StartGame();
-    }});
-    WaitFor(game, "Home");
-    return game;
-}
-
 void EnterCity(GameDriver& game, std::string_view mode) {
     game.Click(mode);
-    WaitFor(game, "Canvas/Game");
+    game.WaitToShow("Canvas/Game");
 }
 
 void OpenCitySettings(GameDriver& game) {
@@ -56,7 +36,7 @@ void OpenCitySettings(GameDriver& game) {
 
 void RelaunchToMenu(GameDriver& game) {
     game.Relaunch();
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
 }
 
 bool IsMusicPlaying() { return BackgroundMusic::Instance()->GetAudioSource()->IsPlaying(); }
@@ -71,7 +51,7 @@ TEST(Launch, TheFirstOneMeasuresTheDeviceAndOnlyThenPlaysMusic) {
     EXPECT_FALSE(IsMusicPlaying());
     game.WaitUntil([] { return Scenes::FindObject("Percent")->Get<Ui::Text>()->Value == "100%"; }, 3s);
 
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Ultra);
     EXPECT_TRUE(IsMusicPlaying());
 
@@ -81,21 +61,21 @@ TEST(Launch, TheFirstOneMeasuresTheDeviceAndOnlyThenPlaysMusic) {
 
 TEST(Launch, AWeakDeviceIsAskedBeforeItPlays) {
     GameDriver game({.MemoryMegabytes = 512});
-    WaitFor(game, "LowScore");
+    game.WaitToShow("LowScore");
     game.Screenshot("low-score");
     game.Click("BonusGame");
-    WaitFor(game, "LowScore");
+    game.WaitToShow("LowScore");
     EXPECT_FALSE(PerformanceDetecting::IsDetected());
 
     game.Click("PlayAnyway");
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Low);
 }
 
 TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
     const std::pair<std::string, std::string> choices[] = {
         {"Tutorial", "day"}, {"Career", "night"}, {"OpenWorld", "day"}};
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     for (const auto& [mode, time] : choices) {
         game.Click(time);
         game.Screenshot("menu-" + time);
@@ -105,7 +85,7 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
         game.Wait(4.5s);
         game.Screenshot("loading");
         EXPECT_FALSE(Scenes::IsLoading());
-        WaitFor(game, "Canvas/Game");
+        game.WaitToShow("Canvas/Game");
 
         for (const auto& [other, unused] : choices) EXPECT_EQ(static_cast<bool>(Scenes::Named(other)), other == mode);
         EXPECT_EQ(Scenes::Find<DayNightManager>()->m_Daystatus == DayNightManager::DayStatus::Night, time == "night");
@@ -114,13 +94,13 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
         game.Press(Key::Escape);
         game.Click("MainMenu");
         game.Click("Yes");
-        WaitFor(game, "Home");
+        game.WaitToShow("Home");
         EXPECT_EQ(Scenes::Find<MainMenuSwitcher>()->Sun->Host().IsActive(), time == "day");
     }
 }
 
 TEST(Settings, QualityAppliesBehindTheWaitingPanelAndSurvivesARestart) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     EnterCity(game, "OpenWorld");
     OpenCitySettings(game);
     for (const auto& [name, level, metres] :
@@ -148,7 +128,7 @@ TEST(Settings, QualityAppliesBehindTheWaitingPanelAndSurvivesARestart) {
 }
 
 TEST(Settings, VolumesFollowAtOnceAndSurviveARestart) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     game.Click("OpenSettings");
     game.Wait(300ms);
     game.Click("Music/Toggle");
@@ -172,7 +152,7 @@ TEST(Launch, ProgressSurvivesARestartUntilANewGameIsBegun) {
     const auto purse = [] {
         return std::tuple(PlayerInfoManager::Money(), PlayerInfoManager::Gems(), PlayerInfoManager::Level());
     };
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     EnterCity(game, "OpenWorld");
     PlayerInfoManager::SetMoney(900);
     PlayerInfoManager::SetGems(40);
@@ -187,7 +167,7 @@ TEST(Launch, ProgressSurvivesARestartUntilANewGameIsBegun) {
     EXPECT_EQ(purse(), std::tuple(650, 15, 3));
     game.Click("NewGame");
     game.Click("Yes");
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_EQ(purse(), std::tuple(0, 40, 1));
     RelaunchToMenu(game);
     EXPECT_EQ(purse(), std::tuple(0, 40, 1));
@@ -199,7 +179,7 @@ TEST(Launch, ProgressSurvivesARestartUntilANewGameIsBegun) {
 }
 
 TEST(Menu, EveryPanelCanBeWorkedOnEveryShapeOfScreen) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     for (const Int2 size : {Int2{1024, 768}, {960, 540}, {2100, 900}}) {
         game.Resize(size);
         game.Screenshot(fmt::format("menu-{}", size.x));

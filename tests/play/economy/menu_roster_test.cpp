@@ -32,26 +32,6 @@ using namespace Game;
 
 constexpr int kWardenOutfit = 802;
 
-void WaitFor(GameDriver& game, std::string_view control) {
-    game.WaitUntil([&] { return game.Shows(control); }, 20s);
-    game.Wait(400ms);
-}
-
-/// At the menu of a measured device, as a player who has had today's gift.
-GameDriver InMenu() {
-    GameDriver game({.Start = [] {
-        if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
-        PerformanceDetecting::MarkDetected();
-        if (!BaseProfile::HasKey(DailyBonusesManager::bonusReceivingTimeKey)) {
-            BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
-                                    DailyBonusesManager::bonusReceivingTimeKey);
-        }
-        Content::StartGame();
-    }});
-    WaitFor(game, "Home");
-    return game;
-}
-
 Ui::Button& LevelButton(int level) {
     return *Scenes::FindObject(fmt::format("Levels/Level {}", level))->Get<Ui::Button>();
 }
@@ -65,7 +45,7 @@ int StarsShown(int level) {
 }
 
 TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     PlayerInfoManager::SetMoney(3000);
     game.Click("OpenCharacters");
     game.Wait(500ms);
@@ -102,7 +82,7 @@ TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity)
     EXPECT_EQ(Storage::GetInt(CharacterSelection::kSelectedKey), 1);
 
     game.Click("OpenWorld");
-    WaitFor(game, "Canvas/Game");
+    game.WaitToShow("Canvas/Game");
     const GameItem& outfit = *ItemsManager::Instance()->GetItem(kWardenOutfit);
     EXPECT_TRUE(StuffManager::Instance()->AlredyEquiped(outfit));
     const StuffHelper& worn = *PlayerManager::Instance()->DefaultStuffHelper;
@@ -112,19 +92,19 @@ TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity)
 
     // Back to the first character: he wears his own suit again, though he owns the coat.
     game.Relaunch();
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     game.Click("OpenCharacters");
     game.Click("Character Warden");
     EXPECT_TRUE(game.Shows("SelectCharacter")) << "the unlock is kept";
     game.Click("Character Skyline");
     game.Click("SelectCharacter");
     game.Click("OpenWorld");
-    WaitFor(game, "Canvas/Game");
+    game.WaitToShow("Canvas/Game");
     EXPECT_FALSE(StuffManager::Instance()->AlredyEquiped(*ItemsManager::Instance()->GetItem(kWardenOutfit)));
 }
 
 TEST(CharacterSelection, AnAdvertUnlocksTheCharacterOnShowForGood) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     OpenAdverts(game);
     game.Click("OpenCharacters");
     game.Click("Character Nightjar");
@@ -140,14 +120,14 @@ TEST(CharacterSelection, AnAdvertUnlocksTheCharacterOnShowForGood) {
     EXPECT_FALSE(game.Shows("WatchForCharacter"));
 
     game.Relaunch();
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_TRUE(CharacterSelection::IsUnlocked(2));
 }
 
 TEST(LevelList, OnlyTheFirstLevelOpensAtFirstAndAWinOpensTheNext) {
-    GameDriver game = InMenu();
+    GameDriver game = GameDriver::InMenu();
     game.Click("Career");
-    WaitFor(game, "Levels");
+    game.WaitToShow("Levels");
     game.Screenshot("levels-fresh");
     EXPECT_TRUE(LevelButton(1).Interactable);
     for (int level = 2; level <= 10; ++level) EXPECT_FALSE(LevelButton(level).Interactable) << level;
@@ -155,7 +135,7 @@ TEST(LevelList, OnlyTheFirstLevelOpensAtFirstAndAWinOpensTheNext) {
 
     game.Click("Levels/Level 1");
     EXPECT_EQ(MApplication->CurrentLevel, 1);
-    WaitFor(game, "Canvas/Game");
+    game.WaitToShow("Canvas/Game");
     EXPECT_TRUE(GlobalContants->loadCareerMode);
     EXPECT_FALSE(GlobalContants->loadOpenWorldMode || GlobalContants->loadTutorial);
     EXPECT_TRUE(Scenes::Named("Career"));
@@ -167,16 +147,16 @@ TEST(LevelList, OnlyTheFirstLevelOpensAtFirstAndAWinOpensTheNext) {
     game.Screenshot("level-lost");
     game.Click("Retry");
     game.Wait(300ms);
-    WaitFor(game, "Canvas/Game");
+    game.WaitToShow("Canvas/Game");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Scenes::Named("Career"));
     EXPECT_EQ(MApplication->CurrentLevel, 1);
 
     UIGame::Instance()->Complete(true, 2);
     game.Relaunch();
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     game.Click("Career");
-    WaitFor(game, "Levels");
+    game.WaitToShow("Levels");
     game.Screenshot("levels-after-a-win");
     EXPECT_EQ(StarsShown(1), 2);
     EXPECT_TRUE(LevelButton(2).Interactable);

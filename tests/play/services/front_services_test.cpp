@@ -18,11 +18,6 @@ namespace {
 
 using namespace Game;
 
-void WaitFor(GameDriver& game, std::string_view control, Duration limit = 20s) {
-    game.WaitUntil([&] { return game.Shows(control); }, limit);
-    game.Wait(400ms);
-}
-
 LaunchOptions MeasuredDevice(bool freshInstall = false, bool adverts = false) {
     return {.Adverts = adverts, .FreshInstall = freshInstall, .Start = [] {
                 if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
@@ -33,7 +28,7 @@ LaunchOptions MeasuredDevice(bool freshInstall = false, bool adverts = false) {
 
 TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
     GameDriver game(MeasuredDevice(true));
-    WaitFor(game, "PrivacyPolicy/Card/Buttons/Accept", 3s);
+    game.WaitToShow("PrivacyPolicy/Card/Buttons/Accept", 3s);
     game.Screenshot("consent");
     EXPECT_EQ(Storage::GetInt(PrivacyPolicy::kSpinsKey), 1);
     EXPECT_FALSE(Storage::Has(PrivacyPolicy::kAcceptedKey));
@@ -43,13 +38,13 @@ TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
     game.Click("PrivacyPolicy/Card/Buttons/PP");
     EXPECT_EQ(Online::OpenedAddresses().back(), "https://harborlight.invalid/privacy");
     game.Click("PrivacyPolicy/Card/Buttons/Accept");
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_NE(Storage::GetText(PrivacyPolicy::kAcceptedKey, "No"), "No");
 
     game.Relaunch();
     game.Wait(500ms);
     EXPECT_FALSE(game.Shows("PrivacyPolicy/Card/Buttons/Accept"));
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     EXPECT_EQ(Storage::GetInt(PrivacyPolicy::kSpinsKey), 2);
 }
 
@@ -71,7 +66,7 @@ TEST(Connectivity, OfflineTheCheckSucceedsAtOnceAndTheSwitchIsOn) {
 
 TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
     GameDriver game(MeasuredDevice());
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     game.Wait(1s);
     game.Screenshot("menu-promotions");
     EXPECT_TRUE(game.Shows("SelfCrossPromo/Body/PromoImage"));
@@ -84,7 +79,7 @@ TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
                 testing::StartsWith("https://store.harborlight.invalid/store/apps/details?id="));
 
     game.Click("MoreAppsBtn");
-    WaitFor(game, "MoreApps/Card/List");
+    game.WaitToShow("MoreApps/Card/List");
     game.Screenshot("more-apps");
     const Ref<Object> rows = Scenes::FindObject("MoreApps/Card/List/Viewport/Content");
     std::vector<std::string> titles;
@@ -99,7 +94,7 @@ TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
 
 TEST(FollowUs, BothPagesPayTheBonusOnce) {
     GameDriver game(MeasuredDevice());
-    WaitFor(game, "Home");
+    game.WaitToShow("Home");
     const int before = PlayerInfoManager::Money();
     EXPECT_EQ(Scenes::FindObject("FollowUs/BonusText")->Get<Ui::Text>()->Value, "Follow us to get bonuses 2000");
     game.Click("FollowUs/Pages/QuaysidePage");

@@ -34,20 +34,6 @@ public:
     /// Done for good: saved, shown, heard and paid.
     virtual void AchievComplite();
 
-    void PlayerDeadEvent(DethType) override {}
-    void NpcKilledEvent(Vec3, Faction, Ref<HitEntity>, Ref<HitEntity>) override {}
-    void PickedQwestItemEvent(Vec3, QwestPickupType, Ref<BaseTask>) override {}
-    void PointReachedEvent(Vec3, Ref<BaseTask>) override {}
-    void PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, Ref<DrivableVehicle>) override {}
-    void GetIntoVehicleEvent(Ref<DrivableVehicle>) override {}
-    void GetOutVehicleEvent(Ref<DrivableVehicle>) override {}
-    void PickUpCollectionEvent(std::string) override {}
-    void GetLevelEvent(int) override {}
-    void GetShopEvent() override {}
-    void VehicleDrawingEvent(Ref<DrivableVehicle>) override {}
-    /// Achievements never hear of single purchases.
-    void BuyItemEvent(Ref<GameItem>) override {}
-
 protected:
     /// Reads the stored record into `achiveParams`; false when there is none or it cannot be read.
     bool ReadStoredParams();

@@ -32,19 +32,6 @@ public:
 
     void StartDialog(const std::string& dialog);
 
-    void PlayerDeadEvent(DethType) override {}
-    void NpcKilledEvent(Vec3, Faction, Ref<HitEntity>, Ref<HitEntity>) override {}
-    void PickedQwestItemEvent(Vec3, QwestPickupType, Ref<BaseTask>) override {}
-    void PointReachedEvent(Vec3, Ref<BaseTask>) override {}
-    void PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, Ref<DrivableVehicle>) override {}
-    void GetIntoVehicleEvent(Ref<DrivableVehicle>) override {}
-    void GetOutVehicleEvent(Ref<DrivableVehicle>) override {}
-    void PickUpCollectionEvent(std::string) override {}
-    void GetLevelEvent(int) override {}
-    void GetShopEvent() override {}
-    void VehicleDrawingEvent(Ref<DrivableVehicle>) override {}
-    void BuyItemEvent(Ref<GameItem>) override {}
-
 protected:
     /// Moves the quest on.
     void Done();
