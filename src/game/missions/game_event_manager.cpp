@@ -9,6 +9,7 @@
 #include "game/missions/achievements/achievement.h"
 #include "game/missions/collections/collection_pick_ups_manager.h"
 #include "game/missions/quests/qwest_points.h"
+#include "game/missions/quests/tasks.h"
 #include "game/missions/qwest_profile.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/ui_mark_manager.h"
@@ -149,26 +150,52 @@ void GameEventManager::HideStartMarks() {
     for (const Ref<MarkForMiniMap>& mark : MapMarksListTransform->GetAllInChildren<MarkForMiniMap>()) mark->HideIcon();
 }
 
+/// What makes a quest unplayable, or nothing: a missing task, or a link into another quest's tasks.
+std::string GameEventManager::QwestProblem(const Qwest& qwest) {
+    if (qwest.TasksList.empty()) return "it has no task";
+    const auto own = [&](const Ref<BaseTask>& link) {
+        return !link ||
+               std::ranges::any_of(qwest.TasksList, [&](const auto& task) { return task.get() == link.Get(); });
+    };
+    for (const std::shared_ptr<BaseTask>& task : qwest.TasksList) {
+        if (!task) return "one of its tasks is empty";
+        const auto* counter = dynamic_cast<const CounterTask*>(task.get());
+        if (!own(task->NextTask) || !own(task->PrevTask) || (counter && !own(counter->ReturnTask)))
+            return fmt::format("the task \"{}\" leads out of the quest", task->TaskText);
+    }
+    return {};
+}
+
 void GameEventManager::LoadQwests() {
     QwestList read;
     try {
-        if (!QwestData.empty()) read = VorlaSerializier::JSONDeserialize<QwestList>(QwestData);
+        // Read by the engine itself, which says what is wrong where the game's reader would give an empty list.
+        if (!QwestData.empty()) read = Engine::Serial::Read<QwestList>(QwestData);
     } catch (const std::exception& error) {
         // A broken quest list must not take the city down with it.
-        Log::Warning("GameEventManager: the quest data cannot be read ({})", error.what());
+        Log::Error("GameEventManager: the quest data cannot be read ({})", error.what());
     }
     std::erase(read, nullptr);
-    for (std::shared_ptr<Qwest>& qwest : read) allQwests.push_back(std::move(qwest));
 
+    // Which are due is settled while the whole list still lives, so that a quest left out below still tells
+    // its follow-ups, by its name, whether it was done.
     const OrderedMap<std::string, bool> done = QwestProfile::QwestStatus();
-    const auto isDone = [&](const Ref<Qwest>& qwest) { return qwest && done.contains(qwest->Name); };
-    for (const std::shared_ptr<Qwest>& qwest : allQwests) {
-        if (qwest->isCallerLevel) {
-            if (!isDone(*qwest)) LogDebug("Awake Active call");
+    const auto isDone = [&](const Qwest& qwest) { return done.contains(qwest.Name); };
+    std::vector<Ref<Qwest>> due;
+    for (std::shared_ptr<Qwest>& qwest : read) {
+        if (const std::string problem = QwestProblem(*qwest); !problem.empty()) {
+            Log::Error("GameEventManager: the quest data's quest \"{}\" is left out: {}", qwest->Name, problem);
             continue;
         }
-        if (!isDone(*qwest) && (!qwest->ParentQwest || isDone(qwest->ParentQwest))) PlaceQuestOnMap(*qwest);
+        if (qwest->isCallerLevel) {
+            if (!isDone(*qwest)) LogDebug("Awake Active call");
+        } else if (!isDone(*qwest) && (!qwest->ParentQwest || isDone(*qwest->ParentQwest))) {
+            due.push_back(*qwest);
+        }
+        allQwests.push_back(std::move(qwest));
     }
+    read.clear();
+    for (const Ref<Qwest>& qwest : due) PlaceQuestOnMap(qwest);
 }
 
 void GameEventManager::CollectAchievements() {
@@ -326,8 +353,8 @@ void GameEventManager::ToggleQwestMark(Qwest& qwest, bool show) {
     if (!qwest.MarkForMiniMap) {
         const auto& marks = MapMarksListTransform ? MapMarksListTransform->Children() : std::vector<Ref<Object>>{};
         if (qwest.MMMarkId < 0 || qwest.MMMarkId >= std::ssize(marks)) {
-            Log::Warning("GameEventManager: the quest {} names start mark {}, which does not exist", qwest.Name,
-                         qwest.MMMarkId);
+            Log::Error("GameEventManager: the quest {} names start mark {}, which does not exist", qwest.Name,
+                       qwest.MMMarkId);
             return;
         }
         qwest.MarkForMiniMap = marks[qwest.MMMarkId]->Get<MarkForMiniMap>();

@@ -103,6 +103,7 @@ private:
     void ByByPass(const AchievementAction& action);
 
     void LoadQwests();
+    static std::string QwestProblem(const Qwest& qwest);
     void HideStartMarks();
     void CollectAchievements();
     void MarkFirstActive();

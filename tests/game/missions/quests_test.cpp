@@ -179,6 +179,7 @@ TEST_F(Quests, TheQuestDataComesBackWholeAndOnlyDueQuestsArePlaced) {
     // Broken data is reported and leaves the city without quests.
     for (const char* broken : {"{", R"({"$content":[7],"$type":"Nowhere"})"}) {
         EXPECT_TRUE(loaded(broken).allQwests.empty()) << broken;
+        EXPECT_EQ(game.Log().TakeErrors("the quest data cannot be read"), 1) << broken;
     }
 }
 
@@ -255,6 +256,18 @@ TEST_F(Quests, AStepBackFromTheFirstTaskFailsTheQuestWithoutPayingIt) {
     EXPECT_FALSE(QwestTimerManager::Instance()->IsCounting());
     EXPECT_EQ(PlayerInfoManager::Money(), money);
     EXPECT_FALSE(QwestProfile::QwestStatus().contains("On Foot"));
+    EXPECT_EQ(std::ranges::count(hub.availableQwests, &quest, &Ref<Qwest>::Get), 1);
+}
+
+TEST_F(Quests, TasksThatGoRoundWithoutWaitingGiveTheQuestUp) {
+    auto counter = Make<CounterTask>();
+    counter->TaskChecksCount = 1'000'000;
+    counter->ReturnTask = *counter;
+    Qwest& quest = Add("Spin", {counter}, 10);
+    hub.StartQwest(quest);
+    EXPECT_EQ(game.Log().TakeErrors("\"Spin\" goes round its tasks"), 1);
+    EXPECT_FALSE(IsActive(quest));
+    EXPECT_FALSE(hub.TimeQwestActive());
     EXPECT_EQ(std::ranges::count(hub.availableQwests, &quest, &Ref<Qwest>::Get), 1);
 }
 
@@ -420,7 +433,7 @@ TEST_F(Quests, TheCountdownNeverShowsLessThanNothing) {
     EXPECT_FALSE(IsActive(quest));
 }
 
-TEST_F(Quests, RewardsPayWhatTheyNameAndAMissingMarkIsOnlyReported) {
+TEST_F(Quests, RewardsPayWhatTheyNameAndAMissingMarkIsReported) {
     PlayerInfoManager::SetVipLevel(1);
     const int gems = PlayerInfoManager::Gems(), money = PlayerInfoManager::Money();
     UniversalReward{.MoneyReward = 100, .RewardInGems = true}.GiveReward();
@@ -435,6 +448,7 @@ TEST_F(Quests, RewardsPayWhatTheyNameAndAMissingMarkIsOnlyReported) {
     quest.MMMarkId = 99;
     hub.ToggleQwestMark(quest, true);
     EXPECT_FALSE(quest.MarkForMiniMap);
+    EXPECT_EQ(game.Log().TakeErrors("start mark 99"), 1);
 }
 
 }  // namespace

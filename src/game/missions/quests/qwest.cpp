@@ -41,10 +41,8 @@ void BaseTask::Done() {
 void BaseTask::Back() {
     if (!CurrentQwest) return;
     if (PrevTask) return CurrentQwest->MoveToTask(PrevTask);
-    // With nowhere to go back to, the quest is lost as when the player gives it up, and never paid.
-    const Ref<Qwest> qwest = CurrentQwest;
-    if (const Ref<QwestTimerManager> timer = QwestTimerManager::InstanceIfAny()) timer->QwestCanceled(qwest);
-    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->QwestFailed(qwest);
+    // With nowhere to go back to, the quest is lost, and never paid.
+    CurrentQwest->GiveUp();
 }
 
 Qwest::Qwest(std::vector<std::shared_ptr<BaseTask>> tasks) : TasksList(std::move(tasks)) {
@@ -60,7 +58,27 @@ void Qwest::Init() {
     if (currentTask) currentTask->TaskStart();
 }
 
+void Qwest::GiveUp() {
+    const Ref<Qwest> self = *this;
+    if (const Ref<QwestTimerManager> timer = QwestTimerManager::InstanceIfAny()) timer->QwestCanceled(self);
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->QwestFailed(self);
+}
+
 void Qwest::MoveToTask(Ref<BaseTask> task) {
+    // A task that is done as it starts moves the quest on from inside its start. Tasks that keep doing so in a
+    // ring never wait for the player, and would go round until the stack ran out.
+    if (movesUnderWay >= kMostNestedMoves) {
+        Log::Error("Qwest: \"{}\" goes round its tasks without ever waiting, and is given up", Name);
+        return GiveUp();
+    }
+    struct Nested {
+        int& depth;
+        ~Nested() { --depth; }
+    } nested{++movesUnderWay};
+    Move(task);
+}
+
+void Qwest::Move(Ref<BaseTask> task) {
     if (currentTask) currentTask->Finished();
     const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
     if (task) {

@@ -44,6 +44,8 @@ BOOST_DESCRIBE_STRUCT(BaseTask, (), (TaskText, NextTask, PrevTask, AdditionalTim
 class Qwest : public Tracked {
 public:
     static constexpr int MinCharDialogLength = 2;
+    /// Moves from inside a task's start, one within the other, before the quest is taken for broken.
+    static constexpr int kMostNestedMoves = 64;
 
     std::string Name;  ///< Unique: its saved status goes by it.
     std::string QwestTitle;
@@ -71,10 +73,17 @@ public:
     void Init();
     /// Finishes the current task and starts `task`; without one, the quest is resolved and paid.
     void MoveToTask(Ref<BaseTask> task);
+    /// Lost, as when the player gives it up: its countdown ends and it waits at its start again, unpaid.
+    void GiveUp();
     void StartSelectedDialog(const std::string& dialog);
     Ref<BaseTask> GetCurrentTask() const { return currentTask; }
     std::string GetQwestStatus() const;
     Ref<Object> GetQwestTarget() const;
+
+private:
+    void Move(Ref<BaseTask> task);
+
+    int movesUnderWay = 0;  ///< Nested in one another, each from inside a task's start.
 };
 BOOST_DESCRIBE_STRUCT(Qwest, (),
                       (Name, QwestTitle, Rewards, ShowQwestCompletePanel, TimerValue, RepeatableQuest, MMMarkId,
