@@ -109,7 +109,8 @@ void AddGameScreen(Object& root, LocalSoundManager& sounds) {
     screen.WinPanel = AddResult(canvas, screen, game, true);
     screen.LoosePanel = AddResult(canvas, screen, game, false);
     AddWaitingPanel(canvas);
-    AddRateUsPopup(canvas);
+    // Over the confetti of a won level, which it follows.
+    AddRateUsPopup(Widget::Canvas(root.AddChild("RateUs Canvas"), Theme::Dialog));
     AddAchievementPopup(root, screen);
     AddYesNoDialog(root.AddChild("Dialogs"));
     AddCongratulatePanel(root.AddChild("Congratulation"));

@@ -133,7 +133,10 @@ void AddWantedStars(Widget game) {
 
 void AddAutoAimSetting(Widget card, TargetManager& aiming) {
     card.Divider();
-    aiming.AutoAimToggle = AddCaptionedRow(card, "AutoAim", "Auto-aim").Toggle("Toggle", Icons::Check, Icons::Close);
+    // On the right, in line with the volumes' and the hints' toggles.
+    const Widget row = AddCaptionedRow(card, "AutoAim", "Auto-aim");
+    row.Space(Theme::Gap).Flex();
+    aiming.AutoAimToggle = row.Toggle("Toggle", Icons::Check, Icons::Close);
     // The toggle also changes when it is shown the stored setting.
     aiming.AutoAimToggle->Changed.Add(&aiming, [&aiming](bool on) {
         if (on != aiming.UseAutoAim) aiming.ChangeAutoAim();

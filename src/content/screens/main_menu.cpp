@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kColumnWidth = 620;
 constexpr float kColumnInset = 110;
-constexpr Ui::Icon kWheel{0xE332};  // toys
+constexpr Ui::Icon kWheel{0xE3AF};  // camera: a disc of coloured sectors, like the wheel itself
 
 struct GameMode {
     const char* Name;
@@ -130,10 +130,10 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     AddTool(tools, "NewGame", "New game", Icons::Restart).OnClick(&menu, &UIMenu::StartNewGame);
     AddTool(tools, "Exit", "Exit", Icons::Exit).OnClick(&menu, &UIMenu::CloseApplication).Add<BackButton>();
 
-    // Over the view, where the chosen character stands when his screen opens, below the promotions.
+    // At the feet of the view between the columns, where the chosen character stands.
     home.Button("OpenCharacters", "Characters", Emphasis::Floating, Icons::Person)
         .Sized(300, 96)
-        .At(Anchor::BottomRight, {Theme::Wide, 76})
+        .At(Anchor::Bottom, {0, Theme::Margin})
         .OnClick(&menu, [&menu, home] {
             home.Host().SetActive(false);
             menu.PanelManager->OpenCharacterSelection();
@@ -143,14 +143,17 @@ void AddHome(Widget home, UIMenu& menu, const MenuPanels& panels, MainMenuSwitch
     version.Hugging().At(Anchor::BottomRight, Vec2(Theme::Wide)).Get<Ui::Text>().Outline = Theme::Glass;
 }
 
-/// Between the small banners in the top corners, clear of the promotions down the right.
+/// Between the small banners in the top corners, narrow enough to stay clear of the emblem's row on the left and of
+/// the promotions down the right on a screen of 16:9.
 void AddFreeRewards(Widget home, MenuPanelManager& panels) {
-    const Widget column = home.Column("FreeRewards", Theme::Tight).Sized(560, 0).At(Anchor::Top, {80, 40});
-    const Widget row = column.Row("Buttons", Theme::Gap).Aligned(Anchor::Center);
-    row.Button("FreeCash", "+1000", Emphasis::Floating, Icons::Money)
-        .OnClick(&panels, &MenuPanelManager::FreeCashWatchVedio);
-    row.Button("FreeGems", "+50", Emphasis::Floating, Icons::Gem)
-        .OnClick(&panels, &MenuPanelManager::FreeGemsWatchVedio);
+    constexpr Vec2 kButton{200, 72};
+    const Widget column = home.Column("FreeRewards", Theme::Tight).Sized(2 * kButton.x + Theme::Gap, 0);
+    column.At(Anchor::Top, {0, 40});
+    const Widget row = column.Row("Buttons", Theme::Gap);
+    const Widget cash = row.Button("FreeCash", "+1000", Emphasis::Floating, Icons::Money).Sized(kButton.x, kButton.y);
+    cash.OnClick(&panels, &MenuPanelManager::FreeCashWatchVedio).Find("Icon").Tinted(Theme::Money);
+    const Widget gems = row.Button("FreeGems", "+50", Emphasis::Floating, Icons::Gem).Sized(kButton.x, kButton.y);
+    gems.OnClick(&panels, &MenuPanelManager::FreeGemsWatchVedio).Find("Icon").Tinted(Theme::Gems);
     column.Label("Caption", "Free for a short video", Theme::Small).Shadowed().Aligned(Anchor::Center);
 }
 

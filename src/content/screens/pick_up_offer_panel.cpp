@@ -20,7 +20,7 @@ void AddOffer(Widget canvas, UIGame& screen) {
     const Widget card = panel.Column("Card", Theme::Tight)
                             .Sized(760, 0)
                             .Padded(Ui::Margins(Theme::Wide))
-                            .At(Anchor::Top, {0, 165})
+                            .At(Anchor::Top, {0, 260})
                             .Backed(Theme::Surface, Theme::CardRadius)
                             .Blocking();
     offer.description = card.Label("Description", "", Theme::Strong).Aligned(Anchor::Center);

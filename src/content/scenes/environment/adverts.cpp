@@ -69,7 +69,7 @@ Widget AddLoadingOverlay(Widget canvas, std::string name) {
 /// The level's result brings an advert and, until he has rated the game, the rate-us prompt.
 void AddResultAdverts(Widget canvas) {
     UIGame& screen = canvas.Get<UIGame>();
-    screen.WinPanel->Host().Add<OnEnablePanel>().rateUsDialog = canvas.Find("RateUs");
+    screen.WinPanel->Host().Add<OnEnablePanel>().rateUsDialog = Widget(*canvas.Host().Parent()).Find("RateUs");
 }
 
 void AddPauseAdverts(Widget canvas) {
@@ -113,7 +113,7 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.delay = kCallerPeriod;
     timer.rateUsDelay = kRateUsPeriod;
     timer.adsCaller = AddAdvertCaller(canvas).Host();
-    timer.rateUs = scene.Find("UI/Canvas/RateUs");
+    timer.rateUs = scene.Find("UI/RateUs Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
     for (const std::string_view path : {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog"})
         timer.panels.push_back(scene.Find(path));
