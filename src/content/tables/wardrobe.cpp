@@ -85,6 +85,21 @@ MeshPtr CutMesh(Cut cut, SkinSlot slot) {
     return {};
 }
 
+/// All the layers of the part, as one shape to draw the item's picture from.
+Shape CutShape(Cut cut, SkinSlot slot) {
+    const auto whole = [slot](const Outfit& outfit) {
+        const Layers& part = *outfit.PartOf(slot);
+        return Shape(part.Cloth).Add(part.Armour).Add(part.Lamps);
+    };
+    switch (cut) {
+        case Cut::Warden: return whole(WardenOutfit());
+        case Cut::Night: return whole(NightjarOutfit());
+        case Cut::Vest: return VestShape();
+        case Cut::Gaiters: return GaitersShape();
+    }
+    return {};
+}
+
 Template AccessoryModel(SkinSlot point, const char* name) {
     return Template::Define(fmt::format("Accessory {}", name),
                             [point](Object& root) { AddModel(root, AccessoryMesh(point), GlossyMaterial()); });
@@ -118,6 +133,7 @@ Object& AddWardrobeItems(Object& catalogue) {
                  row.description);
         item.SkinMesh = CutMesh(row.cut, row.slot);
         item.SkinMaterials = HeroMaterials();
+        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", row.name), CutShape(row.cut, row.slot));
     }
 
     Object& accessories = catalogue.AddChild("Accessories");
@@ -127,6 +143,7 @@ Object& AddWardrobeItems(Object& catalogue) {
         Describe(item, row.id, ItemsTypes::Accessory, row.point, row.name, row.price, row.level, row.bonus,
                  row.description);
         item.ModelPrefab = AccessoryModel(row.point, row.name);
+        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", row.name), AccessoryShape(row.point));
     }
     return clothes;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/renderer.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
@@ -87,6 +90,7 @@ TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {
     game.Press(Key::B);
     game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
     const StuffHelper& dummy = *PreviewManager::Instance()->PreviewDummy->GetInChildren<StuffHelper>();
+    std::set<TexturePtr> pictures;
     for (const int id : {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 701,
                          702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 802, 803}) {
         SCOPED_TRACE(id);
@@ -107,6 +111,12 @@ TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {
                       dynamic_cast<const GameItemClothes&>(skin).SkinMesh);
         }
         game.Screenshot(fmt::format("wardrobe-shop-{}", id));
+        // Each piece has a picture of its own in the list, not one for its kind.
+        if (id < 800) {
+            const auto* picture = std::get_if<Ui::Picture>(&entry->Icon->Sprite);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(pictures.insert(picture->Texture).second);
+        }
     }
 }
 

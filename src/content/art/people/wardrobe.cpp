@@ -1,5 +1,6 @@
 #include "content/art/people/wardrobe.h"
 
+#include "content/art/kit/icons.h"
 #include "content/art/kit/models.h"
 #include "content/art/people/anatomy.h"
 
@@ -14,6 +15,7 @@ constexpr Color kCap = Palette::Coral, kCapBand = Palette::White, kLens = Palett
                 kFrame = Palette::Gunmetal;
 constexpr Color kBandana = Palette::Red.Shaded(0.9f), kBrass = Palette::Ochre, kSteel = Palette::Steel;
 constexpr Color kGlow = Palette::Shallows;
+constexpr Int2 kWardrobeIconSize{256, 144};
 
 // clang-format off
 /// A little outside the suit's trunk everywhere, so that nothing of it shows through.
@@ -118,33 +120,47 @@ Shape Accessory(SkinSlot point) {
 
 }  // namespace
 
+Shape VestShape() {
+    Shape vest = BoundToTrunk(Flesh(kVestSections, 0, 12, 2.5f));
+    // A zip down the front and a pocket on each side.
+    vest.Add(BoundToTrunk(Beam({0, 0.96f, 0.13f}, {0, 1.5f, 0.148f}, {0.014f, 0.006f}, kZip)));
+    for (const float side : {-1.0f, 1.0f})
+        vest.Add(
+            BoundTo(Spine1, BevelledBox({0.07f, 0.05f, 0.016f}, 0.005f, kQuilt).Move({side * 0.09f, 1.06f, 0.128f})));
+    return vest;
+}
+
+Shape GaitersShape() {
+    Shape gaiters;
+    AddBothSides(gaiters, BoundToLeg(Flesh(kGaiterSections, RestJoint(RightUpLeg).x, 10)));
+    return gaiters;
+}
+
 MeshPtr VestMesh() {
-    static const MeshPtr mesh = [] {
-        Shape vest = BoundToTrunk(Flesh(kVestSections, 0, 12, 2.5f));
-        // A zip down the front and a pocket on each side.
-        vest.Add(BoundToTrunk(Beam({0, 0.96f, 0.13f}, {0, 1.5f, 0.148f}, {0.014f, 0.006f}, kZip)));
-        for (const float side : {-1.0f, 1.0f})
-            vest.Add(BoundTo(Spine1,
-                             BevelledBox({0.07f, 0.05f, 0.016f}, 0.005f, kQuilt).Move({side * 0.09f, 1.06f, 0.128f})));
-        return ToSkinnedMesh(std::array{vest, Shape(), Shape()});
-    }();
+    static const MeshPtr mesh = ToSkinnedMesh(std::array{VestShape(), Shape(), Shape()});
     return mesh;
 }
 
 MeshPtr GaitersMesh() {
-    static const MeshPtr mesh = [] {
-        Shape gaiters;
-        AddBothSides(gaiters, BoundToLeg(Flesh(kGaiterSections, RestJoint(RightUpLeg).x, 10)));
-        return ToSkinnedMesh(std::array{gaiters, Shape(), Shape()});
-    }();
+    static const MeshPtr mesh = ToSkinnedMesh(std::array{GaitersShape(), Shape(), Shape()});
     return mesh;
 }
+
+Shape AccessoryShape(SkinSlot point) { return Accessory(point); }
 
 MeshPtr AccessoryMesh(SkinSlot point) {
     static std::map<SkinSlot, MeshPtr> meshes;
     MeshPtr& mesh = meshes[point];
     if (!mesh) mesh = ToMesh(Accessory(point));
     return mesh;
+}
+
+Ui::Sprite WardrobeIcon(std::string name, Shape model) {
+    // A little from the left and from above, as a shop window shows it.
+    const Quat view = Euler(18, 0, 0) * Yaw(180 + 28);
+    return Ui::Picture{.Texture = ToTexture(std::move(name), kWardrobeIconSize, [model = std::move(model), view] {
+                           return PaintShapeIcon(model, kWardrobeIconSize, view);
+                       })};
 }
 
 }  // namespace Content
