@@ -1,6 +1,7 @@
 #include "content/tables/wardrobe.h"
 
 #include "content/art/kit/models.h"
+#include "content/art/people/cape.h"
 #include "content/art/people/hero_model.h"
 #include "content/art/people/outfit.h"
 #include "content/art/people/warden_model.h"
@@ -74,6 +75,18 @@ constexpr struct {
     {711, RightToe, "Right toe cap", 300, 1, {}, "Steel in the front of the boot."},
 };
 
+/// Worn over the suit like the vest, so the two take turns; the cape hangs from the clasp that the item puts on.
+constexpr struct {
+    int id;
+    int price, level;
+    Bonus bonus;
+    const char* description;
+} kCapes[] = {
+    {612, 1500, 2, {SuperFlySpeedMult, 0.05f}, "Deep blue and lined: it streams out behind him in flight."},
+    {613, 2500, 3, {ExplosionsDefence, 0.05f}, "Proofed against fire: a blast scorches the cloth before him."},
+    {614, 4000, 4, {EnergyDefence, 0.05f}, "Cream with teal clasps, woven to spread an energy blast."},
+};
+
 MeshPtr CutMesh(Cut cut, SkinSlot slot) {
     static OutfitMeshes warden(WardenOutfit), night(NightjarOutfit);
     switch (cut) {
@@ -134,6 +147,16 @@ Object& AddWardrobeItems(Object& catalogue) {
         item.SkinMesh = CutMesh(row.cut, row.slot);
         item.SkinMaterials = HeroMaterials();
         item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", row.name), CutShape(row.cut, row.slot));
+    }
+    for (std::size_t style = 0; style < std::size(kCapes); ++style) {
+        const auto& row = kCapes[style];
+        const char* name = CapeStyles()[style].Name;
+        GameItemClothes& item = clothes.AddChild(name).Add<GameItemClothes>();
+        Describe(item, row.id, ItemsTypes::Clothes, ExternalBody, name, row.price, row.level, row.bonus,
+                 row.description);
+        item.SkinMesh = CapeClaspMesh(style);
+        item.SkinMaterials = HeroMaterials();
+        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", name), CapePictureShape(style));
     }
 
     Object& accessories = catalogue.AddChild("Accessories");

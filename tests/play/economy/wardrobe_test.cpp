@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/physics/cloth.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace Game;
 
-constexpr int kVest = 610, kCap = 701, kShades = 702, kNightTop = 603, kWardenOutfit = 802;
+constexpr int kVest = 610, kTideCape = 612, kCap = 701, kShades = 702, kNightTop = 603, kWardenOutfit = 802;
 
 GameItem& Item(int id) { return *ItemsManager::Instance()->GetItem(id); }
 
@@ -118,6 +119,62 @@ TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {
             EXPECT_TRUE(pictures.insert(picture->Texture).second);
         }
     }
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+/// How far behind its pin the middle of the cape's hem hangs.
+float HemBehind(const Cloth& cape) {
+    const std::span<const Vec3> points = cape.Points();
+    return -points[points.size() - cape.Columns() / 2 - 1].z;
+}
+
+TEST(Wardrobe, ACapeTakesTheVestsPlaceHangsFromItsClaspAndTrailsInARun) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    const StuffHelper& worn = *PlayerManager::Instance()->DefaultStuffHelper;
+    const Ref<Object> pin = worn.SlotRenderers.cape->Host();
+    EXPECT_FALSE(pin->IsActive()) << "no cape until one is worn";
+
+    PlayerInfoManager::SetLevel(2);
+    PlayerInfoManager::SetMoney(5000);
+    ShopManager::Instance()->Buy(Item(kVest));
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(kTideCape, entry, category));
+    game.Click("Categories/" + category->Host().Name());
+    game.RunFrames();
+    ShopManager::Instance()->SelectItem(*entry);
+    game.Wait(1500ms);
+    const StuffHelper& dummy = *PreviewManager::Instance()->PreviewDummy->GetInChildren<StuffHelper>();
+    EXPECT_TRUE(dummy.SlotRenderers.cape->Host().IsActive()) << "the dummy tries it on";
+    game.Screenshot("cape-shop");
+    game.Click("BuyPanel/Buy");
+    EXPECT_TRUE(StuffManager::Instance()->AlredyEquiped(Item(kTideCape)));
+    EXPECT_FALSE(StuffManager::Instance()->AlredyEquiped(Item(kVest))) << "both go over the suit";
+    game.Click("ShopScreen/Close");
+    game.WaitUntil([] { return !ShopManager::IsOpen(); }, 2s);
+    game.Wait(1s);
+
+    ASSERT_TRUE(pin->IsActive());
+    EXPECT_EQ(worn.SlotRenderers.ExternalBodyRenderer->Shape, dynamic_cast<GameItemClothes&>(Item(kTideCape)).SkinMesh);
+    const Cloth& cape = *pin->Get<Cloth>();
+    const float atRest = HemBehind(cape);
+    game.Screenshot("cape-standing");
+    game.Hold({Key::W, Key::LeftShift}, 1500ms);
+    game.Screenshot("cape-running");
+    EXPECT_GT(HemBehind(cape), atRest + 0.1f) << "the hem streams out behind";
+
+    // Taken off, the cape goes with its clasp.
+    ShopManager::Instance()->Equip(&Item(kTideCape), false);
+    game.RunFrames();
+    EXPECT_FALSE(pin->IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/art/people/hero_model.h"
 
+#include "content/art/people/cape.h"
+
 #include "content/art/kit/models.h"
 #include "content/art/people/anatomy.h"
 #include "content/art/people/hero_materials.h"
@@ -316,6 +318,10 @@ Skeleton AddPersonModel(Object& model, StuffHelper& stuff, MeshPtr (*partMesh)(S
     return skeleton;
 }
 
-Skeleton AddHeroModel(Object& model) { return AddPersonModel(model, HeroPartMesh, HeroMaterials()); }
+Skeleton AddHeroModel(Object& model) {
+    const Skeleton skeleton = AddPersonModel(model, HeroPartMesh, HeroMaterials());
+    AddHeroCape(model, skeleton, *model.Get<StuffHelper>());
+    return skeleton;
+}
 
 }  // namespace Content

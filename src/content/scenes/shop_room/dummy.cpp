@@ -1,4 +1,5 @@
 #include "content/scenes/shop_room/dummy.h"
+#include "content/art/people/cape.h"
 
 #include "content/art/people/hero_model.h"
 #include "content/art/people/motion/ground_clips.h"
@@ -80,6 +81,7 @@ Object& AddPreviewDummy(Object& parent) {
     Object& model = root.AddChild("Model");
     auto& stuff = model.Add<Game::PreviewStuffHelper>();
     const Skeleton skeleton = AddPersonModel(model, stuff, HeroPartMesh, HeroMaterials());
+    AddHeroCape(model, skeleton, stuff);
     stuff.PreviewWeaponPlaceholder = AddHandPlaceholders(skeleton).Weapons;
 
     Animator& animator = root.Add<Animator>(DummyGraph());

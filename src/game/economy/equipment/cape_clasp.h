@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "game/game.h"
+
+namespace Game {
+
+/// A model's cape, which it wears only while its outer garment is the clasp of one: the clothes put the clasp on
+/// the shoulders, and the cape that hangs from it takes that clasp's colour.
+class CapeClasp : public Component {
+public:
+    struct Look {
+        MeshPtr Clasp;
+        Color Tint;
+    };
+
+    Ref<SkinnedMeshRenderer> Garment;  ///< The outer garment's renderer.
+    Ref<Object> Cape;                  ///< The cloth and its renderer, switched off while no cape is worn.
+    std::vector<Look> Looks;
+
+private:
+    void OnEnable() override { Follow(); }
+    void OnFrame() override { Follow(); }
+    void Follow();
+};
+
+}  // namespace Game
