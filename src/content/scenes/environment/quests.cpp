@@ -34,6 +34,9 @@ constexpr float kTimerShift = 260;
 /// Start marks on the map, by the index that the quests name.
 constexpr int kStartMarks = 7;
 
+/// Degrees, nose down, of the direction arrow's model.
+constexpr float kArrowTilt = 25;
+
 /// After the screen, whose pause panel it listens to.
 constexpr int kAfterTheScreen = 100;
 
@@ -109,17 +112,24 @@ private:
     }
 };
 
-/// A round amber shaft with a cone for a head, pointing ahead, so that it reads from every side.
+/// Pointing ahead: a flat arrow, which the chase camera reads from above, crossed by an upright one, which reads from
+/// the side. A round one shows only a dot to a camera behind it.
 MeshPtr ArrowMesh() {
-    const std::vector<Vec2> profile{{0, -0.55f}, {0.1f, -0.55f}, {0.1f, 0.02f}, {0.3f, 0.02f}, {0, 0.6f}};
-    return ToMesh(Lathe(profile, Palette::Amber, 14).Turn(90, 0, 0));
+    const Outline plan = Symmetric({{0, 0.6f}, {0.42f, 0.02f}, {0.15f, 0.02f}, {0.15f, -0.55f}, {0, -0.55f}});
+    Outline side;
+    for (const Vec2 corner : plan) side.push_back({corner.y, corner.x * 0.8f});
+    constexpr float kThickness = 0.12f;  ///< Metres, of each of the two.
+    return ToMesh(Prism(plan, -kThickness / 2, kThickness / 2, Palette::Amber)
+                      .Add(SideExtrusion(side, kThickness, Palette::Orange)));
 }
 
 void AddDirectionArrow(Object& root) {
     Object& arrow = root.AddChild("DirectionArrow");
     arrow.Add<DirectionArrow>();
     Object& model = arrow.AddChild("Model");
-    model.SetLocalScale(Vec3(0.6f));
+    model.SetLocalScale(Vec3(0.8f));
+    // Nose down a little, so that a camera level with it, behind, still sees the flat arrow's face.
+    model.SetLocalEulerAngles({kArrowTilt, 0, 0});
     AddModel(model, ArrowMesh(), LuminousMaterial());
     root.Add<ArrowKeeper>().Arrow = arrow;
 }
