@@ -197,6 +197,7 @@ TEST(Storyline, TimeRunningOutOrCancellingInTheListFailsTheQuestAndItWaitsAgain)
     EXPECT_TRUE(LogShows(game, "'Ilicit Trial' failed!"));
     EXPECT_TRUE(StartOf("Street racing"));
     EXPECT_FALSE(Hub().TimeQwestActive());
+    game.Wait(1s);
     game.Screenshot("story-race-failed");
 
     StartQuest(game, "Street racing");

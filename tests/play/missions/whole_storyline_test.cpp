@@ -46,10 +46,14 @@ void LeaveAt(GameDriver& game, std::string_view quest, Vec3 point) {
 /// Plays the quest from its start point to its end, as its tasks ask.
 void Play(GameDriver& game, const std::string& name) {
     if (HerosCar()) GetOut(game);
+    std::string shot = "whole-" + name;
+    std::ranges::replace(shot, ' ', '-');
     StartQuest(game, name);
+    game.Screenshot(shot + "-start");
     for (int step = 0; IsActive(name) && step < 80; ++step) {
         Settle(game);
         if (!IsActive(name)) break;
+        if (step == 2) game.Screenshot(shot + "-under-way");
         const Ref<BaseTask> task = TaskOf(name);
         if (const Ref<StealAVehicleTask> steal = task.As<StealAVehicleTask>()) {
             if (HerosCar()) GetOut(game);

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/core/session/m_application.h"
 #include "game/missions/game_event_manager.h"
@@ -99,16 +100,22 @@ void AddTimer(Widget game) {
     shown.Digits = digits;
 }
 
-/// The direction arrow switches itself off when there is nothing to point at; this brings it back.
+/// The direction arrow switches itself off when there is nothing to point at; this brings it back. It also sizes the
+/// arrow: small beside the hero, larger over a car, which the camera follows from further away.
 class ArrowKeeper : public Component {
 public:
-    Ref<Object> Arrow;
+    static constexpr float kOnFootScale = 0.6f, kDrivingScale = 1.1f;
+
+    Ref<Object> Arrow, Model;
 
 private:
     void OnFrame() override {
         const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
         if (Arrow && !Arrow->IsActiveSelf() && hub && hub->MarkedQwest && hub->MarkedQwest->GetQwestTarget())
             Arrow->SetActive(true);
+        const Ref<PlayerInteractionsManager> boarding = PlayerInteractionsManager::InstanceIfAny();
+        const bool driving = boarding && boarding->IsDrivingAVehicle();
+        if (Model) Model->SetLocalScale(Vec3(driving ? kDrivingScale : kOnFootScale));
     }
 };
 
@@ -123,15 +130,28 @@ MeshPtr ArrowMesh() {
                       .Add(SideExtrusion(side, kThickness, Palette::Orange)));
 }
 
+/// Drawn over whatever stands in front of it, after the rest of the scene: a tree or a wall never hides the way.
+MaterialPtr ArrowMaterial() {
+    static const MaterialPtr material = [] {
+        auto arrow = std::make_shared<Material>(Shader::Unlit, Blend::Alpha);
+        arrow->ShowsThroughWalls = true;
+        arrow->Fogged = false;
+        return arrow;
+    }();
+    return material;
+}
+
 void AddDirectionArrow(Object& root) {
     Object& arrow = root.AddChild("DirectionArrow");
     arrow.Add<DirectionArrow>();
     Object& model = arrow.AddChild("Model");
-    model.SetLocalScale(Vec3(0.8f));
+    model.SetLocalScale(Vec3(ArrowKeeper::kOnFootScale));
     // Nose down a little, so that a camera level with it, behind, still sees the flat arrow's face.
     model.SetLocalEulerAngles({kArrowTilt, 0, 0});
-    AddModel(model, ArrowMesh(), LuminousMaterial());
-    root.Add<ArrowKeeper>().Arrow = arrow;
+    AddModel(model, ArrowMesh(), ArrowMaterial());
+    ArrowKeeper& keeper = root.Add<ArrowKeeper>();
+    keeper.Arrow = arrow;
+    keeper.Model = model;
 }
 
 }  // namespace
