@@ -17,9 +17,11 @@ constexpr Int2 kScreens[] = {{720, 540}, {960, 540}, {1260, 540}};
 constexpr int kPageWidth = 3000;
 /// Long enough for a panel to have slid in.
 constexpr int kSettlingFrames = 40;
+/// Long enough for the menu's opening to have played and shown the menu.
+constexpr int kOpeningFrames = 240;
 
-void Settle() {
-    for (int frame = 0; frame < kSettlingFrames; ++frame) Application::Current().Tick();
+void Settle(int frames = kSettlingFrames) {
+    for (int frame = 0; frame < frames; ++frame) Application::Current().Tick();
 }
 
 void ShowAlone(const std::string& name) {
@@ -45,7 +47,7 @@ void WriteScreenSheet(const std::filesystem::path& file, const std::string& scen
     Scenes::Load("Gallery");
     application.Tick();
     Scenes::Load(scene);
-    Settle();
+    Settle(kOpeningFrames);
 
     ContactSheet sheet(kPageWidth);
     const auto photograph = [&](const std::string& label) {

@@ -49,8 +49,9 @@ public:
     /// Skips the splash, the benchmark and the menu: the run begins in the city, with no game mode chosen.
     /// `beforeLoad` may choose one, or write a save.
     static GameDriver InCity(LaunchOptions options = {}, std::function<void()> beforeLoad = {});
-    /// At the menu of a device that has been measured, as a player who has had today's gift.
-    static GameDriver InMenu();
+    /// At the menu of a device that has been measured, as a player who has had today's gift, once the hero's entrance
+    /// has handed the menu over; or, without `afterOpening`, just launched.
+    static GameDriver InMenu(bool afterOpening = true);
 
     /// Whoever is the hero now.
     Game::Player& Hero();

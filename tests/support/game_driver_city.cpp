@@ -35,7 +35,7 @@ GameDriver GameDriver::InCity(LaunchOptions options, std::function<void()> befor
     return game;
 }
 
-GameDriver GameDriver::InMenu() {
+GameDriver GameDriver::InMenu(bool afterOpening) {
     GameDriver game({.Start = [] {
         if (!Game::PerformanceDetecting::IsDetected())
             Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
@@ -46,7 +46,7 @@ GameDriver GameDriver::InMenu() {
         }
         Content::StartGame();
     }});
-    game.WaitToShow("Home");
+    if (afterOpening) game.WaitToShow("Home");
     return game;
 }
 

@@ -70,6 +70,15 @@ TEST_F(Cutscenes, FramesFollowEachOtherAndAMainActionMayEndItsFrame) {
     EXPECT_EQ(scene->CurrentIndex(), 1);
 }
 
+TEST_F(Cutscenes, AFrameWithNothingToPlayMovesOnAtOnce) {
+    scene->Scenes.push_back({.Name = "Main", .Scenes = {Action(0.3f, true), Action(-1)}, .EndMainAction = true});
+    scene->Scenes.push_back({.Name = "Pause", .Time = 5});
+    Play();
+    game.Wait(600ms);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(forced, 0);
+}
+
 TEST_F(Cutscenes, AFrameThatOverrunsIsGivenUpNotFinished) {
     Timed& endless = Action(-1);
     scene->Scenes.push_back({.Name = "Endless", .Scenes = {endless}, .Time = 2});

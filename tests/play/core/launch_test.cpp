@@ -15,6 +15,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
+#include "game/missions/cutscenes/start_cut_scene.h"
 #include "game/ui/menus/main_menu_switcher.h"
 #include "support/game_driver.h"
 
@@ -56,7 +57,9 @@ TEST(Launch, TheFirstOneMeasuresTheDeviceAndOnlyThenPlaysMusic) {
     EXPECT_TRUE(IsMusicPlaying());
 
     game.Relaunch();
-    game.WaitUntil([&] { return game.Shows("Home"); }, 2.5s);
+    // Straight to the menu, which shows once the hero has made his entrance.
+    game.WaitUntil([] { return static_cast<bool>(Scenes::Find<StartCutScene>()); }, 2.5s);
+    game.WaitToShow("Home", 4s);
 }
 
 TEST(Launch, AWeakDeviceIsAskedBeforeItPlays) {

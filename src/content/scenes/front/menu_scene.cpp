@@ -1,4 +1,5 @@
 #include "content/scenes/front/backdrop.h"
+#include "content/scenes/front/opening_stage.h"
 #include "content/scenes/persistent_managers.h"
 #include "content/screens/character_screen.h"
 #include "content/screens/main_menu.h"
@@ -16,7 +17,9 @@ void Build(Scene& scene) {
     AddPersistentManagers(scene);
     MainMenuSwitcher& backdrop = AddBackdrop(scene, QualityManager::QualityLevel());
     Object& showcase = AddShowcase(scene);
-    AddMainMenu(scene.Add("UI"), *scene.Get<LocalSoundManager>(), backdrop, showcase);
+    Object& ui = scene.Add("UI");
+    AddMainMenu(ui, *scene.Get<LocalSoundManager>(), backdrop, showcase);
+    AddOpeningStage(scene, *ui.Find("Canvas"), showcase);
 
     Object& gate = scene.Add("Benchmark Gate");
     gate.Add<LoadSceneController>().SceneToLoad = Constants::Scenes::PerformanceDetecting;

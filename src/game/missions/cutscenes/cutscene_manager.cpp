@@ -57,7 +57,9 @@ void CutsceneManager::OnFrame() {
 
 void CutsceneManager::CheckFrame(Cutscene& scene) {
     if (!init) return;
-    if (scene.IsMainAction && Scenes.at(sceneIndex).EndMainAction) return StopFrame();
+    if (scene.IsMainAction && Scenes.at(sceneIndex).EndMainAction) StopFrame();
+    // The frame that follows may have nothing to play: it moves on at once rather than wait out its time.
+    if (!init) return;
     const auto& actions = Scenes.at(sceneIndex).Scenes;
     if (std::ranges::none_of(actions, [](const Ref<Cutscene>& action) { return action->IsPlaying; })) StopFrame();
 }

@@ -5,10 +5,9 @@
 namespace Game {
 namespace {
 
+/// Where the opening clip expects to find him: it lifts and turns him back from here.
 constexpr Vec3 kIntroPlace{0.023f, -1, 0};
 constexpr float kIntroTurn = 90;  ///< Degrees.
-constexpr Vec3 kStagePlace{-80.675f, -97.43961f, -644.034f};
-constexpr float kStageTurn = -300;  ///< Degrees.
 
 }  // namespace
 
@@ -17,6 +16,10 @@ void StartCutScene::OnStart() {
     characterAnim->SetEnabled(true);
     character->SetLocalPosition(kIntroPlace);
     character->SetLocalRotation(Yaw(kIntroTurn));
+}
+
+void StartCutScene::OnMessage(std::string_view name) {
+    if (name == "GetToOriginal") GetToOriginal();
 }
 
 void StartCutScene::GetToOriginal() {

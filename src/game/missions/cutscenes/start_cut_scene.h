@@ -9,9 +9,13 @@ class Animator;
 namespace Game {
 
 /// The main menu's opening: the character plays his own clip, and at its end is handed back to the menu's animator.
-// TODO(ui): the main menu's backdrop has no character yet to play it.
+/// It sits beside `characterAnim`, whose clip says "GetToOriginal" as it ends.
 class StartCutScene : public Component {
 public:
+    /// Where the character's parent stands when the opening is over, and how far it is turned (degrees).
+    static constexpr Vec3 kStagePlace{-80.675f, -97.43961f, -644.034f};
+    static constexpr float kStageTurn = -300;
+
     Ref<Animator> mainAnim, characterAnim;
     Ref<Object> character;
     std::string parameter;
@@ -22,6 +26,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnMessage(std::string_view name) override;
 };
 
 }  // namespace Game
