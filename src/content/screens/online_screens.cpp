@@ -250,9 +250,10 @@ Widget AddRateUsPopup(Widget canvas) {
         star.OnClick(&rate, [&rate, i] { rate.RateStar(i); });
     }
     const Widget buttons = card.Row("Buttons", Theme::Gap);
-    buttons.Button("Close", "Not now", Emphasis::Plain).Flex().OnClick(&panel.Host(), [&host = panel.Host()] {
-        host.SetActive(false);
-    });
+    buttons.Button("Close", "Not now", Emphasis::Plain)
+        .Flex()
+        .OnClick(&panel.Host(), [&host = panel.Host()] { host.SetActive(false); })
+        .Add<BackButton>();
     rate.reviewBtn = buttons.Button("reviewBtn", "Send", Emphasis::Main, kThumbUp)
                          .Flex()
                          .OnClick(&rate, &RateUs::SendReview)
@@ -263,9 +264,9 @@ Widget AddRateUsPopup(Widget canvas) {
     const Widget words = thanks.Column("Words", Theme::Gap).Hugging().At(Anchor::Center);
     words.Symbol(kThumbUp, 96, Theme::Accent);
     words.Label("Thanks", "Thank you!", Theme::Title).Hugging();
-    words.Button("Done", "Close", Emphasis::Main).OnClick(&panel.Host(), [&host = panel.Host()] {
-        host.SetActive(false);
-    });
+    words.Button("Done", "Close", Emphasis::Main)
+        .OnClick(&panel.Host(), [&host = panel.Host()] { host.SetActive(false); })
+        .Add<BackButton>();
     rate.thanksPanel = thanks;
     return panel;
 }

@@ -96,11 +96,17 @@ Adscaller_Dravlock& AddAdvertCaller(Widget canvas) {
     card.Label("Hint", "A short video keeps the city running. Or take a little something for it.", Theme::Body)
         .Tinted(Theme::Muted)
         .Aligned(Anchor::Center);
-    const Widget row = card.Row("Choices", Theme::Gap).Aligned(Anchor::Center);
-    row.Button("ShowAd", "Watch", Emphasis::Main, kAdvert).OnClick(&caller, &Adscaller_Dravlock::ShowAd);
-    row.Button("FreeCoins", "+100", Emphasis::Plain, Icons::Money).OnClick(&caller, &Adscaller_Dravlock::FreeCoins);
-    row.Button("FreeGems", "+10", Emphasis::Plain, Icons::Gem).OnClick(&caller, &Adscaller_Dravlock::FreeGems);
-    row.RoundButton("Close", Icons::Close).OnClick(&caller, [&caller] { caller.Host().SetActive(false); });
+    // The three choices share the card's width, and the close button sits in its corner.
+    const Widget row = card.Row("Choices", Theme::Gap);
+    row.Button("ShowAd", "Watch", Emphasis::Main, kAdvert).Flex().OnClick(&caller, &Adscaller_Dravlock::ShowAd);
+    row.Button("FreeCoins", "+100", Emphasis::Plain, Icons::Money)
+        .Flex()
+        .OnClick(&caller, &Adscaller_Dravlock::FreeCoins);
+    row.Button("FreeGems", "+10", Emphasis::Plain, Icons::Gem).Flex().OnClick(&caller, &Adscaller_Dravlock::FreeGems);
+    card.RoundButton("Close", Icons::Close, Emphasis::Plain, 52)
+        .Loose()
+        .At(Anchor::TopRight, {Theme::Tight, Theme::Tight})
+        .OnClick(&caller, [&caller] { caller.Host().SetActive(false); });
 
     const Widget thanks = root.Panel("Thanks", Colors::Clear);
     thanks.Label("Label", "Thanks for watching!", Theme::Title).Shadowed().Aligned(Anchor::Center);
@@ -115,7 +121,8 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.adsCaller = AddAdvertCaller(canvas).Host();
     timer.rateUs = scene.Find("UI/RateUs Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
-    for (const std::string_view path : {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog"})
+    for (const std::string_view path :
+         {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog", "UI/Canvas/RateUs"})
         timer.panels.push_back(scene.Find(path));
     if (const Ref<Object> shop = canvas.Host().Parent()->Find("Shop/ShopScreen")) timer.panels.push_back(shop);
 }

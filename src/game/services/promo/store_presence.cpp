@@ -4,6 +4,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/gameplay_utils.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {
@@ -64,6 +65,16 @@ Routine ReviewRequester::RequestReviews() {
 }
 
 bool RateUs::HasRated() { return Storage::GetInt(kRatedKey) != 0; }
+
+void RateUs::OnEnable() {
+    if (GameplayUtils::OnPause()) return;
+    GameplayUtils::PauseGame();
+    pausedGame = true;
+}
+
+void RateUs::OnDisable() {
+    if (std::exchange(pausedGame, false)) GameplayUtils::ResumeGame();
+}
 
 void PrivacyPolicy::OnCreate() {
     Storage::SetInt(kSpinsKey, Storage::GetInt(kSpinsKey) + 1);

@@ -44,6 +44,13 @@ public:
 
     /// Whether the player has sent a rating, so that the popup is offered no more.
     static bool HasRated();
+
+private:
+    // The popup takes the keys and the middle of the screen, so the game waits behind it as behind any dialog.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool pausedGame = false;
 };
 
 /// The same review request, which nothing in the game starts.

@@ -35,16 +35,30 @@ void AdsTimer::OnStart() {
     if (rateUs && !HasRated()) CallRepeating(rateUsDelay, rateUsDelay, &AdsTimer::RateUs);
 }
 
+bool AdsTimer::IsPanelOpen() const {
+    return std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->IsActive(); });
+}
+
 void AdsTimer::CallAd() {
     Show(adsCaller, true);
-    if (std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->IsActive(); }))
-        Show(adsCaller, false);
+    if (IsPanelOpen()) Show(adsCaller, false);
     if (sprintBtn) sprintBtn->SetUpState(ControlNames::SprintName);
 }
 
 void AdsTimer::RateUs() {
     // Asked again each time: the player may have rated since the last prompt.
     if (HasRated()) return CancelCalls(&AdsTimer::RateUs);
+    CancelCalls(&AdsTimer::OfferRateUs);
+    OfferRateUs();
+}
+
+void AdsTimer::OfferRateUs() {
+    if (!rateUs || rateUs->IsActive() || HasRated()) return;
+    // Over another panel one of the two would hide the other, and the caller's card would cover its stars.
+    if (IsPanelOpen() || (adsCaller && adsCaller->IsActive())) {
+        CallAfter(kRateUsRetry, &AdsTimer::OfferRateUs);
+        return;
+    }
     Show(rateUs, true);
 }
 

@@ -10,18 +10,24 @@ class ButtonHandler;
 /// `rateUsDelay` seconds until the player has rated the game.
 class AdsTimer : public Component {
 public:
+    /// Seconds of game time between two looks for a clear screen, when the rate-us prompt found another panel up.
+    static constexpr float kRateUsRetry = 5;
+
     float delay = 180;             ///< Seconds of game time.
     float rateUsDelay = 600;       ///< Seconds of game time.
     Ref<ButtonHandler> sprintBtn;  ///< Let go of, so that he does not run on under the caller.
     Ref<Object> adsCaller;
     Ref<Object> rateUs;
-    std::vector<Ref<Object>> panels;  ///< While one of these is open, the caller stays away.
+    std::vector<Ref<Object>> panels;  ///< While one of these is open, the caller and the rate-us prompt stay away.
 
     void CallAd();
     void RateUs();
 
 private:
     void OnStart() override;
+    /// Shows the prompt once no panel and no advert caller is up, looking again now and then until then.
+    void OfferRateUs();
+    bool IsPanelOpen() const;
 };
 
 /// The offer that `AdsTimer` brings up: an advert, or free coins or gems for a rewarded one.
