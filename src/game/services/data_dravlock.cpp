@@ -305,6 +305,25 @@ void Data_Dravlock::SetPrefs() {
     record.balloonThrowCount = Storage::GetInt("balloonThrow", kDefaultThrows);
 }
 
+namespace {
+
+/// No service takes these reports, so they end here.
+void Report(const std::vector<Online::Parameter>& parameters) { static_cast<void>(parameters); }
+
+}  // namespace
+
+void Data_Dravlock::SendMissionComplete(int Level) { Report({{"Level", Level}}); }
+
+void Data_Dravlock::SendGameOver(int Level) { Report({{"Level", Level}}); }
+
+void Data_Dravlock::SendDeathReason(DethType type) { Report({{"DeathReason", static_cast<std::int64_t>(type)}}); }
+
+void Data_Dravlock::SendScreenName(std::string_view currentScene) {
+    Report({{"ScreenName", std::string(currentScene)}});
+}
+
+Routine Data_Dravlock::Delay() { co_return; }
+
 void Data_Dravlock::CoinsAddition(int coins) { LogDebug(fmt::format("{} Coins Added", coins)); }
 
 void Data_Dravlock::GoldAddition(int coins) { LogDebug(fmt::format("{} Gold Added", coins)); }

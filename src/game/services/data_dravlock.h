@@ -7,6 +7,8 @@
 
 namespace Game {
 
+enum class DethType;
+
 /// Pays for rewarded adverts. An offer sets its request flag in `GlobalContants` and asks for an advert; when the
 /// advert has paid, `RewardedAdWatched` grants whatever is asked for. It also keeps the counters of the advert packs,
 /// which it loads once when it starts, and lives for the whole run.
@@ -33,8 +35,16 @@ public:
     /// The cash packs 1 to 4 and then the gem packs 1 to 4.
     static std::span<const AdPack> AdPacks();
 
+    // Reports for a service that this game does not send to: each puts its parameters together and goes no further.
+    static void SendMissionComplete(int Level);
+    static void SendGameOver(int Level);
+    static void SendDeathReason(DethType type);
+    static void SendScreenName(std::string_view currentScene);
+
     static void CoinsAddition(int coins);
     static void GoldAddition(int coins);
+    /// Done as soon as it starts.
+    Routine Delay();
 
 private:
     void OnCreate() override;

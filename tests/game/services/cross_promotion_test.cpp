@@ -103,13 +103,49 @@ TEST_F(CrossPromotionTest, ANewerVersionReplacesTheCacheAndDropsSurplusIcons) {
     EXPECT_THAT(std::string(std::istreambuf_iterator<char>(cached), {}), testing::HasSubstr("b.3"));
 }
 
-TEST_F(CrossPromotionTest, AnUnreadableCacheIsNoCache) {
-    std::ofstream(Cache()) << "{\"Version\": ";
-    SelfCrossPromotionHandler& card = Card();
-    RunFrames(10);
-    ASSERT_TRUE(card.CurrentDescriptor()) << "the broken cache stopped every later download";
-    EXPECT_EQ(card.CurrentDescriptor()->AppsCount, 2);
-    EXPECT_TRUE(card.PromoImage->Sprite);
+/// Descriptors as a bad disk or a bad server may hand them over.
+const std::string kDamagedDescriptors[] = {
+    "",
+    "{\"Version\": ",
+    "[1, 2, 3]",
+    "{\"Version\": \"two\", \"AppsList-Android\": []}",
+    "{\"Version\": 1}",
+    "{\"Version\": 1, \"AppsList-Android\": {\"AppTitle\": \"T\"}}",
+    "{\"Version\": 1, \"AppsList-Android\": [null]}",
+    "{\"Version\": 1, \"AppsList-Android\": [{\"AppTitle\": 5, \"IconUrl\": \"x\", \"Id\": \"y\"}]}",
+    "{\"Version\": 1, \"AppsList-Android\": [{\"AppTitle\": \"no icon or id\"}]}",
+    "{\"Version\": 1e999, \"AppsList-Android\": []}",
+    std::string(200000, '[') + std::string(200000, ']'),
+    std::string("\xff\xfe\0{\"Version\"", 14),
+};
+
+TEST_F(CrossPromotionTest, ADamagedCacheIsLoggedAndDownloadedAgain) {
+    for (const std::string& damaged : kDamagedDescriptors) {
+        Restart();
+        Serve();
+        std::ofstream(Cache(), std::ios::binary) << damaged;
+        SelfCrossPromotionHandler& card = Card();
+        RunFrames(10);
+        EXPECT_EQ(log.TakeErrors("Json parse error"), 1) << damaged.substr(0, 60);
+        ASSERT_TRUE(card.CurrentDescriptor()) << "the broken cache stopped every later download";
+        EXPECT_EQ(card.CurrentDescriptor()->AppsCount, 2);
+        EXPECT_TRUE(card.PromoImage->Sprite);
+    }
+}
+
+TEST_F(CrossPromotionTest, ADamagedDownloadIsLoggedAndTheCacheKept) {
+    for (const std::string& damaged : kDamagedDescriptors) {
+        Restart();
+        Serve(damaged);
+        std::ofstream(Cache()) << Descriptor(1, {"kept.game"});
+        SelfCrossPromotionHandler& card = Card();
+        RunFrames(10);
+        EXPECT_EQ(log.TakeErrors("Json parse error"), 1) << damaged.substr(0, 60);
+        EXPECT_EQ(log.TakeErrors("Error parsing downloaded descriptor file"), 1);
+        EXPECT_EQ(card.id, "kept.game");
+        std::ifstream cached(Cache());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), Descriptor(1, {"kept.game"}));
+    }
 }
 
 TEST_F(CrossPromotionTest, AnEmptyListShowsNoCardAndStillChecksForUpdates) {
@@ -157,17 +193,6 @@ TEST_F(CrossPromotionTest, DownloadedDataIsCheckedBeforeUse) {
     EXPECT_EQ(log.Count("Failded to load image"), 2);
     card.PlayBtn->Click();
     EXPECT_THAT(Online::OpenedAddresses().at(0), testing::EndsWith("?id=x%26y%3D1%20z"));
-}
-
-TEST_F(CrossPromotionTest, AServerThatFailsLeavesTheCacheInUse) {
-    std::ofstream(Cache()) << Descriptor(1, {"kept.game"});
-    Online::Bundle(kDescriptor, [] { return std::string("<!doctype html> not json"); });
-    SelfCrossPromotionHandler& card = Card();
-    RunFrames(10);
-    EXPECT_EQ(card.id, "kept.game");
-    EXPECT_EQ(log.Count("Error parsing downloaded descriptor file"), 1);
-    std::ifstream cached(Cache());
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(cached), {}), testing::HasSubstr("kept.game"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/picture_codec.h"
 #include "engine/serial/json.h"
 #include "engine/storage/storage.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/services/advela_id.h"
 #include "game/services/online/advela_log_helper.h"
 #include "game/services/online/check_internet_connection.h"
@@ -118,6 +119,7 @@ TEST_F(OnlineServices, ASecondToastReplacesTheTextAndTheFirstHideClosesItEarly) 
 }
 
 TEST_F(OnlineServices, RatingLightsExactlyTheChosenStarsAndFiveAskForTheStoresReview) {
+    Spawn<PlayerInfoManager>();
     RateUs& rate = Spawn<RateUs>([](RateUs& rate) {
         for (int i = 0; i < 5; ++i) rate.goldstars.push_back(rate.Host().AddChild(fmt::format("Star{}", i)));
         rate.reviewBtn = rate.Host().AddChild("Review");
@@ -142,6 +144,14 @@ TEST_F(OnlineServices, RatingLightsExactlyTheChosenStarsAndFiveAskForTheStoresRe
     rate.SendReview();
     RunFrames(3);
     EXPECT_EQ(log.Count("In-app review"), 1);
+
+    // The game waits behind the popup, and goes on as it was when the popup goes.
+    rate.Host().SetActive(false);
+    Time::SetScale(0.5f);
+    rate.Host().SetActive(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    rate.Host().SetActive(false);
+    EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
 TEST_F(OnlineServices, CardsShareTheirEntryAndOpenOnlyTrimmedWebAddresses) {

@@ -56,5 +56,21 @@ TEST_F(PromoOverTheNetwork, ABadServerIsLoggedAndTheCachedListStays) {
     }
 }
 
+TEST_F(PromoOverTheNetwork, AMissingNetworkIsSaidOnceARun) {
+    const auto card = [this]<class Handler>(Handler& handler) {
+        handler.configFileUrl = server.Address("/broken");
+        handler.PromoImage = handler.Host().AddChild("PromoImage").template Add<Ui::Image>();
+        handler.PlayBtn = handler.Host().AddChild("PlayBtn").template Add<Ui::Button>();
+    };
+    Spawn<NativeAdsHandler>(card);
+    Spawn<SelfCrossPromotionHandler>(card);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(log.Count("WWW error"), 1);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -70,6 +70,7 @@ Widget AddLoadingOverlay(Widget canvas, std::string name) {
 void AddResultAdverts(Widget canvas) {
     UIGame& screen = canvas.Get<UIGame>();
     screen.WinPanel->Host().Add<OnEnablePanel>().rateUsDialog = Widget(*canvas.Host().Parent()).Find("RateUs");
+    screen.WinPanel->Host().Add<BannerOnLevelComplete>();
 }
 
 void AddPauseAdverts(Widget canvas) {
@@ -122,7 +123,7 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.rateUs = scene.Find("UI/RateUs Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
     for (const std::string_view path :
-         {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog", "UI/Canvas/RateUs"})
+         {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Dead", "UI/Dialogs/Dialog", "UI/RateUs Canvas/RateUs"})
         timer.panels.push_back(scene.Find(path));
     if (const Ref<Object> shop = canvas.Host().Parent()->Find("Shop/ShopScreen")) timer.panels.push_back(shop);
 }

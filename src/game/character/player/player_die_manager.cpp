@@ -14,6 +14,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/services/ads_shower.h"
+#include "game/services/data_dravlock.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
@@ -70,11 +71,13 @@ Routine PlayerDieManager::DeathRoutine() {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     co_await Seconds{DeadEventDelay};
     ReportDeath();
+    if (kind != DethType::None) Data_Dravlock::SendDeathReason(kind);
     if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->Event->PlayerDeadEvent(kind);
     PlayerDeadEvent(kind);
 }
 
 void PlayerDieManager::ReportDeath() {
+    Data_Dravlock::SendGameOver(PlayerInfoManager::Level());
     const std::string level = std::to_string(PlayerInfoManager::Level());
     Online::DesignAnalytics::ProgressionEvent(Online::DesignAnalytics::Progression::Fail, " Level " + level);
     tallyhubcall::LogGAEvent("Player_Died_At_level= " + level);

@@ -4,6 +4,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/services/data_dravlock.h"
 
 namespace Game {
 
@@ -38,6 +39,7 @@ void LevelManager::LevelUp() {
     PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + 1);
     PlayerInfoManager::SetLevel(PlayerInfoManager::Level() + 1);
     OnLevelUpAction();
+    Data_Dravlock::SendMissionComplete(PlayerInfoManager::Level());
     if (GameManager::ShowDebugs()) Log::Info("new lvl: {}", PlayerInfoManager::Level());
     Online::DesignAnalytics::ProgressionEvent(Online::DesignAnalytics::Progression::Complete,
                                               " Level " + std::to_string(PlayerInfoManager::Level()));

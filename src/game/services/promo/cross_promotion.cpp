@@ -22,6 +22,11 @@ struct UpdatesFlags {
 };
 PerRun<UpdatesFlags> updatesChecked;
 
+struct Offline {
+    bool Noted = false;
+};
+PerRun<Offline> offline;
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -108,8 +113,12 @@ void PromoHandler::Note(std::string_view text) const {
     if (logOn) Log::Info("{}: {}", Files().Prefix, text);
 }
 
-// Failures of the network or of downloaded data are warnings: the game goes on with what it has.
-void PromoHandler::Complain(std::string_view text) const { Log::Warning("{}: {}", Files().Prefix, text); }
+void PromoHandler::Complain(std::string_view text) const { Log::Error("{}: {}", Files().Prefix, text); }
+
+void PromoHandler::NoteOffline(std::string_view text) const {
+    if (std::exchange(offline->Noted, true)) return Note(text);
+    Log::Info("{}: {}", Files().Prefix, text);
+}
 
 void PromoHandler::OnStart() {
     Prepare();
@@ -165,7 +174,7 @@ Routine PromoHandler::DownloadJsonDescriptor() {
     const Online::HttpRequest request = Online::Get(configFileUrl, {.Bytes = kLargestDescriptor});
     co_await Until([&request] { return request.IsDone(); });
     if (request.Failed()) {
-        Complain(fmt::format("WWW error: {}", request.Error()));
+        NoteOffline(fmt::format("WWW error: {}", request.Error()));
         co_return;
     }
     Note("Descriptor downloaded");
@@ -195,7 +204,7 @@ Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
         forceReplace = cacheUnreadable;
     }
     if (!Device::DataFolder().empty() && !WriteFile(SettingsPath(), responseJson)) {
-        Complain("could not write the descriptor's cache");
+        Log::Warning("{}: could not write the descriptor's cache", Files().Prefix);
     }
     _currentDesc = downloaded;
     co_await updateUI(forceReplace);
@@ -212,7 +221,7 @@ Routine PromoHandler::updateUI(bool forceReplace) {
         bool present = std::filesystem::exists(ImagePath(i));
         if (forceReplace || !present) {
             present = co_await downloadImage(i);
-            if (!present) Complain("Failded to load image");
+            if (!present) Log::Info("{}: Failded to load image", Files().Prefix);
         }
         IconReady(shown->Items[static_cast<std::size_t>(i)], i, present);
     }
@@ -226,11 +235,11 @@ RoutineOf<bool> PromoHandler::downloadImage(int index) {
     const Online::HttpRequest request = Online::Get(address, {.Bytes = kLargestIcon});
     co_await Until([&request] { return request.IsDone(); });
     if (request.Failed()) {
-        Complain(fmt::format("WWW error: {}", request.Error()));
+        NoteOffline(fmt::format("WWW error: {}", request.Error()));
         co_return false;
     }
     if (!DecodePicture(request.Body(), "icon")) {
-        Complain(fmt::format("{} is no picture", address));
+        Log::Warning("{}: {} is no picture", Files().Prefix, address);
         co_return false;
     }
     co_return !Device::DataFolder().empty() && WriteFile(ImagePath(index), request.Body());

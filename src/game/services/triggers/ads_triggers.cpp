@@ -23,7 +23,7 @@ void ShowRewarded() {
 }
 
 struct AdsProfile {
-    std::optional<bool> enabled;
+    std::optional<bool> adsEnabled;  ///< Read once from the profile, then kept.
 };
 
 PerRun<AdsProfile> adsProfile;
@@ -125,13 +125,13 @@ void IntAdThrower::ShowAd() { ADsShower::ShowInterstital(false); }
 void RewardedAds::Click() { ShowRewarded(); }
 
 bool AdsProfiler::AdsEnabled() {
-    std::optional<bool>& enabled = adsProfile->enabled;
+    std::optional<bool>& enabled = adsProfile->adsEnabled;
     if (!enabled) enabled = BaseProfile::ResolveValue("AdsEnabled", true);
     return *enabled;
 }
 
 void AdsProfiler::SetAdsEnabled(bool value) {
-    adsProfile->enabled = value;
+    adsProfile->adsEnabled = value;
     BaseProfile::StoreValue(value, "AdsEnabled");
 }
 

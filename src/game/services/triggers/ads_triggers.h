@@ -97,6 +97,9 @@ private:
     void OnEnable() override { Host().Destroy(kDelay); }
 };
 
+/// Sits on the level-complete panel; the panel's own hook brings its advert, so this has nothing of its own to do.
+class BannerOnLevelComplete : public Component {};
+
 /// Whether adverts are wanted at all, kept in the profile.
 class AdsProfiler {
 public:
