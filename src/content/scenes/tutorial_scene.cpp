@@ -7,8 +7,10 @@
 #include "content/city/layout/places.h"
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/device/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/world/object_respawner.h"
 #include "game/missions/tutorial/tutorial_script.h"
@@ -47,11 +49,43 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {"getOutCarBtn", "Get out"},
 };
 
-/// A ring around the lifted control and a pill above it that says what to do.
+constexpr float kPillGap = 70;     ///< From the ring's edge to the pill's.
+constexpr float kScreenEdge = 12;  ///< The least room between the pill and the screen's side.
+
+/// Keeps the pill on the screen: above its control, or below one at the top edge.
+class PillOnScreen : public Component {
+public:
+    Ref<Object> Pill;
+
+private:
+    void OnAfterAnimation() override {
+        if (!Pill) return;
+        const Widget ring(Host()), pill(*Pill);
+        const Rect around = ring.Frame().ScreenRect();
+        const float room = static_cast<float>(Screen::Size().y) - (around.y + around.height);
+        const bool below = room < pill.Frame().ScreenRect().height + kPillGap * Ui::Canvas::ScaleFactor();
+        if (std::exchange(shownBelow, below) != below) pill.At(below ? Anchor::Bottom : Anchor::Top, {0, -kPillGap});
+        // Nor may it run off the side for a control in a corner.
+        const Rect area = pill.Frame().ScreenRect();
+        const float edge = kScreenEdge * Ui::Canvas::ScaleFactor();
+        const float right = static_cast<float>(Screen::Size().x) - edge;
+        const float shift = area.x < edge ? edge - area.x : std::min(right - (area.x + area.width), 0.0f);
+        if (std::abs(shift) >= 1) {
+            Ui::Rectangle& frame = pill.Frame();
+            frame.SetAnchoredPosition(frame.AnchoredPosition() + Vec2{shift / Ui::Canvas::ScaleFactor(), 0});
+        }
+    }
+
+    std::optional<bool> shownBelow;
+};
+
+/// A ring around the lifted control and a pill beside it that says what to do.
 Template HintTemplate() {
     if (const Template known = Template::Find("TutorialHint")) return known;
     return Template::Define("TutorialHint", [](Object& root) {
+        // The control may lay out its own children: the ring is not one of them.
         root.Add<Ui::Rectangle>().Place(Ui::Fill(-14));
+        root.Get<Ui::Rectangle>()->IgnoresLayout = true;
         const Widget hint(root);
         hint.Shape("Ring", Ui::RoundedBox{.Radius = 999, .Outline = 5}, Theme::Accent);
         const Widget pill = hint.Row("Pill", Theme::Tight)
@@ -62,14 +96,17 @@ Template HintTemplate() {
                                 .Backed(Theme::Accent, 28);
         pill.Label("Text", "", Theme::Strong).Hugging().Tinted(Theme::Ink);
         pill.Frame().IgnoresLayout = true;
+        root.Add<PillOnScreen>().Pill = pill.Host();
     });
 }
 
-/// A dark cover with a layer above it for the lifted controls, on a canvas of its own over `sortOrder`.
-std::pair<Ref<Object>, Ref<Object>> AddLayer(Scene& scene, const std::string& name, int sortOrder) {
+/// A dark cover with a layer above it for the lifted controls, on a canvas of its own over `sortOrder`. Over the
+/// game it only dims: a cover that caught the pointer would also take the keys away from the hero. Over the shop,
+/// where nothing is done by keys, it holds off everything but the lifted control.
+std::pair<Ref<Object>, Ref<Object>> AddLayer(Scene& scene, const std::string& name, int sortOrder, bool blocks) {
     const Widget canvas = Widget::Canvas(scene.Add(name), sortOrder);
-    // It only dims: a cover that caught the pointer would also take the keys away from the hero.
     const Widget overlay = canvas.Box("Overlay", Theme::Ink.WithAlpha(kDim), 0);
+    if (blocks) overlay.Blocking();
     const Widget active = canvas.Child("Active Controls");
     return {overlay.Hidden(), active};
 }
@@ -127,8 +164,12 @@ void AddTutorial(Scene& scene) {
                     .raceBtn = "Car/Throttle",
                     .brakeBtn = "Car/Brake",
                     .turnLeftBtn = "Car/TurnLeft",
-                    .turnRightBtn = "Car/TurnRight"};
-    std::tie(script.gameOverlay, script.activeControls) = AddLayer(scene, "Tutorial Layer", Theme::Game + 5);
+                    .turnRightBtn = "Car/TurnRight",
+                    .shopScreen = "Shop/ShopScreen"};
+    std::tie(script.gameOverlay, script.activeControls) = AddLayer(scene, "Tutorial Layer", Theme::Game + 5, false);
+    // Over the shop's own canvas, under the dialogs that stand above everything.
+    std::tie(script.shopOverlay, script.activeControlShop) =
+        AddLayer(scene, "Tutorial Shop Layer", Theme::Menu + 5, true);
     script.completeTutorialPanel = AddCompletePanel(scene);
 
     const Place& start = PlaceNamed("Start");

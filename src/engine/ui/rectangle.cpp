@@ -24,6 +24,14 @@ void Rectangle::Place(const Placement& placement) {
     SetAnchoredPosition(placement.Position);
 }
 
+Placement Rectangle::Placed() const {
+    return {.AnchorMin = anchorMin,
+            .AnchorMax = anchorMax,
+            .Pivot = pivot,
+            .Position = AnchoredPosition(),
+            .SizeDelta = sizeDelta};
+}
+
 Vec2 Rectangle::AnchoredPosition() const { return Vec2(Host().LocalPosition()) - anchorPoint; }
 
 void Rectangle::SetAnchoredPosition(Vec2 position) {

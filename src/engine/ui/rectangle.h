@@ -46,6 +46,8 @@ public:
     bool IgnoresLayout = false;  ///< A stack or grid above leaves it alone.
 
     void Place(const Placement& placement);
+    /// What `Place` would take to put it back where it is.
+    Placement Placed() const;
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

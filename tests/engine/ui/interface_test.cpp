@@ -79,6 +79,20 @@ TEST_F(Interface, RectanglesKeepToTheirAnchorsOnAnyScreen) {
     }
     badge.Move({-100, 0, 0});
     EXPECT_THAT(badge.Get<Ui::Rectangle>()->AnchoredPosition(), IsNear(Vec2{-90, -20}, 0.01f));
+
+    // What it reports puts it back after a move to another parent and a placement of its own there.
+    Ui::Rectangle& frame = *badge.Get<Ui::Rectangle>();
+    const Ui::Placement placed = frame.Placed();
+    const Rect before = PixelsOf(badge);
+    Object& elsewhere = AddBox(*canvas, "Elsewhere", Ui::At(Anchor::BottomLeft, {300, 300}, {10, 10}));
+    badge.SetParent(elsewhere, Keep::LocalPose);
+    frame.Place(Ui::Fill());
+    RunFrames();
+    EXPECT_NE(PixelsOf(badge), before);
+    badge.SetParent(*canvas, Keep::LocalPose);
+    frame.Place(placed);
+    RunFrames();
+    EXPECT_EQ(PixelsOf(badge), before);
 }
 
 TEST_F(Interface, NestedLayoutsSettleInOnePass) {

@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rectangle.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -14,19 +16,21 @@ namespace {
 using namespace Game;
 
 constexpr auto kGameLayer = "Tutorial Layer/Active Controls/";
-/// The shop's controls stay where they are.
-constexpr auto kShopLayer = "";
+constexpr auto kShopLayer = "Tutorial Shop Layer/Active Controls/";
 
 tutorialScript& Script() { return *Scenes::FindAll<tutorialScript>().front(); }
 
 /// Uses the lifted control and waits for the script to take the next step.
-void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutorialScript::*field) {
+void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutorialScript::*field,
+                 std::string_view shot = {}) {
     game.WaitUntil([&] { return static_cast<bool>(Script().*field); }, 3s);
     const Ref<Object> control = Script().*field;
     const int step = Script().Step();
-    const std::string path =
-        layer.empty() ? control->Parent()->Name() + "/" + control->Name() : layer + control->Name();
+    // Touching it there shows that it stands above the overlay and still works.
+    const std::string path = layer + control->Name();
     game.WaitUntil([&] { return game.Shows(path); }, 2s);
+    game.RunFrames(2);
+    if (!shot.empty()) game.Screenshot(shot);
     game.Touch(path);
     // Boarding takes a moment.
     game.WaitUntil([&] { return Script().Step() > step; }, 8s);
@@ -63,20 +67,33 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     game.WaitUntil([&] { return script.Step() == 1; }, 6s);
     game.KeyUp(Key::W);
     EXPECT_FALSE(game.Shows("CheckPoint"));
-    game.Screenshot("tutorial-shop-button");
 
-    TouchLifted(game, kGameLayer, &tutorialScript::shopBtn);
+    // The weapons' button will stand over the dimmed shop, and its row keep its room while it is away.
+    const Ref<Object> weapons = script.chooseWeaponBtn;
+    const Ref<Object> row = weapons->Parent();
+    const int place = weapons->SiblingIndex();
+    TouchLifted(game, kGameLayer, &tutorialScript::shopBtn, "tutorial-shop-button");
+    EXPECT_EQ(script.shopBtn->Parent()->Name(), "Game");
+    game.WaitUntil([&] { return game.Shows(std::string(kShopLayer) + weapons->Name()); }, 2s);
+    EXPECT_TRUE(game.Shows("Tutorial Shop Layer/Overlay"));
+    EXPECT_TRUE(row->Find(weapons->Name() + " Place"));
+    game.Screenshot("tutorial-shop-weapons");
+    // The rest of the shop is held off.
+    const Ref<Object> close = Scenes::FindObject("ShopScreen/Close");
+    EXPECT_FALSE(Ui::ObjectsAt(close->Get<Ui::Rectangle>()->ScreenRect().Center()).front()->IsWithin(*close));
     TouchLifted(game, kShopLayer, &tutorialScript::chooseWeaponBtn);
-    game.Screenshot("tutorial-buy-pistol");
-    TouchLifted(game, kShopLayer, &tutorialScript::buyWeaponBtn);
-    game.Screenshot("tutorial-weapon-slot");
-    TouchLifted(game, kShopLayer, &tutorialScript::weaponSlot);
-    TouchLifted(game, kShopLayer, &tutorialScript::clickBulletBtn);
+    EXPECT_EQ(weapons->Parent(), row);
+    EXPECT_EQ(weapons->SiblingIndex(), place);
+    EXPECT_FALSE(row->Find(weapons->Name() + " Place"));
+    TouchLifted(game, kShopLayer, &tutorialScript::buyWeaponBtn, "tutorial-buy-pistol");
+    TouchLifted(game, kShopLayer, &tutorialScript::weaponSlot, "tutorial-weapon-slot");
+    TouchLifted(game, kShopLayer, &tutorialScript::clickBulletBtn, "tutorial-ammunition");
     TouchLifted(game, kShopLayer, &tutorialScript::buyBulletBtn);
-    TouchLifted(game, kShopLayer, &tutorialScript::shopBackBtn);
+    TouchLifted(game, kShopLayer, &tutorialScript::shopBackBtn, "tutorial-shop-back");
+    EXPECT_FALSE(game.Shows("Tutorial Shop Layer/Overlay"));
+    EXPECT_EQ(script.shopBackBtn->Parent()->Name(), "ShopScreen");
     TouchLifted(game, kGameLayer, &tutorialScript::selectWeaponBtn);
-    game.Screenshot("tutorial-pick-pistol");
-    TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn);
+    TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn, "tutorial-pick-pistol");
     game.Wait(500ms);
     game.Screenshot("tutorial-shoot");
 

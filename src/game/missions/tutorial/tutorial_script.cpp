@@ -92,6 +92,7 @@ void tutorialScript::FindControls() {
     brakeBtn = Find(Paths.brakeBtn);
     turnLeftBtn = Find(Paths.turnLeftBtn);
     turnRightBtn = Find(Paths.turnRightBtn);
+    shopScreen = Find(Paths.shopScreen);
     Ref<ShopItem> entry;
     Ref<ShopCategory> category;
     if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny();
@@ -145,6 +146,7 @@ void tutorialScript::HideBehindPanels() {
 // The car is driven by named inputs, which the keys and the on-screen pedals feed alike.
 void tutorialScript::OnFrame() {
     HideBehindPanels();
+    FollowShop();
     const float throttle = Controls::GetAxis(ControlNames::VerticalName);
     const float steering = Controls::GetAxis(ControlNames::HorizontalName);
     if (step == 17 && throttle > 0) PressRaceBtn();
@@ -166,25 +168,39 @@ void tutorialScript::OnFrame() {
 
 void tutorialScript::Overlay(bool shop) {
     if (gameOverlay) gameOverlay->SetActive(!shop);
+    if (shopOverlay) shopOverlay->SetActive(shop);
+}
+
+void tutorialScript::FollowShop() {
+    if (!activeControlShop || !activeControlShop->Parent()) return;
+    Object& layer = *activeControlShop->Parent();
+    const bool open = shopScreen && shopScreen->IsActive();
+    if (layer.IsActiveSelf() != open) layer.SetActive(open);
 }
 
 Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep) {
-    constexpr int kLayoutFrames = 30;
-    for (int frame = 0; frame < kLayoutFrames && !(control && StandsOnScreen(*control)); ++frame) co_await NextFrame{};
+    // Panels may still slide or grow into place: it waits until the control has stood still for a few frames.
+    constexpr int kLayoutFrames = 60, kStillFrames = 3;
+    std::optional<Rect> last;
+    for (int frame = 0, still = 0; frame < kLayoutFrames && still < kStillFrames; ++frame) {
+        co_await NextFrame{};
+        if (!control || !StandsOnScreen(*control)) {
+            still = 0;
+            continue;
+        }
+        const Rect now = control->Get<Ui::Rectangle>()->ScreenRect();
+        still = last && *last == now ? still + 1 : 0;
+        last = now;
+    }
     if (step != atStep || !control || lifted.contains(control.Get())) co_return;
-    // The shop's rows and lists place their children themselves: its controls keep their place and are ringed.
-    if (!shopLayer && activeControls) {
-        tempParent = control->Parent();
+    const Ref<Object> layer = shopLayer ? activeControlShop : activeControls;
+    if (layer) {
         const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>();
-        lifted[control.Get()] = {tempParent, frame ? frame->AnchoredPosition() : Vec2{}, control->SiblingIndex()};
-        const Vec3 onScreen = PivotOnScreen(*control);
         const Vec2 wanted = frame ? frame->ScreenRect().Center() : Vec2{};
-        control->SetParent(activeControls, Keep::LocalPose);
-        control->SetPosition(onScreen);
-        if (!hint.empty()) ShowHint(control, hint);
-        // Anchors that its old parent's layout chose may pull it away at the next layout: it is put back.
+        MoveUnder(*control, *layer);
+        // Should anything still pull it away at the next layout, it is put back where it stood.
         constexpr int kSettleFrames = 3;
-        for (int frame = 0; frame < kSettleFrames && control && control->Parent() == activeControls; ++frame) {
+        for (int settle = 0; settle < kSettleFrames && control && control->Parent() == layer; ++settle) {
             co_await NextFrame{};
             const Ref<Ui::Rectangle> placed = control ? control->Get<Ui::Rectangle>() : nullptr;
             if (!placed) co_return;
@@ -192,9 +208,38 @@ Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::stri
             if (Length(off) < 1) break;
             control->SetPosition(control->Position() + Vec3{off.x, off.y, 0});
         }
-        co_return;
     }
-    if (!hint.empty()) ShowHint(control, hint);
+    if (!hint.empty() && control) ShowHint(control, hint);
+}
+
+void tutorialScript::MoveUnder(Object& control, Object& layer) {
+    tempParent = control.Parent();
+    const Ref<Ui::Rectangle> frame = control.Get<Ui::Rectangle>();
+    Lifted& was = lifted[&control];
+    was.parent = tempParent;
+    was.siblingIndex = control.SiblingIndex();
+    if (!frame) {
+        control.SetParent(layer, Keep::WorldPose);
+        return;
+    }
+    was.placement = frame->Placed();
+    const Vec3 onScreen = PivotOnScreen(control);
+    const Vec2 size = frame->Size();
+    if (tempParent) {
+        // Rows and lists would close up behind it and shift what stays under the overlay.
+        Object& standIn = Ui::AddRectangle(*tempParent, control.Name() + " Place", was.placement);
+        standIn.Get<Ui::Rectangle>()->Flex = frame->Flex;
+        standIn.Get<Ui::Rectangle>()->SetSize(size);
+        standIn.SetSiblingIndex(was.siblingIndex);
+        was.standIn = standIn;
+    }
+    control.SetParent(layer, Keep::LocalPose);
+    // Pinned to a point of its own size: the layer's extent must not stretch it.
+    frame->Place({.AnchorMin = Ui::Anchor::BottomLeft,
+                  .AnchorMax = Ui::Anchor::BottomLeft,
+                  .Pivot = was.placement.Pivot,
+                  .SizeDelta = size});
+    control.SetPosition(onScreen);
 }
 
 Routine tutorialScript::PointAtShopControl(Ref<Object> tutorialScript::*field, std::string path,
@@ -223,11 +268,18 @@ void tutorialScript::Restore(const Ref<Object>& control) {
     if (found == lifted.end()) return;
     const Lifted was = found->second;
     lifted.erase(found);
-    if (!was.parent) return;
+    if (was.standIn) {
+        was.standIn->SetParent(nullptr);
+        was.standIn->Destroy();
+    }
+    if (!was.parent) {
+        // Its screen has gone: nothing is left for it to do.
+        control->SetActive(false);
+        return;
+    }
     control->SetParent(was.parent, Keep::LocalPose);
     control->SetSiblingIndex(was.siblingIndex);
-    if (const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>())
-        frame->SetAnchoredPosition(was.anchoredPosition);
+    if (const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>()) frame->Place(was.placement);
 }
 
 void tutorialScript::ShowHint(const Ref<Object>& control, const std::string& hint) {
@@ -443,6 +495,7 @@ Routine tutorialScript::PanelLater() {
     GlobalContants->loadTutorial = false;
     Overlay(false);
     if (gameOverlay) gameOverlay->SetActive(false);
+    if (shopOverlay) shopOverlay->SetActive(false);
     if (completeTutorialPanel) completeTutorialPanel->SetActive(true);
 }
 

@@ -2,13 +2,15 @@
 
 #include <map>
 
+#include "engine/ui/rectangle.h"
 #include "game/game.h"
 
 namespace Game {
 
 /// The tutorial's script. Each step lifts one control of the game or the shop above a darkening overlay and shows its
 /// hint; using that control, or a scripted event, runs the next step. The controls belong to the city's screens, so
-/// the scene names them by path and the script finds them as it starts.
+/// the scene names them by path and the script finds them as it starts. A lifted control keeps its place on the
+/// screen and works as before; a stand-in of its size holds its place in its own screen until it goes back.
 class tutorialScript : public Component {
 public:
     static constexpr float kPanelDelay = 2;   ///< Seconds from getting out of the car to the completion panel.
@@ -18,7 +20,7 @@ public:
     struct ControlPaths {
         std::string joystick, dragPanel, shopBtn, shopBackBtn, shootBtn, netThrow, bubbleThrow, balloonThrow,
             selectWeaponBtn, buyWeaponBtn, clickBulletBtn, buyBulletBtn, getInCarBtn, getOutCarBtn, carControls,
-            raceBtn, brakeBtn, turnLeftBtn, turnRightBtn;
+            raceBtn, brakeBtn, turnLeftBtn, turnRightBtn, shopScreen;
     };
 
     ControlPaths Paths;
@@ -31,8 +33,9 @@ public:
         chooseWeaponBtn, selectWeaponBtn, buyWeaponBtn, weaponSlot, clickBulletBtn, clickPistolBtn, buyBulletBtn,
         getInCarBtn, getOutCarBtn, carControls, raceBtn, brakeBtn, turnLeftBtn, turnRightBtn;
     Ref<Object> police1, police2, police3, police4;
-    Ref<Object> activeControls;  ///< The layer above the overlay.
-    Ref<Object> gameOverlay;
+    Ref<Object> activeControls;     ///< The layer above the game screen's overlay.
+    Ref<Object> activeControlShop;  ///< The layer above the shop's overlay.
+    Ref<Object> gameOverlay, shopOverlay;
     Ref<Object> completeTutorialPanel;
     Ref<Object> carSpawner;
     Ref<Object> tempParent;  ///< Where the lifted control came from.
@@ -71,6 +74,8 @@ private:
     void FindControls();
     /// The pause and its panels stand above the lesson, which waits behind them.
     void HideBehindPanels();
+    /// The shop's layer shows with the shop, however it was closed.
+    void FollowShop();
     void BindControls();
     /// Runs `step` once, when the script has got that far.
     void Bind(const Ref<Object>& control, int atStep, void (tutorialScript::*action)());
@@ -78,6 +83,8 @@ private:
     void Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint = {});
     /// Screens lay themselves out as they open: a control is lifted once it stands where it belongs.
     Routine LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep);
+    /// Moves it under the layer where it stands on the screen, leaving a stand-in in its place.
+    void MoveUnder(Object& control, Object& layer);
     /// The same for a control of the shop that only exists once the shop shows it; `action` runs when it is used.
     Routine PointAtShopControl(Ref<Object> tutorialScript::*field, std::string path, void (tutorialScript::*action)(),
                                std::string hint);
@@ -91,12 +98,14 @@ private:
 
     struct Lifted {
         Ref<Object> parent;
-        Vec2 anchoredPosition;
+        Ui::Placement placement;
         int siblingIndex = 0;
+        Ref<Object> standIn;  ///< Keeps the room that it took in its parent's row or column.
     };
     std::map<const Object*, Lifted> lifted;
     std::map<const Object*, Ref<Object>> hints;
     std::vector<Ref<Object>> pausePanels;
+    Ref<Object> shopScreen;
     int step = 0;
 };
 
