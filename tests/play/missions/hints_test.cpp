@@ -1,5 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/missions/tutorial/training_manager.h"
 #include "support/game_driver.h"
@@ -29,7 +32,24 @@ TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) 
 
     SwitchHintsOn(game);
     EXPECT_FALSE(BaseProfile::SkipTraining());
+
+    // The walking hint is read by walking: the game runs on, a tap does not read it, and the keys still move him.
     game.WaitUntil([] { return !Current().empty(); }, 10s);
+    ASSERT_EQ(Current(), "HintMove");
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_EQ(Hints().ToContinueMessageText->Value, "Try it yourself to continue");
+    game.Screenshot("hint-by-walking");
+    game.Tap({640, 200});
+    game.RunFrames(3);
+    EXPECT_EQ(Current(), "HintMove");
+    const Vec3 start = PlayerManager::Instance()->Player->Position();
+    game.Hold(Key::W, 1s);
+    EXPECT_EQ(Current(), "HintMove");
+    game.Hold(Key::D, 700ms);
+    EXPECT_TRUE(Current().empty());
+    EXPECT_GT(Distance(PlayerManager::Instance()->Player->Position(), start), 1.0f);
+    EXPECT_FALSE(game.Shows("TrainingPanel"));
+
     game.WaitUntil([] { return !Current().empty(); }, 10s);
     const std::string first = Current();
     EXPECT_TRUE(game.Shows("TrainingPanel"));
@@ -43,7 +63,7 @@ TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) 
     EXPECT_FALSE(game.Shows("TrainingPanel"));
 
     // The others come one by one, and the one read never again, even when its control shows anew.
-    std::vector<std::string> shown{first};
+    std::vector<std::string> shown{"HintMove", first};
     for (int i = 0; i < 30; ++i) {
         game.Wait(1s);
         if (Current().empty()) continue;
@@ -51,6 +71,7 @@ TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) 
         Hints().CompleteThisTraining();
     }
     EXPECT_EQ(std::ranges::count(shown, first), 1);
+    EXPECT_EQ(std::ranges::count(shown, "HintMove"), 1);
     EXPECT_GE(shown.size(), 2u);
     EXPECT_THAT(*BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName),
                 testing::Contains(first));

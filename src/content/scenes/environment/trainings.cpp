@@ -1,6 +1,7 @@
 #include "content/scenes/environment/areas.h"
 #include "content/screens/common.h"
 #include "engine/ui/controls/toggle.h"
+#include "game/camera/input/control_names.h"
 #include "game/missions/tutorial/training_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -18,15 +19,28 @@ struct HintStyle {
     const char* Description;
     bool WhenShown = false;  ///< Waits until its control comes up, instead of being queued at the start.
     float Scale = 0.25f;
+    bool ByUse = false;  ///< Read by walking about, not by a tap: the game runs on meanwhile.
 };
 
 constexpr HintStyle kHints[] = {
-    {"HintMove", "MoveStick", "Walk with the stick, or with W A S D."},
+    {"HintMove", "MoveStick", "Walk with the stick, or with W A S D: ahead, and to the side.", false, 0.25f, true},
     {"HintRope", "ShootRope", "Shoot your rope at a wall or a roof and swing up to it."},
     {"HintFly", "Fly", "Take off, and fly over the rooftops."},
     {"HintWeapons", "WeaponsButton", "Choose what you carry: fists, guns or the heavy stuff.", false, 0.1f},
     {"HintGetOut", "GetOutButton", "Step out of the vehicle here.", true},
 };
+
+/// Seconds of walking ahead (or back) and to a side that read the walking hint.
+constexpr float kAheadSeconds = 0.6f, kSideSeconds = 0.4f;
+
+TrainingBase& AddHint(Object& hint, const HintStyle& style) {
+    if (!style.ByUse) return hint.Add<TrainingBase>();
+    TrainingInput& walking = hint.Add<TrainingInput>();
+    walking.TestableAxis = {
+        {.AxisName = ControlNames::VerticalName, .HoldTime = kAheadSeconds, .CanBeNegative = true},
+        {.AxisName = ControlNames::HorizontalName, .HoldTime = kSideSeconds, .CanBeNegative = true}};
+    return walking;
+}
 
 void AddToggle(Widget settings) {
     const Widget row = AddCaptionedRow(settings, "Hints", "Hints");
@@ -64,9 +78,7 @@ void AddTrainings(Scene& scene) {
         const Ref<Object> control = screen.Host().FindDeep(style.Control);
         if (!control) continue;
         Object& hint = blocker.Child(style.Name).Hidden().Host();
-        // Read by a tap: a hint read by using its control would hold a player on keys, whose keys the blocker
-        // takes away, for good.
-        TrainingBase& training = hint.Add<TrainingBase>();
+        TrainingBase& training = AddHint(hint, style);
         training.TrainingName = style.Name;
         training.ObjectForActive = control->Get<Ui::Rectangle>();
         training.ObjectDescription = style.Description;

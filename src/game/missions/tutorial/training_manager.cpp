@@ -1,5 +1,6 @@
 #include "game/missions/tutorial/training_manager.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -29,6 +30,22 @@ void TrainingBase::StartTraining() {
 void TrainingBase::EndTraining() {
     if (std::exchange(timeWasFreezed, false)) GameplayUtils::ResumeGame();
     if (const Ref<TrainingManager> manager = TrainingManager::InstanceIfAny()) manager->TrainingEnd();
+}
+
+void TrainingInput::LetThrough(bool through) {
+    // A blocker over the middle of the screen would unbind the keys, with nothing left to read the hint by.
+    const Ref<TrainingManager> manager = TrainingManager::InstanceIfAny();
+    if (!manager || !manager->TrainingPanel) return;
+    Ref<Ui::Group> group = manager->TrainingPanel->Get<Ui::Group>();
+    if (!group) group = manager->TrainingPanel->Add<Ui::Group>();
+    group->CatchesPointers = !through;
+}
+
+void TrainingInput::StartTraining() { LetThrough(true); }
+
+void TrainingInput::EndTraining() {
+    LetThrough(false);
+    TrainingBase::EndTraining();
 }
 
 void TrainingInput::OnFrame() {

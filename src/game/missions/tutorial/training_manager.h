@@ -47,11 +47,14 @@ public:
     std::vector<TestAxis> TestableAxis;
 
     std::string GetContinueMessage() const override { return "Try it yourself to continue"; }
-    void StartTraining() override {}
+    /// The game runs on, and the blocker lets everything through: the stick below it and the keys alike.
+    void StartTraining() override;
+    void EndTraining() override;
     void ClickOnPanel() override {}
 
 private:
     void OnFrame() override;
+    static void LetThrough(bool through);
 };
 
 /// Tells the manager when the element it sits on is shown or goes away.
