@@ -235,6 +235,44 @@ TEST(FortuneWheel, TheFreeTurnComesHalfAnHourAfterTheLastOneWhateverTheRestarts)
     }
 }
 
+TEST(FortuneWheel, WithNothingToSpinWithAnAdvertEarnsASpinThatThenTurns) {
+    GameDriver game = InMenu(true);
+    PlayerInfoManager::SetMoney(FortuneWheel::Instance()->cost - 1);
+    FortuneWheel& wheel = *FortuneWheel::Instance();
+    // A wheel set up without timed turns, out of coins and stored spins.
+    wheel.timedTurn = false;
+    game.Click("OpenWheel");
+    game.Wait(500ms);
+    EXPECT_EQ(wheel.Caption()->Value, FortuneWheel::kGetSpins);
+    EXPECT_TRUE(wheel.VideoIcon->IsActive());
+    EXPECT_TRUE(wheel.spinButton->Interactable);
+    game.Screenshot("wheel-get-spins");
+
+    const int cards = Local().CardsShown();
+    game.Click("SpinButton");
+    game.RunFrames(2);
+    EXPECT_FALSE(wheel.IsSpinning());
+    EXPECT_EQ(Local().CardsShown(), cards + 1);
+    EXPECT_EQ(Local().OpenCardFormat(), Format::RewardedVideo);
+    game.WaitUntil([&] { return game.Shows("AdvertCard/Corner/Close"); }, 8s);
+    game.Touch("AdvertCard/Corner/Close");
+    game.RunFrames(3);
+    // Watched through, the advert pays one stored spin, and the button offers it.
+    EXPECT_FALSE(GlobalContants->spinWheel);
+    EXPECT_EQ(Storage::GetInt(FortuneWheel::kSpinsKey), 1);
+    EXPECT_EQ(wheel.SpinType(), FortuneWheel::StoredSpin);
+    EXPECT_EQ(wheel.Caption()->Value, std::string(FortuneWheel::kSpinsLabel) + "1");
+    EXPECT_FALSE(wheel.VideoIcon->IsActive());
+
+    const int money = PlayerInfoManager::Money();
+    const std::string prize = SpinOnce(game, wheel);
+    EXPECT_EQ(Storage::GetInt(FortuneWheel::kSpinsKey), 0);
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    const Counters before;
+    game.Click(prize == "lost" ? "TryAgain" : "Collect");
+    ExpectGain(before, prize, 1);
+}
+
 TEST(FortuneWheel, TheSelectionStaysWithinThePrizes) {
     GameDriver game = InMenu();
     FortuneWheel& wheel = *FortuneWheel::Instance();
