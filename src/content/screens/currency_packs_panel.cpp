@@ -6,6 +6,7 @@
 #include "game/economy/packs/free_money_manager.h"
 #include "game/economy/shop/shop_dialog_panels.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/economy/shop/weapon_dialog_panel.h"
 #include "game/economy/wheel/fortune_wheel.h"
 
 namespace Content {
@@ -14,8 +15,10 @@ namespace {
 constexpr Ui::Icon kAdvert{0xE63A};  // ondemand_video
 constexpr Ui::Icon kAdd{0xE145};     // add
 constexpr Ui::Icon kSwap{0xE8D4};    // swap_horiz
+constexpr Ui::Icon kDeal{0xE54E};    // local_offer
 constexpr Vec2 kTile{250, 210};
 constexpr float kCardWidth = 4 * kTile.x + 3 * Theme::Gap + 2 * Theme::Margin;
+constexpr float kFreeButton = (4 * kTile.x + Theme::Gap) / 3;
 
 /// A pack of the panel; the grant of its adverts pays the same amounts.
 struct Pack {
@@ -27,6 +30,20 @@ struct Pack {
 constexpr Pack kGemAdverts[] = {{100, 2}, {200, 3}, {500, 4}, {1000, 5}};
 constexpr Pack kGemTrades[] = {{500, 0, 10'000}, {1'000, 0, 15'000}, {5'000, 0, 25'000}, {10'000, 0, 40'000}};
 constexpr Pack kCashAdverts[] = {{1'000, 2}, {5'000, 3}, {10'000, 4}, {20'000, 5}};
+
+/// The gem dialog's deals, slot by slot: a bundle for coins, and beside it one advert for 100 gems at once.
+struct Deal {
+    Pack Bundle;
+    void (DialogSlotHelper::*Trade)();
+    void (DialogSlotHelper::*Advert)();
+};
+constexpr Deal kDeals[] = {
+    {{500, 0, 10'000}, &DialogSlotHelper::pack1Purchase, &DialogSlotHelper::Watch2RewardedAds},
+    {{500, 0, 15'000}, &DialogSlotHelper::pack2Purchase, &DialogSlotHelper::Watch3RewardedAds},
+    {{5'000, 0, 25'000}, &DialogSlotHelper::pack3Purchase, &DialogSlotHelper::Watch4RewardedAds},
+    {{10'000, 0, 40'000}, &DialogSlotHelper::pack4Purchase, &DialogSlotHelper::Watch5RewardedAds},
+};
+constexpr float kDealHeight = 340, kDealButton = 64;
 
 Widget Section(Widget card, std::string name, std::string caption) {
     card.Label(name + "Caption", std::move(caption), Theme::Caption).Tinted(Theme::Muted);
@@ -52,6 +69,43 @@ Ref<Ui::Text> AdvertLine(Widget column) {
     const Widget line = column.Row("Adverts", Theme::Tight).Hugging().Aligned(Anchor::Center);
     line.Symbol(kAdvert, 34, Theme::Accent);
     return line.Label("Counter", "0 /0", Theme::Strong).Hugging();
+}
+
+/// Opened from the gem packs: four slots, each trading coins for gems or paying 100 gems for an advert.
+Ref<ShopDialogPanel> AddGemDeals(Widget dialogs, ShopManager& shop) {
+    const Widget card = AddShopDialogCard(dialogs, "GemDeals", "Gem deals", kCardWidth, shop);
+    BuyGemsDialogPanel& panel = card.Add<BuyGemsDialogPanel>();
+    card.Label("Hint", "Trade coins for a bundle, or watch one advert for 100 gems.", Theme::Body).Tinted(Theme::Muted);
+    const Widget row = card.Row("Slots", Theme::Gap).Hugging();
+    const float buttonWidth = kTile.x - 2 * Theme::Gap;
+    for (int slot = 0; slot < std::ssize(kDeals); ++slot) {
+        const Deal& deal = kDeals[slot];
+        const Widget tile =
+            row.Child(fmt::format("Deal{}", slot + 1)).Sized(kTile.x, kDealHeight).Backed(Theme::Raised);
+        DialogBuyGemsSlotHelper& helper = tile.Add<DialogBuyGemsSlotHelper>();
+        helper.DialogPanel = panel;
+        helper.SlotIndex = slot;
+        const Widget column = tile.Column("Column", Theme::Gap).Fill().Padded(Ui::Margins(Theme::Gap));
+        column.Aligned(Anchor::Center);
+        column.Symbol(Icons::Gem, 72, Theme::Gems);
+        helper.ValueText = column
+                               .Label("Amount", fmt::format("+{}", FortuneWheel::GetValueFormated(deal.Bundle.Amount)),
+                                      {.Size = 44, .Weight = Ui::Weight::Black})
+                               .Tinted(Theme::Gems)
+                               .Aligned(Anchor::Center)
+                               .Get<Ui::Text>();
+        const Widget trade =
+            column.Button("Trade", FortuneWheel::GetValueFormated(deal.Bundle.Price), Emphasis::Main, Icons::Money)
+                .Sized(buttonWidth, kDealButton)
+                .OnClick(&helper, deal.Trade);
+        helper.Button = trade.Get<Ui::Button>();
+        helper.PriceText = trade.Host().GetInChildren<Ui::Text>();
+        column.Button("Advert", "+100", Emphasis::Plain, kAdvert)
+            .Sized(buttonWidth, kDealButton)
+            .OnClick(&helper, deal.Advert);
+        panel.DialogHelpers.push_back(helper);
+    }
+    return panel;
 }
 
 void AddGemPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
@@ -80,16 +134,20 @@ void AddGemPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
 
     const Widget free = card.Row("Free", Theme::Gap).Aligned(Anchor::Center);
     const Widget offer =
-        free.Button("FreeGems", "Free gems", Emphasis::Main, Icons::Gem).Sized(440, Theme::ControlHeight);
+        free.Button("FreeGems", "Free gems", Emphasis::Main, Icons::Gem).Sized(kFreeButton, Theme::ControlHeight);
     FreeMoneyManagerImproved& helper = offer.Add<FreeMoneyManagerImproved>();
     helper.ByGems = true;
     helper.MoneyButton = offer.Host();
     offer.OnClick(&helper, &FreeMoneyManagerImproved::ButtonClick);
     const Widget advert =
-        free.Button("AdvertGems", "+100 for one advert", Emphasis::Plain, kAdvert).Sized(440, Theme::ControlHeight);
+        free.Button("AdvertGems", "Advert: +100", Emphasis::Plain, kAdvert).Sized(kFreeButton, Theme::ControlHeight);
     DialogBuyGemsSlotHelper& slot = advert.Add<DialogBuyGemsSlotHelper>();
     slot.DialogPanel = panel;
     advert.OnClick(&slot, &DialogSlotHelper::FreeGemsRewardedVideo);
+    const Ref<ShopDialogPanel> deals = AddGemDeals(dialogs, shop);
+    free.Button("Deals", "Gem deals", Emphasis::Plain, kDeal)
+        .Sized(kFreeButton, Theme::ControlHeight)
+        .OnClick(&shop, [&shop, deals] { shop.ShowDialogPanel(deals, nullptr); });
 }
 
 void AddCashPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {

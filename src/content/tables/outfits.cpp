@@ -4,6 +4,7 @@
 #include "content/art/people/hero_model.h"
 #include "content/art/people/outfit.h"
 #include "content/art/people/warden_model.h"
+#include "content/art/people/wardrobe.h"
 #include "game/economy/items/game_item.h"
 
 namespace Content {
@@ -40,6 +41,16 @@ MeshPtr LookMesh(std::size_t character) {
     return mesh;
 }
 
+/// Every layer of the parts that the outfit covers, to draw its picture from.
+Shape LookShape(std::size_t character) {
+    Shape whole;
+    for (const SkinSlot slot : kOutfitSlots) {
+        const Layers& part = *kOutfits[character]().PartOf(slot);
+        whole.Add(part.Cloth).Add(part.Armour).Add(part.Lamps);
+    }
+    return whole;
+}
+
 }  // namespace
 
 const Outfit& NightjarOutfit() {
@@ -69,6 +80,7 @@ std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& category, Ref<GameItemC
         outfit.OccupiedSlots.assign(std::begin(kOutfitSlots), std::end(kOutfitSlots));
         outfit.SkinMesh = LookMesh(character);
         outfit.SkinMaterials = HeroMaterials();
+        outfit.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", look.Name), LookShape(character));
         outfits.push_back(outfit);
     }
     return outfits;

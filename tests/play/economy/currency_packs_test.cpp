@@ -89,27 +89,38 @@ TEST(CurrencyPacks, TwoAdvertsPayGemPackOneAndCoinsBuyGemPackTwoButOnlyWhenThere
     EXPECT_FALSE(game.Shows("OutOfCash"));
 }
 
-TEST(CurrencyPacks, TheGemDialogsPacksChargeTheirCoins) {
+TEST(CurrencyPacks, TheGemDealsTradeTheirCoinsOrPayAHundredForOneAdvert) {
     GameDriver game = GameDriver::InCity();
-    game.Wait(1s);
-    DialogSlotHelper& slot = *Scenes::Find<DialogBuyGemsSlotHelper>(Inactive::Include);
-    const struct {
-        void (DialogSlotHelper::*Buy)();
-        int Coins, Gems;
-    } kPacks[] = {{&DialogSlotHelper::pack1Purchase, 10'000, 500},
-                  {&DialogSlotHelper::pack2Purchase, 15'000, 500},
-                  {&DialogSlotHelper::pack3Purchase, 25'000, 5'000},
-                  {&DialogSlotHelper::pack4Purchase, 40'000, 10'000}};
-    for (const auto& pack : kPacks) {
-        PlayerInfoManager::SetMoney(pack.Coins - 1);
-        const int gems = PlayerInfoManager::Gems();
-        (slot.*pack.Buy)();
-        EXPECT_EQ(PlayerInfoManager::Gems(), gems) << pack.Coins;
-        PlayerInfoManager::SetMoney(pack.Coins + 5);
-        (slot.*pack.Buy)();
-        EXPECT_EQ(PlayerInfoManager::Gems(), gems + pack.Gems);
+    OpenAdverts(game);
+    OpenShop(game);
+    game.Click("Purse/Gems/TopUp");
+    game.Click("GemPacks/Free/Deals");
+    ASSERT_TRUE(game.Shows("GemDeals"));
+    EXPECT_FALSE(game.Shows("GemPacks"));
+    game.Screenshot("gem-deals");
+    const struct { int Coins, Gems; } kDeals[] = {{10'000, 500}, {15'000, 500}, {25'000, 5'000}, {40'000, 10'000}};
+    for (int deal = 1; deal <= 4; ++deal) {
+        SCOPED_TRACE(deal);
+        const auto& [coins, bundle] = kDeals[deal - 1];
+        const std::string tile = fmt::format("GemDeals/Slots/Deal{}/Column/", deal);
+        PlayerInfoManager::SetMoney(coins - 1);
+        int gems = PlayerInfoManager::Gems();
+        game.Click(tile + "Trade");
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+        EXPECT_EQ(PlayerInfoManager::Money(), coins - 1) << "having almost enough takes nothing";
+        ASSERT_TRUE(game.Shows("OutOfCash"));
+        game.Click("OutOfCash/Card/Buttons/OK");
+        PlayerInfoManager::SetMoney(coins + 5);
+        game.Click(tile + "Trade");
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems + bundle);
         EXPECT_EQ(PlayerInfoManager::Money(), 5);
         EXPECT_EQ(Storage::GetInt("Money"), 5);
+
+        gems = PlayerInfoManager::Gems();
+        game.Click(tile + "Advert");
+        WatchAdvert(game);
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100) << "one advert is enough";
+        if (game.Shows("CongratulationPopup")) game.Click("CloseCongratulation");
     }
 }
 

@@ -120,6 +120,8 @@ public:
     void OpenDialogPanel(GameItem& item);
     void UpdateDialogPanel(Ref<GameItem> item);
     void CloseDialogPanel();
+    /// Shows one of the shop's dialog panels, drawn for the item.
+    void ShowDialogPanel(Ref<ShopDialogPanel> panel, Ref<GameItem> item);
     void OpenGemsPanel();
     void OpenCashPanel();
     void JumpToMoneyCategory();
@@ -150,7 +152,6 @@ private:
     void LoadPreviewRoom();
     void SortShopStuff();
     void ManageBuyPanel(bool available, bool enough);
-    void ShowDialogPanel(Ref<ShopDialogPanel> panel, Ref<GameItem> item);
     void FindShopItem(ItemsTypes itemType, const std::function<bool(GameItem&)>& matches, Ref<ShopCategory>& category,
                       Ref<ShopItem>& item) const;
     void GiveStartingAbilities();
