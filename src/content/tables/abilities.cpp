@@ -1,5 +1,6 @@
 #include "content/tables/abilities.h"
 
+#include "content/screens/controls/control_icons.h"
 #include "game/camera/input/control_names.h"
 #include "game/economy/items/ability_items.h"
 
@@ -7,6 +8,7 @@ namespace Content {
 namespace {
 
 constexpr int kHeadingId = 500;
+constexpr Ui::Icon kShield{0xE9E0};  // shield
 
 enum class Slot { Active, Passive };
 /// A power of the first level is there from the start.
@@ -51,22 +53,26 @@ constexpr struct {
     int level;
     int price;
     Maker make;
+    Ui::Icon icon;  ///< The symbol of its control, where it has one.
     const char* description;
 } kAbilities[] = {
-    {kRope, "Rope", Slot::Active, 1, 1000, Rope, "Reel yourself to any wall in reach, or yank things to you."},
-    {kFlight, "Jet wings", Slot::Active, 1, 1000, Flight, "Take off anywhere. Mind the thin air above the towers."},
-    {kSuperKick, "Super kick", Slot::Active, 1, 1000, Kick, "Send people and cars flying."},
-    {kWallClimb, "Wall climb", Slot::Passive, 1, 1000, Plain<GameItemWallClimb>, "Cling to any wall and climb it."},
-    {kSuperLanding, "Hero landing", Slot::Passive, 2, 2500, Plain<GameItemSuperLanding>,
+    {kRope, "Rope", Slot::Active, 1, 1000, Rope, ControlIcons::Rope,
+     "Reel yourself to any wall in reach, or yank things to you."},
+    {kFlight, "Jet wings", Slot::Active, 1, 1000, Flight, ControlIcons::TakeOff,
+     "Take off anywhere. Mind the thin air above the towers."},
+    {kSuperKick, "Super kick", Slot::Active, 1, 1000, Kick, ControlIcons::Kick, "Send people and cars flying."},
+    {kWallClimb, "Wall climb", Slot::Passive, 1, 1000, Plain<GameItemWallClimb>, ControlIcons::Climb,
+     "Cling to any wall and climb it."},
+    {kSuperLanding, "Hero landing", Slot::Passive, 2, 2500, Plain<GameItemSuperLanding>, ControlIcons::Land,
      "Land unhurt from any height."},
     {kRopeInFlight, "Air rope", Slot::Passive, 3, 4000, Variant<&GameItemRope::UseInFly, GameItemRope>,
-     "Shoot the rope while you fly."},
+     ControlIcons::Web, "Shoot the rope while you fly."},
     {kCrashGuard, "Crash guard", Slot::Passive, 4, 6000, Variant<&GameItemFly::CollisionInvulnerInFly, GameItemFly>,
-     "No collision knocks you out of the sky."},
+     kShield, "No collision knocks you out of the sky."},
     {kBlastGuard, "Blast guard", Slot::Passive, 6, 9000, Variant<&GameItemFly::ExplosionInvulnerInFly, GameItemFly>,
-     "No explosion knocks you out of the sky."},
+     ControlIcons::Flame, "No explosion knocks you out of the sky."},
     {kShockWave, "Shock wave", Slot::Passive, 8, 14000,
-     Variant<&GameItemSuperLanding::SuperLandingExplosion, GameItemSuperLanding>,
+     Variant<&GameItemSuperLanding::SuperLandingExplosion, GameItemSuperLanding>, ControlIcons::Boost,
      "Your hero landing blasts all around you."},
 };
 
@@ -87,6 +93,7 @@ std::vector<Ref<GameItemAbility>> AddAbilityItems(Object& catalogue, const Objec
         ability.IsActive = row.slot == Slot::Active;
         ability.ShopVariables = {
             .Name = row.name, .Description = row.description, .price = row.price, .playerLvl = row.level};
+        ability.ShopVariables.ItemIcon = row.icon;
         if (row.level == kFirstLevel) starting.push_back(ability);
     }
     return starting;
