@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
+#include "game/services/clear_of_banners.h"
 #include "game/ui/map/draw_map_path.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
@@ -171,6 +172,8 @@ Widget AddFullMap(Widget canvas, MiniMap& map, MenuPanelManager& panels, Widget 
         panels.OpenPanel(game.Get<Animator>());
     });
     close.Add<BackButton>();
+    // The small banners stay up over the map: its close button must not be under the right one.
+    panel.Add<ClearOfBanners>();
     return panel;
 }
 
@@ -241,7 +244,8 @@ MiniMap& AddMiniMap(Scene& scene, Widget game) {
     camera.FarClip = kCameraHeight - kMapDepth + 50;
     camera.NearClip = 1;
     camera.Clearing = Camera::Clear::SolidColor;
-    camera.Background = Palette::Sea;
+    // The open sea at the picture's edges, so that no seam shows where the picture ends.
+    camera.Background = Lerp(Palette::Sea, Palette::Blue, 0.2f);
     camera.Depth = -10;
     map.MiniMapCamera = camera;
 
