@@ -165,6 +165,8 @@ void Finish(GameDriver& game, std::string_view shot) {
     game.Screenshot(fmt::format("{}-complete", shot));
     game.Touch("MissionComplete/Card/Close");
     game.WaitUntil([&] { return game.Shows("Canvas/Win"); }, 5s);
+    // Once it has faded in.
+    game.Wait(1s);
     game.Screenshot(fmt::format("{}-won", shot));
     EXPECT_TRUE(LevelsProfile::GetLevelInfo(MApplication->CurrentLevel + 1).IsAvailable);
     // Played again next time: a level is never marked done.
@@ -271,6 +273,7 @@ TEST(Career, GivingUpTheLevelInTheQuestListLosesIt) {
     game.WaitUntil([&] { return game.Shows("QuestList"); }, 3s);
     game.Touch("Record1/Cancel");
     game.WaitUntil([&] { return game.Shows("Canvas/Lose"); }, 5s);
+    game.Wait(1s);
     game.Screenshot("career-lost");
     EXPECT_FALSE(game.Shows("Canvas/Win"));
     EXPECT_FALSE(LevelsProfile::GetLevelInfo(8).IsAvailable);

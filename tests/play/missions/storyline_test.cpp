@@ -7,6 +7,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/missions/quests/qwest_timer_manager.h"
 #include "game/missions/qwest_profile.h"
+#include "game/missions/search/search_processing.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/ui_highlights_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"
@@ -102,6 +103,21 @@ TEST(Storyline, GetToWorkLeadsToTwoPointsAndPausesOnTheCompletionPanel) {
     EXPECT_TRUE(IsAvailable("Buy item"));
 }
 
+/// The vehicles that the "get in" marks of the present search point at, nearest first.
+std::vector<Ref<DrivableVehicle>> MarkedCars() {
+    std::vector<Ref<DrivableVehicle>> cars;
+    const Ref<Object> host = Scenes::FindObject("SearchProcessing_StealAVehicleTask");
+    const Ref<SearchProcessing> processing = host ? host->Get<SearchProcessing>() : nullptr;
+    const auto* search =
+        processing ? dynamic_cast<const SearchProcess<DrivableVehicle>*>(processing->process.get()) : nullptr;
+    if (!search) return cars;
+    for (const MarkContainer& mark : search->Marks()) {
+        const Ref<Object> target = UIMarkManager::Instance()->DinamicMarkTarget(mark);
+        if (const Ref<DrivableVehicle> car = target ? target->Get<DrivableVehicle>() : nullptr) cars.push_back(car);
+    }
+    return cars;
+}
+
 void Done(std::initializer_list<const char*> names) {
     OrderedMap<std::string, bool> status;
     for (const char* name : names) status[name] = true;
@@ -149,6 +165,13 @@ TEST(Storyline, GettingOutOnTheWayToCarlosSendsTransferBackToGettingACar) {
     ReachTarget(game, "Transfer");
     Settle(game);
     EXPECT_EQ(TaskOf("Transfer")->TaskText, "Get a car");
+    // The two cars nearest to him carry the marks that say "get in".
+    game.Wait(500ms);
+    const std::vector<Ref<DrivableVehicle>> marked = MarkedCars();
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_LE(Distance(marked[0]->Position(), game.Hero().Position()),
+              Distance(marked[1]->Position(), game.Hero().Position()));
+    game.Screenshot("story-get-a-car");
     GetInto(game, CarBeside(game, Content::CarKind::Taxi));
     Settle(game);
     EXPECT_EQ(TaskOf("Transfer")->TaskText, "Drive to Winslow");
