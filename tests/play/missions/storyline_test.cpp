@@ -41,6 +41,13 @@ TEST(Storyline, AFreshPlayerFindsOneStartAndItsDialogTypesLineByLine) {
     EXPECT_EQ(ShownStartMarks(), 1);
     EXPECT_TRUE(IsAvailable("Tasko"));
     game.Screenshot("story-start-point");
+    game.Press(Key::M);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("Canvas/FullMap"));
+    game.Screenshot("story-start-on-the-map");
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("Canvas/Game"));
 
     StartQuest(game, "Tasko");
     ASSERT_TRUE(Dialogs().IsShowing());
