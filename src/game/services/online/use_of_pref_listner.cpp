@@ -15,7 +15,7 @@ constexpr const char* kSavedStatistics = "isSavedStatistis";
 /// What the bridge took on first use.
 struct Bridge {
     Bridge() {
-        Online::PartnerBridge::Invoke("UnityPlayer", kActivity);
+        Online::PartnerBridge::Invoke("HarborPlayer", kActivity);
         Online::PartnerBridge::Invoke("Initializer", "getInstance", {kActivity});
         Online::PartnerBridge::Invoke("Preferences", "getInstance", {kActivity});
     }
