@@ -21,3 +21,8 @@ target_link_libraries(engine_tests PRIVATE wrapped_libraries)
 
 harborlight_program(benchmark FOLDER bench HEADERS test_headers LAYERS engine game content support)
 target_link_libraries(benchmark PRIVATE wrapped_libraries)
+
+# The real program in a virtual display, driven by mouse and keys.
+add_test(NAME Window.FromTheSplashIntoTheCityAndOut
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/window/splash_to_city.sh $<TARGET_FILE:harborlight>)
+set_tests_properties(Window.FromTheSplashIntoTheCityAndOut PROPERTIES LABELS whole TIMEOUT 600 SKIP_RETURN_CODE 77)
