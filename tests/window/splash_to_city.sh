@@ -34,8 +34,8 @@ game=$!
 
 fail() {
     echo "FAILED: $*"
-    import -window root "$work/failed.png" 2>/dev/null && [[ -n $shots ]] && mkdir -p "$shots" &&
-        cp "$work/failed.png" "$shots/window-failed.png"
+    # The last picture stays in the working folder (the build folder under CTest) to be looked at.
+    import -window root window-failed.png 2>/dev/null && echo "the screen is in $PWD/window-failed.png"
     echo "--- game log (last lines)"
     tail -n 30 "$work/game.log"
     exit 1
