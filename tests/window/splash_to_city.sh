@@ -56,12 +56,14 @@ confirmation() { is_orange 700 440 && is_orange 850 430 && is_dark 420 430; }
 main_menu() { is_orange 470 335 && ! confirmation; }
 daily_gift() { is_orange 330 560; }
 city() { is_red 360 95 && ! advert_card; }
+# A busy machine can seem too slow to the first-launch test, which then asks before playing on.
+slow_device() { is_orange 680 470 && is_orange 880 470; }
 pause_panel() { is_orange 520 300 && ! advert_card; }
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 shot() { [[ -z $shots ]] || { mkdir -p "$shots" && convert "$screen" "$shots/window-$1.png"; }; }
 
-# Waits for a panel, closing any full-screen advert that comes first.
+# Waits for a panel, closing any full-screen advert that comes first and playing on on a slow machine.
 wait_for() {
     local state=$1 seconds=${2:-120}
     local deadline=$((SECONDS + seconds))
@@ -72,7 +74,7 @@ wait_for() {
             shot "$state"
             return
         fi
-        if advert_card; then click 1221 58; fi
+        if advert_card; then click 1221 58; elif slow_device; then click 776 457; fi
         sleep 0.5
     done
     fail "no $state after $seconds s"
