@@ -19,6 +19,7 @@ GameDriver::GameDriver(LaunchOptions launchOptions) : options(std::move(launchOp
     Hardware().ScreenSize = options.ScreenSize;
     Hardware().MemoryMegabytes = options.MemoryMegabytes;
     Hardware().IsDebug = options.Debug;
+    if (!options.DataFolder.empty()) Hardware().DataFolder = options.DataFolder;
     Launch();
 }
 

@@ -35,6 +35,8 @@ struct LaunchOptions {
     /// Leaves the privacy consent and the rating unanswered, as on a new installation; otherwise the player gave both
     /// before, so that neither prompt comes up in a test that is not about them.
     bool FreshInstall = false;
+    /// A folder that an earlier run left its save in, as the same installation started again; otherwise a new one.
+    std::filesystem::path DataFolder;
     /// Runs at every launch. A test's own may write a save first, or begin somewhere else.
     std::function<void()> Start = Content::StartGame;
 };
