@@ -268,6 +268,15 @@ TEST(FortuneWheel, WithNothingToSpinWithAnAdvertEarnsASpinThatThenTurns) {
     const std::string prize = SpinOnce(game, wheel);
     EXPECT_EQ(Storage::GetInt(FortuneWheel::kSpinsKey), 0);
     EXPECT_EQ(PlayerInfoManager::Money(), money);
+    if (prize != "lost") {
+        // Until the prize is collected the turn is not over: the button takes nothing more, whatever wakes it.
+        const int selected = wheel.SelectedReward();
+        wheel.spinButton->Interactable = true;
+        wheel.onClickSpinNow();
+        EXPECT_EQ(Storage::GetInt(FortuneWheel::kSpinsKey), 0);
+        EXPECT_EQ(wheel.SelectedReward(), selected);
+        EXPECT_TRUE(game.Shows("WinPanel"));
+    }
     const Counters before;
     game.Click(prize == "lost" ? "TryAgain" : "Collect");
     ExpectGain(before, prize, 1);

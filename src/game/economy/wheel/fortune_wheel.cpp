@@ -231,6 +231,9 @@ void FortuneWheel::CheckSpinAvailable() {
 }
 
 void FortuneWheel::onClickSpinNow() {
+    // A turn that is under way is the only one: the button may have come back early, and must not take a second
+    // price for a spin that never starts.
+    if (spinning) return;
     SetSelectedReward(0);
     Show(winPanel, false);
     if (VideoIcon && VideoIcon->IsActiveSelf()) {
@@ -336,7 +339,9 @@ void FortuneWheel::SetSelectedReward(int value) {
     }
 }
 
-void FortuneWheel::HitStart(Ui::Image&) {
+void FortuneWheel::HitStart(Ui::Image&) { PlayHitClip(); }
+
+void FortuneWheel::PlayHitClip() {
     for (const Ref<AudioSource>& source : audSource) {
         if (!source || source->IsPlaying()) continue;
         source->SetClip(tingSound);

@@ -147,6 +147,8 @@ private:
     void OnFrame() override;
 
     void AddStoredSpins(int count);
+    /// On the first extra source that is free; with none free, no tick.
+    void PlayHitClip();
     void SetCaption(const std::string& text);
     void SetButtonUsable(bool usable);
     void LayOutSectors();
