@@ -14,8 +14,8 @@ constexpr Ui::Icon kHintIcon{0xE0F0};  // lightbulb
 constexpr Ui::Icon kHintOffIcon{0xE0F0};
 
 struct HintStyle {
-    const char* Name;  ///< Remembered once read: never changes.
-    const char* Control;
+    const char* Name;     ///< Remembered once read: never changes.
+    const char* Control;  ///< Its name, or the name of what holds it and the path below.
     const char* Description;
     bool WhenShown = false;  ///< Waits until its control comes up, instead of being queued at the start.
     float Scale = 0.25f;
@@ -23,7 +23,7 @@ struct HintStyle {
 };
 
 constexpr HintStyle kHints[] = {
-    {"HintMove", "MoveStick", "Walk with the stick, or with W A S D: ahead, and to the side.", false, 0.25f, true},
+    {"HintMove", "MoveStick/Base", "Walk with the stick, or with W A S D: ahead, and to the side.", false, 0.25f, true},
     {"HintRope", "ShootRope", "Shoot your rope at a wall or a roof and swing up to it."},
     {"HintFly", "Fly", "Take off, and fly over the rooftops."},
     {"HintWeapons", "WeaponsButton", "Choose what you carry: fists, guns or the heavy stuff.", false, 0.1f},
@@ -32,6 +32,13 @@ constexpr HintStyle kHints[] = {
 
 /// Seconds of walking ahead (or back) and to a side that read the walking hint.
 constexpr float kAheadSeconds = 0.6f, kSideSeconds = 0.4f;
+
+Ref<Object> FindControl(Object& screen, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const Ref<Object> holder = screen.FindDeep(std::string(path.substr(0, slash)));
+    if (!holder || slash == std::string_view::npos) return holder;
+    return holder->Find(std::string(path.substr(slash + 1)));
+}
 
 TrainingBase& AddHint(Object& hint, const HintStyle& style) {
     if (!style.ByUse) return hint.Add<TrainingBase>();
@@ -75,7 +82,7 @@ void AddTrainings(Scene& scene) {
     manager.TrainingPanel = blocker.Hidden();
 
     for (const HintStyle& style : kHints) {
-        const Ref<Object> control = screen.Host().FindDeep(style.Control);
+        const Ref<Object> control = FindControl(screen.Host(), style.Control);
         if (!control) continue;
         Object& hint = blocker.Child(style.Name).Hidden().Host();
         TrainingBase& training = AddHint(hint, style);
