@@ -49,7 +49,8 @@ CustscenCameraControl& Watch(Object& scene, Object& from) {
 
 AnimatePanel& Fade(Object& scene, Color from, Color to, float seconds) {
     auto& fade = AddAction<AnimatePanel>(scene, "Fade");
-    fade.StartColor = from, fade.EndColor = to, fade.TimeOut = seconds, fade.Speed = 3;
+    // The blend compounds with time, so this all but reaches the end colour within the time.
+    fade.StartColor = from, fade.EndColor = to, fade.TimeOut = seconds, fade.Speed = 8;
     return fade;
 }
 
@@ -94,7 +95,8 @@ Metro& AddStation(Object& root, const Place& place) {
 }
 
 void AddCutscenePanel(Widget canvas, UIGame& screen) {
-    const Widget panel = canvas.Panel("Cutscene", Colors::Clear);
+    // Clear until a fade colours it: the picture covers the city on the way down and up.
+    const Widget panel = canvas.Panel("Cutscene", Colors::Clear).Backed(Colors::Clear, 0);
     CutscenePanel& cutscenes = canvas.Add<CutscenePanel>();
     cutscenes.CutsceneAnimator = panel;
     cutscenes.mainAnimator = screen.PanelManager->FirstOpen;
