@@ -3,9 +3,12 @@
 #include "content/tables/characters.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "game/character/player/player_manager.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/power_up_items.h"
 #include "game/economy/powerups/power_up_time_status.h"
+#include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "support/game_driver.h"
 
@@ -49,6 +52,52 @@ TEST(PowerUpStatus, ARunningCharacterShowsItsTimeOnTheDisplayAndLeavesWhenItStop
     game.Wait(2500ms);
     EXPECT_EQ(panel.ShownCount(), 0);
     EXPECT_FALSE(item.Host().IsActive());
+}
+
+TEST(PowerUpStatus, ACharacterBoughtInTheShopStandsStillThereRunsOutOnItsOwnAndThenCoolsDown) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    auto& warden = *ItemsManager::Instance()->GetItem(Content::kWardenItem).As<GameItemPlayerChanger>();
+    // A short run, so that it ends within the test.
+    warden.Duration = 6;
+    PlayerInfoManager::SetLevel(warden.ShopVariables.playerLvl);
+    PlayerInfoManager::SetMoney(warden.ShopVariables.price);
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(warden.ID, entry, category));
+    const auto entryOf = [&](int id) {
+        ShopManager::Instance()->GetShopItem(id, entry, category);
+        return fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name());
+    };
+    game.Click("Categories/" + category->Host().Name());
+    game.Click(entryOf(Content::kRobotItem));
+    game.Wait(1500ms);
+    game.Screenshot("shop-robot");
+    game.Click(entryOf(warden.ID));
+    game.Wait(1500ms);
+    game.Screenshot("shop-warden");
+    game.Click("BuyPanel/Buy");
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    game.Click("Actions/Equip");
+    ASSERT_TRUE(warden.isActive());
+    EXPECT_FALSE(PlayerManager::Instance()->PlayerIsDefault());
+
+    game.Wait(4s);
+    EXPECT_EQ(warden.RemainingDuration(), 6) << "the shop stops the clock";
+    game.Screenshot("power-up-in-shop");
+    game.Click("ShopScreen/Close");
+    game.WaitUntil([] { return !ShopManager::IsOpen(); }, 2s);
+    game.Wait(3500ms);
+    EXPECT_EQ(warden.RemainingDuration(), 3);
+
+    game.WaitUntil([&] { return !warden.isActive(); }, 5s);
+    EXPECT_TRUE(PlayerManager::Instance()->PlayerIsDefault()) << "the hero is back";
+    EXPECT_FALSE(warden.CanBeEquiped()) << "cooling down";
+    warden.UpdateItem();
+    EXPECT_GT(warden.RemainingCooldawn(), 590);
+    EXPECT_LE(warden.RemainingCooldawn(), 600);
 }
 
 }  // namespace
