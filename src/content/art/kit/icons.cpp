@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "content/art/kit/models.h"
+
 namespace Content {
 namespace {
 
 constexpr float kMargin = 8, kRim = 6;
+/// As wide as an entry's picture is.
+constexpr Int2 kListIconSize{256, 144};
 /// Facets turned away from the light keep this share of their colour.
 constexpr float kShadow = 0.62f;
 const Vec3 kLight = Normalized(Vec3{-0.4f, 0.8f, -0.6f});
@@ -56,6 +60,12 @@ Painting PaintShapeIcon(const Shape& model, Int2 size, Quat view) {
     for (const Facet& facet : facets) paint(facet.Corners, kRim, Colors::White);
     for (const Facet& facet : facets) paint(facet.Corners, 1, facet.Tint);
     return icon;
+}
+
+Ui::Sprite ShapeIcon(std::string name, Shape model, Quat view) {
+    return Ui::Picture{.Texture = ToTexture(std::move(name), kListIconSize, [model = std::move(model), view] {
+                           return PaintShapeIcon(model, kListIconSize, view);
+                       })};
 }
 
 }  // namespace Content

@@ -15,7 +15,6 @@ constexpr Color kCap = Palette::Coral, kCapBand = Palette::White, kLens = Palett
                 kFrame = Palette::Gunmetal;
 constexpr Color kBandana = Palette::Red.Shaded(0.9f), kBrass = Palette::Ochre, kSteel = Palette::Steel;
 constexpr Color kGlow = Palette::Shallows;
-constexpr Int2 kWardrobeIconSize{256, 144};
 
 // clang-format off
 /// A little outside the suit's trunk everywhere, so that nothing of it shows through.
@@ -157,10 +156,7 @@ MeshPtr AccessoryMesh(SkinSlot point) {
 
 Ui::Sprite WardrobeIcon(std::string name, Shape model) {
     // A little from the left and from above, as a shop window shows it.
-    const Quat view = Euler(18, 0, 0) * Yaw(180 + 28);
-    return Ui::Picture{.Texture = ToTexture(std::move(name), kWardrobeIconSize, [model = std::move(model), view] {
-                           return PaintShapeIcon(model, kWardrobeIconSize, view);
-                       })};
+    return ShapeIcon(std::move(name), std::move(model), Euler(-18, 0, 0) * Yaw(180 + 28));
 }
 
 }  // namespace Content

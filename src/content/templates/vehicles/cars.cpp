@@ -1,10 +1,12 @@
 #include "content/templates/vehicles/cars.h"
 
+#include "content/art/kit/icons.h"
 #include "content/art/kit/models.h"
 #include "content/art/palette.h"
 #include "content/art/people/motion/seat_clips.h"
 #include "content/art/sound/sounds.h"
 #include "content/art/vehicles/car_model.h"
+#include "content/art/vehicles/car_shapes.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/mini_map.h"
 #include "content/templates/effects/blasts.h"
@@ -270,6 +272,9 @@ void AddCarItems(Object& catalogue) {
         item.ShopVariables.Name = StyleOf(car.Kind).Name;
         item.ShopVariables.price = car.Price;
         item.ShopVariables.HideInShop = car.Price == 0;
+        // From the front left and a little above, in the first of its paints.
+        item.ShopVariables.ItemIcon = ShapeIcon(fmt::format("Icon {}", StyleOf(car.Kind).Name),
+                                                CarShape(car.Kind, kPaints[0]), Euler(-16, 0, 0) * Yaw(180 + 52));
     }
 }
 
