@@ -171,6 +171,14 @@ TEST(Wardrobe, ACapeTakesTheVestsPlaceHangsFromItsClaspAndTrailsInARun) {
     game.Screenshot("cape-running");
     EXPECT_GT(HemBehind(cape), atRest + 0.1f) << "the hem streams out behind";
 
+    Player& hero = game.Hero();
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1500ms);
+    game.Screenshot("cape-ragdoll");
+    EXPECT_TRUE(PlayerManager::Instance()->DefaultRagdollStuffHelper->SlotRenderers.cape->Host().IsActive())
+        << "he falls in it";
+    game.WaitUntil([&] { return !hero.CurrentRagdoll(); }, 12s);
+
     // Taken off, the cape goes with its clasp.
     ShopManager::Instance()->Equip(&Item(kTideCape), false);
     game.RunFrames();
