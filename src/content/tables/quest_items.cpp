@@ -1,5 +1,6 @@
 #include "content/tables/quest_items.h"
 
+#include "content/art/weapons/ammo_models.h"
 #include "content/tables/storyline.h"
 #include "game/economy/items/weapon_items.h"
 
@@ -7,8 +8,6 @@ namespace Content {
 namespace {
 
 using namespace Game;
-
-constexpr Ui::Icon kRoundsIcon{0xE1A1};  // inventory_2
 
 struct CrateStyle {
     int Id;
@@ -34,7 +33,7 @@ GameItemAmmo& AddRounds(Object& parent, int id, const std::string& name, AmmoTyp
     item.Type = ItemsTypes::PatronContainer;
     item.AmmoType = ammo;
     item.ShopVariables.Name = name;
-    item.ShopVariables.ItemIcon = kRoundsIcon;
+    item.ShopVariables.ItemIcon = AmmoIcon(ammo);
     item.ShopVariables.PerStackAmount = rounds;
     item.ShopVariables.MaxAmount = 0;
     item.ShopVariables.InstantEquip = true;

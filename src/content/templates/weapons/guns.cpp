@@ -2,6 +2,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/sound/sounds.h"
+#include "content/art/weapons/ammo_models.h"
 #include "content/art/weapons/weapon_models.h"
 #include "content/templates/effects/combo_effects.h"
 #include "content/templates/effects/power_effects.h"
@@ -273,6 +274,7 @@ void AddGunItems(Object& catalogue) {
     for (const AmmoStyle& style : kAmmunition) {
         auto& item = AddItem<GameItemAmmo>(ammunition, ItemsTypes::PatronContainer, style);
         item.AmmoType = style.Type;
+        item.ShopVariables.ItemIcon = AmmoIcon(style.Type);
         item.ShopVariables.PerStackAmount = style.Stack;
         item.ShopVariables.MaxAmount = 0;
         // Put on as it is given, so that the reserve in hand takes the new stack before its next save.
