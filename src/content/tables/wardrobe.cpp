@@ -156,7 +156,7 @@ Object& AddWardrobeItems(Object& catalogue) {
                  row.description);
         item.SkinMesh = CapeClaspMesh(style);
         item.SkinMaterials = HeroMaterials();
-        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", name), CapePictureShape(style));
+        item.ShopVariables.ItemIcon = CapeIcon(style);
     }
 
     Object& accessories = catalogue.AddChild("Accessories");

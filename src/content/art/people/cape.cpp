@@ -1,5 +1,6 @@
 #include "content/art/people/cape.h"
 
+#include "content/art/kit/icons.h"
 #include "content/art/kit/models.h"
 #include "content/art/people/anatomy.h"
 #include "content/art/people/hero_materials.h"
@@ -76,11 +77,20 @@ MeshPtr CapeClaspMesh(std::size_t style) {
     return meshes.at(style);
 }
 
+Ui::Sprite CapeIcon(std::size_t style) {
+    // From behind and a little above, where it hangs.
+    return ShapeIcon(fmt::format("Icon {}", kCapes[style].Name), CapePictureShape(style), Euler(-14, 0, 0) * Yaw(-24));
+}
+
 Shape CapePictureShape(std::size_t style) {
     const CapeStyle& cape = kCapes[style];
     const std::vector<Vec3> points = RestPoints();
     Shape picture;
-    const auto at = [&](int row, int column) { return points[row * kColumns + column] + kPin; };
+    // Folds down its length, more towards the hem, so that the light picks out the cloth.
+    const auto at = [&](int row, int column) {
+        const float fold = (column % 2 == 0 ? 1.0f : -1.0f) * 0.03f * static_cast<float>(row) / (kRows - 1);
+        return points[row * kColumns + column] + kPin + Vec3{0, 0, fold};
+    };
     for (int row = 0; row + 1 < kRows; ++row) {
         for (int column = 0; column + 1 < kColumns; ++column) {
             // Seen from behind, as it hangs.

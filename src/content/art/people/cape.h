@@ -5,6 +5,7 @@
 #include "content/art/kit/shape.h"
 #include "content/art/people/skeleton.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/sprite.h"
 
 namespace Game {
 class StuffHelper;
@@ -24,6 +25,8 @@ std::span<const CapeStyle> CapeStyles();
 MeshPtr CapeClaspMesh(std::size_t style);
 /// The cape hanging at rest from its clasp, for its picture.
 Shape CapePictureShape(std::size_t style);
+/// Its picture in the shop's list, from behind.
+Ui::Sprite CapeIcon(std::size_t style);
 /// Hangs a cloth cape behind the shoulders, clear of the jet pack, shown only while clothes put a cape's clasp on.
 void AddHeroCape(Object& model, const Skeleton& skeleton, StuffHelper& stuff);
 
