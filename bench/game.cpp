@@ -42,7 +42,7 @@ constexpr Level kLevels[] = {{"low", QualityLvls::Low, 16, 50'000}, {"high", Qua
 constexpr int kDrawBudget = 400;
 
 /// The same run for every level: along the boulevard from the plaza, sprinting, then a look round.
-std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& frameMs) {
+std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& frameMs, std::vector<double>& drawMs) {
     constexpr int kFrames = 60 * 12;
     game.PlaceHero(PlaceNamed("Plaza").Position, 0);
     game.Wait(1s);
@@ -54,8 +54,10 @@ std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& 
         if (frame > kFrames * 3 / 4) game.MoveMouseBy({6, 0}, 16ms);
         const auto start = Clock::now();
         game.RunFrames();
+        const auto drawing = Clock::now();
         seen.push_back(Drawing::DrawOffScreen());
         frameMs.push_back(SecondsSince(start) * 1000);
+        drawMs.push_back(SecondsSince(drawing) * 1000);
     }
     game.KeyUp(Key::W);
     return seen;
@@ -78,12 +80,18 @@ void MeasureGame() {
     game->Hero().Immortal = true;
     for (const Level& level : kLevels) {
         Game::QualityManager::ChangeQuality(level.Quality, true);
-        std::vector<double> frameMs;
-        const std::vector<FrameStatistics> seen = RunTheRoute(*game, frameMs);
+        std::vector<double> frameMs, drawMs;
+        const std::vector<FrameStatistics> seen = RunTheRoute(*game, frameMs, drawMs);
         std::ranges::sort(frameMs);
+        std::ranges::sort(drawMs);
         Report(fmt::format("frame_{}_ms", level.Name), Percentile(frameMs, 0.5), level.FrameBudgetMs);
+        Report(fmt::format("frame_{}.drawing_ms", level.Name), Percentile(drawMs, 0.5));
+        Report(fmt::format("frame_{}.shadow_triangles", level.Name),
+               std::ranges::max(seen, {}, &FrameStatistics::ShadowTriangles).ShadowTriangles);
         Report(fmt::format("triangles_{}", level.Name),
                std::ranges::max(seen, {}, &FrameStatistics::Triangles).Triangles, level.TriangleBudget);
+        if (level.Quality == QualityLvls::Low)
+            Report("frame_low.draws", std::ranges::max(seen, {}, &FrameStatistics::DrawCalls).DrawCalls);
         if (level.Quality == QualityLvls::High)
             Report("draws_high", std::ranges::max(seen, {}, &FrameStatistics::DrawCalls).DrawCalls, kDrawBudget);
     }

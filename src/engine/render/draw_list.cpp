@@ -8,7 +8,9 @@ namespace Engine {
 namespace {
 
 /// Ids, not addresses, so that equal depths resolve the same way in every run.
-auto InstanceKey(const DrawItem& item) { return std::tuple(item.Look->Id(), item.What.Shape->Id(), item.FirstIndex); }
+auto InstanceKey(const DrawItem& item) {
+    return std::tuple(item.Look->Id(), item.What.Shape->Id(), item.FirstIndex, item.IndexCount);
+}
 
 }  // namespace
 
@@ -43,12 +45,13 @@ void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, Layer
         const float distance = Distance(extent.ClosestPoint(viewpoint.Position), viewpoint.Position) / reach;
         if (distance > renderer->MaxDistance || !frustum.Touches(extent)) continue;
         const Drawable drawable = renderer->Prepare(viewpoint, distance);
-        if (drawable.Shape) Add(*renderer, drawable, extent, distance);
+        if (drawable.Shape) Add(*renderer, drawable, extent, distance, purpose);
     }
     Sort(viewpoint);
 }
 
-void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance) {
+void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance,
+                   Purpose purpose) {
     const MeshData& data = drawable.Shape->Data();
     std::uint32_t first = 0;
     for (std::size_t part = 0; part <= data.PartStarts.size(); ++part) {
@@ -56,9 +59,19 @@ void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& e
             static_cast<std::uint32_t>(part < data.PartStarts.size() ? data.PartStarts[part] : data.Indices.size());
         const Material* const look = renderer.Materials[std::min(part, renderer.Materials.size() - 1)].get();
         if (look && end > first) {
-            (look->Blends() ? Blended : Opaque)
-                .push_back(
+            std::vector<DrawItem>& items = look->Blends() ? Blended : Opaque;
+            // Depth needs no material: neighbouring parts that are culled alike go in one call.
+            DrawItem* const previous = items.empty() ? nullptr : &items.back();
+            const bool joins = purpose == Purpose::Shadows && previous && previous->What.Shape == drawable.Shape &&
+                               previous->What.ToWorld == drawable.ToWorld &&
+                               previous->FirstIndex + previous->IndexCount == first &&
+                               previous->Look->TwoSided == look->TwoSided;
+            if (joins) {
+                previous->IndexCount += end - first;
+            } else {
+                items.push_back(
                     {drawable, look, first, end - first, renderer.Tint, extent, distance, renderer.SortingOrder});
+            }
         }
         first = end;
     }

@@ -41,7 +41,7 @@ struct DrawList {
     std::vector<DrawItem> Blended;  ///< Back to front.
 
 private:
-    void Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance);
+    void Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance, Purpose purpose);
     void Sort(const Viewpoint& viewpoint);
 };
 

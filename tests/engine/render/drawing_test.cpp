@@ -82,6 +82,34 @@ TEST_F(DrawingTest, TheSunCastsShadowsOnlyAtLevelsThatHaveThem) {
     EXPECT_EQ(contrast(), 0);
 }
 
+TEST_F(DrawingTest, AShadowTakesOneCallForPartsThatAreCulledAlike) {
+    Scenes::Current().Add("Sun", kZero, Euler(90, 0, 0)).Add<Light>();
+    Quality::SetLevel(8);
+    Card({0, -3, 10}, 8, Paint(Colors::Grey, Shader::Lit), Euler(90, 0, 0));
+    // Three squares side by side, one material each.
+    const MeshPtr parts = Square(1);
+    MeshData& data = parts->Edit();
+    for (const float x : {2.5f, 5.0f}) {
+        const auto first = static_cast<std::uint32_t>(data.Vertices.size());
+        for (std::uint32_t i = 0; i < 4; ++i) data.Vertices.push_back(data.Vertices[i]);
+        for (std::uint32_t i = 0; i < 4; ++i) data.Vertices[first + i].Position.x += x;
+        data.PartStarts.push_back(static_cast<std::uint32_t>(data.Indices.size()));
+        for (std::uint32_t i = 0; i < 6; ++i) data.Indices.push_back(data.Indices[i] + first);
+    }
+    MeshRenderer& awning = Scenes::Current().Add("Awning", {-4, 20, 10}, Euler(90, 0, 0)).Add<MeshRenderer>();
+    awning.Shape = parts;
+    awning.Materials = {Paint(Colors::Red, Shader::Lit), Paint(Colors::Red, Shader::Lit),
+                        Paint(Colors::Green, Shader::Lit)};
+    awning.Materials[2]->TwoSided = true;
+
+    // The awning is above the picture, which shows only the ground. The shadow takes the ground and one call for
+    // each way of culling.
+    EXPECT_EQ(Drawing::DrawOffScreen().DrawCalls, 1 + 1 + 2);
+    awning.Materials[2]->TwoSided = false;
+    EXPECT_EQ(Drawing::DrawOffScreen().DrawCalls, 1 + 1 + 1);
+    for (const float x : {-4.0f, -1.5f, 1.0f}) EXPECT_GT(SeenAt({3, -3, 10}).r - SeenAt({x, -3, 10}).r, 0.2f) << x;
+}
+
 TEST_F(DrawingTest, FogGrowsLinearlyWithDepth) {
     Lighting::Current() = {.FogColor = Colors::White, .FogStart = 10, .FogEnd = 30};
     Card({0, 0, 20}, 1, Paint(Colors::Black));
