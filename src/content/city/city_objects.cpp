@@ -20,6 +20,47 @@ void AddMeshCollider(Object& parent, std::string name, const Shape& shape, Layer
     object.Add<MeshCollider>(ToCollisionMesh(shape));
 }
 
+/// Far off, the grain of a surface laid on at a fixed size is finer than a pixel. Its mean colour, baked into the
+/// vertices, looks the same there and saves a call for each such surface of each tile.
+bool FadesIntoPlain(Surface surface, TileDetail detail) {
+    return detail == TileDetail::Far && surface != Surface::Water && MetresPerRepeat(surface) > 0;
+}
+
+/// The overlay as its smallest mipmap has it: premultiplied colour and cover.
+Color MeanOverlay(Surface surface) {
+    static std::array<std::optional<Color>, kSurfaceCount> means;
+    std::optional<Color>& mean = means[static_cast<int>(surface)];
+    if (mean) return *mean;
+    const std::vector<std::uint8_t>& bytes = PaintSurface(surface).Premultiply().Bytes();
+    Vec4 sum{0};
+    for (std::size_t i = 0; i < bytes.size(); i += 4) sum += Vec4(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
+    sum /= static_cast<float>(bytes.size() / 4) * 255;
+    return *(mean = Color{sum.x, sum.y, sum.z, sum.w});
+}
+
+Shape WithOverlayBakedIn(Shape shape, Surface surface) {
+    const Color overlay = MeanOverlay(surface);
+    for (ShapeVertex& vertex : shape.Vertices) {
+        const float alpha = vertex.Tint.a;
+        vertex.Tint = vertex.Tint.Shaded(1 - overlay.a) + overlay;
+        vertex.Tint.a = alpha;
+    }
+    return shape;
+}
+
+MeshData TileMesh(const CityTile& tile, std::span<const Surface> surfaces, TileDetail detail) {
+    std::vector<Shape> parts;
+    Shape faded;
+    for (const Surface surface : surfaces) {
+        const bool fades = FadesIntoPlain(surface, detail);
+        parts.push_back(fades ? Shape{} : tile.Looks(detail, surface));
+        if (fades) faded.Add(WithOverlayBakedIn(tile.Looks(detail, surface), surface));
+    }
+    // The plain surface, when there is one, comes first.
+    if (!faded.IsEmpty()) parts.front().Add(faded);
+    return ToMeshData(parts);
+}
+
 }  // namespace
 
 Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
@@ -30,12 +71,12 @@ Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
         if (surfaces.empty() || surfaces.back() != key.first) surfaces.push_back(key.first);
     }
     if (surfaces.empty()) return {};
+    if (surfaces.front() != Surface::Plain &&
+        std::ranges::any_of(surfaces, [](Surface surface) { return FadesIntoPlain(surface, TileDetail::Far); })) {
+        surfaces.insert(surfaces.begin(), Surface::Plain);
+    }
     const auto meshAt = [&](TileDetail detail) {
-        return std::make_shared<Mesh>(extent, [&tile, surfaces, detail] {
-            std::vector<Shape> parts;
-            for (const Surface surface : surfaces) parts.push_back(tile.Looks(detail, surface));
-            return ToMeshData(parts);
-        });
+        return std::make_shared<Mesh>(extent, [&tile, surfaces, detail] { return TileMesh(tile, surfaces, detail); });
     };
     MeshRenderer& renderer = parent.Add<MeshRenderer>();
     renderer.Shape = meshAt(TileDetail::Near);

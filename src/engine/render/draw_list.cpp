@@ -29,11 +29,23 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+bool ShadowReach::Reaches(const Bounds& caster) const {
+    // Nearly level light throws shadows too long to be worth bounding.
+    constexpr float kLowestLight = 0.05f;
+    if (ToLight.y < kLowestLight) return true;
+    const float drop = std::max(caster.Max.y - Floor, 0.0f);
+    const Vec3 shift = -ToLight * std::min(drop / ToLight.y, Reach);
+    Bounds swept = caster;
+    swept.Include(Bounds{caster.Min + shift, caster.Max + shift});
+    return View.Touches(swept);
+}
+
 bool DrawItem::IsInstanceOf(const DrawItem& other) const {
     return What.Bones.empty() && other.What.Bones.empty() && InstanceKey(*this) == InstanceKey(other);
 }
 
-void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, LayerMask layers, Purpose purpose) {
+void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, LayerMask layers, Purpose purpose,
+                       const ShadowReach* shadows) {
     Opaque.clear();
     Blended.clear();
     const float reach = Quality::Current().DetailReach;
@@ -44,6 +56,7 @@ void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, Layer
         if (extent.IsEmpty()) continue;
         const float distance = Distance(extent.ClosestPoint(viewpoint.Position), viewpoint.Position) / reach;
         if (distance > renderer->MaxDistance || !frustum.Touches(extent)) continue;
+        if (shadows && !shadows->Reaches(extent)) continue;
         const Drawable drawable = renderer->Prepare(viewpoint, distance);
         if (drawable.Shape) Add(*renderer, drawable, extent, distance, purpose);
     }

@@ -17,6 +17,17 @@ private:
     std::array<Vec4, 6> planes;
 };
 
+/// Where shadows can be seen: a caster whose shadow cannot fall into the view need not be drawn.
+struct ShadowReach {
+    /// Whether a shadow cast from within `caster` may fall into the view.
+    bool Reaches(const Bounds& caster) const;
+
+    Frustum View;
+    Vec3 ToLight;     ///< Normalised, upwards.
+    float Floor = 0;  ///< Height below which nothing receives a shadow.
+    float Reach = 0;  ///< Metres along the light beyond which no shadow is drawn.
+};
+
 /// One part of one renderer's mesh.
 struct DrawItem {
     Drawable What;
@@ -35,7 +46,8 @@ struct DrawItem {
 struct DrawList {
     enum class Purpose { Picture, Shadows };
 
-    void Collect(const Viewpoint& viewpoint, const Frustum& frustum, LayerMask layers, Purpose purpose);
+    void Collect(const Viewpoint& viewpoint, const Frustum& frustum, LayerMask layers, Purpose purpose,
+                 const ShadowReach* shadows = nullptr);
 
     std::vector<DrawItem> Opaque;   ///< Front to back, with instances gathered at the nearest of them.
     std::vector<DrawItem> Blended;  ///< Back to front.

@@ -108,6 +108,10 @@ TEST_F(DrawingTest, AShadowTakesOneCallForPartsThatAreCulledAlike) {
     awning.Materials[2]->TwoSided = false;
     EXPECT_EQ(Drawing::DrawOffScreen().DrawCalls, 1 + 1 + 1);
     for (const float x : {-4.0f, -1.5f, 1.0f}) EXPECT_GT(SeenAt({3, -3, 10}).r - SeenAt({x, -3, 10}).r, 0.2f) << x;
+
+    // Behind the camera, its shadow falls where nobody sees it.
+    awning.Host().SetPosition({-4, 20, -10});
+    EXPECT_EQ(Drawing::DrawOffScreen().DrawCalls, 1 + 1);
 }
 
 TEST_F(DrawingTest, FogGrowsLinearlyWithDepth) {

@@ -132,8 +132,7 @@ unsigned CameraPass::FeaturesOf(Items instances) const {
         return std::ranges::any_of(instances, [&](const DrawItem& item) { return item.Extent.Intersects(space); });
     };
     features |= kLit;
-    if (hasShadows && touches(Bounds::Around(Vec3(view.Eye), Vec3(2.5f * Quality::Current().ShadowDistance))))
-        features |= kShadowed;
+    if (hasShadows && touches(ShadowedSpace())) features |= kShadowed;
     if (material.UsesLightMap && Lighting::Current().Map.Picture) features |= kLightMapped;
     if (material.GetFloat(Property::kGloss) > 0) features |= kGlossy;
     if (std::ranges::any_of(pointLightReaches, touches)) features |= kPointLit;

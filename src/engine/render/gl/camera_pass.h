@@ -30,6 +30,10 @@ private:
     void SetUpPointLights(const Camera& camera, const Frustum& frustum);
     void UploadView(const Mat4& toClip);
 
+    /// Only surfaces that touch it receive shadows.
+    Bounds ShadowedSpace() const;
+    /// The height of the lowest surface in view that may receive a shadow.
+    float LowestReceiver(const Camera& camera, const Frustum& seen) const;
     void DrawShadows(const Camera& camera);
     void Clear(const Camera& camera, Int2 targetSize);
     void DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky);

@@ -68,6 +68,21 @@ void CameraPass::SetUpPointLights(const Camera& camera, const Frustum& frustum) 
     }
 }
 
+Bounds CameraPass::ShadowedSpace() const {
+    return Bounds::Around(Vec3(view.Eye), Vec3(2.5f * Quality::Current().ShadowDistance));
+}
+
+float CameraPass::LowestReceiver(const Camera& camera, const Frustum& seen) const {
+    const Bounds space = ShadowedSpace();
+    float lowest = space.Max.y;
+    for (const auto& [id, renderer] : Renderer::Live()) {
+        if (!camera.CullingMask.Has(renderer->Host().GetLayer())) continue;
+        const Bounds extent = renderer->WorldBounds();
+        if (extent.Min.y < lowest && extent.Intersects(space) && seen.Touches(extent)) lowest = extent.Min.y;
+    }
+    return std::max(lowest, space.Min.y);
+}
+
 void CameraPass::DrawShadows(const Camera& camera) {
     /// Metres towards the sun within which a tower still throws its shadow.
     constexpr float kCasterReach = 220;
@@ -93,8 +108,11 @@ void CameraPass::DrawShadows(const Camera& camera) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
 
+    const Frustum seen(camera.Projection(camera.NearClip, camera.FarClip) * camera.WorldToView());
+    const ShadowReach reach{
+        .View = seen, .ToLight = Vec3(view.ToSun), .Floor = LowestReceiver(camera, seen), .Reach = kCasterReach};
     list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
-                 DrawList::Purpose::Shadows);
+                 DrawList::Purpose::Shadows, &reach);
     for (Items rest = list.Opaque; !rest.empty();) {
         const Items instances = TakeInstances(rest);
         Program& program = resources.ProgramFor(kDepthShader, FeaturesOf(instances) & kSkinned);
