@@ -8,6 +8,8 @@
 #include "content/screens/online_screens.h"
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/graph_builder.h"
 #include "game/core/quality/waiting_panel_controller.h"
 #include "game/economy/levels/level_select_manager.h"
 #include "game/services/clear_of_banners.h"
@@ -63,8 +65,25 @@ void AddStars(Widget panel, Widget card) {
     }
 }
 
+/// A level's result opens at full strength, readable from its first frame; only its card settles into place.
+Graph ResultGraph() {
+    static const Graph graph = [] {
+        constexpr float kSeconds = 0.18f;
+        const FloatProperty alpha{"alpha", [](Object& panel, float value) { panel.Get<Ui::Group>()->Alpha = value; }};
+        GraphBuilder builder("Result");
+        builder.Bools({MenuPanelManager::AnimKey});
+        builder.Layer("Base").State("Opening", ClipBuilder("Opening", kSeconds)
+                                                   .Drive("", alpha, {{0, 1}, {kSeconds, 1}})
+                                                   .Scale("Card", {{0, Vec3(1.06f)}, {kSeconds, kOne, Easing::Out}})
+                                                   .Build());
+        return builder.Build();
+    }();
+    return graph;
+}
+
 Widget AddResult(Widget canvas, UIGame& screen, Widget game, bool won) {
     const Widget panel = canvas.Panel(won ? "Win" : "Lose");
+    panel.Get<Animator>().SetGraph(ResultGraph());
     const Widget card = panel.Card(720);
     if (won) {
         AddStars(panel, card);

@@ -45,11 +45,10 @@ UIMarkView& AddQuestMark(Widget marks) {
     UIMarkView& mark = view.Add<UIMarkView>();
     mark.m_CanvasGroup = view.Add<Ui::Group>();
     mark.m_Image = AddPin(view, kMarkSize);
-    mark.m_DistanceLabel = view.Label("Distance", "", Theme::Strong)
-                               .Shadowed()
-                               .Aligned(Anchor::Center)
-                               .Sized(200, 36)
-                               .At(Anchor::Bottom, {0, -34});
+    // On a dark pill of its own: pinned to the bottom border, the mark stands over the power buttons.
+    const Widget pill = view.Child("DistancePill").Sized(140, 40).At(Anchor::Bottom, {0, -44});
+    pill.Backed(Theme::Surface, 20);
+    mark.m_DistanceLabel = pill.Label("Distance", "", Theme::Strong).Aligned(Anchor::Center).Fill();
     mark.m_ColorA = Theme::Accent;
     mark.m_ColorB = Palette::Yellow;
     mark.m_Curve = Curve::Eased({{0, 0}, {0.6f, 1}, {1.2f, 0}});

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <fstream>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/device/hardware.h"
@@ -24,6 +27,18 @@ void Screen::SetVerticalSync(bool wait) { Hardware::Current().VerticalSync = wai
 std::string_view Device::ApplicationId() { return "games.harborlight"; }
 std::string_view Device::Version() { return HARBORLIGHT_VERSION; }
 bool Device::IsDebug() { return Hardware::Current().IsDebug; }
+
+bool Device::BreakIntoDebugger() {
+    // A debugger that runs the game traces it; the trap is then its to catch, and would otherwise end the run.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("TracerPid:")) continue;
+        if (std::stoi(line.substr(line.find(':') + 1)) == 0) return false;
+        std::raise(SIGTRAP);
+        return true;
+    }
+    return false;
+}
 int Device::MemoryMegabytes() { return Hardware::Current().MemoryMegabytes; }
 const std::filesystem::path& Device::DataFolder() { return Hardware::Current().DataFolder; }
 void Device::Sleep(std::chrono::milliseconds time) { Hardware::Current().Sleep(time); }

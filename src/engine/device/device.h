@@ -26,5 +26,7 @@ bool IsInternetReachable();
 
 /// Ends the run after this frame.
 void Quit();
+/// Stops the game in the debugger that runs it, and says whether there was one; without one nothing happens.
+bool BreakIntoDebugger();
 
 }  // namespace Engine::Device

@@ -65,5 +65,10 @@ TEST_F(DeviceTest, WindowEventsArriveInPixelsFromTheBottomLeft) {
     EXPECT_EQ(Touchscreen::Touches()[0].Position, Vec2(Screen::Size()) * Vec2(0.5f, 0.75f));
 }
 
+TEST(Debugger, WithoutOneTheBreakKeyLetsTheGameGoOn) {
+    // Under a debugger this stops where it should; in a plain run the trap would end the tests here.
+    EXPECT_FALSE(Device::BreakIntoDebugger());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/controls/slider.h"
@@ -30,6 +31,7 @@ void UIGame::OnStart() { tallyhubcall::LogGAEvent(fmt::format("Gameplay_Start{}"
 
 void UIGame::OnFrame() {
     if (Keys::WentDown(ScreenshotKey)) GameplayUtils::PerformScreenshot(HDScreenshots ? 2 : 1);
+    if (Keys::WentDown(PauseKey)) Device::BreakIntoDebugger();
 }
 
 void UIGame::SetProgress(float value) {

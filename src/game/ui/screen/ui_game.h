@@ -27,6 +27,7 @@ public:
     static bool IsCompleted() { return Instance() && Instance()->isCompleted; }
 
     Key ScreenshotKey = Key::Keypad0;
+    Key PauseKey = Key::KeypadPeriod;  ///< Stops the game in the debugger that runs it, for a look inside.
     bool HDScreenshots = false;
 
     Ref<MenuPanelManager> PanelManager;
