@@ -208,9 +208,17 @@ TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
     const float gained = timer.RemainingTime();
     EXPECT_GT(gained, 90);
     game.Screenshot("story-race-timer");
-    while (IsActive("Street racing")) {
+    for (bool first = true; IsActive("Street racing"); first = false) {
         DriveToTarget(game, "Street racing");
         Settle(game);
+        if (!first) continue;
+        // The quest's line and its countdown keep clear of the rest on a squarer screen and on a wider one.
+        for (const Int2 size : {Int2{1024, 768}, Int2{2520, 1080}}) {
+            game.Resize(size);
+            game.RunFrames(3);
+            game.Screenshot(fmt::format("story-race-timer-{}x{}", size.x, size.y));
+        }
+        game.Resize({1280, 720});
     }
     EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100);
     EXPECT_TRUE(QwestProfile::QwestStatus().contains("Street racing"));

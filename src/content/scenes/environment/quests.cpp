@@ -104,7 +104,7 @@ void AddTimer(Widget game) {
 /// arrow: small beside the hero, larger over a car, which the camera follows from further away.
 class ArrowKeeper : public Component {
 public:
-    static constexpr float kOnFootScale = 0.6f, kDrivingScale = 1.1f;
+    static constexpr float kOnFootScale = 0.6f, kDrivingScale = 0.9f;
 
     Ref<Object> Arrow, Model;
 
