@@ -307,7 +307,9 @@ void GameEventManager::QwestFailed(Ref<Qwest> qwest) {
 
 void GameEventManager::RecieveCall() {
     const OrderedMap<std::string, bool> done = QwestProfile::QwestStatus();
-    index = Storage::GetInt(kCallerIndexKey, 0) + 1;
+    // A count that went bad in storage starts again from none, and never runs past the largest.
+    const int calls = std::max(Storage::GetInt(kCallerIndexKey, 0), 0);
+    index = calls == std::numeric_limits<int>::max() ? calls : calls + 1;
     Storage::SetInt(kCallerIndexKey, index);
     bool placed = false;
     for (const std::shared_ptr<Qwest>& qwest : allQwests) {

@@ -1,4 +1,6 @@
 #include "content/tables/quests.h"
+#include "engine/storage/storage.h"
+#include "game/core/profile/base_profile.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/tasks.h"
 #include "game/missions/qwest_profile.h"
@@ -69,6 +71,26 @@ TEST(QuestData, AQuestThatCannotBePlayedIsLeftOutAndItsFollowUpWaitsForItsName) 
     ASSERT_EQ(hub.availableQwests.size(), 1u);
     EXPECT_EQ(hub.availableQwests[0]->Name, "Buy item");
     EXPECT_EQ(game.Log().TakeErrors("is left out"), 1);
+}
+
+TEST(QuestData, ASavedStateOfTheWrongShapeStartsAfresh) {
+    GameDriver game = GameDriver::InCity();
+    const std::pair<const char*, const char*> damaged[] = {
+        {"QwestStatus", "[1, 2]"}, {"QwestStatus", R"({"Tasko": [true]})"}, {"QwestArrow", R"({"on": 1})"}};
+    for (const auto& [key, text] : damaged) {
+        BaseProfile::Detail::StoreText(text, key);
+        EXPECT_TRUE(QwestProfile::QwestStatus().empty()) << text;
+        EXPECT_TRUE(QwestProfile::QwestArrow()) << text;
+        EXPECT_EQ(Loaded(Content::OpenWorldQwestData()).availableQwests.size(), 1u) << text;
+    }
+
+    // A count of calls gone bad starts again from the first caller.
+    for (const int calls : {-7, std::numeric_limits<int>::max()}) {
+        Storage::SetInt("CallerIndex", calls);
+        GameEventManager& hub = Loaded(Content::OpenWorldQwestData());
+        hub.RecieveCall();
+        EXPECT_EQ(hub.index, calls < 0 ? 1 : calls) << calls;
+    }
 }
 
 }  // namespace
