@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/city/layout/city_layout.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
@@ -141,10 +142,15 @@ TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
     EXPECT_GE(driver->KlaxonTimeout(), 0);
     EXPECT_LE(driver->KlaxonTimeout(), TrafficDriver::KlaxonTimeoutMax);
     EXPECT_TRUE(stands());
+    // Held up, its engine has dropped to idle.
+    ASSERT_TRUE(driver->EngineAudioSource);
+    EXPECT_LT(driver->EngineAudioSource->Pitch, TrafficDriver::MinPitch + 0.1f);
 
     game.PlaceHero(car->Position() + car->Host().Right() * 8.0f + kUp);
     game.WaitUntil([&] { return !driver->RoadBlocked(); }, 1s);
     game.WaitUntil([&] { return Length(car->MainRigidbody()->Velocity()) > 1; }, 3s);
+    game.Wait(1500ms);
+    EXPECT_GT(driver->EngineAudioSource->Pitch, TrafficDriver::MinPitch + 0.1f) << "it revs up as it drives on";
 
     // Held up again, the hero takes it: the driver is pulled out, which is a crime, and the car is his.
     const Vec3 again = car->Position() + car->Host().Forward() * 7.0f;

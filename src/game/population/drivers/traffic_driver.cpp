@@ -170,8 +170,11 @@ void TrafficDriver::Klaxon() {
 
 void TrafficDriver::ProceedEnginePitchSound() {
     if (!EngineAudioSource) return;
+    // Held up, it idles. Its pull stays, for when it drives on: one that had to gather it again from a standstill
+    // would swing round on the spot before it moved, into the kerb or a lamp post at a corner.
+    const float load = CalcCurrentCruiseVel() == 0 ? 0 : accelerationImitation;
     EngineAudioSource->Pitch =
-        Lerp(EngineAudioSource->Pitch, std::clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch), Time::Delta());
+        Lerp(EngineAudioSource->Pitch, std::clamp(load + MinPitch, MinPitch, MaxPitch), Time::Delta());
 }
 
 void TrafficDriver::OnPhysicsStep() {
