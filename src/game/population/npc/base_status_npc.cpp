@@ -206,13 +206,17 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, DamageType type, b
         floating->Init(*hips, LastWaterHeight);
         pools->AddBeforeReturnEvent(ragdoll, {floating, [floating](Object&) { floating->DestroyComponent(); }});
     }
-    if (canWakeUp && RagdollWakeUper && hips) {
+    const bool wakes = canWakeUp && RagdollWakeUper && hips;
+    if (wakes) {
         currentWakeUper = Game::RagdollWakeUper::AttachTo(*hips, RagdollWakeUper);
         currentWakeUper->Init(Host(), Health.Max, Health.Current, Defence, Faction);
     } else if (hips) {
         Game::RagdollWakeUper::SetupRagdollMark(*hips);
         if (RagdollDestroyTime > 0) pools->ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
     }
+    // Nobody gets up from a corpse: his body goes back to its pool, or it would stand hidden in the city for good, as
+    // it did for a driver thrown out dead. One who is dying goes back at once, and this finds him gone.
+    if (!wakes) pools->ReturnToPoolWithDelay(Host(), 0);
     return currentRagdoll;
 }
 
