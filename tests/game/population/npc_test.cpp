@@ -85,6 +85,26 @@ TEST_F(Npcs, APooledBrainForgetsTheGrudgesOfItsLastNpc) {
     EXPECT_EQ(Brain(second).SearchingStartTime, 0);
 }
 
+TEST_F(Npcs, AFoeHeOnlySawIsFoughtWithinSightAndOneWhoHurtHimAnywhere) {
+    BaseNPC& tough = Take(NpcKind::BrickyardsTough);
+    tough.ChangeController(Type::Smart);
+    SmartHumanoidController& brain = Brain(tough);
+    HitEntity& officer = Someone(Faction::Police, {0, 0, 60});
+    brain.AddTarget(officer, false);
+    RunSeconds(1);
+    EXPECT_FALSE(brain.EnemyTarget()) << "too far to be seen";
+    EXPECT_THAT(brain.TargetsInSight(), testing::Contains(Ref<HitEntity>(officer))) << "not forgotten";
+    officer.Host().SetPosition({0, 0, 12});
+    RunSeconds(1);
+    EXPECT_EQ(brain.EnemyTarget(), Ref<HitEntity>(officer));
+
+    HitEntity& sniper = Someone(Faction::Police, {0, 0, -60});
+    tough.StatusNpc->OnHit(DamageType::Bullet, sniper, 1);
+    officer.Host().SetPosition({0, 0, 80});
+    RunSeconds(1);
+    EXPECT_EQ(brain.EnemyTarget(), Ref<HitEntity>(sniper)) << "he goes after whoever shot him";
+}
+
 TEST_F(Npcs, ACowardRunsFlatOutForTwoSecondsAndThenAtHisRunningPace) {
     BaseNPC& clerk = Take(NpcKind::Clerk);
     HitEntity& thug = Someone(Faction::Gang, {0, 0, 6});
@@ -137,6 +157,30 @@ TEST_F(Npcs, AnOldCorpseGoingBackLeavesTheNewBodyOfARespawnedNpc) {
     ASSERT_TRUE(knockedDown);
     PoolManager::Instance()->ReturnToPool(corpse);
     EXPECT_EQ(status.CurrentRagdoll(), knockedDown);
+}
+
+TEST_F(Npcs, WhoeverIsLeftAsACorpseGoesBackToHisPoolOnceAndTheCorpseStays) {
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "thrown out dead, as a driver");
+        BaseNPC& clerk = Take(NpcKind::Clerk);
+        auto& status = dynamic_cast<HumanoidStatusNPC&>(*clerk.StatusNpc);
+        int returns = 0;
+        pools->AddBeforeReturnEvent(clerk, {&status, [&](Object&) { ++returns; }});
+        if (killed) {
+            status.Die();
+        } else {
+            ASSERT_TRUE(status.ReplaceOnRagdoll(false, DamageType::Instant, false));
+        }
+        const Ref<RagdollMark> mark = Scenes::Find<RagdollMark>();
+        ASSERT_TRUE(mark);
+        const Ref<Object> corpse = mark->Host().Root();
+        RunFrames(3);
+        EXPECT_EQ(returns, 1);
+        EXPECT_FALSE(pools->PrefabOf(clerk.Host())) << "his body is free for the next one";
+        EXPECT_TRUE(pools->PrefabOf(*corpse)) << "the corpse lies for its time";
+        pools->ReturnToPool(corpse);
+    }
 }
 
 TEST_F(Npcs, AHeavyThingFromBehindCountsThreeAndTwoFoldAndKnocksHimDown) {

@@ -35,6 +35,31 @@ TEST(Quarters, TheToughsOfTheBrickyardsAttackTheHeroUnprovoked) {
     }));
 }
 
+TEST(Quarters, OnlyToughsWhoCanSeeTheHeroComeForHimAndNotTheWholeQuarter) {
+    GameDriver game = GameDriver::InCity();
+    game.Hero().Immortal = true;
+    const Content::Place& court = Content::PlaceNamed("Ball Court");
+    game.PlaceHero(court.Offset({0, 0, -12}), court.Heading);
+    // Metres that they see, and that one may have run on towards where he last saw him.
+    constexpr float kSight = 20, kLastSeen = 8;
+    std::size_t most = 0;
+    for (int i = 0; i < 24; ++i) {
+        game.Wait(2500ms);
+        std::size_t after = 0;
+        for (const Ref<BaseNPC>& npc : PeopleOf(Faction::Gang)) {
+            const auto brain = npc->CurrentControllerAs<SmartHumanoidController>();
+            if (!brain || brain->EnemyTarget().Get() != static_cast<HitEntity*>(&game.Hero())) continue;
+            ++after;
+            EXPECT_LT(Distance(npc->Position(), game.Hero().Position()), kSight + kLastSeen)
+                << npc->Host().Name() << " comes from across the quarter";
+        }
+        most = std::max(most, after);
+        if (i == 12) game.Screenshot("brickyards-toughs-who-see-him");
+    }
+    EXPECT_GE(most, 1u) << "those near him still attack";
+    EXPECT_LE(most, 8u) << "no mob from all over the quarter";
+}
+
 TEST(Quarters, OfficersStandCalmByTheirStationUntilACrime) {
     GameDriver game = GameDriver::InCity();
     const Content::Place& station = Content::PlaceNamed("Police Station");

@@ -22,6 +22,13 @@ Ref<HitEntity> EntityOf(const Collider& collider) {
 
 }  // namespace
 
+float NPCSensor::Reach() const {
+    const Ref<Collider> trigger = Get<Collider>();
+    if (!trigger) return kInfinity;
+    const Vec3 extents = trigger->WorldBounds().Extents();
+    return std::max(extents.x, extents.z);
+}
+
 void NPCSensor::OnTriggerEnter(Collider& other) {
     if (!IsWatching() || !IsSeen(other)) return;
     SmartHumanoidController& brain = *SmartNpcController;

@@ -11,6 +11,9 @@ public:
     bool DebugLog = false;
     Ref<SmartHumanoidController> SmartNpcController;
 
+    /// Metres from him that his eyes reach: the size of the trigger.
+    float Reach() const;
+
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

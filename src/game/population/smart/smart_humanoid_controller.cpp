@@ -10,6 +10,7 @@
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/npc/specific_npc_links.h"
+#include "game/population/smart/npc_sensors.h"
 #include "game/population/smart/smart_humanoid_weapon_controller.h"
 
 namespace Game {
@@ -37,6 +38,7 @@ Vec3 SmartHumanoidController::DirectionFilter::Add(Vec3 direction) {
 }
 
 void SmartHumanoidController::OnCreate() {
+    sight = GetInChildren<NPCSensor>(Inactive::Include);
     velocityFilter.Reset();
     personaltargetsToAttackPredicate = [this](const Ref<HitEntity>& target) { return PersonalTargetValid(target); };
     targetsToAttackPredicate = [this](const Ref<HitEntity>& target) { return SensorTargetValid(target); };

@@ -12,6 +12,7 @@ namespace Game {
 
 class BaseStatusNPC;
 class HitEntity;
+class NPCSensor;
 class SmartHumanoidWeaponController;
 
 /// Which of the three obstacle triggers around a smart NPC reports.
@@ -93,6 +94,7 @@ private:
     void ForgetEverywhere(const Ref<HitEntity>& target);
     bool TargetInSightLine(const HitEntity& target) const;
     bool IsPartOfMe(const HitEntity& target) const;
+    float SightReach() const;
 
     void SlowUpdate();
     void UpdateEnemyState(float squaredRange);
@@ -131,6 +133,7 @@ private:
     float evadeTimer = 0;
     LayerMask bigDynamicLM{Layer::BigDynamic}, smallDynamicLM{Layer::SmallDynamic};
     bool hasPath = false;
+    Ref<NPCSensor> sight;
     SlowUpdateProc slowUpdateProc{this, &SmartHumanoidController::SlowUpdate, SlowUpdatePeriod};
 
     std::vector<Ref<HitEntity>> personalTargets, targetInSightSensor, secondaryTargetInSightSensor;

@@ -8,6 +8,7 @@
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/smart/npc_sensors.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
@@ -108,6 +109,7 @@ bool SmartHumanoidController::ChooseFrom(std::vector<Ref<HitEntity>>& list, int 
     std::ranges::copy_if(list, std::back_inserter(candidates),
                          tier == 1 ? personaltargetsToAttackPredicate : targetsToAttackPredicate);
     std::erase_if(list, std::logical_not{});
+    const float reach = SightReach();
     bool chose = false;
     for (const Ref<HitEntity>& target : candidates) {
         if (!target->IsLive() || !target->Host().IsActive()) {
@@ -133,6 +135,10 @@ bool SmartHumanoidController::ChooseFrom(std::vector<Ref<HitEntity>>& list, int 
         const Vec3 point =
             target->MainCollider ? target->MainCollider->ClosestPointOnBounds(Position()) : target->Position();
         const float squared = SqrLength(point - Position());
+        // One who only saw a foe goes after him while he can see him: a player out of sight stays on the lists, to
+        // be taken up again when he comes back, but nobody crosses the city for a man he glimpsed. Whoever hurt or
+        // alarmed him he hunts wherever he goes.
+        if (tier != 1 && squared > reach * reach) continue;
         if (squared < range) {
             range = squared;
             best = target;
@@ -141,6 +147,8 @@ bool SmartHumanoidController::ChooseFrom(std::vector<Ref<HitEntity>>& list, int 
     }
     return chose;
 }
+
+float SmartHumanoidController::SightReach() const { return sight ? sight->Reach() : kInfinity; }
 
 bool SmartHumanoidController::TargetInSightLine(const HitEntity& target) const {
     if (!currentStatus || !AnimationController) return false;
