@@ -170,7 +170,8 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Vec3 force, DamageType 
 
 Ref<Object> HumanoidStatusNPC::GetRagdollHips() const { return currentRagdoll ? FindHips(*currentRagdoll) : nullptr; }
 
-Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, DamageType type, bool showEffect) {
+Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, DamageType type, bool showEffect,
+                                              std::optional<float> health) {
     constexpr float kMaxFlingDamage = 30, kDamagePerFlingSpeed = 5;
     if (!Ragdoll || currentRagdoll || !BaseNPC || !BaseNPC->RootModel) return {};
     Template prefab = Ragdoll;
@@ -209,7 +210,7 @@ Ref<Object> HumanoidStatusNPC::SwapForRagdoll(bool canWakeUp, DamageType type, b
     const bool wakes = canWakeUp && RagdollWakeUper && hips;
     if (wakes) {
         currentWakeUper = Game::RagdollWakeUper::AttachTo(*hips, RagdollWakeUper);
-        currentWakeUper->Init(Host(), Health.Max, Health.Current, Defence, Faction);
+        currentWakeUper->Init(Host(), Health.Max, health.value_or(Health.Current), Defence, Faction);
     } else if (hips) {
         Game::RagdollWakeUper::SetupRagdollMark(*hips);
         if (RagdollDestroyTime > 0) pools->ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
@@ -232,10 +233,14 @@ void HumanoidStatusNPC::CopyPose(const Object& source, Object& ragdoll) const {
 
 void HumanoidStatusNPC::ForgetRagdoll(Object& returned) {
     // An old corpse may go back long after he was pooled and spawned anew with another body.
-    if (currentRagdoll.Get() == &returned) {
-        currentRagdoll = nullptr;
-        currentWakeUper = nullptr;
-    }
+    if (currentRagdoll.Get() != &returned) return;
+    currentRagdoll = nullptr;
+    const Ref<Game::RagdollWakeUper> waking = std::exchange(currentWakeUper, {});
+    // A body that goes while he still lies in it, as one that floats out of the hero's sight does, takes him along:
+    // nobody would ever get up from it, and he would stand hidden in the city for good.
+    if (!waking || !waking->OriginHitEntity()) return;
+    waking->DeInitRagdoll(true, false, true);
+    PoolManager::Instance()->ReturnToPool(Host());
 }
 
 }  // namespace Game

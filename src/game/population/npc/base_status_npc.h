@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/character/hit_entity.h"
 #include "game/core/pool/initable.h"
 #include "game/core/slow_update_proc.h"
@@ -75,7 +77,8 @@ public:
     void ReplaceOnRagdoll(bool canWakeUp, DamageType type) { ReplaceOnRagdoll(canWakeUp, type, true); }
     /// Then throws it with that velocity.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 force, DamageType type);
-    Ref<Object> ReplaceOnRagdoll(float health) { return SwapForRagdoll(health > 0, LastDamageType, false); }
+    /// The ragdoll keeps `health` as what he has left.
+    Ref<Object> ReplaceOnRagdoll(float health) { return SwapForRagdoll(health > 0, LastDamageType, false, health); }
     Ref<Object> ReplaceOnRagdoll(bool canWakeUp, DamageType type, bool showEffect) {
         return SwapForRagdoll(canWakeUp, type, showEffect);
     }
@@ -89,7 +92,8 @@ protected:
     void OnCollisionSpecific(const Collision* collision) override;
 
 private:
-    Ref<Object> SwapForRagdoll(bool canWakeUp, DamageType type, bool showEffect);
+    Ref<Object> SwapForRagdoll(bool canWakeUp, DamageType type, bool showEffect,
+                               std::optional<float> health = std::nullopt);
     void CopyPose(const Object& source, Object& ragdoll) const;
     void ForgetRagdoll(Object& returned);
 

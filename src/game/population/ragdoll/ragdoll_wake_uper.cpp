@@ -107,7 +107,7 @@ void RagdollWakeUper::AlignRoot() {
     const Vec3 animated = Bone(Head).Position() - Between(LeftFoot, RightFoot);
     root.Rotate(Yaw(Heading(rdHeadPosition - rdFeetPosition) - Heading(animated)));
     const Vec3 place = root.Position() + rdHipPosition - Bone(Hips).Position();
-    root.SetPosition(WithY(place, GroundHeightUnder(place)));
+    root.SetPosition(WithY(place, GroundHeightUnder(place, root.Position().y)));
 }
 
 /// A body that lies against a wall would stand up with half of it inside: as he rises, he is stepped out from it.
@@ -136,14 +136,15 @@ void RagdollWakeUper::KeepOffWalls() {
     }
 }
 
-float RagdollWakeUper::GroundHeightUnder(Vec3 point) const {
+float RagdollWakeUper::GroundHeightUnder(Vec3 point, float nothingThere) const {
     /// The reach is short, so that feet over the edge of a roof do not put him in the street.
     constexpr float kLift = 0.2f, kReach = 2;
     std::vector<RaycastHit> hits = Physics::RaycastAll(point + kUp * kLift, kDown, kReach, RayLayerMask);
     std::erase_if(
         hits, [&](const RaycastHit& hit) { return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform); });
     Physics::SortNearestFirst(hits);
-    return hits.empty() ? point.y : hits.front().Point.y;
+    // Over nothing, as at the edge of a roof, he gets up at the height where he lies.
+    return hits.empty() ? nothingThere : hits.front().Point.y;
 }
 
 void RagdollWakeUper::BlendFromStoredPose(float amount) {

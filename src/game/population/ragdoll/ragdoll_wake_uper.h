@@ -57,7 +57,7 @@ private:
     void GoLimp();
     void SetKinematic(bool kinematic);
     void AlignRoot();
-    float GroundHeightUnder(Vec3 point) const;
+    float GroundHeightUnder(Vec3 point, float nothingThere) const;
     void KeepOffWalls();
     void BlendFromStoredPose(float amount);
     Routine StandUpLater();
