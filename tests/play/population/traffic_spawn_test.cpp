@@ -13,6 +13,7 @@
 #include "game/population/driver_status.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_npc.h"
 #include "game/population/ragdoll/ragdoll_drowning.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -137,6 +138,12 @@ TEST(Traffic, ADriverDroppedFromASinkingCarFloats) {
     // Looked at now: out of the hero's sight, a floating body soon goes back to its pool.
     const auto floating = Scenes::FindAll<Game::RagdollDrowning>();
     EXPECT_EQ(floating.size(), 1u) << "his body keeps afloat";
+    // Once it has gone, so has he: nobody who could have got up from it is left hidden in the city.
+    game.WaitUntil([] { return Scenes::FindAll<Game::RagdollDrowning>().empty(); }, 5s);
+    game.RunFrames(2);
+    std::vector<Ref<Game::BaseNPC>> used(200);
+    used.resize(Game::PoolManager::Instance()->GetItemInUse<Game::BaseNPC>(used));
+    for (const Ref<Game::BaseNPC>& npc : used) EXPECT_TRUE(npc->Host().IsActive()) << npc->Host().Name();
 }
 
 TEST(Traffic, AtFiveStarsTheArmyLendsThePoliceATank) {
