@@ -105,6 +105,29 @@ TEST_F(Npcs, AFoeHeOnlySawIsFoughtWithinSightAndOneWhoHurtHimAnywhere) {
     EXPECT_EQ(brain.EnemyTarget(), Ref<HitEntity>(sniper)) << "he goes after whoever shot him";
 }
 
+TEST_F(Npcs, WhetherHeFightsOrFleesGoesByHisKindAndHisHealth) {
+    const struct {
+        NpcKind kind;
+        float health;  ///< Share of his most.
+        ActionState does;
+    } kCases[] = {
+        {NpcKind::Builder, 1, ActionState::Enemy},     {NpcKind::Builder, 0.31f, ActionState::Enemy},
+        {NpcKind::Builder, 0.3f, ActionState::RunOut}, {NpcKind::BrickyardsTough, 0.1f, ActionState::Enemy},
+        {NpcKind::Clerk, 1, ActionState::RunOut},
+    };
+    for (const auto& [kind, health, does] : kCases) {
+        SCOPED_TRACE(fmt::format("{} at {}", static_cast<int>(kind), health));
+        BaseNPC& npc = Take(kind);
+        npc.StatusNpc->Health.Setup(health * npc.StatusNpc->Health.Max, 0);
+        npc.ChangeController(Type::Smart);
+        Brain(npc).AddPersonalTarget(Someone(Faction::Rednecks, {0, 0, 8}));
+        RunSeconds(0.6f);
+        EXPECT_EQ(Brain(npc).CurrentActionState(), does);
+        GoBack(npc);
+        RunFrames();
+    }
+}
+
 TEST_F(Npcs, ACowardRunsFlatOutForTwoSecondsAndThenAtHisRunningPace) {
     BaseNPC& clerk = Take(NpcKind::Clerk);
     HitEntity& thug = Someone(Faction::Gang, {0, 0, 6});
