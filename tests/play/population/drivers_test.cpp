@@ -10,13 +10,16 @@
 #include "engine/scene/time.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/population/autopilot/autopilot.h"
+#include "game/population/driver_status.h"
 #include "game/population/drivers/traffic_driver.h"
 #include "game/population/dummy_driver.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/population/traffic/traffic_light.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -167,6 +170,40 @@ TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
     game.WaitUntil([&] { return !car->DummyDriver; }, 6s);
     EXPECT_LT(Game::FactionsManager::Instance()->GetPlayerRelationsValue(Game::Faction::Police), police);
     game.Screenshot("drivers-car-taken");
+}
+
+TEST(Drivers, ADriverShotDeadFallsOutOfHisCarAsACorpseAndHisBodyIsFreeAgain) {
+    GameDriver game = GameDriver::InCity();
+    game.Hero().Immortal = true;
+    Game::QualityManager::SetCountVehicles(4);
+    game.PlaceHero(BusyJunction() + Vec3{7, 0, 7});
+    Ref<DrivableVehicle> car;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& candidate : Traffic().SpawnedVehicles()) {
+                if (candidate->Host().GetInChildren<TrafficDriver>() && candidate->DummyDriver &&
+                    candidate->DummyDriver->HaveDriver())
+                    car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        20s);
+    const Ref<Game::DummyDriver> seated = car->DummyDriver;
+    seated->DriverStatus->OnHit(Game::DamageType::Bullet, game.Hero(), 10000);
+    ASSERT_TRUE(seated->DriverDead);
+    EXPECT_FALSE(car->Host().GetInChildren<TrafficDriver>()) << "nobody drives it any more";
+    // The car blows up under him, say: he is thrown out dead.
+    seated->DropRagdoll(game.Hero(), kUp, false, false, 0);
+    game.Wait(1s);
+    const Ref<Game::RagdollMark> corpse = Scenes::Find<Game::RagdollMark>();
+    ASSERT_TRUE(corpse) << "he lies in the road";
+    game.PlaceHero(corpse->Position() + Vec3{3, 0, 3});
+    game.Wait(500ms);
+    game.Screenshot("drivers-dead-driver-out");
+    // The body that sat at the wheel has gone back to be someone else.
+    std::vector<Ref<Game::BaseNPC>> used(200);
+    used.resize(Game::PoolManager::Instance()->GetItemInUse<Game::BaseNPC>(used));
+    for (const Ref<Game::BaseNPC>& npc : used) EXPECT_TRUE(npc->Host().IsActive()) << npc->Host().Name();
 }
 
 TEST(Drivers, PoliceCarsChaseAWantedHero) {
