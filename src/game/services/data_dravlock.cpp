@@ -16,7 +16,6 @@
 #include "game/economy/pickups/pickup_places.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/wheel/fortune_wheel.h"
-#include "game/services/logging.h"
 #include "game/services/offers/helpfull_ads_manager.h"
 #include "game/services/offers/show_pick_up_ad.h"
 #include "game/ui/screen/in_game_log_manager.h"
@@ -265,7 +264,7 @@ void GrantWheel() {
 std::span<const Data_Dravlock::AdPack> Data_Dravlock::AdPacks() { return kAdPacks; }
 
 void Data_Dravlock::RewardedAdWatched() {
-    Logging::Log("Reward Received");
+    LogDebug("Reward Received");
     GrantCharacter();
     GrantMounts();
     if (Take(&GlobalRecord::isWatchVideoMoney)) AddMoney(kVideoMoney);

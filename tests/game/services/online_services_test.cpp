@@ -19,6 +19,7 @@
 #include "game/services/promo/more_apps.h"
 #include "game/services/promo/promo_cards.h"
 #include "game/services/promo/store_presence.h"
+#include "game/services/triggers/ads_triggers.h"
 #include "support/scene_test.h"
 
 namespace Testing {
@@ -185,6 +186,18 @@ TEST_F(OnlineServices, CardsShareTheirEntryAndOpenOnlyTrimmedWebAddresses) {
               (std::vector<std::string>{"https://example.invalid/a", "https://example.invalid/a",
                                         "https://x.invalid/$(reboot)"}));
     EXPECT_EQ(log.Count("Not opening"), 1);
+}
+
+TEST_F(OnlineServices, OnlyTheFirstAdvertObjectOfARunStays) {
+    const Ref<AdsPrefabController> first = Spawn<AdsPrefabController>();
+    const Ref<AdsPrefabController> second = Spawn<AdsPrefabController>();
+    RunFrames();
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    Restart();
+    const Ref<AdsPrefabController> next = Spawn<AdsPrefabController>();
+    RunFrames();
+    EXPECT_TRUE(next) << "a new run keeps its first one";
 }
 
 TEST_F(OnlineServices, AHouseAdvertTellsOnlyTheLatestCallerOnce) {

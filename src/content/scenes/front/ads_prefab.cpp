@@ -9,6 +9,7 @@
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/services/rewarded_ads_controller.h"
+#include "game/services/triggers/ads_triggers.h"
 
 namespace Content {
 
@@ -16,7 +17,7 @@ Object& AddAdsPrefab(Scene& scene) {
     Object& root = scene.Add("AdsPrefabController");
     // Wired whole before its components wake, also when added to a scene that runs already.
     root.SetActive(false);
-    root.MakePersistent();
+    root.Add<AdsPrefabController>();
 
     AdvelaAdsManager& manager = root.Add<AdvelaAdsManager>();
     manager.AndroidAdvela_ID = LiveAdvertUnits();

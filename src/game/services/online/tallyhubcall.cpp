@@ -20,7 +20,8 @@ void tallyhubcall::DependenciesChecked(Dependencies status) {
     if (status == Dependencies::Available) {
         InitializeTallyhub();
     } else {
-        Engine::Log::Error("Could not resolve all analytics dependencies: {}", static_cast<int>(status));
+        Engine::Log::Error("Could not resolve all analytics dependencies: {}",
+                           status == Dependencies::UnavailableOther ? "UnavailableOther" : "Available");
     }
 }
 

@@ -82,7 +82,7 @@ public:
 }  // namespace Perlune::SelfCrossPromo
 
 /// How an advert ended, for whoever asked for it.
-enum class AdsResult { Finished, Skipped, Failed };
+enum class AdsResult { Failed, Skipped, Finished };
 
 /// A full-screen advert of our own, which needs no network. Its close button comes 5 s of real time after it shows.
 class OfflineAdsFullscreen : public Component {

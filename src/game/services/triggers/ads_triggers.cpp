@@ -124,6 +124,20 @@ void IntAdThrower::ShowAd() { ADsShower::ShowInterstital(false); }
 
 void RewardedAds::Click() { ShowRewarded(); }
 
+bool& AdsPrefabController::created() {
+    static PerRun<bool> made;
+    return *made;
+}
+
+void AdsPrefabController::OnCreate() {
+    if (created()) {
+        Host().Destroy();
+        return;
+    }
+    Host().MakePersistent();
+    created() = true;
+}
+
 bool AdsProfiler::AdsEnabled() {
     std::optional<bool>& enabled = adsProfile->adsEnabled;
     if (!enabled) enabled = BaseProfile::ResolveValue("AdsEnabled", true);

@@ -88,6 +88,15 @@ public:
     void Click();
 };
 
+/// Keeps the first advert object of a run, for the whole run, and takes away any later one.
+class AdsPrefabController : public Component {
+public:
+    static bool& created();
+
+private:
+    void OnCreate() override;
+};
+
 /// Takes its object away a moment after it appears.
 class DestroyAdsLoadPannel : public Component {
 public:
