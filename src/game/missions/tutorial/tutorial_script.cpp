@@ -198,6 +198,7 @@ Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::stri
         const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>();
         const Vec2 wanted = frame ? frame->ScreenRect().Center() : Vec2{};
         MoveUnder(*control, *layer);
+        if (!hint.empty()) ShowHint(control, hint);
         // Should anything still pull it away at the next layout, it is put back where it stood.
         constexpr int kSettleFrames = 3;
         for (int settle = 0; settle < kSettleFrames && control && control->Parent() == layer; ++settle) {
@@ -209,7 +210,7 @@ Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::stri
             control->SetPosition(control->Position() + Vec3{off.x, off.y, 0});
         }
     }
-    if (!hint.empty() && control) ShowHint(control, hint);
+    if (!layer && !hint.empty()) ShowHint(control, hint);
 }
 
 void tutorialScript::MoveUnder(Object& control, Object& layer) {
