@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
@@ -64,12 +65,25 @@ TEST(Hints, OnlyOnceSwitchedOnDoTheyPointAtAControlHoldTheGameAndNeverComeBack) 
 
     // The others come one by one, and the one read never again, even when its control shows anew.
     std::vector<std::string> shown{"HintMove", first};
+    bool tappedThrough = false;
     for (int i = 0; i < 30; ++i) {
         game.Wait(1s);
         if (Current().empty()) continue;
         shown.push_back(Current());
-        Hints().CompleteThisTraining();
+        if (Current() != "HintWeapons") {
+            Hints().CompleteThisTraining();
+            continue;
+        }
+        // A tap on the blocker over the control pointed at works that control, and reads the hint.
+        game.Tap(Scenes::FindObject("WeaponsButton")->Get<Ui::Rectangle>()->ScreenRect().Center());
+        game.RunFrames(3);
+        EXPECT_TRUE(Current().empty());
+        EXPECT_TRUE(game.Shows("WeaponPanel"));
+        tappedThrough = true;
+        game.Press(Key::Escape);
+        game.RunFrames(3);
     }
+    EXPECT_TRUE(tappedThrough);
     EXPECT_EQ(std::ranges::count(shown, first), 1);
     EXPECT_EQ(std::ranges::count(shown, "HintMove"), 1);
     EXPECT_GE(shown.size(), 2u);
