@@ -6,6 +6,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/missions/tutorial/tutorial_script.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
@@ -59,6 +60,14 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_EQ(script.Step(), 0);
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
     game.Screenshot("tutorial-start");
+    // The day's gift, as it opens on a new day, stands over the lesson, which waits behind it undimmed.
+    DailyBonusesManager::Instance()->ShowBonusesPanel();
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("Tutorial Layer/Overlay"));
+    game.Click("DailyBonus/Card/Buttons/Close");
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("Tutorial Layer/Overlay"));
+    EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
 
     // Walked by keys into the check point.
     const Vec3 point = Scenes::FindObject("CheckPoint")->Position();

@@ -14,6 +14,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/screen/ui_game.h"
@@ -133,6 +134,10 @@ void tutorialScript::HideBehindPanels() {
         for (const Ref<Animator>& panel : {screen->PausePanel, screen->WinPanel, screen->LoosePanel}) {
             if (panel) pausePanels.push_back(panel->Host());
         }
+        // So do the offers that come up over the game: the day's gift, the reward crate's.
+        pausePanels.push_back(screen->dropRewardPanel);
+        if (const Ref<DailyBonusesManager> bonuses = DailyBonusesManager::InstanceIfAny())
+            pausePanels.push_back(bonuses->BonusesPanel);
         for (const char* name : {"Settings", "Achievements", "QuestList"}) {
             if (const Ref<Object> panel = screen->Host().FindDeep(name)) pausePanels.push_back(panel);
         }
