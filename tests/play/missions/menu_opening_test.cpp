@@ -28,7 +28,7 @@ TEST(MenuOpening, TheHeroDropsOntoHisStandStrikesHisPoseAndHandsTheMenuOver) {
     EXPECT_GT(HipsOf(opening).y, stand.Position().y + 3) << "he comes down from above";
 
     const std::pair<Duration, const char*> moments[] = {
-        {250ms, "opening-1-dropping"}, {300ms, "opening-2-landed"}, {900ms, "opening-3-rising"},
+        {330ms, "opening-1-dropping"}, {250ms, "opening-2-landed"}, {870ms, "opening-3-rising"},
         {500ms, "opening-4-turning"},  {400ms, "opening-5-pose"},
     };
     for (const auto& [wait, shot] : moments) {
@@ -52,11 +52,13 @@ TEST(MenuOpening, TheHeroDropsOntoHisStandStrikesHisPoseAndHandsTheMenuOver) {
 
     game.WaitToShow("Home");
     game.Screenshot("opening-6-menu");
+    const Camera& eye = *opening.character->Parent()->GetInChildren<Camera>();
+    EXPECT_TRUE(eye.IsEnabled());
     game.Click("OpenSettings");
     game.WaitToShow("Settings");
+    EXPECT_FALSE(eye.IsEnabled()) << "he does not peep over a card";
     game.Press(Key::Escape);
     game.WaitToShow("Home");
-    const Camera& eye = *opening.character->Parent()->GetInChildren<Camera>();
     EXPECT_TRUE(eye.IsEnabled());
     game.Click("OpenCharacters");
     game.Wait(500ms);
@@ -64,6 +66,14 @@ TEST(MenuOpening, TheHeroDropsOntoHisStandStrikesHisPoseAndHandsTheMenuOver) {
     game.Click("CloseCharacters");
     game.Wait(500ms);
     EXPECT_TRUE(eye.IsEnabled());
+}
+
+TEST(MenuOpening, APromptThatPausesTheGameDoesNotHoldTheMenuBack) {
+    GameDriver game = GameDriver::InMenu(false);
+    game.WaitUntil([] { return static_cast<bool>(Opening()); }, 20s);
+    Time::SetScale(0);
+    game.WaitToShow("Home", 5s);
+    Time::SetScale(1);
 }
 
 }  // namespace

@@ -20,15 +20,20 @@ constexpr Vec3 kEyeAngles{4.5f, 180, 0};
 constexpr float kFieldOfView = 30;
 constexpr float kFarClip = 20;  ///< Metres: nothing of the city above comes into it.
 
-/// Draws its camera only while the other object is hidden.
-class GivesWayTo : public Component {
+/// Draws the stand through his entrance and behind the home panel, but not behind a card that covers him nor over
+/// the characters on show.
+class StageShowing : public Component {
 public:
-    GivesWayTo(Object& other, Camera& camera) : other(other), camera(camera) {}
+    StageShowing(Object& canvas, Object& showcase, Camera& camera)
+        : canvas(canvas), home(canvas.Find("Home")), showcase(showcase), camera(camera) {}
 
 private:
-    void OnFrame() override { camera->SetEnabled(other && !other->IsActive()); }
+    void OnFrame() override {
+        const bool entering = !canvas->IsActiveSelf();
+        camera->SetEnabled(!showcase->IsActive() && (entering || home->IsActiveSelf()));
+    }
 
-    Ref<Object> other;
+    Ref<Object> canvas, home, showcase;
     Ref<Camera> camera;
 };
 
@@ -62,7 +67,7 @@ MeshPtr RingMesh() {
     return mesh;
 }
 
-void AddEye(Object& stage, Object& showcase) {
+void AddEye(Object& stage, Object& uiCanvas, Object& showcase) {
     Object& eye = stage.AddChild("Opening Camera", kEyePlace, Euler(kEyeAngles.x, kEyeAngles.y, kEyeAngles.z));
     Camera& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
@@ -71,7 +76,7 @@ void AddEye(Object& stage, Object& showcase) {
     // Over the flight, under the showcase.
     camera.Depth = 4;
     camera.Clearing = Camera::Clear::DepthOnly;
-    stage.Add<GivesWayTo>(showcase, camera);
+    stage.Add<StageShowing>(uiCanvas, showcase, camera);
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void AddOpeningStage(Scene& scene, Object& uiCanvas, Object& showcase) {
     Object& stage = scene.Add("Opening Stage", StartCutScene::kStagePlace, Yaw(StartCutScene::kStageTurn));
     AddModel(stage.AddChild("Stand"), StandMesh());
     AddModel(stage.AddChild("Stand Lights"), RingMesh(), LuminousMaterial());
-    AddEye(stage, showcase);
+    AddEye(stage, uiCanvas, showcase);
 
     Object& hero = stage.AddChild("Hero");
     AddHeroModel(hero);
