@@ -78,6 +78,35 @@ TEST_F(Profile, StoresArraysElementByElement) {
     EXPECT_FALSE(ResolveArray<bool>("A"));
 }
 
+TEST_F(Profile, AnArrayWhoseLengthIsSpoiltKeepsItsElements) {
+    const auto spoil = [](const char* text) { Storage::SetText("v1_3_ALength", text); };
+    const std::pair<const char*, std::function<void()>> kSpoilt[] = {
+        {"garbage", [&] { spoil("\x01 not json"); }},
+        {"empty", [&] { spoil(""); }},
+        {"a word", [&] { spoil(R"({"$content":"three","$type":"System.String"})"); }},
+        {"a stored number", [] { Storage::SetInt("v1_3_ALength", 3); }},
+        {"too long", [&] { spoil(R"({"$content":2147483647,"$type":"System.Int32"})"); }},
+        {"too short", [&] { spoil(R"({"$content":2,"$type":"System.Int32"})"); }},
+        {"negative", [&] { spoil(R"({"$content":-5,"$type":"System.Int32"})"); }},
+        {"beyond an int", [&] { spoil(R"({"$content":1e30,"$type":"System.Double"})"); }},
+    };
+    for (const auto& [damage, spoilIt] : kSpoilt) {
+        StoreArray(std::vector{4, 5, 6}, "A");
+        spoilIt();
+        // Too short a length cannot be told from a real one; every other is mended from the elements.
+        if (std::string_view(damage) == "too short") {
+            EXPECT_THAT(ResolveArray<int>("A"), Optional(ElementsAre(4, 5))) << damage;
+            continue;
+        }
+        EXPECT_THAT(ResolveArray<int>("A"), Optional(ElementsAre(4, 5, 6))) << damage;
+        EXPECT_EQ(GetValue<int>("ALength"), 3) << damage;
+    }
+    // A hole where an element went missing stays one.
+    StoreArray(std::vector{4, 5, 6}, "A");
+    ClearValue("A1");
+    EXPECT_THAT(ResolveArray<int>("A"), Optional(ElementsAre(4, 0, 6)));
+}
+
 TEST_F(Profile, ResetsProgressAndKeepsSettings) {
     const std::pair<const char*, bool> keys[] = {
         {"Health", false},      {"PlasmaBlades", false}, {"QwestArrow", false}, {"SkipTraining", false},

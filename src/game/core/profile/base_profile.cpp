@@ -51,7 +51,26 @@ Serial::Any Detail::LoadOrLog(std::string_view key) {
 }
 
 std::string Detail::ElementKey(std::string_view key, int index) { return fmt::format("{}{}", key, index); }
-int Detail::ArrayLength(std::string_view key) { return ResolveValue(LengthKey(key), 0); }
+int Detail::ArrayLength(std::string_view key) {
+    const std::string lengthKey = LengthKey(key);
+    std::optional<int> stored;
+    try {
+        if (const Serial::Any value = Load(lengthKey); !value.IsNull()) stored = value.As<int>();
+    } catch (const SerialError&) {
+    }
+    // An array may have holes where elements went missing, but its last one is there.
+    if (stored && (*stored == 0 || (*stored > 0 && HasKey(ElementKey(key, *stored - 1))))) return *stored;
+    // A length that cannot be right must neither lose the elements nor send a reader through two billion of them:
+    // the array is as long as the run of its elements from the first.
+    int present = 0;
+    while (HasKey(ElementKey(key, present))) ++present;
+    if (HasKey(lengthKey)) {
+        Log::Warning("BaseProfile: {} was unreadable or out of range; the array has {} elements", StorageKey(lengthKey),
+                     present);
+    }
+    StoreArrayLength(present, key);
+    return present;
+}
 void Detail::StoreArrayLength(int length, std::string_view key) { StoreValue(length, LengthKey(key)); }
 
 bool HasKey(std::string_view key) { return Storage::Has(StorageKey(key)); }
