@@ -7,7 +7,9 @@
 namespace Content {
 namespace {
 
-constexpr float kMargin = 8, kRim = 6;
+constexpr float kMargin = 8;
+constexpr int kRimReach = 3;   ///< Pixels of rim round the outline.
+constexpr float kSeam = 0.6f;  ///< Pixels by which each facet overlaps its neighbours.
 /// As wide as an entry's picture is.
 constexpr Int2 kListIconSize{256, 144};
 /// Facets turned away from the light keep this share of their colour.
@@ -19,6 +21,52 @@ struct Facet {
     float Nearness = 0;
     Color Tint;
 };
+
+Outline Grown(const Outline& corners, float pixels) {
+    Vec2 centre{};
+    for (const Vec2 corner : corners) centre += corner;
+    centre /= static_cast<float>(corners.size());
+    Outline grown;
+    for (const Vec2 corner : corners) grown.push_back(corner + Normalized(corner - centre) * pixels);
+    return grown;
+}
+
+/// The most that `alpha` reaches within `reach` pixels along one axis.
+std::vector<float> Spread(const std::vector<float>& alpha, Int2 size, int reach, bool across) {
+    std::vector<float> spread(alpha.size());
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            float most = 0;
+            for (int step = -reach; step <= reach; ++step) {
+                const int u = across ? x + step : x, v = across ? y : y + step;
+                if (u >= 0 && u < size.x && v >= 0 && v < size.y) most = std::max(most, alpha[v * size.x + u]);
+            }
+            spread[y * size.x + x] = most;
+        }
+    }
+    return spread;
+}
+
+/// Lays the picture over a light rim that follows its outline.
+Painting Rimmed(const Painting& picture) {
+    const Int2 size{picture.Width(), picture.Height()};
+    std::vector<float> alpha(static_cast<std::size_t>(size.x * size.y));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) alpha[y * size.x + x] = picture.At(x, y).a;
+    }
+    const std::vector<float> rim = Spread(Spread(alpha, size, kRimReach, true), size, kRimReach, false);
+    Painting rimmed(size.x, size.y, Colors::White.WithAlpha(0));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color over = picture.At(x, y);
+            const float under = rim[y * size.x + x] * (1 - over.a), a = over.a + under;
+            if (a <= 0) continue;
+            const Color mixed = Lerp(Colors::White, over, over.a / a);
+            rimmed.Set(x, y, mixed.WithAlpha(a));
+        }
+    }
+    return rimmed;
+}
 
 }  // namespace
 
@@ -52,14 +100,10 @@ Painting PaintShapeIcon(const Shape& model, Int2 size, Quat view) {
     }
     std::ranges::stable_sort(facets, {}, &Facet::Nearness);
 
-    Painting icon(size.x, size.y, Colors::White.WithAlpha(0));
-    const auto paint = [&](const Outline& corners, float edge, Color color) {
-        icon.Polygon(corners, color);
-        for (int i = 0; i < 3; ++i) icon.Line(corners[i], corners[(i + 1) % 3], edge, color);
-    };
-    for (const Facet& facet : facets) paint(facet.Corners, kRim, Colors::White);
-    for (const Facet& facet : facets) paint(facet.Corners, 1, facet.Tint);
-    return icon;
+    // Each facet a little larger than itself, so that no seam shows between neighbours.
+    Painting fill(size.x, size.y, Colors::White.WithAlpha(0));
+    for (const Facet& facet : facets) fill.Polygon(Grown(facet.Corners, kSeam), facet.Tint);
+    return Rimmed(fill);
 }
 
 Ui::Sprite ShapeIcon(std::string name, Shape model, Quat view) {
