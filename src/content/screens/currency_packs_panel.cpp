@@ -167,6 +167,12 @@ void AddCashPanel(Widget dialogs, ShopManager& shop, BuyGems& packs) {
     FreeMoneyManagerImproved& helper = offer.Add<FreeMoneyManagerImproved>();
     helper.MoneyButton = offer.Host();
     offer.OnClick(&helper, &FreeMoneyManagerImproved::ButtonClick);
+    free.Button("Bags", "Coins for gems", Emphasis::Plain, Icons::Gem)
+        .Sized(440, Theme::ControlHeight)
+        .OnClick(&shop, [&shop] {
+            shop.CloseDialogPanel();
+            shop.JumpToMoneyCategory();
+        });
 }
 
 void AddOutOfCash(Widget dialogs, ShopManager& shop, BuyGems& packs) {

@@ -261,7 +261,13 @@ void AddInfoPanels(Widget info, ShopManager& shop) {
     blocked.Backed(Theme::Danger.WithAlpha(0.3f)).Symbol(kLock, 40, Theme::Text);
     blocked.Label("Caption", "Unlocks at level", Theme::Strong).Hugging();
     panels.LvlText = blocked.Label("Level", "", Theme::Strong).Hugging().Tinted(Theme::Accent);
-    panels.VIPImage = blocked.Shape("Vip", {}).Sized(54, 54).Hidden();
+    // The VIP level that opens the item: a tap leads to it.
+    panels.VIPImage = blocked.Shape("Vip", {})
+                          .Sized(54, 54)
+                          .Clickable()
+                          .OnClick(&panels, &ShopInfoPanelManager::JumpToVIP)
+                          .Hidden()
+                          .Get<Ui::Image>();
     panels.BlockedItemPanel = blocked;
 }
 

@@ -63,7 +63,8 @@ void AddCharacterItems(Object& catalogue) {
     GameItem& heading = category.Add<GameItem>();
     heading.ID = kHeadingId;
     heading.Type = ItemsTypes::PowerUp;
-    heading.ShopVariables = {.Name = "Characters", .isDivision = true};
+    // Apart from the menu's characters, who are outfits.
+    heading.ShopVariables = {.Name = "Heroes", .isDivision = true};
 
     for (const auto& row : kCharacters) {
         GameItemPlayerChanger& item = category.AddChild(row.name).Add<GameItemPlayerChanger>();

@@ -78,13 +78,13 @@ constexpr struct {
 /// Worn over the suit like the vest, so the two take turns; the cape hangs from the clasp that the item puts on.
 constexpr struct {
     int id;
-    int price, level;
+    int price, level, vip;
     Bonus bonus;
     const char* description;
 } kCapes[] = {
-    {612, 1500, 2, {SuperFlySpeedMult, 0.05f}, "Deep blue and lined: it streams out behind him in flight."},
-    {613, 2500, 3, {ExplosionsDefence, 0.05f}, "Proofed against fire: a blast scorches the cloth before him."},
-    {614, 4000, 4, {EnergyDefence, 0.05f}, "Cream with teal clasps, woven to spread an energy blast."},
+    {612, 1500, 2, 0, {SuperFlySpeedMult, 0.05f}, "Deep blue and lined: it streams out behind him in flight."},
+    {613, 2500, 3, 0, {ExplosionsDefence, 0.05f}, "Proofed against fire: a blast scorches the cloth before him."},
+    {614, 4000, 4, 1, {EnergyDefence, 0.05f}, "Cream with teal clasps, woven to spread an energy blast."},
 };
 
 MeshPtr CutMesh(Cut cut, SkinSlot slot) {
@@ -154,6 +154,7 @@ Object& AddWardrobeItems(Object& catalogue) {
         GameItemClothes& item = clothes.AddChild(name).Add<GameItemClothes>();
         Describe(item, row.id, ItemsTypes::Clothes, ExternalBody, name, row.price, row.level, row.bonus,
                  row.description);
+        item.ShopVariables.VipLvl = row.vip;
         item.SkinMesh = CapeClaspMesh(style);
         item.SkinMaterials = HeroMaterials();
         item.ShopVariables.ItemIcon = CapeIcon(style);

@@ -5,6 +5,7 @@
 #include "content/screens/hero_status.h"
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
+#include "content/tables/bonuses.h"
 #include "content/tables/characters.h"
 #include "content/tables/factions.h"
 #include "content/tables/hero_suit.h"
@@ -59,6 +60,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddGunItems(catalogue.Host());
     AddQuestItems(catalogue.Host());
     AddLauncherItems(catalogue.Host());
+    AddBonusItems(catalogue.Host());
     AddCharacterItems(catalogue.Host());
     Object& clothes = AddWardrobeItems(catalogue.Host());
     AddPickUpManager(scene);

@@ -271,6 +271,8 @@ void AddGunItems(Object& catalogue) {
         item.ShopVariables.playerLvl = style.Level;
     }
     Object& ammunition = AddHeading(catalogue, "Ammunition", kAmmunitionHeadingId, ItemsTypes::PatronContainer);
+    // Short on its button, where ten categories share the top row with the purse.
+    ammunition.Get<GameItem>()->ShopVariables.Name = "Ammo";
     for (const AmmoStyle& style : kAmmunition) {
         auto& item = AddItem<GameItemAmmo>(ammunition, ItemsTypes::PatronContainer, style);
         item.AmmoType = style.Type;

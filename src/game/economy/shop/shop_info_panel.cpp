@@ -145,10 +145,12 @@ void ShopInfoPanelWeapons::ShowInfo(GameItem& incItem) {
 }
 
 void ShopInfoPanelWeapons::JumpToAmmoBuying() {
-    if (!ammoCategory || !ammoShopItem) return;
+    const Ref<ShopCategory> category = ammoCategory;
+    const Ref<ShopItem> entry = ammoShopItem;
+    if (!category || !entry) return;
     const Ref<ShopManager> shop = ShopManager::Instance();
-    shop->ChangeCategory(*ammoCategory);
-    shop->SelectItem(*ammoShopItem);
+    shop->ChangeCategory(*category);
+    shop->SelectItem(*entry);
 }
 
 Ref<ShopInfoPanelManager> ShopInfoPanelManager::Instance() { return *instance; }
@@ -209,10 +211,13 @@ void ShopInfoPanelManager::CheckBlocked(const GameItem& item, bool isAvailable) 
 }
 
 void ShopInfoPanelManager::JumpToVIP() {
-    if (!currentItemCategory || !currentShopItem) return;
+    // Changing the category selects its first item, which checks the blocked panel again and forgets these.
+    const Ref<ShopCategory> category = currentItemCategory;
+    const Ref<ShopItem> entry = currentShopItem;
+    if (!category || !entry) return;
     const Ref<ShopManager> shop = ShopManager::Instance();
-    shop->ChangeCategory(*currentItemCategory);
-    shop->SelectItem(*currentShopItem);
+    shop->ChangeCategory(*category);
+    shop->SelectItem(*entry);
 }
 
 }  // namespace Game

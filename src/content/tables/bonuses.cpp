@@ -1,0 +1,96 @@
+#include "content/tables/bonuses.h"
+
+#include "content/art/widgets/icons.h"
+#include "game/economy/items/item_kinds.h"
+
+namespace Content {
+namespace {
+
+using enum BonusTypes;
+
+/// The items' IDs. Saved games hold them, so they never change.
+constexpr int kBonusesHeading = 460, kSupplyPack = 465;
+/// What the supply pack holds: pistol rounds, rifle rounds and shells.
+constexpr int kPackedRounds[] = {200, 202, 204};
+
+constexpr Ui::Icon kVip{0xE7AF};         // workspace_premium
+constexpr Ui::Icon kExperience{0xE8E5};  // trending_up
+constexpr Ui::Icon kPack{0xE1A1};        // inventory_2
+
+struct BonusRow {
+    int id;
+    BonusTypes type;
+    int value;
+    const char* name;
+    int gems;
+    bool again;  ///< It may be bought over and over.
+    Ui::Sprite icon;
+    const char* description;
+};
+
+const BonusRow kBonuses[] = {
+    {461, VIP, 1, "VIP 1", 50, false, kVip, "The first VIP level: opens the goods that ask for it."},
+    {462, VIP, 2, "VIP 2", 150, false, kVip, "The second VIP level, and all that the first one opens."},
+    {463, VIP, 3, "VIP 3", 400, false, kVip, "The third VIP level, the highest that any goods ask for."},
+    {464, EXP, 500, "Experience", 40, true, kExperience, "500 experience at once, towards the next level."},
+};
+
+const BonusRow kCoins[] = {
+    {471, Money, 2000, "Coin bag", 20, true, Icons::Money, "2,000 coins, straight into the purse."},
+    {472, Money, 12000, "Coin chest", 100, true, Icons::Money, "12,000 coins: a chest for the price of five bags."},
+};
+
+Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type) {
+    Object& category = catalogue.AddChild(name);
+    GameItem& heading = category.Add<GameItem>();
+    heading.ID = id;
+    heading.Type = type;
+    heading.ShopVariables = {.Name = name, .isDivision = true};
+    return category;
+}
+
+void AddBonus(Object& category, ItemsTypes kind, const BonusRow& row) {
+    GameItemBonus& item = category.AddChild(row.name).Add<GameItemBonus>();
+    item.ID = row.id;
+    item.Type = kind;
+    item.BonusType = row.type;
+    item.BonusValue = row.value;
+    // A bonus acts as it is given.
+    item.ShopVariables = {.Name = row.name,
+                          .Description = row.description,
+                          .ItemIcon = row.icon,
+                          .price = row.gems,
+                          .gemPrice = true,
+                          .MaxAmount = row.again ? 0 : 1,
+                          .InstantEquip = true};
+}
+
+Ref<GameItem> ItemWithId(const Object& catalogue, int id) {
+    for (const Ref<GameItem>& item : catalogue.GetAllInChildren<GameItem>(Inactive::Include)) {
+        if (item->ID == id) return item;
+    }
+    throw std::logic_error(fmt::format("The pack holds item {}, which is not in the catalogue", id));
+}
+
+}  // namespace
+
+void AddBonusItems(Object& catalogue) {
+    Object& bonuses = AddHeading(catalogue, "Bonuses", kBonusesHeading, ItemsTypes::Bonus);
+    for (const BonusRow& row : kBonuses) AddBonus(bonuses, ItemsTypes::Bonus, row);
+
+    GameItemPack& pack = bonuses.AddChild("Supply pack").Add<GameItemPack>();
+    pack.ID = kSupplyPack;
+    pack.Type = ItemsTypes::Pack;
+    for (const int id : kPackedRounds) pack.PackedItems.push_back(ItemWithId(catalogue, id));
+    pack.ShopVariables = {.Name = "Supply pack",
+                          .Description = "A pack each of pistol rounds, rifle rounds and shells, for less.",
+                          .ItemIcon = kPack,
+                          .price = 300,
+                          .MaxAmount = 0,
+                          .InstantEquip = true};
+
+    // Of the money kind, which the shop's way to coins looks for, though they share the bonuses' list.
+    for (const BonusRow& row : kCoins) AddBonus(bonuses, ItemsTypes::Money, row);
+}
+
+}  // namespace Content
