@@ -105,6 +105,17 @@ Ref<ShopDialogPanel> AddGemDeals(Widget dialogs, ShopManager& shop) {
             .OnClick(&helper, deal.Advert);
         panel.DialogHelpers.push_back(helper);
     }
+    // The free slot asks the helpful offers for gems, and stays spent until the dialog is drawn again.
+    const Widget free = card.Row("Bottom", Theme::Gap)
+                            .Aligned(Anchor::Center)
+                            .Button("Free", "Free gems", Emphasis::Main, Icons::Gem)
+                            .Sized(kFreeButton, Theme::ControlHeight);
+    DialogBuyGemsSlotHelper& slot = free.Add<DialogBuyGemsSlotHelper>();
+    slot.DialogPanel = panel;
+    slot.ForFree = true;
+    slot.Button = free.Get<Ui::Button>();
+    free.OnClick(&slot, &DialogSlotHelper::OnClick);
+    panel.DialogHelpers.push_back(slot);
     return panel;
 }
 

@@ -122,6 +122,18 @@ TEST(CurrencyPacks, TheGemDealsTradeTheirCoinsOrPayAHundredForOneAdvert) {
         EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100) << "one advert is enough";
         if (game.Shows("CongratulationPopup")) game.Click("CloseCongratulation");
     }
+
+    // The free slot makes its offer once, and is spent until the deals are opened again.
+    const Ui::Button& free = *Scenes::FindObject("GemDeals/Bottom/Free")->Get<Ui::Button>();
+    EXPECT_TRUE(free.Interactable);
+    game.Click("GemDeals/Bottom/Free");
+    ASSERT_TRUE(game.Shows("Dialog/Card/Answers/No"));
+    game.Click("Dialog/Card/Answers/No");
+    EXPECT_FALSE(free.Interactable);
+    game.Click("GemDeals/Header/Close");
+    game.Click("Purse/Gems/TopUp");
+    game.Click("GemPacks/Free/Deals");
+    EXPECT_TRUE(free.Interactable);
 }
 
 }  // namespace
