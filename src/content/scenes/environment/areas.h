@@ -52,6 +52,8 @@ void AddTrainings(Scene& scene);
 /// The offers of help, pickups and trial rides for adverts, and the moments that bring adverts. It needs the shop,
 /// the quests and the controls.
 void AddAdverts(Scene& scene);
+/// The cash machine that the hero drills open, with its buttons. It needs the interface.
+void AddCashMachines(Scene& scene);
 /// Collects the props and spawn points of all parts before it.
 void AddStash(Scene& scene);
 

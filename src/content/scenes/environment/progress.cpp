@@ -66,6 +66,7 @@ void AddEconomy(Scene& scene, Widget game) {
     AddPickUpManager(scene);
     AddDailyBonusPanel(game.Parent(), catalogue.Host());
     AddDropRewardPanel(game.Parent());
+    AddCashMachines(scene);
     const std::vector<Ref<GameItemClothes>> suit = AddHeroSuit(catalogue.Host());
     scene.Get<Player>()->GetInChildren<StuffHelper>(Inactive::Include)->DefaultClotheses = suit;
     const auto body = std::ranges::find_if(

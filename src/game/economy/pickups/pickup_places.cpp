@@ -58,4 +58,18 @@ void ATMLoot::Drill() {
     }
 }
 
+void ATMReach::OnTriggerEnter(Collider& other) {
+    // He comes in with several colliders: the first shows the offers, and the last to leave hides them.
+    if (!other.Host().HasTag("Player") || !Machine || visitors++ > 0) return;
+    const ATMLoot& machine = *Machine;
+    if (machine.ShootATM && machine.ATMPoint && machine.ATMPoint->IsActiveSelf()) machine.ShootATM->SetActive(true);
+    if (machine.collectCash && machine.AtmCash && machine.AtmCash->IsActiveSelf()) machine.collectCash->SetActive(true);
+}
+
+void ATMReach::OnTriggerExit(Collider& other) {
+    if (!other.Host().HasTag("Player") || visitors == 0 || --visitors > 0 || !Machine) return;
+    if (Machine->ShootATM) Machine->ShootATM->SetActive(false);
+    if (Machine->collectCash) Machine->collectCash->SetActive(false);
+}
+
 }  // namespace Game

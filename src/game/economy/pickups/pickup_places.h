@@ -65,4 +65,17 @@ private:
     bool drilling = false;
 };
 
+/// The cash machine's reach: while the hero stands in it, its offer to drill shows until it is drilled, and its
+/// offer to take the notes while they lie in the tray.
+class ATMReach : public Component {
+public:
+    Ref<ATMLoot> Machine;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    int visitors = 0;
+};
+
 }  // namespace Game
