@@ -193,7 +193,8 @@ void AddOnlineServices(Object& root) {
 }
 
 void AddPrivacyConsent(Widget canvas, Object& switchScene) {
-    const Widget panel = canvas.Child("PrivacyPolicy").Backed(Theme::Scrim, 0).Blocking();
+    // All but hides the splash's emblem and name, which would otherwise show through half covered.
+    const Widget panel = canvas.Child("PrivacyPolicy").Backed(Theme::Ink.WithAlpha(0.94f), 0).Blocking();
     const Widget card = panel.Card(980);
     card.Heading("Your privacy");
     card.Label("Text",

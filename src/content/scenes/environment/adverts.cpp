@@ -132,7 +132,11 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
 void AddAmmunitionOffer(Widget canvas) {
     const Widget note = canvas.Find("NoBullets");
     note.Blocking();
-    note.Button("Watch", "Refill", Emphasis::Main, kAdvert).OnClick(&canvas.Get<UIGame>(), &UIGame::ShowRewardedAD);
+    note.Space(Theme::Tight);
+    // Sized like the low-stamina note's, so that the row makes room for it beside the words.
+    note.Button("Watch", "Refill", Emphasis::Main, kAdvert)
+        .Sized(200, 56)
+        .OnClick(&canvas.Get<UIGame>(), &UIGame::ShowRewardedAD);
 }
 
 /// A spot in the street that offers a pickup for an advert.
