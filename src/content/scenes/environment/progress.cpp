@@ -3,6 +3,7 @@
 #include "content/screens/daily_bonus_panel.h"
 #include "content/screens/drop_reward_panel.h"
 #include "content/screens/hero_status.h"
+#include "content/screens/mount_controls.h"
 #include "content/screens/weapon_status.h"
 #include "content/tables/abilities.h"
 #include "content/tables/bonuses.h"
@@ -97,7 +98,7 @@ void LinkKickButtons(SuperKick& kick, const Object& game) {
 }
 
 /// The mounts take the hero's place and wings, and the dragon takes off through his flight button.
-void LinkMounts(UIGame& screen, const Player& hero) {
+void LinkMounts(UIGame& screen, Player& hero) {
     screen.characterSkin = hero.rootModel;
     screen.dino = hero.dino->Host();
     screen.horse = hero.horse->Host();
@@ -105,6 +106,7 @@ void LinkMounts(UIGame& screen, const Player& hero) {
     screen.wingsMachine = hero.Get<AnimationController>()->JetWing;
     screen.flyBtnForDragon = screen.flyBtn;
     if (screen.flyBtn) screen.onGroundControls = screen.flyBtn->Host().Parent();
+    AddMountControls(screen, hero.Host(), *screen.Host().Find("Game/Controls/Character"));
 }
 
 }  // namespace
