@@ -62,14 +62,33 @@ TEST_F(PromoOverTheNetwork, AMissingNetworkIsSaidOnceARun) {
         handler.PromoImage = handler.Host().AddChild("PromoImage").template Add<Ui::Image>();
         handler.PlayBtn = handler.Host().AddChild("PlayBtn").template Add<Ui::Button>();
     };
+    const auto runAWhile = [this] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
     Spawn<NativeAdsHandler>(card);
     Spawn<SelfCrossPromotionHandler>(card);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < until) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    runAWhile();
     EXPECT_EQ(log.Count("WWW error"), 1);
+
+    // A cached list whose icons never came: the card shows without its picture, and says so quietly.
+    Restart();
+    Json::Array apps;
+    for (const char* id : {"a.one", "a.two"}) {
+        apps.push_back(Json(
+            Json::Members{{"AppTitle", Json("T")}, {"IconUrl", Json(server.Address("/broken"))}, {"Id", Json(id)}}));
+    }
+    std::ofstream(hardware.DataFolder / kNativeAdsFiles.SettingsFile)
+        << Json(Json::Members{{"Version", Json(1)}, {"AppsList-Android", Json(std::move(apps))}}).ToText();
+    const NativeAdsHandler& cached = Spawn<NativeAdsHandler>(card);
+    runAWhile();
+    EXPECT_FALSE(cached.id.empty());
+    EXPECT_FALSE(cached.PromoImage->Sprite);
+    EXPECT_EQ(log.Count("WWW error"), 2) << "once in each run";
+    EXPECT_EQ(log.Count("no picture to make a sprite of"), 0);
 }
 
 }  // namespace

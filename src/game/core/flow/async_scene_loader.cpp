@@ -16,7 +16,7 @@ std::string ChooseMode(std::string name) {
     if (!isCareer && name != "OpenWorld") return name;
     GlobalContants->loadCareerMode = isCareer;
     GlobalContants->loadOpenWorldMode = !isCareer;
-    tallyhubcall::LogGAEvent(name + " Mode Selected");
+    tallyhubcall::LogGAEvent(isCareer ? "Career Mode Selected" : "OpenWorld Mode Selected");
     return "Environment";
 }
 

@@ -69,6 +69,16 @@ Ui::Sprite SpriteOf(const PromoFiles& files, std::shared_ptr<Texture> picture) {
     return Ui::Picture{.Texture = std::move(picture)};
 }
 
+/// An icon that never arrived is what every start without a network has: that is no warning.
+Ui::Sprite IconSpriteOf(const PromoFiles& files, int index) {
+    const std::filesystem::path path = ImagePathOf(files, index);
+    if (!std::filesystem::exists(path)) {
+        Log::Info("{}: icon {} has not been downloaded", files.Prefix, index);
+        return {};
+    }
+    return SpriteOf(files, LoadPicture(path));
+}
+
 }  // namespace
 
 template <const PromoFiles& kFiles>
@@ -98,7 +108,7 @@ Ui::Sprite PromoUtils<kFiles>::SpriteFromTex2d(std::shared_ptr<Texture> picture)
 
 template <const PromoFiles& kFiles>
 Ui::Sprite PromoUtils<kFiles>::GetSprite(int index) {
-    return SpriteFromTex2d(LoadPNG(GetImagePath(index)));
+    return IconSpriteOf(kFiles, index);
 }
 
 template struct PromoUtils<kSelfCrossPromoFiles>;
@@ -107,7 +117,7 @@ template struct PromoUtils<kMoreAppsFiles>;
 
 std::filesystem::path PromoHandler::SettingsPath() const { return SettingsPathOf(Files()); }
 std::filesystem::path PromoHandler::ImagePath(int index) const { return ImagePathOf(Files(), index); }
-Ui::Sprite PromoHandler::Sprite(int index) const { return SpriteOf(Files(), LoadPicture(ImagePath(index))); }
+Ui::Sprite PromoHandler::Sprite(int index) const { return IconSpriteOf(Files(), index); }
 
 void PromoHandler::Note(std::string_view text) const {
     if (logOn) Log::Info("{}: {}", Files().Prefix, text);
