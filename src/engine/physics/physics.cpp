@@ -25,9 +25,12 @@ std::vector<Ref<Collider>> Overlapping(Solid probe, Vec3 position, Quat rotation
     std::vector<Ref<Collider>> found;
     if (!IsFinite(region.Size())) return found;
     for (const Detail::ShapeTree* tree : Shapes().Trees()) {
-        tree->VisitWithin(region, [&](const Shape& shape) {
-            if (mask.Has(shape.GetLayer()) && Overlap(probe, shape.Geometry())) found.emplace_back(shape.Owner);
-        });
+        tree->VisitWithin(
+            region,
+            [&](const Shape& shape) {
+                if (mask.Has(shape.GetLayer()) && Overlap(probe, shape.Geometry())) found.emplace_back(shape.Owner);
+            },
+            mask);
     }
     return found;
 }
@@ -53,11 +56,11 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float length, La
 }
 
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask mask) {
-    return Cast{Ray(origin, direction), length, radius}.First(Shapes(), On(mask));
+    return Cast{Ray(origin, direction), length, radius, mask}.First(Shapes(), On(mask));
 }
 
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float length, LayerMask mask) {
-    return Cast{Ray(origin, direction), length, radius}.All(Shapes(), On(mask));
+    return Cast{Ray(origin, direction), length, radius, mask}.All(Shapes(), On(mask));
 }
 
 void SortNearestFirst(std::vector<RaycastHit>& hits) { std::ranges::stable_sort(hits, {}, &RaycastHit::Distance); }

@@ -73,5 +73,25 @@ TEST_F(PhysicsQueries, CastsGoByMaskHitTriggersAndNameTheBody) {
     EXPECT_THAT(part.ClosestPointOnBounds({9, 9, 6}), IsNear(Vec3(0.5f, 0.5f, 6), 1e-4f));
 }
 
+TEST_F(PhysicsQueries, SearchesByLayerFollowShapesThatChangeLayer) {
+    // Enough blocks that searches right after a change, and those after many, go about it differently.
+    std::vector<BoxCollider*> blocks;
+    for (int i = 0; i < 300; ++i) blocks.push_back(&AddBlock({static_cast<float>(i) * 2, 0, 0}, kOne));
+    const auto found = [](LayerMask mask) {
+        std::size_t along = 0;
+        for (int i = 0; i < 70; ++i) along = Physics::SphereCastAll({-5, 0, 0}, 0.1f, kRight, 1000, mask).size();
+        EXPECT_EQ(Physics::OverlapBox({300, 0, 0}, {700, 5, 5}, kNoRotation, mask).size(), along);
+        return along;
+    };
+    EXPECT_EQ(found(Layer::Default), 300u);
+    EXPECT_EQ(found(Layer::Water), 0u);
+
+    for (const int i : {0, 150, 299}) blocks[i]->Host().SetLayer(Layer::Water);
+    EXPECT_EQ(found(Layer::Water), 3u);
+    EXPECT_EQ(found(Layer::Default), 297u);
+    EXPECT_EQ(found(LayerMask{Layer::Default, Layer::Water}), 300u);
+    EXPECT_EQ(Physics::Raycast({300, 5, 0}, kDown, 10, Layer::Water)->Collider, blocks[150]);
+}
+
 }  // namespace
 }  // namespace Testing

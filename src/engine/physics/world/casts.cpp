@@ -32,7 +32,7 @@ std::optional<RaycastHit> Cast::First(const ShapeIndex& shapes, const ShapeFilte
         if (!accepts(shape)) return;
         if (const auto hit = CastOn(shape, *this, best.Distance)) nearest = &shape, best = *hit;
     };
-    for (const ShapeTree* tree : shapes.Trees()) tree->VisitAlong(Path, Radius, best.Distance, test);
+    for (const ShapeTree* tree : shapes.Trees()) tree->VisitAlong(Path, Radius, best.Distance, test, Layers);
     return nearest ? std::optional(Describe(*nearest, best)) : std::nullopt;
 }
 
@@ -44,7 +44,7 @@ std::vector<RaycastHit> Cast::All(const ShapeIndex& shapes, const ShapeFilter& a
         if (!accepts(shape)) return;
         if (const auto hit = CastOn(shape, *this, length)) hits.push_back(Describe(shape, *hit));
     };
-    for (const ShapeTree* tree : shapes.Trees()) tree->VisitAlong(Path, Radius, length, test);
+    for (const ShapeTree* tree : shapes.Trees()) tree->VisitAlong(Path, Radius, length, test, Layers);
     return hits;
 }
 

@@ -14,6 +14,7 @@ struct Cast {
     Ray Path;
     float Length = 0;
     float Radius = 0;
+    LayerMask Layers = LayerMask::All();  ///< Beyond these, the filter turns every shape down.
 };
 
 }  // namespace Engine::Detail

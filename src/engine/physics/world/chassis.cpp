@@ -90,7 +90,7 @@ void Chassis::FeelGround(Wheel& wheel, const ShapeIndex& shapes) {
         const bool isOwn = shape.Carrier() && shape.Carrier()->Assembly == body.Assembly;
         return !isOwn && !shape.IsTrigger() && layers.Has(shape.GetLayer());
     };
-    const Cast probe{Ray(mount, -up), source.SuspensionDistance + source.Radius + fall};
+    const Cast probe{Ray(mount, -up), source.SuspensionDistance + source.Radius + fall, 0, layers};
     const std::optional<RaycastHit> hit = probe.First(shapes, isGround);
 
     source.ground.reset();

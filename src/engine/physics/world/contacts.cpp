@@ -101,8 +101,9 @@ void Contacts::FindFor(Shape& mover, const ShapeIndex& index) {
         if (other && (other->SearchedStep == Time::StepCount() || other->Assembly == mover.Carrier()->Assembly)) return;
         if (index.CanMeet(mover, obstacle)) Examine(mover, obstacle);
     };
-    index.Scenery.VisitWithin(mover.Reach.Expanded(kContactOffset), examine);
-    index.Carried.VisitWithin(mover.Reach.Expanded(kContactOffset), examine);
+    const LayerMask partners = index.PartnersOf(mover.GetLayer());
+    index.Scenery.VisitWithin(mover.Reach.Expanded(kContactOffset), examine, partners);
+    index.Carried.VisitWithin(mover.Reach.Expanded(kContactOffset), examine, partners);
 
     std::vector<Patch*> onScenery;
     for (Contact* contact : std::span(current).subspan(first)) {

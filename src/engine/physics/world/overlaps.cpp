@@ -38,9 +38,10 @@ void Overlaps::Update(ShapeIndex& index) {
             // One that is stale itself will have its turn.
             if (!other.OverlapsAreStale && index.CanMeet(*shape, other)) Examine(*shape, other);
         };
-        index.Triggers.VisitWithin(shape->WorldBounds(), examine);
-        if (shape->IsTrigger()) index.Carried.VisitWithin(shape->WorldBounds(), examine);
-        if (shape->IsTrigger() && shape->Carrier()) index.Scenery.VisitWithin(shape->WorldBounds(), examine);
+        const LayerMask partners = index.PartnersOf(shape->GetLayer());
+        index.Triggers.VisitWithin(shape->WorldBounds(), examine, partners);
+        if (shape->IsTrigger()) index.Carried.VisitWithin(shape->WorldBounds(), examine, partners);
+        if (shape->IsTrigger() && shape->Carrier()) index.Scenery.VisitWithin(shape->WorldBounds(), examine, partners);
         shape->OverlapsAreStale = false;
     }
 

@@ -40,6 +40,7 @@ public:
 
     ShapeTree* Tree = nullptr;
     btDbvtNode* Leaf = nullptr;
+    Layer LayerInTree = Layer::Default;  ///< As its tree last saw it.
 
 private:
     void JoinNearestBody();
