@@ -69,6 +69,22 @@ TEST(Kit, AChainBlendsOnlyNearItsJoints) {
     }
 }
 
+TEST(Kit, ACoarseCopyKeepsItsVolumeAndBendsAtTheSameJoints) {
+    Shape arm = Tube({{{0, 0, 0}, 0.1f}, {{0, -0.1f, 0}, 0.1f}, {{0, -0.2f, 0}, 0.1f}, {{0, -0.3f, 0}, 0.1f}}, {});
+    arm.Add(Ball(0.1f, Colors::White, 24).Move({0, -0.3f, 0})).Smooth();
+    arm.BindChain({{4, kZero}, {5, {0, -0.15f, 0}}}, 0.01f);
+    Shape coarse = arm;
+    coarse.Coarsen(0.03f);
+
+    EXPECT_LT(coarse.TriangleCount(), arm.TriangleCount() * 6 / 10);
+    EXPECT_NEAR(VolumeOf(coarse), VolumeOf(arm), 0.1f * VolumeOf(arm));
+    // Each corner follows the same bone as the corners that it was gathered from.
+    for (const ShapeVertex& vertex : coarse.Vertices) {
+        const bool onForearm = vertex.Skin.Bones[0] == 5 && vertex.Skin.Weights[0] > 0.5f;
+        EXPECT_EQ(onForearm, vertex.Position.y < -0.15f) << vertex.Position.y;
+    }
+}
+
 TEST(Kit, PaintIsAntialiasedAndClipped) {
     Painting picture(8, 8, Colors::Black);
     picture.Fill({-5, -5, 7.5f, 20}, Colors::White).Disc({8, 8}, 2, Colors::Red);

@@ -215,6 +215,61 @@ Shape& Shape::Cut(const std::function<bool(const ShapeVertex&)>& unwanted) {
     return *this;
 }
 
+Shape& Shape::Coarsen(float cell) {
+    /// A gathered normal shorter than this stood for faces that point apart, as on a thin plate.
+    constexpr float kShortestNormal = 0.3f;
+    const auto keyOf = [cell](const ShapeVertex& vertex) {
+        const Vec4& weights = vertex.Skin.Weights;
+        const int strongest = static_cast<int>(std::max_element(&weights.x, &weights.x + 4) - &weights.x);
+        const glm::ivec3 cube(glm::floor(vertex.Position / cell));
+        return std::tuple(cube.x, cube.y, cube.z, vertex.Skin.Bones[static_cast<std::size_t>(strongest)]);
+    };
+    std::map<decltype(keyOf(ShapeVertex{})), std::uint32_t> clusters;
+    std::vector<std::uint32_t> clusterOf;
+    std::vector<ShapeVertex> gathered;
+    std::vector<Vec3> firstNormals;
+    std::vector<int> counts;
+    for (const ShapeVertex& vertex : Vertices) {
+        const auto [place, isNew] = clusters.try_emplace(keyOf(vertex), static_cast<std::uint32_t>(gathered.size()));
+        clusterOf.push_back(place->second);
+        if (isNew) {
+            gathered.push_back(vertex);
+            firstNormals.push_back(vertex.Normal);
+            counts.push_back(1);
+            continue;
+        }
+        ShapeVertex& sum = gathered[place->second];
+        sum.Position += vertex.Position;
+        sum.Normal += vertex.Normal;
+        sum.Uv += vertex.Uv;
+        sum.Tint = sum.Tint + vertex.Tint;
+        ++counts[place->second];
+    }
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        ShapeVertex& vertex = gathered[i];
+        const float share = 1.0f / static_cast<float>(counts[i]);
+        vertex.Position *= share;
+        vertex.Uv *= share;
+        vertex.Tint = vertex.Tint.Shaded(share);
+        vertex.Tint.a *= share;
+        vertex.Normal = Length(vertex.Normal) * share < kShortestNormal ? firstNormals[i] : Normalized(vertex.Normal);
+    }
+    // A triangle that has folded over would show its back.
+    const auto isFolded = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 face =
+            Cross(gathered[b].Position - gathered[a].Position, gathered[c].Position - gathered[a].Position);
+        return Dot(face, gathered[a].Normal + gathered[b].Normal + gathered[c].Normal) <= 0;
+    };
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < Indices.size(); i += 3) {
+        const std::uint32_t a = clusterOf[Indices[i]], b = clusterOf[Indices[i + 1]], c = clusterOf[Indices[i + 2]];
+        if (a != b && b != c && c != a && !isFolded(a, b, c)) kept.insert(kept.end(), {a, b, c});
+    }
+    Vertices = std::move(gathered);
+    Indices = std::move(kept);
+    return *this;
+}
+
 Shape& Shape::Bind(int bone) {
     for (ShapeVertex& vertex : Vertices) vertex.Skin = SkinWeights::Of(bone);
     return *this;

@@ -96,6 +96,9 @@ public:
     Shape& TwoSided();
     /// Drops the triangles for whose mean `unwanted` is true.
     Shape& Cut(const std::function<bool(const ShapeVertex&)>& unwanted);
+    /// For drawing far off: gathers the corners within each cube of `cell` metres into one, and drops the triangles
+    /// that vanish. Corners that follow different bones stay apart, so that the skin still bends at its joints.
+    Shape& Coarsen(float cell);
 
     // Skinning
 

@@ -232,13 +232,21 @@ Shape Body(const CitizenStyle& style) {
 std::span<const CitizenLook> CivilianLooks() { return kCivilians; }
 
 Skeleton AddCitizenModel(Object& model, CitizenLook look) {
-    static std::map<CitizenLook, MeshPtr> meshes;
+    // A passer-by this far off is a few dozen pixels tall, and a corner within this many metres of another shows as
+    // one.
+    constexpr float kCoarseFrom = 40, kCoarseCell = 0.045f;
+    static std::map<CitizenLook, std::pair<MeshPtr, MeshPtr>> meshes;
     const CitizenStyle& style = StyleOf(look);
-    MeshPtr& mesh = meshes[look];
-    if (!mesh) mesh = ToSkinnedMesh(Body(style));
+    auto& [mesh, coarse] = meshes[look];
+    if (!mesh) {
+        const Shape body = Body(style);
+        mesh = ToSkinnedMesh(body);
+        coarse = ToSkinnedMesh(Shape(body).Coarsen(kCoarseCell));
+    }
     const Skeleton skeleton = BuildSkeleton(model);
     auto& skin = model.AddChild("Body").Add<SkinnedMeshRenderer>();
     skin.Shape = mesh;
+    skin.LowerDetail = {{kCoarseFrom, coarse}};
     skin.Materials = {style.Metal ? HeroArmour() : HeroCloth()};
     skin.Bind({skeleton.Bones.begin(), skeleton.Bones.end()});
     return skeleton;
