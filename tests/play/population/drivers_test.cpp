@@ -192,12 +192,12 @@ TEST(Drivers, ADriverShotDeadFallsOutOfHisCarAsACorpseAndHisBodyIsFreeAgain) {
     seated->DriverStatus->OnHit(Game::DamageType::Bullet, game.Hero(), 10000);
     ASSERT_TRUE(seated->DriverDead);
     EXPECT_FALSE(car->Host().GetInChildren<TrafficDriver>()) << "nobody drives it any more";
-    // The car blows up under him, say: he is thrown out dead.
-    seated->DropRagdoll(game.Hero(), kUp, false, false, 0);
+    // He slumps out of the door: the push is scaled by a force that throws a body across the street.
+    seated->DropRagdoll(game.Hero(), car->Host().Right() * -0.003f, false, false, 0);
     game.Wait(1s);
     const Ref<Game::RagdollMark> corpse = Scenes::Find<Game::RagdollMark>();
     ASSERT_TRUE(corpse) << "he lies in the road";
-    game.PlaceHero(corpse->Position() + Vec3{3, 0, 3});
+    game.PlaceHero(Horizontal(corpse->Position()) + Vec3{7, kGroundLevel, 0}, 290);
     game.Wait(500ms);
     game.Screenshot("drivers-dead-driver-out");
     // The body that sat at the wheel has gone back to be someone else.
