@@ -74,6 +74,20 @@ TEST_F(NpcRagdolls, SwappedWithTheHealthHeHasLeftHeGetsUpWithItOrLiesDead) {
     EXPECT_FALSE(clerk.CurrentWakeUper()) << "nobody gets up with nothing left";
 }
 
+TEST_F(NpcRagdolls, ADriverThrownOutClearsHisCarButStaysInTheCity) {
+    Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(NpcKind::Clerk), {0, 1, 0});
+    auto& clerk = dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc);
+    // Pushed up and sideways as by the drop of a driver, with its twenty thousand newtons.
+    clerk.ReplaceOnRagdoll(true, Normalized(Vec3{1, 1, 0}) * 20000.0f, DamageType::Instant);
+    const Ref<Object> hips = clerk.GetRagdollHips();
+    ASSERT_TRUE(hips);
+    const Vec3 from = hips->Position();
+    RunSeconds(1);
+    const float thrown = Distance(hips->Position(), from);
+    EXPECT_GT(thrown, 1.5f);
+    EXPECT_LT(thrown, 30);
+}
+
 TEST_F(NpcRagdolls, WithNoGroundUnderHimHeGetsUpAtTheHeightWhereHeLies) {
     // Off the floor's edge, held where he is by the get-up clip.
     HumanoidStatusNPC& jogger = KnockDown({150, 5, 0});

@@ -192,8 +192,8 @@ TEST(Drivers, ADriverShotDeadFallsOutOfHisCarAsACorpseAndHisBodyIsFreeAgain) {
     seated->DriverStatus->OnHit(Game::DamageType::Bullet, game.Hero(), 10000);
     ASSERT_TRUE(seated->DriverDead);
     EXPECT_FALSE(car->Host().GetInChildren<TrafficDriver>()) << "nobody drives it any more";
-    // He slumps out of the door: the push is scaled by a force that throws a body across the street.
-    seated->DropRagdoll(game.Hero(), car->Host().Right() * -0.003f, false, false, 0);
+    // Thrown out of his door, as when the car is knocked over with him.
+    seated->DropRagdoll(game.Hero(), -car->Host().Right(), false, false, 0);
     game.Wait(1s);
     const Ref<Game::RagdollMark> corpse = Scenes::Find<Game::RagdollMark>();
     ASSERT_TRUE(corpse) << "he lies in the road";

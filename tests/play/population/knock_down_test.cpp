@@ -33,7 +33,7 @@ TEST_F(NpcKnockDown, AFlungPasserByGetsUpWhereHeLiesNoSoonerThanTwoSeconds) {
     HumanoidStatusNPC& jogger = Put(NpcKind::Jogger, {0, 0, 6});
     game.Wait(300ms);
     const float health = jogger.Health.Current, knockedAt = Time::Now();
-    jogger.ReplaceOnRagdoll(true, Vec3{0, 150, 450}, DamageType::Collision);
+    jogger.ReplaceOnRagdoll(true, Vec3{0, 7500, 22500}, DamageType::Collision);
     const Ref<Object> ragdoll = jogger.CurrentRagdoll();
     ASSERT_TRUE(ragdoll);
     EXPECT_FALSE(jogger.Host().IsActive());

@@ -164,7 +164,9 @@ void HumanoidStatusNPC::OnCollisionSpecific(const Collision*) {
 void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Vec3 force, DamageType type) {
     if (!ReplaceOnRagdoll(canWakeUp, type, true)) return;
     if (const Ref<Object> hips = GetRagdollHips()) {
-        if (const auto body = hips->Get<Rigidbody>()) body->AddForce(force, ForceMode::Impulse);
+        // A force, over one step: a driver thrown out with one of twenty thousand newtons clears his car by a few
+        // metres. Taken as an impulse it flung him at a kilometre and more a second, out of the city for good.
+        if (const auto body = hips->Get<Rigidbody>()) body->AddForce(force, ForceMode::Force);
     }
 }
 

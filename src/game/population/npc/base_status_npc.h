@@ -75,7 +75,7 @@ public:
     void DeInit() override;
 
     void ReplaceOnRagdoll(bool canWakeUp, DamageType type) { ReplaceOnRagdoll(canWakeUp, type, true); }
-    /// Then throws it with that velocity.
+    /// Then pushes its hips with that force for one step.
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 force, DamageType type);
     /// The ragdoll keeps `health` as what he has left.
     Ref<Object> ReplaceOnRagdoll(float health) { return SwapForRagdoll(health > 0, LastDamageType, false, health); }
