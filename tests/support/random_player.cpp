@@ -6,6 +6,11 @@ namespace Testing {
 namespace {
 
 constexpr float kShore = 440;
+constexpr std::pair<Key, float> kOdds[] = {
+    {Key::W, 0.7f},     {Key::A, 0.15f},         {Key::D, 0.15f}, {Key::S, 0.08f},
+    {Key::Space, 0.3f}, {Key::LeftShift, 0.2f},  {Key::Q, 0.3f},  {Key::F, 0.08f},
+    {Key::C, 0.05f},    {Key::MouseLeft, 0.15f}, {Key::X, 0.1f},  {Key::E, 0.05f},
+};
 constexpr Vec3 kStreet{0, 1, -150};
 
 }  // namespace
@@ -13,11 +18,6 @@ constexpr Vec3 kStreet{0, 1, -150};
 void RandomPlayer::Play() {
     // A panel that has stopped the game is left with Esc, or the rest of the run would stand still.
     if (Time::Scale() == 0) game.Press(Key::Escape);
-    constexpr std::pair<Key, float> kOdds[] = {
-        {Key::W, 0.7f},     {Key::A, 0.15f},         {Key::D, 0.15f}, {Key::S, 0.08f},
-        {Key::Space, 0.3f}, {Key::LeftShift, 0.2f},  {Key::Q, 0.3f},  {Key::F, 0.08f},
-        {Key::C, 0.05f},    {Key::MouseLeft, 0.15f}, {Key::X, 0.1f},  {Key::E, 0.05f},
-    };
     for (const auto& [key, chance] : kOdds) dice.Chance(chance) ? game.KeyDown(key) : game.KeyUp(key);
     // Now and then a look at a screen: the map, the weapons, the shop.
     if (dice.Chance(0.02f)) {
@@ -31,6 +31,11 @@ void RandomPlayer::Play() {
     Game::Player& hero = *Game::PlayerManager::Instance()->Player;
     const Vec3 place = Game::PlayerManager::Instance()->PlayerAsTarget()->Position();
     if (Length(XZ(place)) > kShore && hero.IsLive()) hero.Host().SetPosition(kStreet);
+}
+
+void RandomPlayer::LetGo() {
+    for (const auto& [key, chance] : kOdds) game.KeyUp(key);
+    game.RunFrames();
 }
 
 }  // namespace Testing

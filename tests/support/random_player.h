@@ -13,6 +13,8 @@ public:
 
     /// About half a second of play.
     void Play();
+    /// Takes the fingers off every key and button, as before reaching for a menu.
+    void LetGo();
 
 private:
     GameDriver& game;

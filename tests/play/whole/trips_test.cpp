@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scene/scenes.h"
+#include "support/game_driver.h"
+#include "support/random_player.h"
+
+namespace Testing {
+namespace {
+
+/// Resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+TEST(Trips, TwentyBetweenMenuAndCityLeaveObjectsAndMemoryFlat) {
+    constexpr int kTrips = 20, kSettled = 3;
+    GameDriver game = GameDriver::InMenu();
+    RandomPlayer player(game, 20);
+    std::size_t objectsSettled = 0;
+    double memorySettled = 0;
+    for (int trip = 1; trip <= kTrips; ++trip) {
+        SCOPED_TRACE(fmt::format("trip {}", trip));
+        game.Click("OpenWorld");
+        game.WaitToShow("Canvas/Game", 30s);
+        for (int i = 0; i < 8; ++i) player.Play();
+        player.LetGo();
+        // The random player may have left a screen open, a call ringing or the hero dead: Escape or Skip leaves each,
+        // and then Escape pauses.
+        for (int tries = 0; tries < 10 && !game.Shows("Pause/Card/MainMenu"); ++tries) {
+            if (game.Shows("Skip"))
+                game.Click("Skip");
+            else
+                game.Press(Key::Escape);
+            game.Wait(1s);
+        }
+        game.WaitToShow("Pause/Card/MainMenu");
+        game.Click("MainMenu");
+        game.WaitToShow("Yes");
+        game.Click("Yes");
+        game.WaitToShow("Home", 30s);
+        game.Wait(1s);
+
+        const std::size_t objects = Tracked::LiveCount();
+        const double memory = ResidentMegabytes();
+        if (trip == kSettled) {
+            objectsSettled = objects;
+            memorySettled = memory;
+        } else if (trip > kSettled) {
+            // Caches fill in the first trips; after that, each trip takes back what it brought.
+            EXPECT_LE(objects, objectsSettled + objectsSettled / 50) << objects << " live objects at the menu";
+            EXPECT_LE(memory, memorySettled + 25) << memory << " MB resident at the menu";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
