@@ -23,8 +23,9 @@ struct Beacon {
 };
 
 constexpr Beacon kStart{"QwestStart", Palette::Amber, 1.2f, 3.2f, true};
-constexpr Beacon kPoint{"QwestPoint", Palette::Teal, 1.0f, 2.6f, false};
-constexpr Beacon kVehiclePoint{"QwestVehiclePoint", Palette::Teal, 2.0f, 1.6f, false};
+// A diamond over a point too: the ring alone is lost behind the hero, a car or a crowd.
+constexpr Beacon kPoint{"QwestPoint", Palette::Teal, 1.0f, 2.6f, true};
+constexpr Beacon kVehiclePoint{"QwestVehiclePoint", Palette::Teal, 2.0f, 1.6f, true};
 
 constexpr float kDiamondSpin = 90;  ///< Degrees a second.
 
@@ -43,9 +44,35 @@ BeaconMeshes MakeBeacon(const Beacon& style) {
             style.Marker ? ToMesh(Lathe({{0, -0.45f}, {0.32f, 0}, {0, 0.45f}}, style.Tint, 4).Flat()) : nullptr};
 }
 
-void AddBeacon(Object& root, const Beacon& style, const BeaconMeshes& meshes) {
-    AddModel(root.AddChild("Ring", kUp * 0.05f), meshes.Ring, LuminousMaterial());
-    AddModel(root.AddChild("Veil"), meshes.Veil, Unlit(Blend::Alpha));
+/// Widens the ring and the veil to the trigger's sphere, whose radius the task sets: what he sees is where it counts.
+class FitsItsTrigger : public Component {
+public:
+    float DrawnRadius = 1;  ///< Metres, of the ring at scale 1.
+    Ref<Object> Ring, Veil;
+
+private:
+    void OnFrame() override {
+        const Ref<SphereCollider> sphere = Get<SphereCollider>();
+        if (!sphere || sphere->Radius() == shown) return;
+        shown = sphere->Radius();
+        const float wide = shown / DrawnRadius;
+        for (const Ref<Object>& part : {Ring, Veil}) part->SetLocalScale({wide, 1, wide});
+    }
+
+    float shown = 0;
+};
+
+void AddBeacon(Object& root, const Beacon& style, const BeaconMeshes& meshes, bool fitted) {
+    Object& ring = root.AddChild("Ring", kUp * 0.05f);
+    AddModel(ring, meshes.Ring, LuminousMaterial());
+    Object& veil = root.AddChild("Veil");
+    AddModel(veil, meshes.Veil, Unlit(Blend::Alpha));
+    if (fitted) {
+        FitsItsTrigger& fit = root.Add<FitsItsTrigger>();
+        fit.DrawnRadius = style.Radius;
+        fit.Ring = ring;
+        fit.Veil = veil;
+    }
     if (!meshes.Diamond) return;
     Object& diamond = root.AddChild("Diamond", kUp * (style.Height + 0.6f));
     AddModel(diamond, meshes.Diamond, LuminousMaterial());
@@ -62,7 +89,7 @@ Template Define(const Beacon& style, bool sphere) {
             root.Add<BoxCollider>(Vec3{2 * style.Radius, style.Height, 2 * style.Radius}, kUp * (style.Height / 2))
                 .SetTrigger(true);
         root.Add<Trigger>();
-        AddBeacon(root, style, meshes);
+        AddBeacon(root, style, meshes, sphere);
     });
 }
 
