@@ -24,6 +24,10 @@ TEST(MountButtons, EachCreatureBringsItsOwnButtonsAndLeavesSmokeWhereHeGetsOff) 
     game.Wait(300ms);
     ASSERT_TRUE(game.Shows("GetOffDino"));
     EXPECT_FALSE(game.Shows("GetOffHorse"));
+    // It does not fly.
+    game.Press(Key::F);
+    game.Wait(500ms);
+    EXPECT_FALSE(hero.IsFlying());
     game.Screenshot("mount-dino-buttons");
     game.Touch("GetOffDino");
     EXPECT_FALSE(hero.isDinoActive);
