@@ -35,7 +35,10 @@ constexpr Ui::Icon kSwipe{0xE8D4};     // swap_horiz
 constexpr Ui::Icon kGarage{0xE531};    // directions_car
 constexpr Ui::Icon kAmmoIcon{0xE1A1};  // inventory_2
 
-constexpr float kTop = 150;  ///< Below the bar with the categories.
+/// The advert banners take the two top corners, so the bar with the back button, the categories and the purse
+/// hangs below them, as the head-up display does.
+constexpr float kBarTop = 40 + 84;
+constexpr float kTop = kBarTop + 110;  ///< Below the bar with the categories.
 constexpr float kListWidth = 500;
 constexpr float kSideWidth = 600;
 constexpr float kEntryHeight = 104;
@@ -181,7 +184,7 @@ Template StatRowTemplate() {
 Ref<StatIconList> StatNames() { return StatIcons(); }
 
 Widget AddPurse(Widget screen) {
-    const Widget purse = screen.Row("Purse", Theme::Gap).Hugging().At(Anchor::TopRight, {Theme::Margin, 40});
+    const Widget purse = screen.Row("Purse", Theme::Gap).Hugging().At(Anchor::TopRight, {Theme::Margin, kBarTop});
     const auto pill = [&](std::string name, PlayerInfoType counter, Ui::Icon icon, Color color) {
         const Widget row = purse.Row(std::move(name), 12).Sized(0, kPill).Padded({20, 0, 26, 0}).Hugging();
         row.Backed(Theme::Glass, kPill / 2).Symbol(icon, 36, color);
@@ -381,7 +384,7 @@ void AddDialogs(Widget screen, ShopManager& shop, const WeaponController& weapon
 void AddCategories(Widget screen, ShopManager& shop) {
     const Widget categories = screen.Row("Categories", Theme::Tight)
                                   .Hugging()
-                                  .At(Anchor::TopLeft, {Theme::Margin + Theme::ControlHeight + Theme::Wide, 40});
+                                  .At(Anchor::TopLeft, {Theme::Margin + Theme::ControlHeight + Theme::Wide, kBarTop});
     shop.Links.Categories = categories;
     const Widget lists = screen.Child("Lists");
     lists.Frame().Place({Anchor::BottomLeft,
@@ -471,7 +474,7 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
     AddTurntable(screen);
 
     const Widget close =
-        screen.RoundButton("Close", Icons::Back, Emphasis::Floating).At(Anchor::TopLeft, {Theme::Margin, 40});
+        screen.RoundButton("Close", Icons::Back, Emphasis::Floating).At(Anchor::TopLeft, {Theme::Margin, kBarTop});
     close.Add<BackButton>();
     AddPurse(screen);
     AddCategories(screen, shop);

@@ -55,6 +55,17 @@ TEST_F(Dialogs, ALineTypedToItsEndWaitsForOneTapOnly) {
     EXPECT_FALSE(dialogs.IsShowing());
 }
 
+TEST_F(Dialogs, NarrationShowsNoSpeakerLabelAndTheNextSpeakerBringsItBack) {
+    dialogs.StartDialog(Talk("Call", {{"--", "The phone rings."}, {"Vella", "Listen."}}));
+    RunFrames(2);
+    EXPECT_EQ(Actor(), "");
+    EXPECT_FALSE(dialogs.ActorText->Host().IsActive());
+    Tap();
+    Tap();
+    EXPECT_EQ(Actor(), "Vella");
+    EXPECT_TRUE(dialogs.ActorText->Host().IsActive());
+}
+
 TEST_F(Dialogs, ASecondDialogOfTheSameNameIsDroppedAndAnotherWaitsItsTurn) {
     dialogs.StartDialog(Talk("First", {{"James", "One."}}));
     dialogs.StartDialog(Talk("First", {{"James", "One again."}}));

@@ -58,9 +58,12 @@ TEST(Storyline, AFreshPlayerFindsOneStartAndItsDialogTypesLineByLine) {
     game.RunFrames(2);
     EXPECT_GT(Dialogs().DialogText->Value.size(), partial.size());
     EXPECT_EQ(Dialogs().DialogText->Value, "Your phone buzzes. It is Vella.");
+    // Narration: no speaker label above the line.
+    EXPECT_FALSE(Dialogs().ActorText->Host().IsActive());
     game.Click("Dialog/Tap");
     game.Wait(200ms);
     EXPECT_EQ(Dialogs().ActorText->Value, "Vella");
+    EXPECT_TRUE(Dialogs().ActorText->Host().IsActive());
     game.Screenshot("story-dialog-next-line");
     EXPECT_TRUE(LogShows(game, "'Get to Work' starting."));
     Settle(game);

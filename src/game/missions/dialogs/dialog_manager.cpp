@@ -14,6 +14,9 @@ namespace {
 const Engine::Serial::Stored<Dialog> kStoredDialog("Game.DialogSystem.Dialog");
 const Engine::Serial::Stored<DialogReplica> kStoredReplica("Game.DialogSystem.DialogReplica");
 
+/// The actor of a line that nobody says.
+constexpr std::string_view kNarration = "--";
+
 /// The length of the UTF-8 character that begins with `lead`, so that a line never shows half a letter.
 std::size_t CharacterLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
@@ -88,7 +91,11 @@ Routine DialogManager::Typing() {
 
 Routine DialogManager::TypeLine() {
     const std::string line = currentDialog.Replics.at(indexLeprica).Replica;
-    ActorText->Value = currentDialog.Replics.at(indexLeprica).Actor;
+    // Narration has no speaker, so its label stays out of the card rather than showing the marker.
+    const std::string& actor = currentDialog.Replics.at(indexLeprica).Actor;
+    const bool spoken = actor != kNarration;
+    ActorText->Value = spoken ? actor : std::string();
+    ActorText->Host().SetActive(spoken);
     DialogText->Value.clear();
     // A line with nothing to type is complete as it stands.
     replicaFinished = line.empty();
