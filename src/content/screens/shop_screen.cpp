@@ -156,8 +156,8 @@ Template CategoryTemplate() {
         Ui::Stack& stack = button.Add<Ui::Stack>();
         stack.Direction = Ui::Horizontal;
         stack.Alignment = Anchor::Center;
-        // Ten categories share the top row with the purse, also at 4:3.
-        stack.Padding = {Theme::Gap, 0};
+        // Ten categories share the top row with the purse, also at 4:3 and with a fat purse.
+        stack.Padding = {Theme::Gap - 4, 0};
         button.Add<Ui::SizeFitter>(true, false);
         button.Backed(Colors::White).Clickable().Get<Ui::Image>().Sprite = kEntryOff;
         button.Label("Label", "", {.Size = 26}).Hugging();

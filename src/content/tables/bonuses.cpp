@@ -1,5 +1,11 @@
 #include "content/tables/bonuses.h"
 
+#include <map>
+
+#include "content/art/kit/models.h"
+#include "content/art/palette.h"
+#include "content/art/pickups/offer_zone_models.h"
+#include "content/art/pickups/pickup_models.h"
 #include "content/art/widgets/icons.h"
 #include "game/economy/items/item_kinds.h"
 
@@ -17,6 +23,9 @@ constexpr Ui::Icon kVip{0xE7AF};         // workspace_premium
 constexpr Ui::Icon kExperience{0xE8E5};  // trending_up
 constexpr Ui::Icon kPack{0xE1A1};        // inventory_2
 
+/// What the shop's counter shows for each.
+enum class Show { Vip, Experience, Coins };
+
 struct BonusRow {
     int id;
     BonusTypes type;
@@ -25,20 +34,55 @@ struct BonusRow {
     int gems;
     bool again;  ///< It may be bought over and over.
     Ui::Sprite icon;
+    Show shown;
     const char* description;
 };
 
 const BonusRow kBonuses[] = {
-    {461, VIP, 1, "VIP 1", 50, false, kVip, "The first VIP level: opens the goods that ask for it."},
-    {462, VIP, 2, "VIP 2", 150, false, kVip, "The second VIP level, and all that the first one opens."},
-    {463, VIP, 3, "VIP 3", 400, false, kVip, "The third VIP level, the highest that any goods ask for."},
-    {464, EXP, 500, "Experience", 40, true, kExperience, "500 experience at once, towards the next level."},
+    {461, VIP, 1, "VIP 1", 50, false, kVip, Show::Vip, "The first VIP level: opens the goods that ask for it."},
+    {462, VIP, 2, "VIP 2", 150, false, kVip, Show::Vip, "The second VIP level, and all that the first one opens."},
+    {463, VIP, 3, "VIP 3", 400, false, kVip, Show::Vip, "The third VIP level, the highest that any goods ask for."},
+    {464, EXP, 500, "Experience", 40, true, kExperience, Show::Experience,
+     "500 experience at once, towards the next level."},
 };
 
 const BonusRow kCoins[] = {
-    {471, Money, 2000, "Coin bag", 20, true, Icons::Money, "2,000 coins, straight into the purse."},
-    {472, Money, 12000, "Coin chest", 100, true, Icons::Money, "12,000 coins: a chest for the price of five bags."},
+    {471, Money, 2000, "Coin bag", 20, true, Icons::Money, Show::Coins, "2,000 coins, straight into the purse."},
+    {472, Money, 12000, "Coin chest", 100, true, Icons::Money, Show::Coins,
+     "12,000 coins: a chest for the price of five bags."},
 };
+
+Template Model(const char* name, Shape (*shape)(), MaterialPtr (*material)()) {
+    return Template::Define(fmt::format("{} Preview", name), [shape, material](Object& root) {
+        static std::map<Shape (*)(), MeshPtr> meshes;
+        MeshPtr& mesh = meshes[shape];
+        if (!mesh) mesh = ToMesh(shape());
+        AddModel(root, mesh, material());
+    });
+}
+
+Shape VipToken() { return WordTokenShape("VIP", Palette::Navy, Palette::Amber).Move({0, 0.25f, 0}); }
+Shape ExperienceToken() { return WordTokenShape("XP", Palette::Charcoal, Palette::Lime).Move({0, 0.25f, 0}); }
+Shape SupplyBox() { return AmmoBoxShape(Palette::Amber, true); }
+
+/// On the counter, where the rounds are shown too.
+PreviewVariables OnTheCounter(Template model) {
+    return {.PreviewModel = std::move(model),
+            .CameraPosition = PreviewCameraPositions::Сounter,
+            .ItemPosition = PreviewItemPositions::Сounter};
+}
+
+Template ModelOf(Show shown) {
+    static const Template vip = Model("VIP", VipToken, GlossyMaterial);
+    static const Template experience = Model("Experience", ExperienceToken, GlossyMaterial);
+    static const Template coins = Model("Coins", CoinStackShape, GlossyMaterial);
+    switch (shown) {
+        case Show::Vip: return vip;
+        case Show::Experience: return experience;
+        case Show::Coins: break;
+    }
+    return coins;
+}
 
 Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type) {
     Object& category = catalogue.AddChild(name);
@@ -63,6 +107,7 @@ void AddBonus(Object& category, ItemsTypes kind, const BonusRow& row) {
                           .gemPrice = true,
                           .MaxAmount = row.again ? 0 : 1,
                           .InstantEquip = true};
+    item.PreviewVariables = OnTheCounter(ModelOf(row.shown));
 }
 
 Ref<GameItem> ItemWithId(const Object& catalogue, int id) {
@@ -88,6 +133,7 @@ void AddBonusItems(Object& catalogue) {
                           .price = 300,
                           .MaxAmount = 0,
                           .InstantEquip = true};
+    pack.PreviewVariables = OnTheCounter(Model("Supply pack", SupplyBox, MatteMaterial));
 
     // Of the money kind, which the shop's way to coins looks for, though they share the bonuses' list.
     for (const BonusRow& row : kCoins) AddBonus(bonuses, ItemsTypes::Money, row);

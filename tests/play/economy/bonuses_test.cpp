@@ -45,6 +45,8 @@ TEST(ShopBonuses, AVipLevelForGemsOpensTheCapeThatAsksForItAndCoinsPacksAndExper
     game.Screenshot("shop-vip-blocked");
     game.Click("Blocked/Vip");
     EXPECT_EQ(Selected(), kVipOne);
+    game.Wait(1500ms);
+    game.Screenshot("shop-vip");
     game.Click("BuyPanel/Buy");
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
     EXPECT_EQ(PlayerInfoManager::Gems(), 450);
@@ -72,6 +74,8 @@ TEST(ShopBonuses, AVipLevelForGemsOpensTheCapeThatAsksForItAndCoinsPacksAndExper
     };
     const auto before = rounds();
     select(kSupplyPack);
+    game.Wait(1500ms);
+    game.Screenshot("shop-supply-pack");
     game.Click("BuyPanel/Buy");
     const auto after = rounds();
     for (std::size_t i = 0; i < before.size(); ++i) {

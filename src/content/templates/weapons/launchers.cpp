@@ -99,7 +99,8 @@ void AddLauncherItems(Object& catalogue) {
     GameItem& heading = launchers.Add<GameItem>();
     heading.ID = kHeadingId;
     heading.Type = ItemsTypes::Weapon;
-    heading.ShopVariables = {.Name = "Launchers", .isDivision = true};
+    // Short on its button, where ten categories share the top row with the purse.
+    heading.ShopVariables = {.Name = "Heavy", .isDivision = true};
     for (const LauncherStyle& style : kLaunchers) {
         auto& item = launchers.AddChild(style.Name).Add<GameItemWeapon>();
         item.ID = style.ItemId;
