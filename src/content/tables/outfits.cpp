@@ -71,6 +71,7 @@ std::vector<CharacterSkin> CharacterSkins() {
 
 std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& category, Ref<GameItemClothes> ownSuit) {
     std::vector<Ref<GameItemClothes>> outfits{ownSuit};
+    TextureBatch pictures;
     for (std::size_t character = 1; character < std::size(kLooks); ++character) {
         const CharacterLook& look = kLooks[character];
         GameItemClothes& outfit = category.AddChild(look.Name).Add<GameItemClothes>();
@@ -80,7 +81,8 @@ std::vector<Ref<GameItemClothes>> AddOutfitItems(Object& category, Ref<GameItemC
         outfit.OccupiedSlots.assign(std::begin(kOutfitSlots), std::end(kOutfitSlots));
         outfit.SkinMesh = LookMesh(character);
         outfit.SkinMaterials = HeroMaterials();
-        outfit.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", look.Name), LookShape(character));
+        outfit.ShopVariables.ItemIcon =
+            WardrobeIcon(fmt::format("Icon {}", look.Name), LookShape(character), &pictures);
         outfits.push_back(outfit);
     }
     return outfits;

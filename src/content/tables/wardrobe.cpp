@@ -138,6 +138,8 @@ void Describe(GameItemSkin& item, int id, ItemsTypes type, SkinSlot slot, const 
 }  // namespace
 
 Object& AddWardrobeItems(Object& catalogue) {
+    // The list shows them together: they are painted at once, and go with the items.
+    TextureBatch pictures;
     Object& clothes = catalogue.AddChild("Clothes");
     AddHeading(clothes, kClothesHeading, ItemsTypes::Clothes, "Clothes");
     for (const auto& row : kClothes) {
@@ -146,7 +148,8 @@ Object& AddWardrobeItems(Object& catalogue) {
                  row.description);
         item.SkinMesh = CutMesh(row.cut, row.slot);
         item.SkinMaterials = HeroMaterials();
-        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", row.name), CutShape(row.cut, row.slot));
+        item.ShopVariables.ItemIcon =
+            WardrobeIcon(fmt::format("Icon {}", row.name), CutShape(row.cut, row.slot), &pictures);
     }
     for (std::size_t style = 0; style < std::size(kCapes); ++style) {
         const auto& row = kCapes[style];
@@ -157,7 +160,7 @@ Object& AddWardrobeItems(Object& catalogue) {
         item.ShopVariables.VipLvl = row.vip;
         item.SkinMesh = CapeClaspMesh(style);
         item.SkinMaterials = HeroMaterials();
-        item.ShopVariables.ItemIcon = CapeIcon(style);
+        item.ShopVariables.ItemIcon = CapeIcon(style, &pictures);
     }
 
     Object& accessories = catalogue.AddChild("Accessories");
@@ -167,7 +170,8 @@ Object& AddWardrobeItems(Object& catalogue) {
         Describe(item, row.id, ItemsTypes::Accessory, row.point, row.name, row.price, row.level, row.bonus,
                  row.description);
         item.ModelPrefab = AccessoryModel(row.point, row.name);
-        item.ShopVariables.ItemIcon = WardrobeIcon(fmt::format("Icon {}", row.name), AccessoryShape(row.point));
+        item.ShopVariables.ItemIcon =
+            WardrobeIcon(fmt::format("Icon {}", row.name), AccessoryShape(row.point), &pictures);
     }
     return clothes;
 }

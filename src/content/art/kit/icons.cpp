@@ -106,10 +106,10 @@ Painting PaintShapeIcon(const Shape& model, Int2 size, Quat view) {
     return Rimmed(fill);
 }
 
-Ui::Sprite ShapeIcon(std::string name, Shape model, Quat view) {
-    return Ui::Picture{.Texture = ToTexture(std::move(name), kListIconSize, [model = std::move(model), view] {
-                           return PaintShapeIcon(model, kListIconSize, view);
-                       })};
+Ui::Sprite ShapeIcon(std::string name, Shape model, Quat view, TextureBatch* together) {
+    auto paint = [model = std::move(model), view] { return PaintShapeIcon(model, kListIconSize, view); };
+    return Ui::Picture{.Texture = together ? together->Add(std::move(name), kListIconSize, std::move(paint))
+                                           : ToTexture(std::move(name), kListIconSize, std::move(paint))};
 }
 
 }  // namespace Content

@@ -77,9 +77,10 @@ MeshPtr CapeClaspMesh(std::size_t style) {
     return meshes.at(style);
 }
 
-Ui::Sprite CapeIcon(std::size_t style) {
+Ui::Sprite CapeIcon(std::size_t style, TextureBatch* together) {
     // From behind and a little above, where it hangs.
-    return ShapeIcon(fmt::format("Icon {}", kCapes[style].Name), CapePictureShape(style), Euler(-14, 0, 0) * Yaw(-24));
+    return ShapeIcon(fmt::format("Icon {}", kCapes[style].Name), CapePictureShape(style), Euler(-14, 0, 0) * Yaw(-24),
+                     together);
 }
 
 Shape CapePictureShape(std::size_t style) {

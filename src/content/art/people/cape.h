@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "content/art/kit/models.h"
 #include "content/art/kit/shape.h"
 #include "content/art/people/skeleton.h"
 #include "engine/render/mesh.h"
@@ -26,7 +27,7 @@ MeshPtr CapeClaspMesh(std::size_t style);
 /// The cape hanging at rest from its clasp, for its picture.
 Shape CapePictureShape(std::size_t style);
 /// Its picture in the shop's list, from behind.
-Ui::Sprite CapeIcon(std::size_t style);
+Ui::Sprite CapeIcon(std::size_t style, TextureBatch* together = nullptr);
 /// Hangs a cloth cape behind the shoulders, clear of the jet pack, shown only while clothes put a cape's clasp on.
 void AddHeroCape(Object& model, const Skeleton& skeleton, StuffHelper& stuff);
 

@@ -154,9 +154,9 @@ MeshPtr AccessoryMesh(SkinSlot point) {
     return mesh;
 }
 
-Ui::Sprite WardrobeIcon(std::string name, Shape model) {
+Ui::Sprite WardrobeIcon(std::string name, Shape model, TextureBatch* together) {
     // A little from the left and from above, as a shop window shows it.
-    return ShapeIcon(std::move(name), std::move(model), Euler(-18, 0, 0) * Yaw(180 + 28));
+    return ShapeIcon(std::move(name), std::move(model), Euler(-18, 0, 0) * Yaw(180 + 28), together);
 }
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/kit/models.h"
 #include "content/art/kit/shape.h"
 #include "content/content.h"
 #include "engine/ui/sprite.h"
@@ -14,7 +15,7 @@ Shape GaitersShape();
 /// Throws for a point without one.
 Shape AccessoryShape(SkinSlot point);
 /// The shop's picture of a piece of clothing or an accessory, drawn from its model.
-Ui::Sprite WardrobeIcon(std::string name, Shape model);
+Ui::Sprite WardrobeIcon(std::string name, Shape model, TextureBatch* together = nullptr);
 
 /// A padded vest over the trunk, for `SkinSlot::ExternalBody`.
 MeshPtr VestMesh();

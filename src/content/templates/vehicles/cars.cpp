@@ -264,6 +264,8 @@ const Registration kTemplates([] {
 }  // namespace
 
 void AddCarItems(Object& catalogue) {
+    // The list shows them together: they are painted at once, and go with the items.
+    TextureBatch pictures;
     for (const CarTuning& car : kCars) {
         GameItemVehicle& item = catalogue.AddChild(StyleOf(car.Kind).Name).Add<GameItemVehicle>();
         item.ID = car.ItemId;
@@ -273,8 +275,9 @@ void AddCarItems(Object& catalogue) {
         item.ShopVariables.price = car.Price;
         item.ShopVariables.HideInShop = car.Price == 0;
         // From the front left and a little above, in the first of its paints.
-        item.ShopVariables.ItemIcon = ShapeIcon(fmt::format("Icon {}", StyleOf(car.Kind).Name),
-                                                CarShape(car.Kind, kPaints[0]), Euler(-16, 0, 0) * Yaw(180 + 52));
+        item.ShopVariables.ItemIcon =
+            ShapeIcon(fmt::format("Icon {}", StyleOf(car.Kind).Name), CarShape(car.Kind, kPaints[0]),
+                      Euler(-16, 0, 0) * Yaw(180 + 52), &pictures);
     }
 }
 
