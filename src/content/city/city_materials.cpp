@@ -6,9 +6,14 @@
 namespace Content {
 namespace {
 
-TexturePtr MakeTexture(Surface surface, Painting (*paint)(Surface)) {
-    TexturePtr texture = CityTextures().Add("City surface " + std::to_string(static_cast<int>(surface)),
-                                            SizeOfPainting(surface), [=] { return paint(surface).Premultiply(); });
+PerRun<std::array<MaterialPtr, kSurfaceCount>> materials;
+PerRun<TextureBatch> textures;
+/// Apart, so that a day that never turns to night never paints them.
+PerRun<TextureBatch> nightTextures;
+
+TexturePtr MakeTexture(Surface surface, Painting (*paint)(Surface), TextureBatch& batch = CityTextures()) {
+    TexturePtr texture = batch.Add("City surface " + std::to_string(static_cast<int>(surface)), SizeOfPainting(surface),
+                                   [=] { return paint(surface).Premultiply(); });
     texture->Repeats = surface != Surface::Signs && surface != Surface::Beam;
     texture->HasMipmaps = surface != Surface::Glow;
     return texture;
@@ -21,13 +26,11 @@ MaterialPtr MakeMaterial(Surface surface) {
     material->TwoSided = surface == Surface::Water;
     material->UsesLightMap = surface != Surface::Water;
     if (HasTexture(surface)) material->SetTexture(MakeTexture(surface, PaintSurface));
-    if (ShinesAtNight(surface)) material->SetTexture(Property::kEmissionMap, MakeTexture(surface, PaintNightGlow));
+    if (ShinesAtNight(surface))
+        material->SetTexture(Property::kEmissionMap, MakeTexture(surface, PaintNightGlow, *nightTextures));
     if (surface == Surface::CurtainWall) material->SetFloat(Property::kGloss, 0.5f);
     return material;
 }
-
-PerRun<std::array<MaterialPtr, kSurfaceCount>> materials;
-PerRun<TextureBatch> textures;
 
 }  // namespace
 

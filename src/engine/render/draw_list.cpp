@@ -65,11 +65,11 @@ void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, Layer
 
 void DrawList::Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance,
                    Purpose purpose) {
-    const MeshData& data = drawable.Shape->Data();
+    const std::span<const std::uint32_t> starts = drawable.Shape->PartStarts();
+    const auto indexCount = static_cast<std::uint32_t>(drawable.Shape->IndexCount());
     std::uint32_t first = 0;
-    for (std::size_t part = 0; part <= data.PartStarts.size(); ++part) {
-        const auto end =
-            static_cast<std::uint32_t>(part < data.PartStarts.size() ? data.PartStarts[part] : data.Indices.size());
+    for (std::size_t part = 0; part <= starts.size(); ++part) {
+        const std::uint32_t end = part < starts.size() ? starts[part] : indexCount;
         const Material* const look = renderer.Materials[std::min(part, renderer.Materials.size() - 1)].get();
         if (look && end > first) {
             std::vector<DrawItem>& items = look->Blends() ? Blended : Opaque;

@@ -16,15 +16,34 @@ void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 }
 
 const MeshData& Mesh::Data() {
-    if (maker) data = std::exchange(maker, {})();
+    if (maker && !isMade) data = maker();
+    isMade = true;
+    isForgotten = false;
     return data;
 }
 
 MeshData& Mesh::Edit() {
     Data();
+    maker = {};
     ++version;
     extent = {};
     return data;
+}
+
+std::span<const std::uint32_t> Mesh::PartStarts() { return isForgotten ? partStarts : Data().PartStarts; }
+
+std::size_t Mesh::IndexCount() { return isForgotten ? indexCount : Data().Indices.size(); }
+
+bool Mesh::IsSkinned() { return isForgotten ? isSkinned : !Data().Skin.empty(); }
+
+void Mesh::ForgetData() {
+    if (!maker || !isMade) return;
+    partStarts = data.PartStarts;
+    indexCount = data.Indices.size();
+    isSkinned = !data.Skin.empty();
+    data = {};
+    isMade = false;
+    isForgotten = true;
 }
 
 const Bounds& Mesh::Extent() {

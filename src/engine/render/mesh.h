@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -43,14 +44,26 @@ public:
     Mesh(const Bounds& extent, std::function<MeshData()> maker) : maker(std::move(maker)), extent(extent) {}
 
     const MeshData& Data();
-    /// For meshes that change at run time.
+    /// For meshes that change at run time. They are kept from then on.
     MeshData& Edit();
     int Version() const { return version; }
     const Bounds& Extent();
 
+    // Known without the triangles, once they have been made.
+    std::span<const std::uint32_t> PartStarts();
+    std::size_t IndexCount();
+    bool IsSkinned();
+
+    /// Lets go of triangles that the maker can make again, once a copy of them is drawn with.
+    void ForgetData();
+
 private:
     MeshData data;
     std::function<MeshData()> maker;
+    bool isMade = false, isForgotten = false;
+    std::vector<std::uint32_t> partStarts;
+    std::size_t indexCount = 0;
+    bool isSkinned = false;
     Bounds extent;
     int version = 0;
 };

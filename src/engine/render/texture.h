@@ -27,14 +27,22 @@ public:
     const std::string& Name() const { return name; }
     Int2 Size() const { return size; }
     const Bytes& Pixels() {
-        if (maker) pixels = std::exchange(maker, {})();
+        if (maker && !isMade) pixels = maker();
+        isMade = true;
         return pixels;
     }
-    /// For changing the pixels in place.
+    /// For changing the pixels in place. They are kept from then on.
     Bytes& Edit() {
         Pixels();
+        maker = {};
         ++version;
         return pixels;
+    }
+    /// Lets go of pixels that the maker can make again, once a copy of them is drawn with.
+    void ForgetPixels() {
+        if (!maker) return;
+        Bytes().swap(pixels);
+        isMade = false;
     }
     /// Grows with every edit.
     int Version() const { return version; }
@@ -44,6 +52,7 @@ private:
     Int2 size;
     Maker maker;
     Bytes pixels;
+    bool isMade = false;
     int version = 0;
 };
 

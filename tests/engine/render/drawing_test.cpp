@@ -164,6 +164,43 @@ TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {
     EXPECT_EQ(frame.DrawCalls, 1);
 }
 
+TEST_F(DrawingTest, WhatCanBeMadeAgainIsLetGoOnceTheGlHasIt) {
+    int meshesMade = 0, picturesMade = 0;
+    const auto shape = std::make_shared<Mesh>(Bounds{Vec3(-1), Vec3(1)}, [&] {
+        ++meshesMade;
+        MeshData data = Square(1)->Data();
+        data.PartStarts = {3};
+        return data;
+    });
+    const auto picture = std::make_shared<Texture>("Red", Int2(2), [&] {
+        ++picturesMade;
+        return Texture::Bytes{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    });
+    const MaterialPtr paint = Paint(Colors::White);
+    paint->SetTexture(picture);
+    MeshRenderer& card = Card({0, 0, 10}, 1, paint);
+    card.Shape = shape;
+    card.Materials = {paint, Paint(Colors::Green)};
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Drawing::DrawOffScreen().DrawCalls, 2);
+        EXPECT_THAT(SeenAt({-0.5f, 0.5f, 10}), Looks(Colors::Red));
+        EXPECT_THAT(SeenAt({0.5f, -0.5f, 10}), Looks(Colors::Green));
+    }
+    EXPECT_EQ(meshesMade, 1);
+    EXPECT_EQ(picturesMade, 1);
+    EXPECT_EQ(shape->Data().Indices.size(), 6u);
+    EXPECT_EQ(picture->Pixels().size(), 16u);
+    EXPECT_EQ(meshesMade, 2);
+    EXPECT_EQ(picturesMade, 2);
+
+    // Once edited, the pixels are the only ones there are.
+    picture->Edit()[1] = 255;
+    Drawing::DrawOffScreen();
+    EXPECT_EQ(picture->Pixels()[1], 255);
+    EXPECT_EQ(picturesMade, 2);
+}
+
 TEST_F(DrawingTest, EffectsFaceTheCamera) {
     const auto at = [](float x) -> Object& { return Scenes::Current().Add("Effect", {x, 0, 10}, Yaw(90)); };
     at(-6).Add<ParticleSystem>(ParticleSystem::Style{.Burst = 1, .Size = 1}, Paint(Colors::Red));

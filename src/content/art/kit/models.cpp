@@ -42,8 +42,9 @@ TexturePtr ToTexture(std::string name, Int2 size, std::function<Painting()> pain
 }
 
 struct TextureBatch::Job {
-    std::function<Painting()> Paint;  ///< Empty once started.
-    std::future<Painting> Result;
+    std::function<Painting()> Paint;
+    std::future<Painting> Result;  ///< Empty until the batch starts, and again once taken.
+    bool IsStarted = false;
 };
 
 TexturePtr TextureBatch::Add(std::string name, Int2 size, std::function<Painting()> paint) {
@@ -51,9 +52,11 @@ TexturePtr TextureBatch::Add(std::string name, Int2 size, std::function<Painting
     jobs->push_back({std::move(paint)});
     return ToTexture(std::move(name), size, [all = jobs, index = jobs->size() - 1] {
         for (Job& job : *all) {
-            if (job.Paint) job.Result = std::async(std::launch::async, std::exchange(job.Paint, {}));
+            if (!std::exchange(job.IsStarted, true)) job.Result = std::async(std::launch::async, job.Paint);
         }
-        return (*all)[index].Result.get();
+        // A texture whose pixels were let go paints them again by itself.
+        Job& job = (*all)[index];
+        return job.Result.valid() ? job.Result.get() : job.Paint();
     });
 }
 

@@ -13,6 +13,18 @@ constexpr void (*kIslandParts[])(const Site& world) = {AddStreets,     AddOuterS
 CityModel city;
 std::size_t partsDone = 0;
 
+/// The model stays for the whole run, so the room that its lists grew into is given back.
+void Tighten(CityTile& tile) {
+    const auto tighten = [](Shape& shape) {
+        shape.Vertices.shrink_to_fit();
+        shape.Indices.shrink_to_fit();
+    };
+    for (auto& [key, shape] : tile.Shapes) tighten(shape);
+    tighten(tile.Solids);
+    tighten(tile.Ground);
+    tile.Boxes.shrink_to_fit();
+}
+
 }  // namespace
 
 Shape CityTile::Looks(TileDetail detail, Surface surface) const {
@@ -27,11 +39,15 @@ float GrowWholeCity() {
     constexpr std::size_t kPartsAtOnce = 8;
     const std::vector<CityBlock>& blocks = Layout().Blocks;
     const std::size_t parts = blocks.size() + std::size(kIslandParts);
+    if (partsDone == parts) return 1;
     const Site world(city);
     for (const std::size_t end = std::min(partsDone + kPartsAtOnce, parts); partsDone < end; ++partsDone) {
         partsDone < blocks.size() ? AddBlock(world, blocks[partsDone]) : kIslandParts[partsDone - blocks.size()](world);
     }
-    return static_cast<float>(partsDone) / static_cast<float>(parts);
+    if (partsDone < parts) return static_cast<float>(partsDone) / static_cast<float>(parts);
+    for (auto& [cell, tile] : city.Tiles) Tighten(tile);
+    for (CityTile* tile : {&city.Surroundings, &city.Sea}) Tighten(*tile);
+    return 1;
 }
 
 const CityModel& WholeCity() {

@@ -122,7 +122,7 @@ void CameraPass::DrawSurfaces(Items items) {
 unsigned CameraPass::FeaturesOf(Items instances) const {
     const Material& material = *instances[0].Look;
     unsigned features = material.Blends() ? kBlended : 0u;
-    if (!instances[0].What.Bones.empty() && !instances[0].What.Shape->Data().Skin.empty()) features |= kSkinned;
+    if (!instances[0].What.Bones.empty() && instances[0].What.Shape->IsSkinned()) features |= kSkinned;
     if (material.GetTexture()) features |= material.TextureIsOverlay ? kOverlay : kTextured;
     if (Glows(material)) features |= material.GetTexture(Property::kEmissionMap) ? kEmissionMap : kEmissive;
     if (material.Shading == Shader::Water) return features | kLit | kWater;

@@ -73,12 +73,14 @@ void Resources::Bind(Mesh& mesh) {
     FloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, Normal));
     FloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, Uv));
     FloatAttribute(kTint, 4, sizeof(Vertex), offsetof(Vertex, Tint));
-    if (data.Skin.empty()) return;
-
-    Upload(GL_ARRAY_BUFFER, copy.Skin, data.Skin, usage);
-    glEnableVertexAttribArray(kBoneIndices);
-    glVertexAttribPointer(kBoneIndices, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(VertexSkin), nullptr);
-    FloatAttribute(kBoneWeights, 4, sizeof(VertexSkin), offsetof(VertexSkin, Weights));
+    if (!data.Skin.empty()) {
+        Upload(GL_ARRAY_BUFFER, copy.Skin, data.Skin, usage);
+        glEnableVertexAttribArray(kBoneIndices);
+        glVertexAttribPointer(kBoneIndices, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(VertexSkin), nullptr);
+        FloatAttribute(kBoneWeights, 4, sizeof(VertexSkin), offsetof(VertexSkin, Weights));
+    }
+    // The GL has its own copy now.
+    mesh.ForgetData();
 }
 
 void Resources::Bind(TextureUnit unit, Texture* texture) {
@@ -91,6 +93,7 @@ void Resources::Bind(TextureUnit unit, Texture* texture) {
     const Texture::Bytes& pixels = texture->Pixels();
     const bool isWhole = std::ssize(pixels) == std::ptrdiff_t{4} * texture->Size().x * texture->Size().y;
     UploadPixels(texture->Size(), isWhole ? pixels.data() : nullptr, texture->Repeats, isWhole && texture->HasMipmaps);
+    texture->ForgetPixels();
 }
 
 Target& Resources::TargetFor(Texture& texture) {
