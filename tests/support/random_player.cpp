@@ -27,6 +27,7 @@ void RandomPlayer::Play() {
         game.Press(Key::Escape);
     }
     game.MoveMouseBy(dice.InsideUnitCircle() * 250.0f, Duration(dice.Range(0.1f, 1.5f)));
+    if (habits.Travels && dice.Chance(0.005f)) return Travel();
 
     Game::Player& hero = *Game::PlayerManager::Instance()->Player;
     const Vec3 place = Game::PlayerManager::Instance()->PlayerAsTarget()->Position();
@@ -36,6 +37,29 @@ void RandomPlayer::Play() {
 void RandomPlayer::LetGo() {
     for (const auto& [key, chance] : kOdds) game.KeyUp(key);
     game.RunFrames();
+}
+
+void RandomPlayer::ToTheMenu() {
+    LetGo();
+    // A call or a screen may be in the way: Skip or Esc leaves each, and then Esc pauses.
+    for (int tries = 0; tries < 10 && !game.Shows("Pause/Card/MainMenu"); ++tries) {
+        if (game.Shows("Skip"))
+            game.Click("Skip");
+        else
+            game.Press(Key::Escape);
+        game.Wait(1s);
+    }
+    game.WaitToShow("Pause/Card/MainMenu");
+    game.Click("MainMenu");
+    game.WaitToShow("Yes");
+    game.Click("Yes");
+    game.WaitToShow("Home", 30s);
+}
+
+void RandomPlayer::Travel() {
+    ToTheMenu();
+    game.Click("OpenWorld");
+    game.WaitToShow("Canvas/Game", 30s);
 }
 
 }  // namespace Testing

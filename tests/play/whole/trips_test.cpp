@@ -28,21 +28,7 @@ TEST(Trips, TwentyBetweenMenuAndCityLeaveObjectsAndMemoryFlat) {
         game.Click("OpenWorld");
         game.WaitToShow("Canvas/Game", 30s);
         for (int i = 0; i < 8; ++i) player.Play();
-        player.LetGo();
-        // The random player may have left a screen open, a call ringing or the hero dead: Escape or Skip leaves each,
-        // and then Escape pauses.
-        for (int tries = 0; tries < 10 && !game.Shows("Pause/Card/MainMenu"); ++tries) {
-            if (game.Shows("Skip"))
-                game.Click("Skip");
-            else
-                game.Press(Key::Escape);
-            game.Wait(1s);
-        }
-        game.WaitToShow("Pause/Card/MainMenu");
-        game.Click("MainMenu");
-        game.WaitToShow("Yes");
-        game.Click("Yes");
-        game.WaitToShow("Home", 30s);
+        player.ToTheMenu();
         game.Wait(1s);
 
         const std::size_t objects = Tracked::LiveCount();
