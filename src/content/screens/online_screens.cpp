@@ -52,6 +52,8 @@ Widget SideCard(Widget column, std::string name, std::string caption) {
 Widget AddPromoCard(Widget column, std::string name, std::string caption, PromoCardHandler& handler) {
     const Widget card = SideCard(column, std::move(name), std::move(caption));
     const Widget body = card.Row("Body", Theme::Gap).Sized(0, kIconSide);
+    // A lone button keeps to the top, level with the first of a pair on the card beside.
+    body.Get<Ui::Stack>().Alignment = Anchor::TopLeft;
     handler.PromoImage = body.Shape("PromoImage", {}).Sized(kIconSide, kIconSide);
     const Widget buttons = body.Column("Buttons", Theme::Tight).Flex();
     handler.PlayBtn = buttons.Button("PlayBtn", "Play", Emphasis::Main, Icons::Play).Sized(0, 62);
