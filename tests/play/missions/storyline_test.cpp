@@ -70,6 +70,21 @@ TEST(Storyline, AFreshPlayerFindsOneStartAndItsDialogTypesLineByLine) {
     EXPECT_TRUE(game.Shows("Game"));
 }
 
+TEST(Storyline, TheQuestKeyOpensTheListAlsoWithoutAQuestWhichSaysSo) {
+    GameDriver game = OpenWorld();
+    game.Wait(500ms);
+    game.Press(Key::J);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("QuestList"));
+    EXPECT_TRUE(game.Shows("QuestList/Card/Records/Record0"));
+    EXPECT_FALSE(game.Shows("QuestList/Card/Records/Record1"));
+    game.Screenshot("story-quest-list-empty");
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_FALSE(game.Shows("QuestList"));
+    EXPECT_TRUE(game.Shows("Canvas/Game"));
+}
+
 TEST(Storyline, GetToWorkLeadsToTwoPointsAndPausesOnTheCompletionPanel) {
     GameDriver game = OpenWorld();
     StartQuest(game, "Tasko");

@@ -65,8 +65,14 @@ void AddQuestLine(Widget game, Widget list) {
                             .Padded({Theme::Gap, Theme::Tight + 4})
                             .Backed(Theme::Glass);
     card.Add<Ui::SizeFitter>(false, true);
-    Opening(card.Clickable(), *game.Parent().Get<UIGame>().PanelManager, list);
-    card.Add<InputButton>(ControlNames::QuestsName);
+    MenuPanelManager& panels = *game.Parent().Get<UIGame>().PanelManager;
+    Opening(card.Clickable(), panels, list);
+    // The key opens the list also while no quest is under way and the card is hidden.
+    const Widget key = game.Child("QuestKey").Sized(0, 0).Backed(Colors::Clear);
+    Opening(key.Clickable(), panels, list);
+    key.Add<InputButton>(ControlNames::QuestsName);
+    // Nothing to press on the screen: a pointer in the middle must still reach the game.
+    key.Get<Ui::Image>().CatchesPointers = false;
     card.KeyCap("J").Loose().At(Anchor::TopRight, {-Theme::Tight, -Theme::Tight});
     const Widget heading = card.Row("Heading", Theme::Tight).Hugging();
     heading.Symbol(kQuestIcon, 30, Theme::Accent);
