@@ -40,6 +40,8 @@ void AddPause(Widget canvas, UIGame& screen, Widget game, LocalSoundManager& sou
     screen.PausePanel = pause;
 
     const Widget button = game.RoundButton("PauseButton", Icons::Pause, Emphasis::Floating, 72);
+    // The mouse turns the view in play, so name the key that does the button's work, as the others do.
+    button.KeyCap("Esc").At(Anchor::Bottom, {0, -Theme::Tight});
     Opening(button.At(Anchor::TopRight, Vec2(Theme::Wide)).OnClick(&screen, &UIGame::Pause), panels, pause)
         .Add<BackButton>();
 

@@ -95,7 +95,7 @@ TouchPad& ControlLayout::LookPad() const {
 void AddLookGuide(TouchPad& pad) {
     const Widget guide = Widget(pad.Host()).Row("Guide", 12).Sized(0, 56).At(Anchor::Right, {Theme::Margin, 90});
     guide.Padded({24, 0}).Hugging().Backed(kFace, kRound).Symbol(ControlIcons::Look, 32);
-    guide.Label("Label", "Drag, or move the mouse, to look", Theme::Small).Hugging();
+    guide.Label("Label", "Drag, or move the mouse, to look. Hold Alt to click", Theme::Small).Hugging();
     guide.Add<GoneOnceLooked>();
     pad.guide = guide;
 }
