@@ -10,11 +10,13 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest_points.h"
 #include "game/missions/quests/tasks.h"
+#include "game/missions/qwest_profile.h"
 #include "game/missions/screens/qwest_complete_panel.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -271,6 +273,77 @@ inline void DriveInto(GameDriver& game, Vec3 point, const std::function<bool()>&
 inline void DriveToTarget(GameDriver& game, std::string_view quest) {
     const std::size_t before = TaskIndex(quest);
     DriveInto(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
+}
+
+inline Content::CarKind KindFor(VehicleList model) {
+    switch (model) {
+        case VehicleList::Universal: return Content::CarKind::Saloon;
+        case VehicleList::Jeep: return Content::CarKind::Pickup;
+        default: return Content::CarKind::Taxi;
+    }
+}
+
+inline void BuyInShop(GameDriver& game, int id) {
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 3s);
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(id, entry, category));
+    game.Click("Categories/" + category->Host().Name());
+    game.RunFrames();
+    game.Click(fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name()));
+    game.Wait(1500ms);
+    game.Screenshot(fmt::format("shop-item-{}", id));
+    game.Click("BuyPanel/Buy");
+    game.RunFrames(3);
+    game.Click("ShopScreen/Close");
+    game.WaitUntil([] { return !ShopManager::IsOpen(); }, 3s);
+}
+
+/// Drives into the point of a leaving task and gets out there.
+inline void LeaveAt(GameDriver& game, std::string_view quest, Vec3 point) {
+    const std::size_t before = TaskIndex(quest);
+    DriveInto(game, point, [&] { return HerosCar() && Distance(HerosCar()->Host().Position(), point) < 4; });
+    game.Wait(500ms);
+    GetOut(game);
+    Settle(game);
+    EXPECT_TRUE(!IsActive(quest) || TaskIndex(quest) != before) << quest;
+}
+
+/// Plays the quest from its start point to its end, as its tasks ask. `onTheWay` may first take him some way towards
+/// each point as he likes.
+inline void Play(GameDriver& game, const std::string& name, const std::function<void()>& onTheWay = {}) {
+    if (HerosCar()) GetOut(game);
+    std::string shot = "whole-" + name;
+    std::ranges::replace(shot, ' ', '-');
+    StartQuest(game, name);
+    game.Screenshot(shot + "-start");
+    for (int step = 0; IsActive(name) && step < 80; ++step) {
+        Settle(game);
+        if (!IsActive(name)) break;
+        if (step == 2) game.Screenshot(shot + "-under-way");
+        const Ref<BaseTask> task = TaskOf(name);
+        if (const Ref<StealAVehicleTask> steal = task.As<StealAVehicleTask>()) {
+            if (HerosCar()) GetOut(game);
+            game.Wait(1s);
+            const Ref<DrivableVehicle> parked = ParkedCarNear(game.Hero().Position(), steal->Filter());
+            GetInto(game, parked ? *parked : CarBeside(game, KindFor(steal->SpecificVehicleName)));
+        } else if (const Ref<LeaveACarAtPointTask> leave = task.As<LeaveACarAtPointTask>()) {
+            LeaveAt(game, name, leave->PointPosition);
+        } else if (task.As<DriveToPointTask>()) {
+            if (onTheWay) onTheWay();
+            if (IsActive(name) && TaskOf(name) == task) DriveToTarget(game, name);
+        } else if (const Ref<BuyGameItemTask> buy = task.As<BuyGameItemTask>()) {
+            BuyInShop(game, buy->ItemID);
+        } else {
+            if (HerosCar()) GetOut(game);
+            if (onTheWay) onTheWay();
+            if (IsActive(name) && TaskOf(name) == task) ReachTarget(game, name);
+        }
+    }
+    Settle(game);
+    EXPECT_FALSE(IsActive(name)) << name;
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains(name) || name == "Steal a car 1") << name;
 }
 
 }  // namespace Testing

@@ -293,6 +293,13 @@ TEST(Rewards, PausingBringsOneAdvertInTenSecondsAndTheCallersCoinsPay) {
     shop->SetActive(true);
     timer.CallAd();
     EXPECT_FALSE(timer.adsCaller->IsActive());
+    // One that came first makes way for a panel that opens after it, as when the hero goes down under it.
+    shop->SetActive(false);
+    timer.CallAd();
+    ASSERT_TRUE(timer.adsCaller->IsActive());
+    shop->SetActive(true);
+    game.RunFrames();
+    EXPECT_FALSE(timer.adsCaller->IsActive());
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ void AdsTimer::OnStart() {
     if (rateUs && !HasRated()) CallRepeating(rateUsDelay, rateUsDelay, &AdsTimer::RateUs);
 }
 
+void AdsTimer::OnFrame() {
+    if (adsCaller && adsCaller->IsActiveSelf() && IsPanelOpen()) Show(adsCaller, false);
+}
+
 bool AdsTimer::IsPanelOpen() const {
     return std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->IsActive(); });
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A caller that came first makes way for a panel that opens over it: the hero falling, the pause, the map.
+    void OnFrame() override;
     /// Shows the prompt once no panel and no advert caller is up, looking again now and then until then.
     void OfferRateUs();
     bool IsPanelOpen() const;
