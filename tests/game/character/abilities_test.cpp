@@ -4,7 +4,7 @@
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
-#include "support/scene_test.h"
+#include "support/stock_test.h"
 
 namespace Testing {
 namespace {
@@ -18,14 +18,8 @@ struct Lamp : GameItemAbility {
     bool IsOn = false;
 };
 
-class AbilitySlots : public SceneTest {
+class AbilitySlots : public StockTest {
 protected:
-    template <class Item>
-    Item& Stock(int id) {
-        Item& item = Spawn<Item>([id](Item& made) { made.ID = id; });
-        catalogue.AddItem(item);
-        return item;
-    }
     static std::vector<int>& StoredPassives() { return PlayerStoreProfile::CurrentLoadout().PasiveSuperpowers; }
 
     ItemsManager& catalogue = Spawn<ItemsManager>();

@@ -8,7 +8,7 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/preview/preview_parts.h"
 #include "game/economy/shop/shop_element.h"
-#include "support/scene_test.h"
+#include "support/stock_test.h"
 
 namespace Testing {
 namespace {
@@ -16,18 +16,8 @@ namespace {
 using namespace Game;
 using enum SkinSlot;
 
-class PreviewRoom : public SceneTest {
+class PreviewRoom : public StockTest {
 protected:
-    template <class Item>
-    Item& Stock(int id, ItemsTypes type, std::vector<SkinSlot> slots = {}) {
-        Item& item = Spawn<Item>([&](Item& made) {
-            made.ID = id;
-            made.Type = type;
-            if constexpr (std::is_base_of_v<GameItemSkin, Item>) made.OccupiedSlots = slots;
-        });
-        catalogue.AddItem(item);
-        return item;
-    }
     ShopItem& Entry(GameItem& item) {
         return Spawn<ShopItem>([&](ShopItem& entry) { entry.GameItem = item; });
     }

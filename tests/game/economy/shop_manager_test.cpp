@@ -8,7 +8,7 @@
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/sales_manager.h"
-#include "support/scene_test.h"
+#include "support/stock_test.h"
 
 namespace Testing {
 namespace {
@@ -21,19 +21,9 @@ struct Counted : GameItem {
     int bought = 0;
 };
 
-class Shopping : public SceneTest {
+class Shopping : public StockTest {
 protected:
-    Counted& Stock(int id, ShopVariables shop) {
-        Counted& item = *Build([&](Object& root) {
-                             Counted& made = root.Add<Counted>();
-                             made.ID = id;
-                             made.Type = ItemsTypes::Bonus;
-                             made.ShopVariables = shop;
-                         }).Get<Counted>();
-        // Registered by hand: the catalogue is built before the items of a test exist.
-        ItemsManager::Instance()->AddItem(item);
-        return item;
-    }
+    Counted& Stock(int id, const ShopVariables& shop) { return StockTest::Stock<Counted>(id, ItemsTypes::Bonus, shop); }
 
     Info& info = Spawn<Info>();
     ItemsManager& catalogue = Spawn<ItemsManager>();

@@ -8,7 +8,7 @@
 #include "game/economy/shop/shop_info_panel.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/stat_view.h"
-#include "support/scene_test.h"
+#include "support/stock_test.h"
 
 namespace Testing {
 namespace {
@@ -18,18 +18,8 @@ using Info = PlayerInfoManager;
 
 constexpr Ui::Icon kVipIcon{0xE838};
 
-class ShopScreen : public SceneTest {
+class ShopScreen : public StockTest {
 protected:
-    template <class Item = GameItem>
-    Item& Stock(int id, ItemsTypes type, ShopVariables shop) {
-        Item& item = Spawn<Item>([&](Item& made) {
-            made.ID = id;
-            made.Type = type;
-            made.ShopVariables = shop;
-        });
-        catalogue.AddItem(item);
-        return item;
-    }
     Ref<ShopItem> EntryOf(const GameItem& item) const {
         Ref<ShopItem> entry;
         Ref<ShopCategory> category;

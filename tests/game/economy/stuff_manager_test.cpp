@@ -7,7 +7,7 @@
 #include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/stats/stats_manager.h"
-#include "support/scene_test.h"
+#include "support/stock_test.h"
 
 namespace Testing {
 namespace {
@@ -20,18 +20,8 @@ struct Charm : GameItemAbility {
     bool IsOn = false;
 };
 
-class Wardrobe : public SceneTest {
+class Wardrobe : public StockTest {
 protected:
-    template <class Item>
-    Item& Stock(int id, ItemsTypes type, std::vector<SkinSlot> slots = {}) {
-        Item& item = Spawn<Item>([&](Item& made) {
-            made.ID = id;
-            made.Type = type;
-            if constexpr (std::is_base_of_v<GameItemSkin, Item>) made.OccupiedSlots = slots;
-        });
-        catalogue.AddItem(item);
-        return item;
-    }
     GameItemClothes& Clothes(int id, std::vector<SkinSlot> slots) {
         GameItemClothes& clothes = Stock<GameItemClothes>(id, ItemsTypes::Clothes, std::move(slots));
         clothes.SkinMesh = std::make_shared<Mesh>();
