@@ -53,7 +53,8 @@ public:
     void clear() { entries.clear(); }
     void reserve(std::size_t count) { entries.reserve(count); }
 
-    bool operator==(const OrderedMap&) const = default;
+    // Spelt out rather than defaulted, so that a value type may still be incomplete where the map is declared.
+    bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
 private:
     static auto Matching(const auto& key) {
