@@ -1,6 +1,7 @@
 #include "content/tables/abilities.h"
 
 #include "content/screens/controls/control_icons.h"
+#include "content/tables/shop_category.h"
 #include "game/camera/input/control_names.h"
 #include "game/economy/items/ability_items.h"
 
@@ -79,11 +80,7 @@ constexpr struct {
 }  // namespace
 
 std::vector<Ref<GameItemAbility>> AddAbilityItems(Object& catalogue, const Object& interface) {
-    Object& category = catalogue.AddChild("Abilities");
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::Ability;
-    heading.ShopVariables = {.Name = "Powers", .isDivision = true};
+    Object& category = AddShopCategory(catalogue, "Abilities", kHeadingId, ItemsTypes::Ability, {.Name = "Powers"});
 
     std::vector<Ref<GameItemAbility>> starting;
     for (const auto& row : kAbilities) {

@@ -7,6 +7,7 @@
 #include "content/art/pickups/offer_zone_models.h"
 #include "content/art/pickups/pickup_models.h"
 #include "content/art/widgets/icons.h"
+#include "content/tables/shop_category.h"
 #include "game/economy/items/item_kinds.h"
 
 namespace Content {
@@ -84,15 +85,6 @@ Template ModelOf(Show shown) {
     return coins;
 }
 
-Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type) {
-    Object& category = catalogue.AddChild(name);
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = id;
-    heading.Type = type;
-    heading.ShopVariables = {.Name = name, .isDivision = true};
-    return category;
-}
-
 void AddBonus(Object& category, ItemsTypes kind, const BonusRow& row) {
     GameItemBonus& item = category.AddChild(row.name).Add<GameItemBonus>();
     item.ID = row.id;
@@ -120,7 +112,7 @@ Ref<GameItem> ItemWithId(const Object& catalogue, int id) {
 }  // namespace
 
 void AddBonusItems(Object& catalogue) {
-    Object& bonuses = AddHeading(catalogue, "Bonuses", kBonusesHeading, ItemsTypes::Bonus);
+    Object& bonuses = AddShopCategory(catalogue, "Bonuses", kBonusesHeading, ItemsTypes::Bonus);
     for (const BonusRow& row : kBonuses) AddBonus(bonuses, ItemsTypes::Bonus, row);
 
     GameItemPack& pack = bonuses.AddChild("Supply pack").Add<GameItemPack>();

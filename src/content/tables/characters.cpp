@@ -6,6 +6,7 @@
 #include "content/art/people/wardrobe.h"
 #include "content/art/vehicles/robot_model.h"
 #include "content/screens/controls/control_icons.h"
+#include "content/tables/shop_category.h"
 #include "content/templates/hero/warden_template.h"
 #include "content/templates/vehicles/robot.h"
 #include "engine/animation/animator.h"
@@ -59,12 +60,8 @@ Template Showing(const char* name, Skeleton (*model)(Object&)) {
 }  // namespace
 
 void AddCharacterItems(Object& catalogue) {
-    Object& category = catalogue.AddChild("Characters");
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::PowerUp;
     // Apart from the menu's characters, who are outfits.
-    heading.ShopVariables = {.Name = "Heroes", .isDivision = true};
+    Object& category = AddShopCategory(catalogue, "Characters", kHeadingId, ItemsTypes::PowerUp, {.Name = "Heroes"});
 
     for (const auto& row : kCharacters) {
         GameItemPlayerChanger& item = category.AddChild(row.name).Add<GameItemPlayerChanger>();

@@ -1,6 +1,7 @@
 #include "content/tables/hero_suit.h"
 
 #include "content/art/people/hero_model.h"
+#include "content/tables/shop_category.h"
 #include "game/economy/items/game_item.h"
 
 namespace Content {
@@ -32,11 +33,8 @@ constexpr struct {
 }  // namespace
 
 std::vector<Ref<GameItemClothes>> AddHeroSuit(Object& catalogue) {
-    Object& category = catalogue.AddChild("Hero suit");
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::Clothes;
-    heading.ShopVariables = {.Name = "Suit", .HideInShop = true, .isDivision = true};
+    Object& category =
+        AddShopCategory(catalogue, "Hero suit", kHeadingId, ItemsTypes::Clothes, {.Name = "Suit", .HideInShop = true});
 
     std::vector<Ref<GameItemClothes>> suit;
     for (const auto& [id, slot, name] : kSuit) {

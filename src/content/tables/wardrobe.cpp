@@ -7,6 +7,7 @@
 #include "content/art/people/warden_model.h"
 #include "content/art/people/wardrobe.h"
 #include "content/tables/outfits.h"
+#include "content/tables/shop_category.h"
 #include "game/economy/items/game_item.h"
 
 namespace Content {
@@ -118,14 +119,6 @@ Template AccessoryModel(SkinSlot point, const char* name) {
                             [point](Object& root) { AddModel(root, AccessoryMesh(point), GlossyMaterial()); });
 }
 
-GameItem& AddHeading(Object& category, int id, ItemsTypes type, const char* name) {
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = id;
-    heading.Type = type;
-    heading.ShopVariables = {.Name = name, .isDivision = true};
-    return heading;
-}
-
 void Describe(GameItemSkin& item, int id, ItemsTypes type, SkinSlot slot, const char* name, int price, int level,
               Bonus bonus, const char* description) {
     item.ID = id;
@@ -140,8 +133,7 @@ void Describe(GameItemSkin& item, int id, ItemsTypes type, SkinSlot slot, const 
 Object& AddWardrobeItems(Object& catalogue) {
     // The list shows them together: they are painted at once, and go with the items.
     TextureBatch pictures;
-    Object& clothes = catalogue.AddChild("Clothes");
-    AddHeading(clothes, kClothesHeading, ItemsTypes::Clothes, "Clothes");
+    Object& clothes = AddShopCategory(catalogue, "Clothes", kClothesHeading, ItemsTypes::Clothes);
     for (const auto& row : kClothes) {
         GameItemClothes& item = clothes.AddChild(row.name).Add<GameItemClothes>();
         Describe(item, row.id, ItemsTypes::Clothes, row.slot, row.name, row.price, row.level, row.bonus,
@@ -163,8 +155,8 @@ Object& AddWardrobeItems(Object& catalogue) {
         item.ShopVariables.ItemIcon = CapeIcon(style, &pictures);
     }
 
-    Object& accessories = catalogue.AddChild("Accessories");
-    AddHeading(accessories, kAccessoriesHeading, ItemsTypes::Accessory, "Extras");
+    Object& accessories =
+        AddShopCategory(catalogue, "Accessories", kAccessoriesHeading, ItemsTypes::Accessory, {.Name = "Extras"});
     for (const auto& row : kAccessories) {
         GameItemAccessory& item = accessories.AddChild(row.name).Add<GameItemAccessory>();
         Describe(item, row.id, ItemsTypes::Accessory, row.point, row.name, row.price, row.level, row.bonus,

@@ -2,6 +2,7 @@
 #include "content/scenes/shop_room/item_previews.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/target_marks.h"
+#include "content/tables/shop_category.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/vehicle_items.h"
@@ -20,11 +21,8 @@ void GatherVehicles(Object& catalogue) {
         if (catalogue.Child(i).Get<GameItemVehicle>()) vehicles.emplace_back(catalogue.Child(i));
     }
     if (vehicles.empty()) return;
-    Object& category = catalogue.AddChild("Vehicles");
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kVehiclesHeadingId;
-    heading.Type = ItemsTypes::Vehicle;
-    heading.ShopVariables = {.Name = "Cars", .isDivision = true};
+    Object& category =
+        AddShopCategory(catalogue, "Vehicles", kVehiclesHeadingId, ItemsTypes::Vehicle, {.Name = "Cars"});
     for (const Ref<Object>& vehicle : vehicles) vehicle->SetParent(category, Keep::LocalPose);
 }
 

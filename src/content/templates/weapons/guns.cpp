@@ -4,6 +4,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/ammo_models.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/tables/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
 #include "content/templates/effects/power_effects.h"
 #include "game/combat/powers/fire_eyes.h"
@@ -222,16 +223,6 @@ Item& AddItem(Object& catalogue, ItemsTypes type, const auto& style) {
     return item;
 }
 
-/// A category of the shop's list, which begins with its heading.
-Object& AddHeading(Object& catalogue, const char* name, int id, ItemsTypes type) {
-    Object& category = catalogue.AddChild(name);
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = id;
-    heading.Type = type;
-    heading.ShopVariables = {.Name = name, .isDivision = true};
-    return category;
-}
-
 /// Two beams from the eyes: a gun with no model, whose muzzles are the wearer's eyes.
 Template DefineFireEyes() {
     constexpr float kEyeSpacing = 0.064f;  ///< Metres between the pupils.
@@ -262,7 +253,7 @@ const Registration kDefined([] {
 }  // namespace
 
 void AddGunItems(Object& catalogue) {
-    Object& guns = AddHeading(catalogue, "Guns", kGunsHeadingId, ItemsTypes::Weapon);
+    Object& guns = AddShopCategory(catalogue, "Guns", kGunsHeadingId, ItemsTypes::Weapon);
     for (const GunStyle& style : kGuns) {
         auto& item = AddItem<GameItemWeapon>(guns, ItemsTypes::Weapon, style);
         item.Weapon = Define(style);
@@ -270,7 +261,7 @@ void AddGunItems(Object& catalogue) {
         item.ShopVariables.Description = style.Description;
         item.ShopVariables.playerLvl = style.Level;
     }
-    Object& ammunition = AddHeading(catalogue, "Ammunition", kAmmunitionHeadingId, ItemsTypes::PatronContainer);
+    Object& ammunition = AddShopCategory(catalogue, "Ammunition", kAmmunitionHeadingId, ItemsTypes::PatronContainer);
     // Short on its button, where ten categories share the top row with the purse.
     ammunition.Get<GameItem>()->ShopVariables.Name = "Ammo";
     for (const AmmoStyle& style : kAmmunition) {

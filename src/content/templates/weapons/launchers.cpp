@@ -4,6 +4,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/launcher_models.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/tables/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
 #include "content/templates/weapons/projectiles.h"
 #include "game/combat/projectiles/range_weapon_projectile.h"
@@ -95,12 +96,8 @@ const Registration kDefined([] {
 }  // namespace
 
 void AddLauncherItems(Object& catalogue) {
-    Object& launchers = catalogue.AddChild("Launchers");
-    GameItem& heading = launchers.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::Weapon;
     // Short on its button, where ten categories share the top row with the purse.
-    heading.ShopVariables = {.Name = "Heavy", .isDivision = true};
+    Object& launchers = AddShopCategory(catalogue, "Launchers", kHeadingId, ItemsTypes::Weapon, {.Name = "Heavy"});
     for (const LauncherStyle& style : kLaunchers) {
         auto& item = launchers.AddChild(style.Name).Add<GameItemWeapon>();
         item.ID = style.ItemId;

@@ -5,6 +5,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/melee_models.h"
 #include "content/art/weapons/weapon_models.h"
+#include "content/tables/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
 #include "engine/physics/collider.h"
 #include "game/combat/weapons/melee_weapon.h"
@@ -136,11 +137,7 @@ const Registration kDefined([] {
 
 void AddMeleeItems(Object& catalogue) {
     constexpr const char* kHeading = "Melee";
-    Object& category = catalogue.AddChild(kHeading);
-    GameItem& heading = category.Add<GameItem>();
-    heading.ID = kHeadingId;
-    heading.Type = ItemsTypes::Weapon;
-    heading.ShopVariables = {.Name = kHeading, .isDivision = true};
+    Object& category = AddShopCategory(catalogue, kHeading, kHeadingId, ItemsTypes::Weapon);
     for (const MeleeStyle& style : kMeleeWeapons) {
         GameItemWeapon& item = category.AddChild(style.Name).Add<GameItemWeapon>();
         item.ID = style.ItemId;
