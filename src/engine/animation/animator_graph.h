@@ -54,7 +54,6 @@ struct AnimatorGraph {
         std::vector<Check> Checks;
         std::optional<float> ExitTime;
         float Fade = 0;
-        float Offset = 0;
         bool InStep = false;
     };
     struct State {

@@ -82,11 +82,6 @@ TransitionBuilder& TransitionBuilder::Fade(float seconds) {
     return *this;
 }
 
-TransitionBuilder& TransitionBuilder::StartAt(float passes) {
-    offset = passes;
-    return *this;
-}
-
 TransitionBuilder& TransitionBuilder::InStep() {
     inStep = true;
     return *this;

@@ -97,8 +97,6 @@ public:
     /// The exit time, in passes of the source state. In a loop, a time up to 1 comes round once in every pass.
     TransitionBuilder& After(float passes);
     TransitionBuilder& Fade(float seconds);
-    /// Enters that many passes into the new state.
-    TransitionBuilder& StartAt(float passes);
     /// Enters at the source's phase, so that two gaits stay on the same foot.
     TransitionBuilder& InStep();
     /// May lead from the target to itself. Otherwise a source that is the target is skipped.
@@ -115,7 +113,6 @@ private:
     std::vector<Condition> conditions;
     std::optional<float> exitTime;
     float fade = 0.15f;
-    float offset = 0;
     bool inStep = false;
     bool restarts = false;
     bool isFirst = false;

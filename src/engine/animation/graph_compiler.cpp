@@ -142,7 +142,6 @@ private:
         AnimatorGraph::Transition transition{.To = StateIndex(names, source.target),
                                              .ExitTime = source.exitTime,
                                              .Fade = source.fade,
-                                             .Offset = source.offset,
                                              .InStep = source.inStep};
         for (const Condition& condition : source.conditions) {
             transition.Checks.push_back({Parameter(condition.Parameter), condition.Comparison, condition.Value});

@@ -60,7 +60,7 @@ const AnimatorGraph::Transition* LayerPlayer::DueTransition(std::span<const floa
 }
 
 void LayerPlayer::Take(const AnimatorGraph::Transition& transition, std::span<const float> values) {
-    const double phase = transition.Offset + (transition.InStep ? Current().Phase - std::floor(Current().Phase) : 0);
+    const double phase = transition.InStep ? Current().Phase - std::floor(Current().Phase) : 0;
     // Nobody has seen the first state yet, so there is nothing to fade from.
     Enter(transition.To, phase, hasAdvanced ? transition.Fade : 0, values);
 }
