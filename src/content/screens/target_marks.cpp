@@ -65,7 +65,7 @@ UIMarkManager& AddTargetMarks(Widget game, Ref<Object> dialog) {
     manager.m_MarkParent = marks;
     manager.m_MarkView = MarkViewTemplate();
     manager.m_MarksData.m_Details.assign(std::begin(kMarkKinds), std::end(kMarkKinds));
-    manager.m_DialogWindow = std::move(dialog);
+    manager.m_DialogWindow = dialog;
     UIMarkView& quest = AddQuestMark(marks);
     manager.m_StaticMark.mark = quest;
     return manager;

@@ -190,8 +190,8 @@ TEST_F(Interface, FillsFadesAndTextShareOneBatch) {
     RunSeconds(1);
 
     const Picture picture = Drawing::Capture();
-    for (const Int2 lit : {Int2{70, 70}, {70, 30}, {30, 30}}) EXPECT_NEAR(picture.At(lit.x, lit.y).r, 0.5f, 0.02f);
-    for (const Int2 dark : {Int2{30, 70}, {95, 95}}) EXPECT_EQ(picture.At(dark.x, dark.y), Colors::Black);
+    for (const Int2& lit : {Int2{70, 70}, {70, 30}, {30, 30}}) EXPECT_NEAR(picture.At(lit.x, lit.y).r, 0.5f, 0.02f);
+    for (const Int2& dark : {Int2{30, 70}, {95, 95}}) EXPECT_EQ(picture.At(dark.x, dark.y), Colors::Black);
     EXPECT_EQ(Ui::Paint().Batches.size(), 1u);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Interface, LettersAreAsSharpAt4KAsOnASmallScreen) {
     Ui::Text& text = Ui::AddRectangle(*canvas, "Label", Corner({})).Add<Ui::Text>();
     text.Value = "Ш";
     text.Style.Size = 80;
-    for (const Int2 size : {Int2{960, 540}, {3840, 2160}}) {
+    for (const Int2& size : {Int2{960, 540}, {3840, 2160}}) {
         hardware.ScreenSize = size;
         RunFrames();
         const Picture picture = Drawing::Capture();
@@ -258,7 +258,7 @@ TEST_F(Interface, TheImmediateLayerCountsFromTheTopAndTakesInput) {
     };
     const Tuner& tuner = Spawn<Tuner>();
     const float top = Ui::Canvas::kReferenceSize.y;
-    for (const Vec2 place : {Vec2{20, 50}, {110, 90}, {50, 130}}) ClickAt({place.x, top - place.y});
+    for (const Vec2& place : {Vec2{20, 50}, {110, 90}, {50, 130}}) ClickAt({place.x, top - place.y});
     PostInput(TextEvent{"gull"});
     PostInput(WheelEvent{-1});
     RunFrames(3);

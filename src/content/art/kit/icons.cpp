@@ -24,10 +24,10 @@ struct Facet {
 
 Outline Grown(const Outline& corners, float pixels) {
     Vec2 centre{};
-    for (const Vec2 corner : corners) centre += corner;
+    for (const Vec2& corner : corners) centre += corner;
     centre /= static_cast<float>(corners.size());
     Outline grown;
-    for (const Vec2 corner : corners) grown.push_back(corner + Normalized(corner - centre) * pixels);
+    for (const Vec2& corner : corners) grown.push_back(corner + Normalized(corner - centre) * pixels);
     return grown;
 }
 
@@ -88,7 +88,7 @@ Painting PaintShapeIcon(const Shape& model, Int2 size, Quat view) {
         const Vec3 a = turned[model.Indices[first]], b = turned[model.Indices[first + 1]],
                    c = turned[model.Indices[first + 2]];
         Facet facet;
-        for (const Vec3 corner : {a, b, c}) {
+        for (const Vec3& corner : {a, b, c}) {
             const Vec3 at = corner - extent.Center();
             facet.Corners.push_back(Vec2(size) / 2.0f + Vec2(at.x, at.y) * scale);
             facet.Nearness -= at.z;

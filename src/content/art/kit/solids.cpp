@@ -16,7 +16,7 @@ void AddSkinFace(Shape& shape, std::array<Vec3, 4> corners, Color color) {
 
 Vec3 MeanOf(const std::vector<Vec3>& points) {
     Vec3 sum;
-    for (const Vec3 point : points) sum += point;
+    for (const Vec3& point : points) sum += point;
     return sum / static_cast<float>(points.size());
 }
 
@@ -34,7 +34,7 @@ Shape Lid(std::vector<Vec3> loop, Color color) {
     const Vec3 normal = area / Length(area), across = AnyPerpendicular(normal), along = Cross(normal, across);
     Shape lid;
     Outline flat;
-    for (const Vec3 point : loop) {
+    for (const Vec3& point : loop) {
         flat.emplace_back(Dot(point, across), Dot(point, along));
         lid.Vertices.push_back({.Position = point, .Normal = normal, .Tint = color});
     }
@@ -104,7 +104,7 @@ Shape BevelledBox(Vec3 size, float bevel, Color color) {
     const Vec3 half = size / 2.0f;
     const Outline waist = RoundedRect(XZ(size), bevel);
     Outline end;
-    for (const Vec2 corner : Corners(Rect::Between(bevel - XZ(half), XZ(half) - bevel)))
+    for (const Vec2& corner : Corners(Rect::Between(bevel - XZ(half), XZ(half) - bevel)))
         end.insert(end.end(), 2, corner);
     return Loft({Ring::AtY(-half.y, end, color), Ring::AtY(bevel - half.y, waist, color),
                  Ring::AtY(half.y - bevel, waist, color), Ring::AtY(half.y, end, color)},
@@ -220,13 +220,13 @@ Shape Tube(const std::vector<TubePoint>& path, Color color, int sides) {
 
 Ring Ring::AtY(float y, const Outline& outline, Color color) {
     Ring ring{.Tint = color};
-    for (const Vec2 point : outline) ring.Points.push_back(FromXZ(point, y));
+    for (const Vec2& point : outline) ring.Points.push_back(FromXZ(point, y));
     return ring;
 }
 
 Ring Ring::AtZ(float z, const Outline& outline, Color color) {
     Ring ring{.Tint = color};
-    for (const Vec2 point : outline) ring.Points.emplace_back(point, z);
+    for (const Vec2& point : outline) ring.Points.emplace_back(point, z);
     return ring;
 }
 

@@ -67,7 +67,7 @@ void AddMilitaryYard(const Site& block, Vec2 size) {
         const float gap = hasGate ? kGateWidth : 0, half = (length - gap) / 2;
         for (const float sign : {-1, 1}) AddWireFence(side.At(sign * (gap + half) / 2, 0), half, kFenceHeight);
     });
-    for (const Vec2 corner : Corners(fence.Expanded(-4))) AddWatchTower(block.At(FromXZ(corner)));
+    for (const Vec2& corner : Corners(fence.Expanded(-4))) AddWatchTower(block.At(FromXZ(corner)));
 
     const Site gate = block.Behind(PlaceNamed("Military Gate")).At(0, 2.5f);
     for (const float side : {-1, 1}) {

@@ -135,7 +135,7 @@ void DeckOutOldTown(const Site& middle, const Street& street) {
 void AddJunction(const Site& site, const Junction& junction) {
     const Vec2 half = junction.HalfSize;
     Shape asphalt = Patch(Rect::Between(-half, half), Asphalt, 0);
-    for (const Vec2 corner : Corners(Rect::Between(-half, half))) {
+    for (const Vec2& corner : Corners(Rect::Between(-half, half))) {
         // Under the rounded corner of the kerb.
         const Vec2 out = glm::sign(corner) * kKerbRadius;
         asphalt.Add(Floor({corner, corner + Vec2{out.x, 0}, corner + Vec2{0, out.y}}, 0, Asphalt));

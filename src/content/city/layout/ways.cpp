@@ -40,13 +40,13 @@ Ways SidewalkWays() {
     for (const Street& street : layout.Streets) {
         const Junction &from = layout.Junctions[street.From], &to = layout.Junctions[street.To];
         const Vec2 along = Normalized(to.Centre - from.Centre), across{along.y, along.x};
-        for (const Vec2 side : {across, -across}) {
+        for (const Vec2& side : {across, -across}) {
             const int start = CornerNode(ways, from, side + along);
             Link(ways, start, CornerNode(ways, to, side - along));
         }
     }
     for (const Junction& junction : layout.Junctions) {
-        for (const Vec2 arm : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        for (const Vec2& arm : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
             const auto leavesThatWay = [&](int index) {
                 const Street& street = layout.Streets[index];
                 const Vec2 middle = (layout.Junctions[street.From].Centre + layout.Junctions[street.To].Centre) / 2.0f;

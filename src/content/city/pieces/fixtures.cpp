@@ -149,7 +149,7 @@ void AddStall(const Site& site, Color color) {
     const Rect counter = Centred(3, 1.4f);
     site.Add(Slab(counter, 0, 0.9f, Wood), Seen::Nearby, Surface::Planks);
     site.Block(counter, 0, 0.9f);
-    for (const Vec2 corner : Corners(counter))
+    for (const Vec2& corner : Corners(counter))
         site.Add(Strut(FromXZ(corner), FromXZ(corner, 2.4f), 0.1f, Bark), Seen::Near);
     for (int i = 0; i < 5; ++i) {
         site.Add(TaperedBox({0.7f, 2.3f}, {0.7f, 0}, 0.65f, i % 2 ? White : color).Move({i * 0.7f - 1.4f, 2.35f, 0}),

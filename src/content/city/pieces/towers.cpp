@@ -19,7 +19,7 @@ void AddStepped(Site level, float side, int floors, Random& random) {
     const Color stone = random.Pick(kStone);
     for (const float share : {0.5f, 0.3f, 0.2f}) {
         level = AddWing(level, SquarePlan(side), RoundToInt(floors * share), Surface::Piers, stone);
-        for (const Vec2 corner : SquarePlan(side - 1)) {
+        for (const Vec2& corner : SquarePlan(side - 1)) {
             level.Add(TaperedBox({1.6f, 1.6f}, {0.5f, 0.5f}, 2.2f, Cream).Move(FromXZ(corner)), Seen::Nearby);
         }
         side *= 0.76f;

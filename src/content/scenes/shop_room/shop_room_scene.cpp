@@ -60,7 +60,7 @@ void AddShell(Object& room) {
     AddSlab(room, "RightWall", {half.x, half.y, 0}, {kWallThickness, kRoomSize.y, kRoomSize.z}, Palette::Gunmetal);
     AddSlab(room, "Ceiling", {0, kRoomSize.y, 0}, {kRoomSize.x, 0.2f, kRoomSize.z}, Palette::Charcoal);
     // A round stage under each place where the dummy stands, and amber strips along the back wall.
-    for (const Vec3 stage : {kWardrobe, kWeaponry}) {
+    for (const Vec3& stage : {kWardrobe, kWeaponry}) {
         AddSlab(room, "Stage", stage + Vec3{0, 0.04f, 0}, {1.8f, 0.08f, 1.8f}, Palette::Slate);
     }
     AddSlab(room, "Counter", kCounterTop - Vec3{0, 0.5f, 0}, {1.8f, 1.0f, 0.9f}, Palette::Wood);
@@ -70,7 +70,7 @@ void AddShell(Object& room) {
 }
 
 void AddLights(Object& room) {
-    for (const Vec3 place : {kWardrobe, kWeaponry, kCounterTop, kGarageBay}) {
+    for (const Vec3& place : {kWardrobe, kWeaponry, kCounterTop, kGarageBay}) {
         Light& light = room.AddChild("Lamp", place + Vec3{0, 3.5f, -1.5f}).Add<Light>(Light::Kind::Point);
         light.Tint = Color::Hex(0xFFF1DC);
         light.Intensity = 0.7f;
