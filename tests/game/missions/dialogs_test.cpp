@@ -97,6 +97,8 @@ TEST_F(Dialogs, ReadsTheGamesTextAndSkipsWhatHoldsNoDialog) {
         dialogs.StartDialog(bad);
         EXPECT_FALSE(dialogs.IsShowing()) << bad;
     }
+    // Text that does not read is an error in the game's data; one that reads as a dialog with no lines is only odd.
+    EXPECT_EQ(log.TakeErrors("a dialog cannot be read"), 1);
     dialogs.StartDialog(text);
     RunFrames(10);
     EXPECT_EQ(Line(), "Ready?");

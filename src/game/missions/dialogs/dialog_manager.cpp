@@ -38,7 +38,7 @@ void DialogManager::StartDialog(const std::string& jsonFileText) {
     try {
         dialog = VorlaSerializier::JSONDeserialize<Dialog>(jsonFileText);
     } catch (const std::exception& error) {
-        Log::Warning("DialogManager: a dialog cannot be read ({})", error.what());
+        Log::Error("DialogManager: a dialog cannot be read ({})", error.what());
         return;
     }
     StartDialog(std::move(dialog));
