@@ -48,7 +48,9 @@ public:
 
 private:
     void OnAfterAnimation() override {
-        const bool isChosen = GlobalContants->mode == mode;
+        // Before any choice the city comes up by day, so that is the one lit.
+        const std::string& chosen = GlobalContants->mode;
+        const bool isChosen = (chosen.empty() ? "day" : chosen) == mode;
         Host().Find("On")->SetActive(isChosen);
         Host().Find("Off")->SetActive(!isChosen);
     }

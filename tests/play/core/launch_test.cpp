@@ -79,6 +79,9 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
     const std::pair<std::string, std::string> choices[] = {
         {"Tutorial", "day"}, {"Career", "night"}, {"OpenWorld", "day"}};
     GameDriver game = GameDriver::InMenu();
+    // Nothing chosen yet: the city would come up by day, and the menu says so.
+    EXPECT_TRUE(game.Shows("day/On"));
+    EXPECT_FALSE(game.Shows("night/On"));
     for (const auto& [mode, time] : choices) {
         game.Click(time);
         game.Screenshot("menu-" + time);

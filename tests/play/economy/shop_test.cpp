@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/online/adverts_local.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "game/camera/camera_manager.h"
 #include "game/character/player/player_manager.h"
@@ -19,6 +21,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/shop/weapon_dialog_panel.h"
+#include "game/services/online/tallyhubcall.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -190,6 +193,35 @@ TEST_F(Shopping, TodaysSalesStayAfterARestartAndAnItemAboveHisLevelIsBlocked) {
         if (SalesManager::GetSale(id) > 0) again.push_back(id);
     }
     EXPECT_EQ(again, onSale);
+}
+
+/// The small advert banners take the top corners; the back button, the categories and the purse stay below them.
+TEST(ShopScreen, TheTopBarStaysClearOfTheAdvertBannersAtEveryShape) {
+    GameDriver game = GameDriver::InCity({.Adverts = true}, [] { *tallyhubcall::adShow = true; });
+    game.WaitUntil([] { return Engine::Adverts::Local().OpenCardFormat() == Engine::Adverts::Format::AppOpen; }, 6s);
+    game.Click("AdvertCard/Corner/Close");
+    game.Wait(500ms);
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    // Opening the shop may bring a full-screen advert first.
+    if (game.Eventually([&] { return game.Shows("AdvertCard/Corner/Close"); }, 2s))
+        game.Click("AdvertCard/Corner/Close");
+    const auto rectOf = [](std::string_view path) {
+        const Ref<Object> found = Scenes::FindObject(path);
+        if (!found) throw std::runtime_error(fmt::format("No {}", path));
+        return found->Get<Ui::Rectangle>()->ScreenRect();
+    };
+    for (const Int2 size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2520, 1080}}) {
+        game.Resize(size);
+        game.Wait(300ms);
+        game.Screenshot(fmt::format("shop-banners-{}x{}", size.x, size.y));
+        for (const char* banner : {"AdvertCanvas/Banner0", "AdvertCanvas/Banner1"}) {
+            ASSERT_TRUE(game.Shows(banner)) << banner;
+            for (const char* control : {"ShopScreen/Close", "ShopScreen/Categories", "ShopScreen/Purse"})
+                EXPECT_FALSE(rectOf(control).Overlaps(rectOf(banner)))
+                    << control << " under " << banner << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 }  // namespace
