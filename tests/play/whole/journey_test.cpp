@@ -179,7 +179,7 @@ TEST(Journey, FromAnEmptyFolderThroughTheFirstQuestsAndBackWithEverythingKept) {
     game.Click("OpenWorld");
     game.WaitToShow("DailyBonus", 60s);
     game.Screenshot("journey-04-daily-gift");
-    game.Click("DailyBonus/Card/Buttons/Collect");
+    game.Touch("DailyBonus/Card/Buttons/Collect");
     game.WaitToShow("Canvas/Game");
     game.Wait(1s);
     game.Screenshot("journey-05-city");
@@ -249,7 +249,7 @@ TEST(Journey, FromAnEmptyFolderThroughTheFirstQuestsAndBackWithEverythingKept) {
     game.Relaunch(1h);
     game.WaitToShow("Home", 60s);
     EXPECT_FALSE(game.Shows("PrivacyPolicy"));
-    game.Click("OpenWorld");
+    game.Touch("OpenWorld");
     game.WaitToShow("Canvas/Game", 60s);
     game.Wait(1s);
     game.Screenshot("journey-15-again");
