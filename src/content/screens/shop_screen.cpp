@@ -113,17 +113,10 @@ Ui::Sprite KindIcon(const GameItem& item) {
 /// A category's list, which scrolls: "Viewport/Content" holds the entries.
 Template ListTemplate() {
     return Template::Define("ShopList", [](Object& root) {
-        const Widget view =
-            Screen(root, {Theme::Gap, Theme::Gap, Theme::Tight, Theme::Gap}).Backed(Colors::Clear).Blocking();
-        const Widget viewport = view.Child("Viewport").Fill({0, 0, Theme::Gap + Theme::Tight, 0});
-        viewport.Add<Ui::Mask>();
-        const Widget content = viewport.Column("Content", Theme::Tight);
-        content.Frame().Place({Anchor::TopLeft, Anchor::TopRight, Anchor::Top});
-        const Widget track = view.Child("Track");
-        track.Frame().Place({Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {}, {Theme::Tight, 0}});
-        Ui::ScrollView& scroll = view.Add<Ui::ScrollView>();
-        scroll.Content = content;
-        scroll.Thumb = track.Box("Thumb", Theme::Muted.WithAlpha(0.5f));
+        Screen(root, {Theme::Gap, Theme::Gap, Theme::Tight, Theme::Gap})
+            .Backed(Colors::Clear)
+            .Blocking()
+            .Scrolling(Theme::Tight);
     });
 }
 

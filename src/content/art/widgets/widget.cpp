@@ -181,15 +181,18 @@ Widget Widget::Card(float width) const {
 }
 
 Widget Widget::ScrollColumn(std::string name, float height) const {
-    const Widget view = Child(std::move(name)).Sized(0, height).Backed(Colors::Clear).Blocking();
-    const Widget viewport = view.Child("Viewport").Fill({0, 0, Theme::Gap + Theme::Tight, 0});
+    return Child(std::move(name)).Sized(0, height).Backed(Colors::Clear).Blocking().Scrolling();
+}
+
+Widget Widget::Scrolling(float spacing) const {
+    const Widget viewport = Child("Viewport").Fill({0, 0, Theme::Gap + Theme::Tight, 0});
     viewport.Add<Ui::Mask>();
-    const Widget content = viewport.Column("Content");
+    const Widget content = viewport.Column("Content", spacing);
     content.Frame().Place({Anchor::TopLeft, Anchor::TopRight, Anchor::Top});
-    const Widget track = view.Child("Track");
+    const Widget track = Child("Track");
     track.Frame().Place({Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {}, {Theme::Tight, 0}});
 
-    Ui::ScrollView& scroll = view.Add<Ui::ScrollView>();
+    Ui::ScrollView& scroll = Add<Ui::ScrollView>();
     scroll.Content = content;
     scroll.Thumb = track.Box("Thumb", Theme::Muted.WithAlpha(0.5f));
     return content;

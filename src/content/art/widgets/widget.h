@@ -100,6 +100,8 @@ public:
     Widget Card(float width) const;
     /// Returns the content: a column that scrolls in a view of that height.
     Widget ScrollColumn(std::string name, float height) const;
+    /// Scrolls what it holds: gives the column "Viewport/Content" inside it, with a thumb on the right.
+    Widget Scrolling(float spacing = Theme::Gap) const;
     Widget Space(float length) const;
     Widget Divider() const;
 
