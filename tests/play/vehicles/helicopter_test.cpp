@@ -40,6 +40,15 @@ protected:
         return *helicopter.controller.As<HelicopterController>();
     }
 
+    /// Aboard the one on the hospital's pad, started, with the rotor already at full speed.
+    DrivableHelicopter& ReadyToLift() {
+        DrivableHelicopter& helicopter = ParkedOnTheHospital();
+        GetIn();
+        game.Wait(5500ms);
+        helicopter.SetCurrentBladesRotateSpeed(Pilot(helicopter).MaxBladesRotateSpeed);
+        return helicopter;
+    }
+
     PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
 };
 
@@ -95,11 +104,7 @@ TEST_F(Flying, ItSpinsUpLiftsTiltsTurnsAndSetsDownOnARoof) {
 }
 
 TEST_F(Flying, ItStopsClimbingAtThreeHundredAndFiresBothGuns) {
-    DrivableHelicopter& helicopter = ParkedOnTheHospital();
-    GetIn();
-    game.Wait(5500ms);
-    HelicopterController& pilot = Pilot(helicopter);
-    helicopter.SetCurrentBladesRotateSpeed(pilot.MaxBladesRotateSpeed);
+    DrivableHelicopter& helicopter = ReadyToLift();
     game.KeyDown(Key::Space);
     game.WaitUntil([&] { return helicopter.Position().y >= HelicopterController::MaximumHelicopterY; }, 40s);
     float highest = 0;
@@ -136,10 +141,7 @@ TEST_F(Flying, ItStopsClimbingAtThreeHundredAndFiresBothGuns) {
 }
 
 TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
-    DrivableHelicopter& helicopter = ParkedOnTheHospital();
-    GetIn();
-    game.Wait(5500ms);
-    helicopter.SetCurrentBladesRotateSpeed(Pilot(helicopter).MaxBladesRotateSpeed);
+    DrivableHelicopter& helicopter = ReadyToLift();
     game.KeyDown(Key::Space);
     game.WaitUntil([&] { return helicopter.Position().y > 45; }, 12s);
     game.KeyUp(Key::Space);
@@ -161,11 +163,8 @@ TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
 }
 
 TEST_F(Flying, WaterEndsTheFlightForGood) {
-    DrivableHelicopter& helicopter = ParkedOnTheHospital();
-    GetIn();
-    game.Wait(5500ms);
+    DrivableHelicopter& helicopter = ReadyToLift();
     HelicopterController& pilot = Pilot(helicopter);
-    helicopter.SetCurrentBladesRotateSpeed(pilot.MaxBladesRotateSpeed);
     // Dipped into the sea.
     helicopter.Host().SetPosition(Content::PlaceNamed("Beach").Offset(kForward * 70.0f) + kDown * 3.0f);
     game.Wait(5s);
