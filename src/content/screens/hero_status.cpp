@@ -80,7 +80,7 @@ void AddExperience(Widget bars, Ref<Ui::Image> ring) {
     const Widget row = bars.Row("Experience", 10);
     row.Symbol(Icons::Star, 22, Palette::Sky);
     LevelRing& display = row.Host().Add<LevelRing>();
-    display.Progress = std::move(ring);
+    display.Progress = ring;
     display.TextLink = row.Label("Value", "0/0", Theme::Caption).Hugging().Tinted(Theme::Muted);
 }
 

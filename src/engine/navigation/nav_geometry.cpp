@@ -15,7 +15,7 @@ void NavGeometry::AddSolidBox(Vec3 center, Vec3 size, float yaw, NavArea top) {
     const Vec3 rise = kUp * size.y;
     AddQuad(base[0] + rise, base[1] + rise, base[2] + rise, base[3] + rise, top);
     for (int side = 0; side < 4; ++side) {
-        const Vec3 from = base[side], to = base[(side + 1) % 4];
+        const Vec3 &from = base[side], &to = base[(side + 1) % 4];
         AddQuad(from, to, to + rise, from + rise);
     }
     Solids.push_back({base, size.y});

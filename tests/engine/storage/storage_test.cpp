@@ -54,7 +54,8 @@ TEST_F(StorageTest, AKillInMidWriteLeavesWholeFrames) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t writer = fork();
-        for (bool first = true; writer == 0; first = false) {
+        // The child writes until the parent kills it.
+        for (bool first = true; writer == 0; first = false) {  // NOLINT(bugprone-infinite-loop)
             const int frame = Storage::GetInt("0") + 1;
             for (int key = 0; key < kKeys; ++key) {
                 Storage::SetInt(std::to_string(key), frame);

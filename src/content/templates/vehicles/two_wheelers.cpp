@@ -243,7 +243,7 @@ void AddStatus(Object& root, const TwoWheelerStyle& style, const TwoWheelerTunin
     }
     status.DestroyReplace =
         Template::Define(std::string(style.Name) + " Wreck", [&style](Object& wreck) { BuildWreck(wreck, style); });
-    status.Explosion = Blast(style.HasEngine ? BlastKind::VehicleWreck : BlastKind::VehicleWreck);
+    status.Explosion = Blast(BlastKind::VehicleWreck);
 }
 
 void AddPoints(DrivableVehicle& body, const TwoWheelerStyle& style) {

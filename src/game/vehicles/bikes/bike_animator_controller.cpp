@@ -7,7 +7,7 @@
 namespace Game {
 
 void BikeAnimatorController::Init(BikeController& owner, Ref<Animator> bikeAnimator) {
-    animator = std::move(bikeAnimator);
+    animator = bikeAnimator;
     bikeController = owner;
     playerInteractionsManager = PlayerInteractionsManager::Instance();
     tweakingTimer = 0;
