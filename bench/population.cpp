@@ -27,7 +27,7 @@ constexpr int kFrames = 60 * 30;
 /// Toughs around the hero, who shoot at him while the police come.
 void StartAGunfight(GameDriver& game) {
     const Vec3 hero = game.Hero().Position();
-    for (const Vec3 offset : {Vec3{8, 0, 10}, Vec3{-9, 0, 12}, Vec3{12, 0, -6}, Vec3{-10, 0, -8}}) {
+    for (const Vec3& offset : {Vec3{8, 0, 10}, Vec3{-9, 0, 12}, Vec3{12, 0, -6}, Vec3{-10, 0, -8}}) {
         Object& tough = Game::PoolManager::Instance()->GetFromPool(NpcTemplate(NpcKind::BrickyardsTough), hero + offset,
                                                                    Yaw(Heading(-offset)));
         tough.Get<Game::BaseNPC>()->ChangeController(Game::BaseNPC::NPCControllerType::Smart);

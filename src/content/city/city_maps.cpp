@@ -75,7 +75,7 @@ float Enclosure(const Overview& overview, Int2 pixel) {
     constexpr Vec2 kProbes[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                 {1.6f, 1.6f}, {-1.6f, 1.6f}, {1.6f, -1.6f}, {-1.6f, -1.6f}};
     float sum = 0;
-    for (const Vec2 probe : kProbes) {
+    for (const Vec2& probe : kProbes) {
         sum += InverseLerp(2 * kGroundLevel, kTall,
                            overview.HeightAt(pixel + Int2(glm::round(probe * overview.PixelsPerMetre()))));
     }

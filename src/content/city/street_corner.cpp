@@ -18,7 +18,8 @@ constexpr Rect kArea = Centred(4 * kBlockCentre, 4 * kBlockCentre);
 void AddGreen(const Site& block) {
     AddLand(block, Vec2{kLand}, Palette::Grass, Surface::Grain);
     AddFountain(block, 4);
-    for (const Vec2 spot : {Vec2{-14, 14}, {14, -14}, {-14, -14}}) AddTree(block.At(FromXZ(spot)), Tree::Blossom, 1.2f);
+    for (const Vec2& spot : {Vec2{-14, 14}, {14, -14}, {-14, -14}})
+        AddTree(block.At(FromXZ(spot)), Tree::Blossom, 1.2f);
     AddFlowerBed(block.At(17, 17), 2.4f, Palette::Pink);
 }
 

@@ -68,7 +68,7 @@ Shape SupplyBox() { return AmmoBoxShape(Palette::Amber, true); }
 
 /// On the counter, where the rounds are shown too.
 PreviewVariables OnTheCounter(Template model) {
-    return {.PreviewModel = std::move(model),
+    return {.PreviewModel = model,
             .CameraPosition = PreviewCameraPositions::Сounter,
             .ItemPosition = PreviewItemPositions::Сounter};
 }

@@ -25,7 +25,7 @@ Curve Curve::Linear(std::initializer_list<Vec2> points) {
 
 Curve Curve::Eased(std::initializer_list<Vec2> points) {
     Curve curve;
-    for (const Vec2 point : points) curve.Keys.push_back({.Time = point.x, .Value = point.y});
+    for (const Vec2& point : points) curve.Keys.push_back({.Time = point.x, .Value = point.y});
     return curve;
 }
 

@@ -19,7 +19,7 @@ Quat Euler(float pitch, float yaw, float roll) {
 Vec3 EulerAngles(Quat rotation) {
     constexpr float kGimbalLock = 1e-4f;
     const Mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const float level = Length(Horizontal(forward));
     const float pitch = WrappedDegrees(std::atan2(-forward.y, level));
     if (level < kGimbalLock) return {pitch, WrappedDegrees(std::atan2(-right.z, right.x)), 0};

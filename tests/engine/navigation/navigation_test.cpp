@@ -71,7 +71,7 @@ TEST_F(NavigationTest, AreasLimitPathsAndSamples) {
 
 TEST_F(NavigationTest, RequestsOffTheMeshFailCleanly) {
     NavAgent& agent = Spawn<NavAgent>({}, {-20, 0, 0});
-    for (const Vec3 nowhere : {Vec3(500, 0, 0), Vec3(0, 0, 0), Vec3(20, 40, 0), Vec3(kInfinity)}) {
+    for (const Vec3& nowhere : {Vec3(500, 0, 0), Vec3(0, 0, 0), Vec3(20, 40, 0), Vec3(kInfinity)}) {
         EXPECT_FALSE(agent.SetDestination(nowhere));
         EXPECT_FALSE(Navigation::FindPath(nowhere, agent.Position()).IsValid());
         EXPECT_EQ(agent.DesiredVelocity(), kZero);

@@ -17,7 +17,7 @@ bool IsEar(const Outline& outline, const std::vector<std::uint32_t>& left, std::
     const Vec2 a = outline[Around(left, tip, -1)], b = outline[left[tip]], c = outline[Around(left, tip, 1)];
     if (Turning(a, b, c) * sense <= 0) return false;
     return std::ranges::none_of(left, [&](std::uint32_t index) {
-        const Vec2 p = outline[index];
+        const Vec2& p = outline[index];
         return p != a && p != b && p != c && Turning(a, b, p) * sense >= 0 && Turning(b, c, p) * sense >= 0 &&
                Turning(c, a, p) * sense >= 0;
     });
@@ -43,7 +43,7 @@ Outline Rounded(const Outline& outline, float radius, int steps) {
     constexpr float kLongestCut = 0.49f;
     Outline rounded;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[i];
+        const Vec2& corner = outline[i];
         const auto cutTowards = [&](Vec2 other) {
             return corner + Normalized(other - corner) * std::min(radius, Distance(other, corner) * kLongestCut);
         };
@@ -80,7 +80,7 @@ Outline Inset(const Outline& outline, float distance) {
 Outline SmoothLoop(const Outline& points, int steps) {
     Outline loop;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = Around(points, i, -1), b = points[i], c = Around(points, i, 1), d = Around(points, i, 2);
+        const Vec2 a = Around(points, i, -1), &b = points[i], c = Around(points, i, 1), d = Around(points, i, 2);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             loop.push_back(b + 0.5f * t *
@@ -118,7 +118,7 @@ Outline Anticlockwise(Outline outline) {
 bool Encloses(const Outline& outline, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 0, before = outline.size() - 1; i < outline.size(); before = i++) {
-        const Vec2 a = outline[before], b = outline[i];
+        const Vec2 &a = outline[before], &b = outline[i];
         if ((a.y > point.y) != (b.y > point.y) && (Turning(a, b, point) > 0) == (b.y > a.y)) inside = !inside;
     }
     return inside;
@@ -139,7 +139,7 @@ float DistanceToEdge(const Outline& outline, Vec2 point) {
 
 Rect BoundsOf(const Outline& outline) {
     Vec2 min{kLargestFloat}, max{-kLargestFloat};
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

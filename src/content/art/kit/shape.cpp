@@ -95,7 +95,7 @@ Shape& Shape::Face(std::span<const Vec3> corners, Color color) {
         Indices.insert(Indices.end(), {first, first + i - 1, first + i});
     }
     const Vec3 normal = Direction(area);
-    for (const Vec3 corner : corners) Vertices.push_back({.Position = corner, .Normal = normal, .Tint = color});
+    for (const Vec3& corner : corners) Vertices.push_back({.Position = corner, .Normal = normal, .Tint = color});
     return *this;
 }
 

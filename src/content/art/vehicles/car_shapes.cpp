@@ -286,7 +286,7 @@ void Merge(Coachwork& whole, Coachwork piece) {
 }
 
 void AddWheels(Shape& trim, const CarStyle& style, const Shape& rightWheel) {
-    for (const Vec3 place : style.WheelPlaces()) trim.Add(rightWheel, place, Yaw(place.x < 0 ? 180 : 0));
+    for (const Vec3& place : style.WheelPlaces()) trim.Add(rightWheel, place, Yaw(place.x < 0 ? 180 : 0));
 }
 
 Coachwork MakeWholeCar(const CarStyle& style) {

@@ -147,7 +147,7 @@ Parts BicycleHandlebar(const TwoWheelerStyle& style) {
                           {bend, 0.012f},
                           {grip - Vec3{0.05f, 0, 0}, 0.012f}},
                          Palette::Chrome, 6));
-    for (const Vec3 end : {grip, Mirrored(grip)})
+    for (const Vec3& end : {grip, Mirrored(grip)})
         parts.Trim.Add(Rod(end - Vec3{0.06f, 0, 0}, end + Vec3{0.06f, 0, 0}, 0.018f, 0.018f, Palette::Charcoal));
     const Vec3 basket{0, head.y - 0.18f, head.z + 0.26f};
     Shape weave = BevelledBox({0.32f, 0.2f, 0.24f}, 0.02f, Palette::Wood).Move(basket);
@@ -199,7 +199,7 @@ Parts MotorcycleBody(const TwoWheelerStyle& style) {
     // The shock, from under the saddle to the arm.
     parts.Metal.Add(
         Rod({0, style.Hips.y - 0.16f, style.Hips.z + 0.02f}, Lerp(pivot, rear, 0.35f), 0.025f, 0.025f, Palette::Amber));
-    for (const Vec3 peg : {style.Foot, Mirrored(style.Foot)})
+    for (const Vec3& peg : {style.Foot, Mirrored(style.Foot)})
         trim.Add(Rod(peg * Vec3{0.4f, 1, 1}, peg, 0.018f, 0.018f, Palette::Charcoal));
 
     // Tank, saddle and tail.
@@ -262,7 +262,7 @@ Parts MotorcycleHandlebar(const TwoWheelerStyle& style) {
             Rod(upperClamp + offset, Lerp(lowerClamp, hub, 0.3f) + offset, 0.028f, 0.028f, Palette::Chrome));
         parts.Trim.Add(Rod(Lerp(lowerClamp, hub, 0.25f) + offset, hub + offset, 0.036f, 0.034f, Palette::Gunmetal));
     }
-    for (const Vec3 clamp : {upperClamp, lowerClamp})
+    for (const Vec3& clamp : {upperClamp, lowerClamp})
         parts.Trim.Add(
             BevelledBox({0.26f, 0.04f, 0.08f}, 0.015f, style.Frame).Turn(FromToRotation(kUp, -axis)).Move(clamp));
     // Bars on risers, their grips and levers.
@@ -274,7 +274,7 @@ Parts MotorcycleHandlebar(const TwoWheelerStyle& style) {
                           {grip, 0.013f}},
                          crosser ? Palette::Steel : Palette::Charcoal, 6));
     parts.Trim.Add(Rod(upperClamp, {0, grip.y - 0.05f, grip.z - 0.05f}, 0.02f, 0.02f, style.Frame));
-    for (const Vec3 end : {grip, Mirrored(grip)}) {
+    for (const Vec3& end : {grip, Mirrored(grip)}) {
         const float side = end.x > 0 ? 1 : -1;
         parts.Trim.Add(
             Rod(end - Vec3{side * 0.1f, 0, 0}, end + Vec3{side * 0.03f, 0, 0}, 0.02f, 0.02f, Palette::Charcoal));

@@ -52,7 +52,7 @@ void AddBigWheel(const Site& site) {
         wheel.Add(Glowing(cabin, Neon::Off), onRim(i, kRadius, 0));
     }
     site.Spin(wheel, {0, kHub, 0}, {0, 0, 5});
-    for (const Vec2 foot : Corners(Centred(16, 9)))
+    for (const Vec2& foot : Corners(Centred(16, 9)))
         site.AddSolid(Beam(FromXZ(foot), {0, kHub, Sign(foot.y) * 2.4f}, {0.8f, 0.8f}, White));
     site.Light(kZero, 26, Pink.Shaded(0.7f));
 }
@@ -66,7 +66,7 @@ void AddCarousel(const Site& site) {
     }),
                   Neon::Off);
     int seat = 0;
-    for (const Vec2 pole : Ellipse({3.9f, 3.9f}, 6)) {
+    for (const Vec2& pole : Ellipse({3.9f, 3.9f}, 6)) {
         top.Add(Glowing(Strut(FromXZ(pole, 0.4f), FromXZ(pole, 3.8f), 0.14f, Amber), Neon::Warm));
         top.Add(Glowing(Hull({1.9f * 0.5f, 0.5f, 1.9f}, kStripes[seat++], White, Cream), Neon::Off), FromXZ(pole, 1),
                 Yaw(Heading(FromXZ(pole)) + 90));

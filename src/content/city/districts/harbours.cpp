@@ -25,7 +25,7 @@ void AddContainerStacks(const Site& site, int abreast, int highest) {
 
 void AddContainerRow(const Site& site) {
     site.Add(Patch(Centred(48, 23), Asphalt.Shaded(1.2f), 2), Seen::Always, Surface::Grain);
-    for (const Vec2 spot : Corners(Centred(25, 9.6f))) AddContainerStacks(site.At(FromXZ(spot)), 6, 4);
+    for (const Vec2& spot : Corners(Centred(25, 9.6f))) AddContainerStacks(site.At(FromXZ(spot)), 6, 4);
     AddFloodlight(site.At(0, 12.5f), 15);
     site.Prop(PropKind::Barrel, {-22, 0, 11});
     for (const float x : {19.0f, 20.3f}) site.Prop(PropKind::Crate, {x, 0, 12}, x * 40);
@@ -35,7 +35,7 @@ void AddContainerRow(const Site& site) {
 void AddCrane(const Site& site, Color color) {
     constexpr float kGirder = 25, kPeak = 38, kReach = -38, kTail = 18;
     constexpr Vec2 kLeg{6, 7};
-    for (const Vec2 foot : Corners(Rect::Between(-kLeg, kLeg))) {
+    for (const Vec2& foot : Corners(Rect::Between(-kLeg, kLeg))) {
         const Site leg = site.At(FromXZ(foot));
         leg.Add(Sides(Corners(Centred(1.3f, 1.3f)), 0, kGirder, color));
         leg.Add(TaperedBox({4, 1.7f}, {2, 1.5f}, 1.4f, Charcoal), Seen::Nearby);

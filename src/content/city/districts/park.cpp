@@ -35,7 +35,7 @@ void AddPond(const Site& site, const Outline& pond) {
 void AddBandstand(const Site& site) {
     const Outline plan = Ellipse({5, 5}, 8);
     site.AddSolid(Prism(plan, 0, 0.6f, Cream));
-    for (const Vec2 post : Inset(plan, 0.4f))
+    for (const Vec2& post : Inset(plan, 0.4f))
         site.Add(Strut(FromXZ(post), FromXZ(post, 4.2f), 0.3f, White), Seen::Nearby);
     site.AddSolid(Lathe({{0, 4.2f}, {5.8f, 4.1f}, {2.6f, 5.6f}, {0.8f, 7}, {0, 8.6f}}, Teal, 8).Flat());
     site.AddGlow(Sides(Inset(plan, -0.1f), 3.8f, 4.1f, White).TwoSided(), Neon::Warm, Seen::Nearby);

@@ -166,7 +166,7 @@ void AddCoast(const Site& world) {
     for (const Hill& islet : kIslets) {
         const Site foot = world.At(FromXZ(islet.At, kSeaLevel - 1));
         AddTree(AddHill(foot, islet.Radius, islet.Height), Tree::Palm);
-        for (const Vec2 rock : Ellipse(Vec2{islet.Radius * 0.85f}, 7))
+        for (const Vec2& rock : Ellipse(Vec2{islet.Radius * 0.85f}, 7))
             AddRock(foot.At(FromXZ(rock)), islet.Radius * 0.25f);
     }
 }
@@ -224,7 +224,7 @@ void AddLighthouse(const Site& world) {
     gallery.Add(Lathe({{3.1f, -1.3f}, {4.4f, -0.2f}, {4.4f, 0}, {0, 0}}, Navy, kSides)
                     .Add(Torus(4.2f, 0.14f, Navy, kSides, 3).Move({0, 1, 0})));
     gallery.Block(Lathe({{3.1f, 0}, {0, 0}}, {}, kSides));
-    for (const Vec2 post : Ellipse({4.2f, 4.2f}, kSides))
+    for (const Vec2& post : Ellipse({4.2f, 4.2f}, kSides))
         gallery.Add(Strut(FromXZ(post), FromXZ(post, 1), 0.12f, Navy), Seen::Nearby);
     gallery.AddGlow(Lathe({{2, 0}, {2, 3.4f}}, Amber, 8).Flat(), Neon::Warm);
     gallery.Block(Centred(3.4f, 3.4f), 0, 4);

@@ -33,7 +33,7 @@ void AddCafe(const Site& site, Color color) {
                  .PaintFaces([&](const ShapeVertex& face) {
                      return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White;
                  }));
-    for (const Vec2 spot : {Vec2{-5, -2}, Vec2{0, -5.5f}, Vec2{5, -2}})
+    for (const Vec2& spot : {Vec2{-5, -2}, Vec2{0, -5.5f}, Vec2{5, -2}})
         site.Prop(PropKind::CafeTable, FromXZ(spot), spot.x * 9);
     site.Light(kZero, 10, LampLight.Shaded(0.7f));
 }
@@ -59,7 +59,7 @@ void AddClockTower(const Site& site) {
     ForEachWall(room.Lifted(kClockRoom / 2), Corners(plan.Expanded(-0.3f)), [](const Site& face, float) {
         face.Add(Extrusion(Ellipse({2.5f, 2.5f}, 12), 0.2f, Navy), Seen::Nearby);
         face.AddGlow(Extrusion(Ellipse({2.15f, 2.15f}, 12), 0.3f, White), Neon::Warm);
-        for (const Vec3 tip : {Vec3{-1, 0.7f, -0.25f}, Vec3{1.2f, 1.4f, -0.25f}})
+        for (const Vec3& tip : {Vec3{-1, 0.7f, -0.25f}, Vec3{1.2f, 1.4f, -0.25f}})
             face.Add(Strut({0, 0, tip.z}, tip, 0.25f, Navy), Seen::Nearby);
     });
     AddHipRoof(room.Lifted(kClockRoom), plan.Size(), 8.5f, kSide, Lerp(Teal, Mint, 0.35f));
@@ -89,7 +89,7 @@ void AddPlaza(const Site& block, Vec2 size) {
         if (i % 2 == 0) AddFlowerBed(spoke.At(0, 18.5f), 1.8f, i % 4 ? Pink : Yellow);
     }
     const Vec2 edge = size / 2.0f - 4.0f;
-    for (const Vec2 spot : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-0.4f, 1}, {0.4f, 1}, {-1, -0.3f}}) {
+    for (const Vec2& spot : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-0.4f, 1}, {0.4f, 1}, {-1, -0.3f}}) {
         AddPlanter(block.At(FromXZ(spot * edge)), spot.x * spot.y > 0 ? Tree::Blossom : Tree::Round);
     }
     AddCafe(block.At(20, -11, 90), Coral);
@@ -167,7 +167,7 @@ void AddScrapyard(const Site& block, Vec2 size) {
             if (random.Chance(0.25f)) AddPicture(side, {sheet.x, 0, sheet.width, 2.5f}, SignKind::Graffiti, 1, color);
         }
     });
-    for (const Vec2 spot : {Vec2{-19, -16}, {-14, -17}, {-20, -8}, {17, -17}, {20, -10}, {11, 17}}) {
+    for (const Vec2& spot : {Vec2{-19, -16}, {-14, -17}, {-20, -8}, {17, -17}, {20, -10}, {11, 17}}) {
         const int count = random.Range(1, 4);
         for (int i = 0; i < count; ++i) {
             const Color paint = Lerp(random.Pick(std::array{Red, Sky, Amber, Mint}), Rust, 0.4f);

@@ -122,7 +122,7 @@ void AddChimney(const Site& site, float height) {
 void AddWaterTank(const Site& site, float scale) {
     Shape tank = Lathe({{0, 1.6f}, {1.4f, 1.6f}, {1.3f, 4}}, Wood, 8).ShadeFoot(0.7f);
     tank.Add(Lathe({{1.55f, 3.95f}, {0, 4.9f}}, Slate, 8).Flat());
-    for (const Vec2 foot : Corners(Centred(1.9f, 1.9f)))
+    for (const Vec2& foot : Corners(Centred(1.9f, 1.9f)))
         tank.Add(Strut(FromXZ(foot * 1.2f), FromXZ(foot * 0.9f, 1.6f), 0.18f, Gunmetal));
     site.Add(tank.Scale(scale), scale > 1 ? Seen::Always : Seen::Nearby);
     site.Block(Centred(2.3f * scale, 2.3f * scale), scale > 1 ? 1.6f * scale : 0, 4.3f * scale);

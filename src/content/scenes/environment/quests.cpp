@@ -130,7 +130,7 @@ private:
 MeshPtr ArrowMesh() {
     const Outline plan = Symmetric({{0, 0.6f}, {0.42f, 0.02f}, {0.15f, 0.02f}, {0.15f, -0.55f}, {0, -0.55f}});
     Outline side;
-    for (const Vec2 corner : plan) side.push_back({corner.y, corner.x * 0.8f});
+    for (const Vec2& corner : plan) side.push_back({corner.y, corner.x * 0.8f});
     constexpr float kThickness = 0.12f;  ///< Metres, of each of the two.
     return ToMesh(Prism(plan, -kThickness / 2, kThickness / 2, Palette::Amber)
                       .Add(SideExtrusion(side, kThickness, Palette::Orange)));

@@ -154,7 +154,7 @@ void AddWheels(DrivableCar& body, const CarStyle& style) {
     SteeringWheels& steering = root.Add<SteeringWheels>();
     body.Wheels = root.AddChild("Wheels");
     body.Wheels->SetActive(false);
-    for (const Vec3 place : style.WheelPlaces()) {
+    for (const Vec3& place : style.WheelPlaces()) {
         Object& mount = body.Wheels->AddChild("Wheel");
         WheelCollider& wheel = mount.Add<WheelCollider>(style.WheelRadius);
         mount.SetLocalPosition(place + kUp * (wheel.RestExtension * wheel.SuspensionDistance));
@@ -201,7 +201,7 @@ void AddPoints(DrivableCar& body, const CarStyle& style) {
         root.AddChild("Centre of Mass", {0, kCentreOfMassHeight, (style.FrontAxle + style.RearAxle) / 2});
     points.DriverPosition = points.TrafficDriverPosition = root.AddChild("Seat", style.Seat());
     // The last is where one stands to pull a driver out.
-    for (const Vec3 place : {left, right, right, left})
+    for (const Vec3& place : {left, right, right, left})
         points.EnterFromPositions.emplace_back(root.AddChild("Enter Point", place));
     points.JumpOutPosition = root.AddChild("Jump Out Point", left + kLeft * kJumpReach);
 }

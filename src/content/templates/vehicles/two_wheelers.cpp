@@ -256,7 +256,7 @@ void AddPoints(DrivableVehicle& body, const TwoWheelerStyle& style) {
         root.AddChild("Centre of Mass", {0, kCentreOfMassHeight, (style.FrontAxle + style.RearAxle) / 2});
     points.DriverPosition = points.TrafficDriverPosition = root.AddChild("Seat", style.Hips);
     // The last is where one stands to pull a rider off.
-    for (const Vec3 place : {left, right, right, left})
+    for (const Vec3& place : {left, right, right, left})
         points.EnterFromPositions.emplace_back(root.AddChild("Enter Point", place));
     points.JumpOutPosition = root.AddChild("Jump Out Point", left + kLeft * kJumpReach);
     points.leftHandIkPoint = root.AddChild("Left Grip", Mirrored(style.Grip));

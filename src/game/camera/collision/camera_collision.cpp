@@ -50,7 +50,7 @@ Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const 
 Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius) const {
     constexpr float kGap = 0.01f;
     if (Physics::OverlapSphere(point, radius, kWalls).empty()) return point;
-    for (const Vec3 side : {kLeft, kRight, kForward, kBack, kUp, kDown}) {
+    for (const Vec3& side : {kLeft, kRight, kForward, kBack, kUp, kDown}) {
         const auto hit = Physics::Raycast(point, side, 2 * radius, kWalls);
         if (!hit || GetCollisionClass(*hit->Collider) != CollisionClass::Collision) continue;
         point += hit->Normal * std::max(radius + kGap - Dot(point - hit->Point, hit->Normal), 0.0f);
