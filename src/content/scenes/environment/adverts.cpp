@@ -122,8 +122,10 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.adsCaller = AddAdvertCaller(canvas).Host();
     timer.rateUs = scene.Find("UI/RateUs Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
-    for (const std::string_view path : {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Revive", "UI/Canvas/Dead",
-                                        "UI/Dialogs/Dialog", "UI/RateUs Canvas/RateUs"})
+    // Nor over a call ringing or the day's gift, whose buttons its card would cover.
+    for (const std::string_view path :
+         {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Revive", "UI/Canvas/Dead", "UI/Dialogs/Dialog",
+          "UI/RateUs Canvas/RateUs", "UI/Canvas/Game/CallerPanel", "UI/Canvas/DailyBonus"})
         timer.panels.push_back(scene.Find(path));
     if (const Ref<Object> shop = canvas.Host().Parent()->Find("Shop/ShopScreen")) timer.panels.push_back(shop);
 }
