@@ -31,7 +31,8 @@ Color MeanOverlay(Surface surface) {
     static std::array<std::optional<Color>, kSurfaceCount> means;
     std::optional<Color>& mean = means[static_cast<int>(surface)];
     if (mean) return *mean;
-    const std::vector<std::uint8_t>& bytes = PaintSurface(surface).Premultiply().Bytes();
+    Painting painting = PaintSurface(surface);
+    const std::vector<std::uint8_t>& bytes = painting.Premultiply().Bytes();
     Vec4 sum{0};
     for (std::size_t i = 0; i < bytes.size(); i += 4) sum += Vec4(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
     sum /= static_cast<float>(bytes.size() / 4) * 255;
