@@ -29,6 +29,9 @@ read -r -t 20 -u "$display_fd" number || { echo "Xvfb did not start"; cat "$work
 export DISPLAY=:$number
 
 mkdir "$work/data"
+# Under the sanitizers, the display's drivers and the desktop bus leave allocations behind at exit that are not ours;
+# leaks of our own are found by the tests that play in-process.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$program" --size 1280x720 --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
 
