@@ -283,7 +283,8 @@ inline Content::CarKind KindFor(VehicleList model) {
     }
 }
 
-inline void BuyInShop(GameDriver& game, int id) {
+/// Opens the shop with its key and picks the item in its category, as a player does.
+inline void ShowInShop(GameDriver& game, int id) {
     game.Press(Key::B);
     game.WaitUntil([] { return ShopManager::IsOpen(); }, 3s);
     Ref<ShopItem> entry;
@@ -292,6 +293,10 @@ inline void BuyInShop(GameDriver& game, int id) {
     game.Click("Categories/" + category->Host().Name());
     game.RunFrames();
     game.Click(fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name()));
+}
+
+inline void BuyInShop(GameDriver& game, int id) {
+    ShowInShop(game, id);
     game.Wait(1500ms);
     game.Screenshot(fmt::format("shop-item-{}", id));
     game.Click("BuyPanel/Buy");

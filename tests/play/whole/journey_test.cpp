@@ -107,14 +107,7 @@ void FlyAlongTheArrow(GameDriver& game, std::string_view quest) {
 
 /// Buys it in the shop; a weapon goes into the first slot that the shop offers.
 void Buy(GameDriver& game, int id) {
-    game.Press(Key::B);
-    game.WaitUntil([] { return ShopManager::IsOpen(); }, 3s);
-    Ref<ShopItem> entry;
-    Ref<ShopCategory> category;
-    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(id, entry, category));
-    game.Click("Categories/" + category->Host().Name());
-    game.RunFrames();
-    game.Click(fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name()));
+    ShowInShop(game, id);
     game.Wait(1s);
     game.Click("BuyPanel/Buy");
     game.Wait(300ms);

@@ -72,14 +72,18 @@ void ShowPickUpAd::ShowRewardAd() {
     RequestRewarded();
 }
 
+bool ShowPickUpAd::CanPay(int purse, const Ref<Object>& button, const char* shortfall) {
+    if (purse >= kPrice) return true;
+    // Short of it: that button goes, the text says why, and leaving without the offer is what remains.
+    Show(button, false);
+    if (description) description->Value = shortfall;
+    Show(skipAdBtn, true);
+    return false;
+}
+
 void ShowPickUpAd::BuyWithCoins() {
     StopCountDown();
-    if (PlayerInfoManager::Money() < kPrice) {
-        Show(buyWithCoinsBtn, false);
-        if (description) description->Value = kNotEnoughCash;
-        Show(skipAdBtn, true);
-        return;
-    }
+    if (!CanPay(PlayerInfoManager::Money(), buyWithCoinsBtn, kNotEnoughCash)) return;
     PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - kPrice);
     const Ref<UIGame> screen = UIGame::InstanceIfAny();
     if (isDragon) {
@@ -96,12 +100,7 @@ void ShowPickUpAd::BuyWithCoins() {
 
 void ShowPickUpAd::BuyWithGems() {
     StopCountDown();
-    if (PlayerInfoManager::Gems() < kPrice) {
-        Show(buyWithGemsBtn, false);
-        if (description) description->Value = kNotEnoughGems;
-        Show(skipAdBtn, true);
-        return;
-    }
+    if (!CanPay(PlayerInfoManager::Gems(), buyWithGemsBtn, kNotEnoughGems)) return;
     PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - kPrice);
     if (isGun) {
         GlobalContants->gunPickUp = false;

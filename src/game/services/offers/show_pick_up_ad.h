@@ -39,6 +39,8 @@ private:
     void OnDisable() override { StopCountDown(); }
     void SetUp();
     void ShowButtons(bool skip, bool coins, bool gems);
+    /// Whether a purse holding that much pays the price, and if not, tells the player.
+    bool CanPay(int purse, const Ref<Object>& button, const char* shortfall);
     Routine CountDown();
     void StopCountDown() { StopAllRoutines(); }
     void RequestRewarded();
