@@ -7,11 +7,11 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/people_on_a_floor.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/population/smart/npc_attack_assistants.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 #include "game/population/smart/smart_humanoid_weapon_controller.h"
-#include "support/scene_test.h"
 
 namespace Testing {
 namespace {
@@ -21,17 +21,8 @@ using Content::NpcKind;
 using Type = BaseNPC::NPCControllerType;
 
 /// People from the city's pools on a floor, with the city's relations.
-class Npcs : public SceneTest {
+class Npcs : public PeopleOnAFloor {
 protected:
-    void SetUp() override {
-        Spawn<PoolManager>();
-        Spawn<FactionsManager>([](FactionsManager& manager) { manager.m_RelationManager = Content::RelationTables(); });
-        Build([](Object& floor) {
-            floor.SetLayer(Layer::Terrain);
-            floor.Add<BoxCollider>(Vec3{200, 1, 200}, Vec3{0, -0.5f, 0});
-        });
-    }
-
     BaseNPC& Take(NpcKind kind, Vec3 at = kZero) {
         return *PoolManager::Instance()->GetFromPool(Content::NpcTemplate(kind), at).Get<BaseNPC>();
     }

@@ -5,9 +5,9 @@
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/people_on_a_floor.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
-#include "support/scene_test.h"
 
 namespace Testing {
 namespace {
@@ -16,17 +16,8 @@ using namespace Game;
 using Content::NpcKind;
 
 /// A passer-by from the city's pools, knocked down on a floor that ends 100 metres out.
-class NpcRagdolls : public SceneTest {
+class NpcRagdolls : public PeopleOnAFloor {
 protected:
-    void SetUp() override {
-        Spawn<PoolManager>();
-        Spawn<FactionsManager>([](FactionsManager& manager) { manager.m_RelationManager = Content::RelationTables(); });
-        Build([](Object& floor) {
-            floor.SetLayer(Layer::Terrain);
-            floor.Add<BoxCollider>(Vec3{200, 1, 200}, Vec3{0, -0.5f, 0});
-        });
-    }
-
     HumanoidStatusNPC& KnockDown(Vec3 at = kZero) {
         Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(NpcKind::Jogger), at);
         auto& status = dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc);
