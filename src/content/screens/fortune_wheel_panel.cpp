@@ -216,7 +216,9 @@ void AddSide(Widget panel, FortuneWheel& wheel, Widget replaced) {
     side.Label("Title", "LUCKY WHEEL", {.Size = 64, .Weight = Ui::Weight::Black, .Tracking = 0.04f})
         .Tinted(Palette::Amber)
         .Aligned(Anchor::Center);
-    side.Label("Hint", "A free spin every half hour, or 300 coins a go. Every sector is as likely as the next.",
+    side.Label("Hint",
+               "A stored spin or 300 coins a go; out of both, an advert gives a spin. Every sector is as likely as "
+               "the next.",
                Theme::Body)
         .Tinted(Theme::Muted)
         .Aligned(Anchor::Center);
@@ -322,6 +324,9 @@ FortuneWheel& AddFortuneWheel(Widget canvas, Widget replaced) {
     wheel.speedMultiplier = 5;
     wheel.duration = 6;
     wheel.cost = 300;
+    // No waiting for a turn here: with no stored spin and too few coins the button offers an advert for a spin,
+    // which a timed turn would always stand in front of.
+    wheel.timedTurn = false;
     // Fast away, then a long slow crawl past the last few pegs.
     wheel.animationCurve = Curve{.Keys = {{0, 0, 0, 3.2f}, {0.45f, 0.82f, 0.9f, 0.9f}, {1, 1, 0, 0}}};
     AddSounds(host, wheel);

@@ -52,6 +52,14 @@ GameDriver InMenu(bool adverts = false) {
     return game;
 }
 
+/// Opens the wheel as one set up with a free turn every half hour; the menu's own has none.
+FortuneWheel& OpenTimedWheel(GameDriver& game) {
+    FortuneWheel::Instance()->timedTurn = true;
+    game.Click("OpenWheel");
+    game.Wait(500ms);
+    return *FortuneWheel::Instance();
+}
+
 /// The prize whose sector stands under the pointer.
 std::string PrizeUnderPointer(const FortuneWheel& wheel) {
     const float angle = wheel.wheelToRotate->LocalEulerAngles().z;
@@ -195,9 +203,7 @@ TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled
 
 TEST(FortuneWheel, TheFreeTurnComesHalfAnHourAfterTheLastOneWhateverTheRestarts) {
     GameDriver game = InMenu();
-    game.Click("OpenWheel");
-    game.Wait(500ms);
-    FortuneWheel& first = *FortuneWheel::Instance();
+    FortuneWheel& first = OpenTimedWheel(game);
     ASSERT_EQ(PlayerInfoManager::Money(), 0);
     EXPECT_EQ(first.SpinType(), FortuneWheel::TimedTurn);
     EXPECT_EQ(first.Caption()->Value.substr(0, 21), "Next Free Spin: 0:29:");
@@ -207,15 +213,11 @@ TEST(FortuneWheel, TheFreeTurnComesHalfAnHourAfterTheLastOneWhateverTheRestarts)
     // Neither a restart nor time away winds the countdown back.
     game.Relaunch(10min);
     game.WaitUntil([&] { return game.Shows("Home"); }, 20s);
-    game.Click("OpenWheel");
-    game.Wait(500ms);
-    EXPECT_EQ(FortuneWheel::Instance()->Caption()->Value.substr(0, 21), "Next Free Spin: 0:19:");
+    EXPECT_EQ(OpenTimedWheel(game).Caption()->Value.substr(0, 21), "Next Free Spin: 0:19:");
 
     game.Relaunch(21min);
     game.WaitUntil([&] { return game.Shows("Home"); }, 20s);
-    game.Click("OpenWheel");
-    game.Wait(500ms);
-    FortuneWheel& wheel = *FortuneWheel::Instance();
+    FortuneWheel& wheel = OpenTimedWheel(game);
     EXPECT_EQ(wheel.Caption()->Value, FortuneWheel::kSpinAndWin);
     ASSERT_TRUE(wheel.spinButton->Interactable);
     const std::string prize = SpinOnce(game, wheel);
@@ -228,9 +230,7 @@ TEST(FortuneWheel, TheFreeTurnComesHalfAnHourAfterTheLastOneWhateverTheRestarts)
 
     game.Relaunch(5min);
     game.WaitUntil([&] { return game.Shows("Home"); }, 20s);
-    game.Click("OpenWheel");
-    game.Wait(500ms);
-    if (FortuneWheel::Instance()->SpinType() == FortuneWheel::TimedTurn) {
+    if (OpenTimedWheel(game).SpinType() == FortuneWheel::TimedTurn) {
         EXPECT_EQ(FortuneWheel::Instance()->Caption()->Value.substr(0, 20), "Next Free Spin: 0:24");
     }
 }
@@ -239,8 +239,7 @@ TEST(FortuneWheel, WithNothingToSpinWithAnAdvertEarnsASpinThatThenTurns) {
     GameDriver game = InMenu(true);
     PlayerInfoManager::SetMoney(FortuneWheel::Instance()->cost - 1);
     FortuneWheel& wheel = *FortuneWheel::Instance();
-    // A wheel set up without timed turns, out of coins and stored spins.
-    wheel.timedTurn = false;
+    // The menu's wheel, out of coins and stored spins.
     game.Click("OpenWheel");
     game.Wait(500ms);
     EXPECT_EQ(wheel.Caption()->Value, FortuneWheel::kGetSpins);
@@ -255,8 +254,10 @@ TEST(FortuneWheel, WithNothingToSpinWithAnAdvertEarnsASpinThatThenTurns) {
     EXPECT_EQ(Local().CardsShown(), cards + 1);
     EXPECT_EQ(Local().OpenCardFormat(), Format::RewardedVideo);
     game.WaitUntil([&] { return game.Shows("AdvertCard/Corner/Close"); }, 8s);
+    game.Screenshot("wheel-get-spins-advert");
     game.Touch("AdvertCard/Corner/Close");
     game.RunFrames(3);
+    game.Screenshot("wheel-get-spins-paid");
     // Watched through, the advert pays one stored spin, and the button offers it.
     EXPECT_FALSE(GlobalContants->spinWheel);
     EXPECT_EQ(Storage::GetInt(FortuneWheel::kSpinsKey), 1);
