@@ -198,12 +198,19 @@ void AddOutOfCash(Widget dialogs, ShopManager& shop, BuyGems& packs) {
     const Widget buttons = card.Row("Buttons", Theme::Gap).Aligned(Anchor::Center);
     const Ref<Object> shown = cover.Host();
     buttons.Button("GetCoins", "Get coins", Emphasis::Main, Icons::Money)
-        .Sized(300, Theme::ControlHeight)
+        .Sized(260, Theme::ControlHeight)
         .OnClick(&shop, [&shop, shown] {
             shown->SetActive(false);
             shop.OpenCashPanel();
         });
-    buttons.Button("OK", "OK").Sized(200, Theme::ControlHeight).OnClick(&shop, [shown] { shown->SetActive(false); });
+    // There only while the city has free coins to offer; the offer's own card takes this one's place. The row
+    // keeps the button's helper, which would stop with a hidden button.
+    const Widget free =
+        buttons.Button("FreeCoins", "Free", Emphasis::Plain, Icons::Money).Sized(200, Theme::ControlHeight);
+    FreeMoneyManager& helper = buttons.Add<FreeMoneyManager>();
+    helper.MoneyButton = free.Host();
+    free.OnClick(&helper, &FreeMoneyManager::ButtonClick).OnClick(&shop, [shown] { shown->SetActive(false); });
+    buttons.Button("OK", "OK").Sized(160, Theme::ControlHeight).OnClick(&shop, [shown] { shown->SetActive(false); });
 }
 
 /// A small round "+" on a pill of the purse.

@@ -136,5 +136,30 @@ TEST(CurrencyPacks, TheGemDealsTradeTheirCoinsOrPayAHundredForOneAdvert) {
     EXPECT_TRUE(free.Interactable);
 }
 
+TEST(CurrencyPacks, ShortOfCoinsTheShopOffersFreeOnesWhileTheCityHasAnOfferToMake) {
+    GameDriver game = GameDriver::InCity();
+    OpenAdverts(game);
+    OpenShop(game);
+    game.Click("Purse/Gems/TopUp");
+    PlayerInfoManager::SetMoney(0);
+    game.Click("GemTrade1");
+    ASSERT_TRUE(game.Shows("OutOfCash/Card/Buttons/FreeCoins"));
+    game.Screenshot("out-of-cash-free-coins");
+    game.Click("OutOfCash/Card/Buttons/FreeCoins");
+    EXPECT_FALSE(game.Shows("OutOfCash"));
+    ASSERT_TRUE(game.Shows("Dialog/Card/Answers/Yes"));
+    game.Screenshot("out-of-cash-free-offer");
+    game.Click("Dialog/Card/Answers/Yes");
+    WatchAdvert(game);
+    EXPECT_EQ(PlayerInfoManager::Money(), 300);
+    EXPECT_EQ(Storage::GetInt("Money"), 300);
+
+    // The offer is spent for a while: the next shortfall has only the way to the coin packs.
+    game.Click("GemTrade1");
+    ASSERT_TRUE(game.Shows("OutOfCash"));
+    EXPECT_FALSE(game.Shows("OutOfCash/Card/Buttons/FreeCoins"));
+    EXPECT_TRUE(game.Shows("OutOfCash/Card/Buttons/GetCoins"));
+}
+
 }  // namespace
 }  // namespace Testing

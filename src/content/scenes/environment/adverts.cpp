@@ -14,6 +14,7 @@
 #include "game/core/behaviours/motions.h"
 #include "game/core/world/object_respawner.h"
 #include "game/economy/pickups/on_trigger_player.h"
+#include "game/economy/pickups/pickup_places.h"
 #include "game/services/offers/helpfull_ads_manager.h"
 #include "game/services/triggers/ads_triggers.h"
 #include "game/ui/screen/ui_game.h"
@@ -173,20 +174,31 @@ MeshPtr TokenOf(const OfferZone& zone) {
     return zone.kind == &OnTriggerPlayer::isDragon ? dragon : dinosaur;
 }
 
+void BuildOfferZone(const OfferZone& zone, Object& root) {
+    AddModel(root, ToMesh(OfferPlinthShape(zone.ring)));
+    Object& token = root.AddChild("Token", {0, kTokenHeight, 0});
+    AddModel(token, TokenOf(zone), GlossyMaterial());
+    token.Add<RotateGO>().speed = kTokenTurn;
+    // Static triggers report to their own object.
+    Object& trigger = root.AddChild("Zone", {0, 1, 0});
+    trigger.SetLayer(Layer::IgnoreRaycast);
+    trigger.Add<BoxCollider>(Vec3{3, 2, 3}).SetTrigger(true);
+    trigger.Add<OnTriggerPlayer>().*zone.kind = true;
+}
+
+/// The zones go up at the start on points named after them, under one parent that the screen hides while he rides
+/// a mount, which no zone is offered to.
 void AddOfferZones(Scene& scene) {
+    Object& zones = scene.Add("PickObjects");
+    ItemPickUpManager& manager = zones.Add<ItemPickUpManager>();
+    manager.pickObjectsParent = zones;
     for (const OfferZone& zone : kOfferZones) {
+        manager.pickUpObjects.push_back(
+            Template::Define(fmt::format("{} Zone", zone.name), [&zone](Object& root) { BuildOfferZone(zone, root); }));
         const Place& place = PlaceNamed(zone.place);
-        Object& root = scene.Add(zone.name, place.Offset(zone.offset), place.Rotation());
-        AddModel(root, ToMesh(OfferPlinthShape(zone.ring)));
-        Object& token = root.AddChild("Token", {0, kTokenHeight, 0});
-        AddModel(token, TokenOf(zone), GlossyMaterial());
-        token.Add<RotateGO>().speed = kTokenTurn;
-        // Static triggers report to their own object.
-        Object& trigger = root.AddChild("Zone", {0, 1, 0});
-        trigger.SetLayer(Layer::IgnoreRaycast);
-        trigger.Add<BoxCollider>(Vec3{3, 2, 3}).SetTrigger(true);
-        trigger.Add<OnTriggerPlayer>().*zone.kind = true;
+        manager.pickUpPoints.emplace_back(scene.Add(zone.name, place.Offset(zone.offset), place.Rotation()));
     }
+    scene.Get<UIGame>()->pickObjectsParent = zones;
 }
 
 /// A car that asks for an advert the first time he gets in.

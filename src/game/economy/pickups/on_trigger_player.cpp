@@ -1,5 +1,7 @@
 #include "game/economy/pickups/on_trigger_player.h"
 
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
@@ -60,6 +62,16 @@ void OnTriggerPlayer::OnTriggerEnter(Collider& other) {
 
 void OnTriggerPlayer::OnTriggerExit(Collider& other) {
     if (!other.Host().HasTag("Player") || visitors == 0 || --visitors > 0) return;
+    Withdraw();
+}
+
+void OnTriggerPlayer::OnDisable() {
+    // A zone that goes, as they all do while he rides a mount, sends no exit: he counts as gone, and coming back
+    // into it offers it anew.
+    if (std::exchange(visitors, 0) > 0) Withdraw();
+}
+
+void OnTriggerPlayer::Withdraw() {
     const Ref<ShowPickUpAd> panel = Panel();
     if (!panel) return;
     // Another zone that he has walked into since has the panel now, and keeps it.

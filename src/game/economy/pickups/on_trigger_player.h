@@ -14,6 +14,8 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnDisable() override;
+    void Withdraw();
 
     int visitors = 0;  ///< His colliders inside.
 };
