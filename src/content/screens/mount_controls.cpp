@@ -4,6 +4,7 @@
 #include "content/screens/controls/control_widgets.h"
 #include "content/templates/effects/effect_kit.h"
 #include "game/camera/input/control_names.h"
+#include "game/character/abilities/super_kick.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Content {
@@ -11,10 +12,11 @@ namespace {
 
 using namespace ControlNames;
 
-/// Where the boards' get-off button stands: no one rides a board and a creature at once.
-constexpr Vec2 kGetOffPlace{236, 540};
-/// Beside the boost, where the rope's button is on foot.
-constexpr Vec2 kFlamePlace{378, 300};
+// Each creature's buttons take the places of the hero's buttons that it hides, so the cluster keeps its shape.
+/// Where he takes off on foot and lands in the air: the way off a creature.
+constexpr Vec2 kGetOffPlace{236, 402};
+/// Where the rope's button is on foot: the creature's own attack.
+constexpr Vec2 kAttackPlace{378, 300};
 
 Widget AddGetOff(Object& panel, std::string name, UIGame& screen, void (UIGame::*dismount)()) {
     const ActionStyle style{UseName, ControlIcons::GetOut, kGetOffPlace, 104, Theme::Accent};
@@ -47,20 +49,49 @@ Object& AddSmoke(Object& hero) {
     return smoke.Host();
 }
 
-}  // namespace
+/// Gathers `parts` of `panel` under one object, in the first one's place among its siblings, so that a single switch
+/// hides them all.
+Object& Gather(Object& panel, std::string name, std::initializer_list<std::string_view> parts) {
+    Object& group = Widget(panel).Child(std::move(name)).Host();
+    group.SetSiblingIndex(panel.Find(*parts.begin())->SiblingIndex());
+    for (const std::string_view part : parts) panel.Find(part)->SetParent(group);
+    return group;
+}
 
-void AddMountControls(UIGame& screen, Object& hero, Object& controls) {
-    Object& walking = *controls.Find("Walking");
-    Object& flying = *controls.Find("Flying");
+void AddDinosaurControls(UIGame& screen, Object& hero, Object& walking) {
+    // Neither creature flies, swings on the rope or lets him kick with his own feet.
+    screen.dinoWithoutControls = Gather(walking, "OnFoot", {ShootRopeName, "TakeOff", SuperKickName, SuperSlapName});
     screen.dinoDeactivateBtn = AddGetOff(walking, "GetOffDino", screen, &UIGame::DeactivateDino);
     screen.horseDeactiveBtn = AddGetOff(walking, "GetOffHorse", screen, &UIGame::DeactivateHorse);
 
-    // The dragon breathes fire from a button of its own.
-    const ActionStyle flame{FlameName, ControlIcons::Flame, kFlamePlace, 120, Palette::Orange};
-    const Widget breath = ControlLayout(flying, ControlsType::Character).HeldButton(flame);
+    // The kick's key works the bite, which its own reach on the dinosaur shows while something is in it.
+    const ActionStyle bite{SuperKickName, ControlIcons::Bite, kAttackPlace, 120, Palette::Coral};
+    const Widget jaws = ControlLayout(walking, ControlsType::Character).HeldButton(bite);
+    jaws.Host().SetName("DinoBite");
+    screen.dinoBiteBtn = jaws.Hidden();
+    hero.Find("Dinosaur/Bite")->Get<SuperKick>()->SuperKickButton = screen.dinoBiteBtn;
+}
+
+void AddDragonControls(UIGame& screen, Object& flying) {
+    // The dragon stays up and fights with its breath alone.
+    screen.flyOffBtn = Gather(flying, "Landing", {FlyName});
+    screen.aimBtn = Gather(flying, "Aiming", {"Attack", "AimPad"});
+
+    const ControlLayout layout(flying, ControlsType::Character);
+    const Widget breath = layout.HeldButton({FlameName, ControlIcons::Flame, kAttackPlace, 120, Palette::Orange});
     breath.Host().SetName("DragonFlame");
     screen.flameBtn = breath.Hidden();
 
+    const Widget leap = layout.ClickedButton({JumpName, ControlIcons::Leap, kGetOffPlace, 108, Theme::Accent});
+    leap.Host().SetName("DragonJump");
+    screen.dragonJumpBtn = leap.OnClick(&screen, &UIGame::JumpOffDragon).Hidden();
+}
+
+}  // namespace
+
+void AddMountControls(UIGame& screen, Object& hero, Object& controls) {
+    AddDinosaurControls(screen, hero, *controls.Find("Walking"));
+    AddDragonControls(screen, *controls.Find("Flying"));
     screen.particleToDeactive = AddSmoke(hero);
 }
 

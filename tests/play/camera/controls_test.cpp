@@ -40,7 +40,7 @@ TEST_F(CityControls, EachActionHasAKeyAndAButton) {
         {InputType::Jump, Key::Space, "Walking/Jump"},
         {InputType::Sprint, Key::LeftShift, "Walking/Sprint"},
         {InputType::Crouch, Key::C, "Walking/Crouch"},
-        {InputType::ShootRope, Key::Q, "Walking/ShootRope"},
+        {InputType::ShootRope, Key::Q, "Walking/OnFoot/ShootRope"},
         {InputType::Laser, Key::Digit1, "Laser"},
         {InputType::Flame, Key::Digit2, "Flame"},
     };
@@ -103,11 +103,11 @@ TEST_F(CityControls, FingersRunLookAndFly) {
     EXPECT_TRUE(game.Eventually([&] { return viewFromBehind() < 10; }, 6s));
     EXPECT_THAT(hero.Position(), IsNear(stop, 0.1f));
 
-    game.Tap(PlaceOf("Character/Walking/TakeOff/Fly"));
+    game.Tap(PlaceOf("Character/Walking/OnFoot/TakeOff/Fly"));
     game.Wait(2s);
     ASSERT_TRUE(hero.IsFlying());
-    game.Tap(PlaceOf("Character/Flying/Fly"));
-    game.WaitUntil([&] { return !hero.IsFlying() && Control("Character/Walking/TakeOff/Fly").IsActive(); }, 3s);
+    game.Tap(PlaceOf("Character/Flying/Landing/Fly"));
+    game.WaitUntil([&] { return !hero.IsFlying() && Control("Character/Walking/OnFoot/TakeOff/Fly").IsActive(); }, 3s);
 }
 
 TEST_F(CityControls, TheCursorIsLockedOnlyDuringPlay) {

@@ -8,6 +8,7 @@ namespace Content::ControlIcons {
 inline constexpr Engine::Ui::Icon Attack{0xEA2C};      // sports_mma
 inline constexpr Engine::Ui::Icon Balloon{0xE2BD};     // cloud
 inline constexpr Engine::Ui::Icon Bicycle{0xE52F};     // directions_bike
+inline constexpr Engine::Ui::Icon Bite{0xE91D};        // pets
 inline constexpr Engine::Ui::Icon Boat{0xE532};        // directions_boat
 inline constexpr Engine::Ui::Icon Boost{0xEFD8};       // air
 inline constexpr Engine::Ui::Icon Bubble{0xE6DD};      // bubble_chart
@@ -20,6 +21,7 @@ inline constexpr Engine::Ui::Icon GetOut{0xE9BA};      // logout
 inline constexpr Engine::Ui::Icon Gun{0xE1B3};         // gps_fixed
 inline constexpr Engine::Ui::Icon Kick{0xEAE9};        // sports_martial_arts
 inline constexpr Engine::Ui::Icon Land{0xE904};        // flight_land
+inline constexpr Engine::Ui::Icon Leap{0xE50A};        // paragliding
 inline constexpr Engine::Ui::Icon Laser{0xE3E4};       // flare
 inline constexpr Engine::Ui::Icon Look{0xE9EC};        // swipe
 inline constexpr Engine::Ui::Icon Mech{0xF06C};        // smart_toy

@@ -10,12 +10,23 @@
 namespace Content {
 namespace {
 
-void AddKick(Object& root) {
-    Object& reach = root.AddChild("Super Kick");
+Object& AddReach(Object& parent, std::string name, Vec3 size, Vec3 centre) {
+    Object& reach = parent.AddChild(std::move(name));
     reach.SetLayer(Layer::CollisionSensor);
-    reach.Add<BoxCollider>(Vec3{1.4f, 1.6f, 2}, Vec3{0, 0.95f, 1.2f}).SetTrigger(true);
+    reach.Add<BoxCollider>(size, centre).SetTrigger(true);
+    return reach;
+}
+
+void AddKick(Object& root) {
+    // On his body, so that it rests while a creature or a vehicle takes his place; the first kick found is his.
+    Object& reach = AddReach(*root.Get<Player>()->rootModel, "Super Kick", {1.4f, 1.6f, 2}, {0, 0.95f, 1.2f});
     // Until its item is equipped.
     reach.Add<SuperKick>().SetEnabled(false);
+}
+
+/// The dinosaur bites without any item, reaching as far as its jaws.
+void AddBite(Object& root) {
+    AddReach(root.Get<Player>()->dino->Host(), "Bite", {1.8f, 2.2f, 2.6f}, {0, 1.1f, 1.7f}).Add<SuperKick>();
 }
 
 void AddBeamsAndThrows(Object& root, const Skeleton& skeleton) {
@@ -35,6 +46,7 @@ void AddBeamsAndThrows(Object& root, const Skeleton& skeleton) {
 
 void AddHeroPowers(Object& root, const Skeleton& skeleton) {
     AddKick(root);
+    AddBite(root);
     AddBeamsAndThrows(root, skeleton);
     AddFlightTrail(skeleton[HumanBone::Hips]);
     root.Get<Player>()->LandingExplosionPrefab = Blast(BlastKind::SuperLanding);

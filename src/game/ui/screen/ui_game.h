@@ -80,6 +80,8 @@ public:
 
     void ActivateDragon();
     void DeactivateDragon();
+    /// The dragon's jump button: he leaps off its back and flies on by himself.
+    void JumpOffDragon();
     void ActivateDino();
     void DeactivateDino();
     void ActivateHorse();

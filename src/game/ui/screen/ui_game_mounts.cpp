@@ -1,3 +1,4 @@
+#include "engine/scene/tween.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/character/player/player.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kMountedKnockDown = 100, kKnockDown = 10;  ///< Metres a second of impact.
 constexpr float kWingsDelay = 0.3f, kParticlesTime = 3;    ///< Seconds.
+constexpr float kLeapHeight = 2.5f, kLeapTime = 0.4f;      ///< Metres up off the dragon's back, in seconds.
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -64,6 +66,16 @@ void UIGame::DeactivateDragon() {
     Show(particleToDeactive, true);
     CallAfter(kParticlesTime, &UIGame::DeactiveParticles);
     Show(dragon, false);
+}
+
+void UIGame::JumpOffDragon() {
+    DeactivateDragon();
+    Player& hero = Hero();
+    if (!hero.IsFlying()) return;
+    // His own wings take over from the dragon's.
+    Show(wingsMachine, true);
+    // A hovering flier is kinematic, so he is lifted rather than pushed.
+    Tweens::MoveY(hero.Host(), hero.Position().y + kLeapHeight, kLeapTime).WithEase(Ease::OutQuad);
 }
 
 void UIGame::ActivateDino() {
