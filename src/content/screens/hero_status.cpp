@@ -17,6 +17,7 @@
 #include "game/population/factions/relation_manager.h"
 #include "game/ui/displays/player_info_display.h"
 #include "game/ui/menus/back_button.h"
+#include "game/ui/menus/closing_key.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -145,6 +146,7 @@ void AddAutoAimSetting(Widget card, TargetManager& aiming) {
 
 Widget AddReviveOffer(Widget canvas, PlayerDieManager& deaths) {
     const Widget panel = canvas.Panel("Revive", Color::Hex(0x3A0C12, 0.6f));
+    panel.Add<ClosesKeyedPanels>();
     const Widget card = panel.Card(680);
     card.Symbol(Icons::Failure, 120, Theme::Danger);
     card.Heading("You are down").Aligned(Anchor::Center);

@@ -3,6 +3,7 @@
 #include "content/art/kit/painting.h"
 #include "content/city/city_maps.h"
 #include "content/screens/common.h"
+#include "content/tables/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "game/ui/map/mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
 #include "game/ui/menus/back_button.h"
+#include "game/ui/menus/closing_key.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -172,6 +174,7 @@ Widget AddFullMap(Widget canvas, MiniMap& map, MenuPanelManager& panels, Widget 
         panels.OpenPanel(game.Get<Animator>());
     });
     close.Add<BackButton>();
+    close.Add<ClosingKey>().Key = KeyFor(ControlNames::MapName);
     // The small banners stay up over the map: its close button must not be under the right one.
     panel.Add<ClearOfBanners>();
     return panel;

@@ -1,8 +1,11 @@
 #include "content/screens/weapon_panel.h"
 
+#include "content/tables/key_bindings.h"
+#include "game/camera/input/control_names.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/ui/menus/back_button.h"
+#include "game/ui/menus/closing_key.h"
 #include "game/ui/weapons/choose_weapon_panel.h"
 #include "game/ui/weapons/ui_weapon_helper.h"
 
@@ -55,7 +58,9 @@ void AddWeaponPanel(Widget canvas, Widget game, const WeaponController& weapons,
     const Widget card = panel.Card(width);
     const Widget header = card.Row("Header");
     header.Heading("Weapons").Flex();
-    header.RoundButton("Close", Icons::Close).OnClick(&choice, &ChooseWeaponPanel::ClosePanel).Add<BackButton>();
+    const Widget close = header.RoundButton("Close", Icons::Close).OnClick(&choice, &ChooseWeaponPanel::ClosePanel);
+    close.Add<BackButton>();
+    close.Add<ClosingKey>().Key = KeyFor(ControlNames::WeaponsName);
     card.Label("Hint", "Pick what he carries.", Theme::Body).Tinted(Theme::Muted);
     const Widget slots = card.Row("Slots", Theme::Gap);
     for (int i = 0; i < count; ++i) AddSlot(slots, i, weapons.WeaponSet.Slots[i].WeaponSlotType);

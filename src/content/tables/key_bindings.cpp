@@ -78,6 +78,11 @@ std::vector<KeyBinding> KeysFor(ControlsType panel) {
     }
 }
 
+Key KeyFor(std::string_view name) {
+    const auto found = std::ranges::find(kEverywhere, name, &KeyBinding::Name);
+    return found != kEverywhere.end() ? found->Key : Key::None;
+}
+
 std::vector<MotionBinding> MouseLook() {
     // The cameras turn by 8 radians a unit sideways and 5 up and down.
     constexpr float kRadiansPerPixel = 0.0026f;

@@ -8,6 +8,8 @@ namespace Content {
 
 /// What the keys and mouse buttons do while that control panel is open.
 std::vector<KeyBinding> KeysFor(ControlsType panel);
+/// The key that works a button named so everywhere, such as the map's, or `Key::None`.
+Key KeyFor(std::string_view name);
 /// The mouse as a look pad.
 std::vector<MotionBinding> MouseLook();
 

@@ -3,11 +3,13 @@
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/common.h"
+#include "content/tables/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/input/control_names.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/missions/dialogs/dialog_manager.h"
@@ -16,6 +18,7 @@
 #include "game/missions/screens/qwest_panel_manager.h"
 #include "game/missions/story/call_controller.h"
 #include "game/ui/menus/back_button.h"
+#include "game/ui/menus/closing_key.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -75,6 +78,7 @@ Widget AddQuestList(Widget canvas, MenuPanelManager& panels, Widget game) {
     list.defaultSprite = Ui::RoundedBox{.Radius = Theme::Radius, .Outline = 3};
     list.markSprite = Ui::RoundedBox{.Radius = Theme::Radius};
     const Widget card = AddTitledCard(panel, kListWidth, "Quests", panels, game);
+    card.Find("Back").Add<ClosingKey>().Key = KeyFor(ControlNames::QuestsName);
     card.Label("Hint", "Tap a quest to follow it.", Theme::Small).Tinted(Theme::Muted);
     const Widget records = card.Column("Records", Theme::Tight);
     for (int i = 0; i < kRecords; ++i) AddRecord(records, i, list);
