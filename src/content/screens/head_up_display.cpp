@@ -4,6 +4,7 @@
 #include "content/templates/vehicles/robot.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"
+#include "game/core/pool/initable.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/tools/cheat_manager.h"
 #include "game/ui/displays/player_info_display.h"
@@ -30,26 +31,43 @@ class GroupedCounter : public PlayerIntInfoDisplay {
     }
 };
 
-/// Moves a line of the log up out of the next one's way, and fades it towards its end.
-class LogLineMotion : public Component {
+/// Moves a line of the log up out of the next one's way, and fades it towards its end. A new line rises into its
+/// place from one line below, as the older ones rise out of it, so that two lines never lie over each other.
+class LogLineMotion : public Component, public IInitable {
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kSlideSpeed = 300;
 
-    void OnEnable() override { shownAt = Time::Now(); }
+    void Init() override { waiting = true; }
+    void DeInit() override {}
+    /// Also when the panel comes back after another one: a line shown before keeps its age and place.
+    void OnEnable() override {
+        if (!std::exchange(waiting, false)) return;
+        shownAt = Time::Now();
+        Ui::Rectangle& frame = *Get<Ui::Rectangle>();
+        frame.SetAnchoredPosition(frame.AnchoredPosition() - Vec2{0, kLogLineSize.y});
+    }
     void OnAfterAnimation() override {
         const Ref<InGameLogManager> log = GetInParents<InGameLogManager>();
         if (!log) return;
         const float age = Time::Now() - shownAt;
         Get<Ui::Text>()->SetRenderAlpha(Clamp01(std::min(age, log->MessageLifeTime - age) / kFadeSeconds));
 
-        const auto isNewer = [&](const Ref<LogLineMotion>& other) { return other->shownAt > shownAt; };
-        const auto newer = std::ranges::count_if(log->Host().GetAllInChildren<LogLineMotion>(), isNewer);
+        int newer = 0;
+        float clearOfNewer = -std::numeric_limits<float>::infinity();
+        for (const Ref<LogLineMotion>& other : log->Host().GetAllInChildren<LogLineMotion>()) {
+            if (other->shownAt <= shownAt) continue;
+            ++newer;
+            clearOfNewer = std::max(clearOfNewer, other->Get<Ui::Rectangle>()->AnchoredPosition().y + kLogLineSize.y);
+        }
         const Vec2 place = log->StartTextPosition->AnchoredPosition() + Vec2{0, newer * kLogLineSize.y};
         Ui::Rectangle& frame = *Get<Ui::Rectangle>();
-        frame.SetAnchoredPosition(MoveTowards(frame.AnchoredPosition(), place, kSlideSpeed * Time::Delta()));
+        Vec2 moved = MoveTowards(frame.AnchoredPosition(), place, kSlideSpeed * Time::Delta());
+        moved.y = std::max(moved.y, clearOfNewer);
+        frame.SetAnchoredPosition(moved);
     }
 
     float shownAt = 0;
+    bool waiting = false;  ///< Taken for a line that the log has not shown yet.
 };
 
 Template LogLine() {

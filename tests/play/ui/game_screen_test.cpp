@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "content/city/layout/places.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/levels_profile.h"
@@ -17,6 +19,7 @@ namespace {
 using namespace Game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 std::vector<std::string> TextsIn(std::string_view path) {
     std::vector<std::string> texts;
@@ -86,6 +89,34 @@ TEST(GameScreen, TheLogShowsLinesOneByOneAndKeepsTheLatest) {
     EXPECT_THAT(TextsIn("Purse/Money"), ElementsAre("1,000,000"));
     game.Wait(4s);
     EXPECT_THAT(TextsIn("Game/Log"), IsEmpty());
+}
+
+TEST(GameScreen, ThePistolsLinesRiseIntoPlaceAndNeverLieOverEachOther) {
+    GameDriver game = GameDriver::InCity();
+    const Content::Place& start = Content::PlaceNamed("Start");
+    // Short of the pistol, facing along the row of pickups: pistol, then its rounds.
+    game.PlaceHero(start.Offset({1, 0, 5}), start.Heading - 90);
+    game.Wait(1s);
+    game.KeyDown(Key::W);
+    std::set<std::string> seen;
+    float closest = std::numeric_limits<float>::infinity(), lineHeight = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.RunFrames();
+        std::vector<Rect> lines;
+        for (const Ref<Ui::Text>& text : Scenes::FindObject("Game/Log")->GetAllInChildren<Ui::Text>()) {
+            seen.insert(text->Value);
+            lines.push_back(text->Get<Ui::Rectangle>()->ScreenRect());
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lineHeight = lines[i].height;
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                closest = std::min(closest, std::abs(lines[i].y - lines[j].y));
+        }
+        if (lines.size() == 2 && frame % 4 == 0) game.Screenshot(fmt::format("log-pistol-{:03}", frame));
+    }
+    game.KeyUp(Key::W);
+    EXPECT_THAT(seen, IsSupersetOf({"Dockhand", "mm9 ammo"}));
+    EXPECT_GE(closest, lineHeight - 0.5f);
 }
 
 TEST(GameScreen, OnlyTheFirstResultCountsAndItNeverLowersTheRecord) {
