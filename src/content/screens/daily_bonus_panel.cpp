@@ -10,7 +10,9 @@ namespace {
 
 constexpr Ui::Icon kGift{0xE8F6};    // card_giftcard
 constexpr Ui::Icon kAdvert{0xE63A};  // ondemand_video
-constexpr Vec2 kDaySize{150, 190};
+constexpr Vec2 kDaySize{132, 176};
+/// How far the chosen day, which the manager enlarges, reaches beyond its place on each side.
+constexpr Vec2 kGrowth = kDaySize * (DailyBonusesManager::kSelectedScale - 1) / 2.0f;
 constexpr Vec2 kLineSize{520, 64};
 
 /// A week of gifts. Saved games count days by their place in this list.
@@ -78,7 +80,9 @@ void AddDailyBonusPanel(Widget canvas, const Object& catalogue) {
         .Tinted(Theme::Muted)
         .Aligned(Anchor::Center);
     card.Space(Theme::Gap);
-    const Widget days = card.Row("Days", Theme::Gap).Aligned(Anchor::Center);
+    // Room for the chosen day to grow into, clear of its neighbours and of the texts above and below.
+    const Widget days = card.Row("Days", kGrowth.x + Theme::Tight).Aligned(Anchor::Center);
+    days.Padded({kGrowth.x, kGrowth.y});
     card.Space(Theme::Gap);
     const Widget contents = card.Column("Contents", Theme::Tight).Sized(0, 2 * kLineSize.y + Theme::Tight);
     contents.Aligned(Anchor::Top);

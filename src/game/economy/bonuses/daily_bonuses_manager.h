@@ -57,6 +57,9 @@ public:
     Ref<Object> GetBonusButton;
     Ref<Object> ContentContainer;  ///< Holds the contents lines.
 
+    /// Of the chosen day's button, which its row leaves room for.
+    static constexpr float kSelectedScale = 1.3f;
+
     /// Loads once; later calls do nothing.
     void Init();
     void ShowBonusesPanel();
@@ -74,8 +77,6 @@ public:
     Ref<DailyBonusUIButton> Selected() const { return currentSelected; }
 
 private:
-    static constexpr float kSelectedScale = 1.3f;
-
     void OnCreate() override { Init(); }
     void OnStart() override;
     Object& Panel() const { return *BonusesPanel; }
