@@ -30,7 +30,10 @@ public:
     /// A message box: only the No button shows, as "OK".
     void DisplayOffer2(std::string header, std::string message, Action onYesAction, Action onNoAction = {},
                        bool disableYesBitton = false);
-    void ConfirmExit(Action onYesAction) { DisplayOffer("EXIT", "Are you sure?", std::move(onYesAction)); }
+    /// The same words for leaving the city and for quitting from the menu.
+    void ConfirmExit(Action onYesAction) {
+        DisplayOffer("Exit", "Are you sure you want to leave?", std::move(onYesAction));
+    }
 
     void YesClick() { Answer(currentYesAction); }
     void NoClick() { Answer(currentNoAction); }
