@@ -16,8 +16,15 @@ constexpr Vec3 kStreet{0, 1, -150};
 }  // namespace
 
 void RandomPlayer::Play() {
-    // A panel that has stopped the game is left with Esc, or the rest of the run would stand still.
-    if (Time::Scale() == 0) game.Press(Key::Escape);
+    // A panel that has stopped the game is left with Esc, or the rest of the run would stand still. The offer to get
+    // up again takes no Esc: he picks one of its two buttons.
+    if (Time::Scale() == 0) {
+        if (game.Shows("Revive/Card/GoDie")) {
+            game.Touch(dice.Chance(0.5f) ? "Revive/Card/Revive" : "Revive/Card/GoDie");
+        } else {
+            game.Press(Key::Escape);
+        }
+    }
     for (const auto& [key, chance] : kOdds) dice.Chance(chance) ? game.KeyDown(key) : game.KeyUp(key);
     // Now and then a look at a screen: the map, the weapons, the shop.
     if (dice.Chance(0.02f)) {
@@ -49,7 +56,11 @@ void RandomPlayer::ToTheMenu() {
             game.Press(Key::Escape);
         game.Wait(1s);
     }
-    game.WaitToShow("Pause/Card/MainMenu");
+    if (!game.Eventually([&] { return game.Shows("Pause/Card/MainMenu"); }, 20s)) {
+        game.Screenshot("random-play-no-pause");
+        throw std::runtime_error("no way to the pause panel");
+    }
+    game.Wait(400ms);
     game.Click("MainMenu");
     game.WaitToShow("Yes");
     game.Click("Yes");

@@ -26,10 +26,16 @@ void ExpectEveryoneSound() {
     }
 }
 
+/// Five minutes of game time in the everyday run; `scripts/long` asks for an hour.
+float PlaySeconds() {
+    const char* const seconds = std::getenv("HARBORLIGHT_PLAY_SECONDS");
+    return seconds ? std::strtof(seconds, nullptr) : 300;
+}
+
 class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, LogsNoErrorAndLeavesNobodyUnderTheGroundOrStuck) {
-    constexpr float kSeconds = 300;
+    const float kSeconds = PlaySeconds();
     constexpr int kStuckPlays = 40;  // twenty seconds of a stopped game that Esc does not leave
     GameDriver game = GameDriver::InCity({.Seed = static_cast<std::uint64_t>(GetParam())});
     // The hero fights, falls and dies; now and then he goes to the menu and comes back.
@@ -42,6 +48,7 @@ TEST_P(RandomPlay, LogsNoErrorAndLeavesNobodyUnderTheGroundOrStuck) {
         visited.Include(place);
         ASSERT_TRUE(IsSound(place)) << testing::PrintToString(place) << " after " << Time::RealNow() << " s";
         stopped = Time::Scale() == 0 ? stopped + 1 : 0;
+        if (stopped == kStuckPlays - 1) game.Screenshot(fmt::format("random-play-{}-stuck", GetParam()));
         ASSERT_LT(stopped, kStuckPlays) << "a screen with no way out, after " << Time::RealNow() << " s";
         if (play % 20 == 0) ExpectEveryoneSound();
     }
