@@ -27,6 +27,10 @@ namespace {
 
 constexpr float MagicConstant = 0.083f;   ///< The twelfth in a box's inertia.
 constexpr float BrakeTorqueOnStart = 10;  ///< Newton metres.
+/// How hard a car that nobody drives any more slows down until it stands, in metres per second squared: from a town
+/// speed it stands within a few seconds. Standing, its hand brake holds it.
+constexpr float kRollOutDeceleration = 4;
+constexpr float kStandingSpeed = 0.5f;  ///< Metres per second.
 constexpr float kWaterCheckPeriod = 0.5f;
 constexpr float kHitTimerRate = 2;
 constexpr float kKmhPerMetreASecond = 3.6f;
@@ -56,6 +60,7 @@ void DrivableVehicle::OnCreate() {
 void DrivableVehicle::OnEnable() { StartRoutine(CheckWater()); }
 
 void DrivableVehicle::Init() {
+    rollingOut = false;
     bodyMaterialIndex = BodyMaterials.empty() ? 0 : Dice().Range(0, static_cast<int>(BodyMaterials.size()));
     if (!VehicleControllerPrefab)
         throw std::runtime_error(Host().Name() + " DrivableVehicle is missing VehicleControllerPrefab");
@@ -188,8 +193,33 @@ void DrivableVehicle::ChangeSubstrate(bool isParked) {
 }
 
 void DrivableVehicle::StopVehicle() {
-    for (const Ref<WheelCollider>& wheel : Host().GetAllInChildren<WheelCollider>())
+    // The foot comes off the pedal, whatever it last pressed.
+    for (const Ref<WheelCollider>& wheel : Host().GetAllInChildren<WheelCollider>()) {
+        wheel->MotorTorque = 0;
         wheel->BrakeTorque = BrakeTorqueOnStart;
+    }
+    rollingOut = true;
+}
+
+void DrivableVehicle::RollOut() {
+    const Ref<Rigidbody> body = MainRigidbody();
+    const bool driven = controller || (DummyDriver && DummyDriver->HaveDriver() && !DummyDriver->DriverDead &&
+                                       GetInChildren<TrafficDriver>());
+    const bool standing = !body || Length(body->Velocity()) < kStandingSpeed;
+    const std::vector<Ref<WheelCollider>> wheels = Host().GetAllInChildren<WheelCollider>();
+    if (driven || standing || wheels.empty()) {
+        rollingOut = false;
+        if (!driven) {
+            for (const Ref<WheelCollider>& wheel : wheels) wheel->BrakeTorque = BrakeTorqueOnStart;
+        }
+        return;
+    }
+    // Spread over the wheels, enough to slow the whole body by that much.
+    const float perWheel = body->Mass() * kRollOutDeceleration / static_cast<float>(wheels.size());
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        wheel->MotorTorque = 0;
+        wheel->BrakeTorque = std::max(BrakeTorqueOnStart, perWheel * wheel->Radius);
+    }
 }
 
 void DrivableVehicle::ApplyCenterOfMass(Ref<Object> centerOfMass) {
@@ -247,6 +277,7 @@ void DrivableVehicle::OnPhysicsStep() {
     if (DeepInWater && DummyDriver && DummyDriver->HaveDriver())
         DummyDriver->DropRagdoll({}, kUp, true, true, waterDepth);
     CheckLocationOnGround();
+    if (rollingOut) RollOut();
 }
 
 Routine DrivableVehicle::CheckWater() {

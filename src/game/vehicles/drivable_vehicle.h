@@ -149,6 +149,8 @@ private:
     void HurryOldController();
     void Effects(const Collision& collision);
     void VerySlowUpdate();
+    /// Brakes a car that nobody drives any more until it stands.
+    void RollOut();
     Routine CheckWater();
 
     Ref<VehicleSource> vehicleSource;
@@ -158,6 +160,7 @@ private:
     bool isTransformer = false;  ///< A robot's car, with a `CarTransformer`.
     float waterDepth = -1000;    ///< The height of the water's surface.
     float hitTimer = 1;          ///< Light objects sound again once it is below 0.
+    bool rollingOut = false;     ///< Stopped by `StopVehicle` while it still moved.
     SlowUpdateProc verySlowUpdateProc{this, &DrivableVehicle::VerySlowUpdate, kSectorCheckPeriod};
 };
 
