@@ -7,8 +7,7 @@
 namespace Content {
 namespace {
 
-constexpr Ui::Icon kCrate{0xE1A1};   // inventory_2
-constexpr Ui::Icon kAdvert{0xE63A};  // ondemand_video
+constexpr Ui::Icon kCrate{0xE1A1};  // inventory_2
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void AddDropRewardPanel(Widget canvas) {
     row.Button("FreeGems", "+10", Emphasis::Main, Icons::Gem).OnClick(&offer, &DropRewardPanel::FreeGems);
     card.Row("Other")
         .Aligned(Anchor::Center)
-        .Button("Leave", "Leave it", Emphasis::Plain, kAdvert)
+        .Button("Leave", "Leave it", Emphasis::Plain, Icons::Close)
         .OnClick(&offer, &DropRewardPanel::ShowAd)
         .Add<BackButton>();
 }

@@ -8,6 +8,7 @@
 #include "game/services/advela_id.h"
 #include "game/services/logging.h"
 #include "game/services/online/tallyhubcall.h"
+#include "game/services/promo/store_presence.h"
 
 namespace Game {
 
@@ -73,6 +74,11 @@ bool AppOpenAdManager::IsAdAvailable() const { return ad && ad->IsLoaded() && Ca
 
 void AppOpenAdManager::ShowAppOpenAd() {
     if (!*tallyhubcall::adShow) return;
+    // Nothing covers the consent panel of a first start: the advert that was due comes once it is answered.
+    if (!PrivacyPolicy::IsAccepted()) {
+        if (!std::exchange(waitingForConsent, true)) StartRoutine(ShowOnceConsented());
+        return;
+    }
     if (*isShowingAd) return Logging::Log("AppOpenAd ISShowingAd");
     if (!ad) {
         Logging::Log("AppOpenAd  ad == null");
@@ -85,6 +91,12 @@ void AppOpenAdManager::ShowAppOpenAd() {
     ad->Show();
     toggle = false;
     CallAfter(kShowInterval, &AppOpenAdManager::AppOpenToggle);
+}
+
+Routine AppOpenAdManager::ShowOnceConsented() {
+    while (!PrivacyPolicy::IsAccepted()) co_await NextFrame{};
+    waitingForConsent = false;
+    ShowAppOpenAd();
 }
 
 void AppOpenAdManager::Bind(FullScreenAdvert& advert) {

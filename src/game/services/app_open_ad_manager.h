@@ -54,8 +54,10 @@ private:
     void Bind(Engine::Adverts::FullScreenAdvert& advert);
     void OnAdDismissed();
     void ReportPaid(const Engine::Adverts::PaidValue& value);
+    Routine ShowOnceConsented();
 
     std::shared_ptr<Engine::Adverts::FullScreenAdvert> requested;
+    bool waitingForConsent = false;
 };
 
 }  // namespace Game

@@ -76,9 +76,11 @@ void RateUs::OnDisable() {
     if (std::exchange(pausedGame, false)) GameplayUtils::ResumeGame();
 }
 
+bool PrivacyPolicy::IsAccepted() { return Storage::GetText(kAcceptedKey, kNotAccepted) != kNotAccepted; }
+
 void PrivacyPolicy::OnCreate() {
     Storage::SetInt(kSpinsKey, Storage::GetInt(kSpinsKey) + 1);
-    const bool accepted = Storage::GetText(kAcceptedKey, kNotAccepted) != kNotAccepted;
+    const bool accepted = IsAccepted();
     Show(ppPanel, !accepted);
     Show(switchScene, accepted);
 }

@@ -68,6 +68,9 @@ public:
     /// What leads on from the first screen.
     Ref<Object> switchScene;
 
+    /// Whether the player has answered the consent panel.
+    static bool IsAccepted();
+
     void PrivacyPolicyAccepted();
     /// Accept's full action: the consent, then on to the next screen.
     void AcceptAndGoOn();

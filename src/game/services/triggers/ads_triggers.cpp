@@ -8,6 +8,7 @@
 #include "game/services/ads_shower.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/services/rewarded_ads_controller.h"
+#include "game/ui/menus/back_button.h"
 
 namespace Game {
 namespace {
@@ -102,20 +103,32 @@ Routine Adscaller_Dravlock::Delay() {
 void AdsCallerOnPause::OnEnable() {
     // With adverts switched off the overlay would only hold the panel shut for nothing.
     if (Time::Now() < tempTime || !*tallyhubcall::adShow) return;
-    Show(Loading, true);
+    ShowLoading(true);
     StartRoutine(ShowAfterLoading());
     tempTime = Time::Now() + kCoolDown;
 }
 
 void AdsCallerOnPause::OnDisable() {
     // Closed before its advert came, the panel must not leave the overlay over the game.
-    Show(Loading, false);
+    ShowLoading(false);
 }
 
 Routine AdsCallerOnPause::ShowAfterLoading() {
     co_await RealSeconds{kWait};
-    Show(Loading, false);
+    ShowLoading(false);
     ADsShower::ShowInterstital(false);
+}
+
+void AdsCallerOnPause::ShowLoading(bool shown) {
+    Show(Loading, shown);
+    // The overlay takes the back key as well as touches: a press would close the panel under it, and the advert
+    // that the player waited for would never come.
+    if (shown && !backKeyWasActive) {
+        backKeyWasActive = BackButton::BackButtonsActive();
+        BackButton::ChangeBackButtonsStatus(false);
+    } else if (!shown && backKeyWasActive) {
+        BackButton::ChangeBackButtonsStatus(*std::exchange(backKeyWasActive, std::nullopt));
+    }
 }
 
 void BannerRectCaller::OnEnable() { ADsShower::ShowRectBanner(); }

@@ -65,6 +65,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine ShowAfterLoading();
+    void ShowLoading(bool shown);
+
+    /// Whether the back key was live before the overlay took it; set only while the overlay holds it.
+    std::optional<bool> backKeyWasActive;
 };
 
 /// The medium banner, while its object is shown.
