@@ -3,6 +3,7 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -75,10 +76,16 @@ void AddLayer(const rcHeightfieldLayer& layer, Int2 tile, int index, dtTileCache
     header.miny = static_cast<unsigned char>(layer.miny);
     header.maxy = static_cast<unsigned char>(layer.maxy);
 
-    unsigned char* data = nullptr;
+    unsigned char* roomy = nullptr;
     int size = 0;
     Require(dtStatusSucceed(
-        dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons, &data, &size)));
+        dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons, &roomy, &size)));
+    // The builder leaves room for the coder's worst case, twice the raw layer, and the cache keeps every layer it is
+    // given for the rest of the run: keep only the bytes the coder wrote.
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (data) std::memcpy(data, roomy, static_cast<std::size_t>(size));
+    dtFree(roomy);
+    Require(data != nullptr);
     const bool added = dtStatusSucceed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr));
     if (!added) dtFree(data);
     Require(added);

@@ -1,3 +1,7 @@
+#include <DetourAlloc.h>
+
+#include <unordered_map>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "support/scene_test.h"
@@ -76,6 +80,45 @@ TEST_F(NavigationTest, RequestsOffTheMeshFailCleanly) {
         EXPECT_FALSE(Navigation::FindPath(nowhere, agent.Position()).IsValid());
         EXPECT_EQ(agent.DesiredVelocity(), kZero);
     }
+}
+
+/// The bytes that Detour keeps, counted from its creation to its end.
+class DetourHoldings {
+public:
+    DetourHoldings() { dtAllocSetCustom(&Allocate, &Free); }
+    ~DetourHoldings() { dtAllocSetCustom(nullptr, nullptr); }
+    std::size_t Kept() const { return kept; }
+
+private:
+    static void* Allocate(std::size_t size, dtAllocHint hint) {
+        void* block = std::malloc(size);
+        if (block && hint == DT_ALLOC_PERM) {
+            sizes[block] = size;
+            kept += size;
+        }
+        return block;
+    }
+    static void Free(void* block) {
+        if (const auto known = sizes.find(block); known != sizes.end()) {
+            kept -= known->second;
+            sizes.erase(known);
+        }
+        std::free(block);
+    }
+
+    static inline std::unordered_map<void*, std::size_t> sizes;
+    static inline std::size_t kept = 0;
+};
+
+TEST_F(NavigationTest, BakedTilesKeepOnlyThePackedBytesOfTheirLayers) {
+    ASSERT_TRUE(Navigation::SamplePosition({-45, 0, -45}, 1));
+    const DetourHoldings holdings;
+    // Across the whole square: some forty tiles of flat ground, water and the building's edges.
+    ASSERT_EQ(Navigation::FindPath({-45, 0, -45}, {45, 0, 45}).State, NavPath::Status::Complete);
+    ASSERT_TRUE(Navigation::FindPath({45, 0, -45}, {-45, 0, 45}).IsValid());
+    // The layer builder leaves room for the coder's worst case, some 25 KB a tile; runs of one value need a
+    // kilobyte or two, and whatever is kept stays for the rest of the run.
+    EXPECT_LT(holdings.Kept(), 200'000u);
 }
 
 }  // namespace
