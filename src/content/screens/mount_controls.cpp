@@ -82,7 +82,7 @@ void AddDragonControls(UIGame& screen, Object& flying) {
     breath.Host().SetName("DragonFlame");
     screen.flameBtn = breath.Hidden();
 
-    const Widget leap = layout.ClickedButton({JumpName, ControlIcons::Leap, kGetOffPlace, 108, Theme::Accent});
+    const Widget leap = layout.ClickedButton({JumpName, ControlIcons::GetOut, kGetOffPlace, 104, Theme::Accent});
     leap.Host().SetName("DragonJump");
     screen.dragonJumpBtn = leap.OnClick(&screen, &UIGame::JumpOffDragon).Hidden();
 }

@@ -4,7 +4,10 @@
 #include "content/templates/people/npcs.h"
 #include "engine/animation/animator.h"
 #include "game/character/player/player.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/ui/screen/ui_game.h"
@@ -85,12 +88,21 @@ TEST(MountButtons, TheDinosaurBitesWithTheKickKeyAndLetsHimOffInACloud) {
 }
 
 TEST(MountButtons, TheHorseIsLeftByKeyOrByDying) {
+    constexpr int kPistol = 108, kSidearmSlot = 2;
     GameDriver game = InTheOpen();
     Player& hero = game.Hero();
     UIGame& screen = *UIGame::Instance();
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistol)), kSidearmSlot,
+                        false);
+    weapons.ChooseSlot(kSidearmSlot);
+    game.Wait(500ms);
+    ASSERT_TRUE(weapons.CurrentRangedWeapon());
 
+    // He rides with bare fists, picked as on the weapon panel.
     screen.ActivateHorse();
     game.Wait(300ms);
+    EXPECT_FALSE(weapons.CurrentRangedWeapon());
     ASSERT_TRUE(game.Shows("GetOffHorse"));
     EXPECT_FALSE(game.Shows("GetOffDino") || game.Shows("DinoBite"));
     ExpectOnFootButtons(game, false);
@@ -130,7 +142,15 @@ TEST(MountButtons, TheDragonKeepsHimUpUntilHeLeapsOffItsBack) {
     game.Press(Key::F);
     game.Wait(1s);
     EXPECT_TRUE(hero.IsFlying());
+
+    // It breathes fire from its jaws, ahead of the rider.
+    game.Touch("DragonFlame");
+    game.Wait(300ms);
+    const Ref<Object> flame = Scenes::FindObject("FlameEffect(Clone)");
+    ASSERT_TRUE(flame);
+    EXPECT_GT(Dot(flame->Position() - hero.Position(), hero.Forward()), 1.5f);
     game.Screenshot("mount-dragon-buttons");
+    game.Wait(4500ms);
 
     const float height = hero.Position().y;
     game.Press(Key::Space);

@@ -17,6 +17,7 @@
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/ui/weapons/show_different_weapon.h"
+#include "game/ui/weapons/ui_weapon_helper.h"
 
 namespace Content::Environment {
 namespace {
@@ -107,6 +108,11 @@ void AddWeaponChoice(Scene& scene) {
     scene.Get<ShopManager>()->ShopIcons.LockedSlotSprite = kLock;
     Object& canvas = scene.Get<UIGame>()->Host();
     AddWeaponPanel(canvas, *canvas.Find("Game"), weapons, *scene.Get<WeaponManager>());
+    // Each creature that he rides picks his bare fists there.
+    for (const Ref<UIWeaponHelper>& slot : canvas.GetAllInChildren<UIWeaponHelper>(Inactive::Include)) {
+        if (weapons.WeaponSet.Slots[slot->RelatedSlotIndex].WeaponSlotType == WeaponSlotTypes::None)
+            scene.Get<UIGame>()->punchBtn = slot;
+    }
 }
 
 }  // namespace Content::Environment

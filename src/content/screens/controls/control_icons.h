@@ -21,7 +21,6 @@ inline constexpr Engine::Ui::Icon GetOut{0xE9BA};      // logout
 inline constexpr Engine::Ui::Icon Gun{0xE1B3};         // gps_fixed
 inline constexpr Engine::Ui::Icon Kick{0xEAE9};        // sports_martial_arts
 inline constexpr Engine::Ui::Icon Land{0xE904};        // flight_land
-inline constexpr Engine::Ui::Icon Leap{0xE50A};        // paragliding
 inline constexpr Engine::Ui::Icon Laser{0xE3E4};       // flare
 inline constexpr Engine::Ui::Icon Look{0xE9EC};        // swipe
 inline constexpr Engine::Ui::Icon Mech{0xF06C};        // smart_toy

@@ -34,10 +34,14 @@ void AddBeamsAndThrows(Object& root, const Skeleton& skeleton) {
     Object& visor = head.AddChild("Laser Point", {0, 0.1f, 0.12f});
     Object& chest = root.AddChild("Flame Point", {0, 1.3f, 0.4f});
     Object& hand = root.AddChild("Throw Point", {0.25f, 1.5f, 0.8f});
+    // The dragon's own flame button breathes from its jaws, which nod as it flies.
+    const Object& dragon = root.Get<Player>()->dragon->Host();
+    Object& jaws = dragon.FindDeep("Head")->AddChild("Mouth");
+    jaws.SetPosition(dragon.PointToWorld({0, 1.8f, 1.9f}));
 
     AnimationController& controller = *root.Get<AnimationController>();
     controller.Effects = {LaserEffect(), FlameEffect(), WebEffect(), BalloonEffect(), BubbleEffect()};
-    controller.SpawnPoints = {visor, chest, hand, hand, hand, chest};
+    controller.SpawnPoints = {visor, chest, hand, hand, hand, jaws};
     controller.Parents = {head, root};
     controller.overlapSpherePoint = hand;
 }

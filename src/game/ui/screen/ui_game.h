@@ -19,6 +19,7 @@ class ButtonHandler;
 class ItemPickReward;
 class MenuPanelManager;
 class ShowPickUpAd;
+class UIWeaponHelper;
 
 /// The in-game screen: pause, the level's result, and the bars, texts and buttons that gameplay fills.
 class UIGame : public Component, public Singleton<UIGame> {
@@ -77,6 +78,7 @@ public:
     Ref<ButtonHandler> flyBtnForDragon;
     Ref<Object> flyOffBtn, aimBtn, dragonJumpBtn, dinoBiteBtn, dinoDeactivateBtn, horseDeactiveBtn;
     Ref<Object> onGroundControls, pickObjectsParent, dinoWithoutControls;
+    Ref<UIWeaponHelper> punchBtn;  ///< The bare fists' slot on the weapon panel, which each creature picks.
 
     void ActivateDragon();
     void DeactivateDragon();

@@ -1,4 +1,5 @@
 #include "engine/scene/tween.h"
+#include "engine/ui/controls/button.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/character/player/player.h"
@@ -7,6 +8,7 @@
 #include "game/services/offers/show_pick_up_ad.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/ui/screen/ui_game.h"
+#include "game/ui/weapons/ui_weapon_helper.h"
 
 namespace Game {
 namespace {
@@ -21,8 +23,13 @@ void Show(const Ref<Object>& object, bool shown) {
 
 Player& Hero() { return *PlayerManager::Instance()->Player; }
 
-void SelectFists() {
-    if (const auto weapons = PlayerManager::Instance()->WeaponController()) weapons->ActivateFists();
+/// As the player picks them on the weapon panel; a scene without one takes them up directly.
+void SelectFists(const Ref<UIWeaponHelper>& fists) {
+    if (fists && fists->Button) {
+        fists->Button->Clicked();
+    } else if (const auto weapons = PlayerManager::Instance()->WeaponController()) {
+        weapons->ActivateFists();
+    }
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ void UIGame::ActivateDragon() {
     Hero().isDragonActive = true;
     Show(dragonJumpBtn, true);
     Show(pickObjectsParent, false);
-    SelectFists();
+    SelectFists(punchBtn);
     CallAfter(kWingsDelay, &UIGame::OffWings);
 }
 
@@ -87,7 +94,7 @@ void UIGame::ActivateDino() {
     Hero().SetMoveState(Player::MoveState::Dino);
     Show(pickObjectsParent, false);
     Show(dinoDeactivateBtn, true);
-    SelectFists();
+    SelectFists(punchBtn);
 }
 
 void UIGame::DeactivateDino() {
@@ -113,7 +120,7 @@ void UIGame::ActivateHorse() {
     Mount(true);
     Hero().SetMoveState(Player::MoveState::Horse);
     Show(pickObjectsParent, false);
-    SelectFists();
+    SelectFists(punchBtn);
     Show(horseDeactiveBtn, true);
 }
 
