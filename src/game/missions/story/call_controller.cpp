@@ -1,8 +1,25 @@
 #include "game/missions/story/call_controller.h"
 
+#include "engine/animation/animator.h"
+#include "game/character/player/player_die_manager.h"
 #include "game/missions/game_event_manager.h"
 
 namespace Game {
+namespace {
+
+/// Seconds after which a call that found the hero down tries again.
+constexpr float kRingAgainAfter = 3;
+
+/// The revive offer or the death screen shows: nobody takes a call then.
+bool HeroIsDown() {
+    const Ref<PlayerDieManager> deaths = PlayerDieManager::InstanceIfAny();
+    if (!deaths) return false;
+    const Ref<Object> offer = deaths->Links.revivePanel;
+    const Ref<Animator> death = deaths->Links.DeadPanel;
+    return (offer && offer->IsActiveSelf()) || (death && death->Host().IsActiveSelf());
+}
+
+}  // namespace
 
 void CallController::OnStart() {
     // From the first frame: the game mode's scene is still loading now.
@@ -10,7 +27,14 @@ void CallController::OnStart() {
 }
 
 void CallController::ActiveCallerPanel() {
-    if (CallerPanel) CallerPanel->SetActive(true);
+    if (!CallerPanel) return;
+    if (HeroIsDown()) return WaitForTheHero();
+    CallerPanel->SetActive(true);
+}
+
+void CallController::WaitForTheHero() {
+    CancelCalls(&CallController::ActiveCallerPanel);
+    CallAfter(kRingAgainAfter, &CallController::ActiveCallerPanel);
 }
 
 void CallController::ActiveNextCall() {
@@ -44,6 +68,11 @@ bool CallController::CalledQuestIsOver() const {
 
 void CallController::OnFrame() {
     if (std::exchange(firstCallDue, false)) ActiveNextCall();
+    // A call that rang just before he went down rings again once he is up.
+    if (CallerPanel && CallerPanel->IsActiveSelf() && HeroIsDown()) {
+        CallerPanel->SetActive(false);
+        WaitForTheHero();
+    }
     if (isCallerLevelGet && CalledQuestIsOver()) ActiveNextCall();
 }
 

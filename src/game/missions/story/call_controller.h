@@ -13,6 +13,7 @@ public:
     Ref<Object> CallerPanel;
     bool Rings = false;  ///< The scene's game mode has caller quests: only the open world has.
 
+    /// Not while the hero is down: then it rings once he is up again.
     void ActiveCallerPanel();
     /// Rings again after `delay`.
     void ActiveNextCall();
@@ -25,6 +26,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     bool CalledQuestIsOver() const;
+    /// Rings a moment after the hero is back on his feet.
+    void WaitForTheHero();
 
     bool firstCallDue = false;
 };
