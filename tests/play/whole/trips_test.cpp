@@ -9,6 +9,13 @@
 namespace Testing {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed memory back in quarantine, so resident memory says nothing of the game there.
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 /// Resident memory of this process, in megabytes.
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -39,7 +46,9 @@ TEST(Trips, TwentyBetweenMenuAndCityLeaveObjectsAndMemoryFlat) {
         } else if (trip > kSettled) {
             // Caches fill in the first trips; after that, each trip takes back what it brought.
             EXPECT_LE(objects, objectsSettled + objectsSettled / 50) << objects << " live objects at the menu";
-            EXPECT_LE(memory, memorySettled + 25) << memory << " MB resident at the menu";
+            if (kMemoryTells) {
+                EXPECT_LE(memory, memorySettled + 25) << memory << " MB resident at the menu";
+            }
         }
     }
 }
