@@ -253,17 +253,24 @@ void AddInfoPanels(Widget info, ShopManager& shop) {
 
     panels.InfoPanelsPrefabs = {panels.DefaultInfoPanelPrefab, weapon, rounds, clothes, power};
 
+    // A line for each thing that keeps him from the item: his level, and his VIP level, whose badge a tap leads to.
     const Widget blocked = info.Row("Blocked", Theme::Gap).Padded({Theme::Gap, Theme::Tight}).Hidden();
     blocked.Backed(Theme::Danger.WithAlpha(0.3f)).Symbol(kLock, 40, Theme::Text);
-    blocked.Label("Caption", "Unlocks at level", Theme::Strong).Hugging();
-    panels.LvlText = blocked.Label("Level", "", Theme::Strong).Hugging().Tinted(Theme::Accent);
-    // The VIP level that opens the item: a tap leads to it.
-    panels.VIPImage = blocked.Shape("Vip", {})
+    const Widget causes = blocked.Column("Causes", Theme::Tight).Flex();
+    const Widget level = causes.Row("Level", Theme::Tight).Aligned(Anchor::Left);
+    level.Label("Caption", "Unlocks at level", Theme::Strong).Hugging();
+    panels.LvlText = level.Label("Needed", "", Theme::Strong).Hugging().Tinted(Theme::Accent);
+    panels.LvlBlock = level;
+    const Widget vip = causes.Row("Vip", Theme::Tight).Aligned(Anchor::Left);
+    vip.Label("Caption", "Needs VIP level", Theme::Strong).Hugging();
+    panels.VipLvlText = vip.Label("Needed", "", Theme::Strong).Hugging().Tinted(Theme::Accent);
+    panels.VIPImage = vip.Shape("Badge", {})
                           .Sized(54, 54)
                           .Clickable()
                           .OnClick(&panels, &ShopInfoPanelManager::JumpToVIP)
                           .Hidden()
                           .Get<Ui::Image>();
+    panels.VipBlock = vip;
     panels.BlockedItemPanel = blocked;
 }
 

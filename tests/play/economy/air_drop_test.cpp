@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/character/player/player.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/air_drop.h"
 #include "game/ui/screen/ui_game.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -43,11 +45,18 @@ TEST(AirDrop, ACrateComesDownAheadAfterThirtySecondsAndTouchingItStopsTheGameUnt
     EXPECT_TRUE(game.Shows("DropReward"));
     game.Screenshot("crate-offer");
 
+    OpenAdverts(game);
+    const int money = PlayerInfoManager::Money();
     game.Click("DropReward/Card/Offers/FreeCoins");
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(GlobalContants->cashPickUp);
-    game.Wait(500ms);
     EXPECT_FALSE(game.Shows("DropReward"));
+    WatchAdvert(game);
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 100);
+    EXPECT_FALSE(GlobalContants->cashPickUp);
+    game.Screenshot("crate-paid");
+    const Vec3 before = game.Hero().Position();
+    game.Hold(Key::W, 1s);
+    EXPECT_GT(Distance(game.Hero().Position(), before), 1) << "play goes on";
 }
 
 TEST(AirDrop, LeavingTheCratesZoneClosesItsOfferAndGivesTheGameBack) {

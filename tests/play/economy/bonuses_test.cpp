@@ -40,10 +40,12 @@ TEST(ShopBonuses, AVipLevelForGemsOpensTheCapeThatAsksForItAndCoinsPacksAndExper
 
     // The cape asks for VIP 1, which its blocked panel leads to.
     select(kGullCape);
-    ASSERT_TRUE(game.Shows("Blocked/Vip"));
+    ASSERT_TRUE(game.Shows("Blocked/Causes/Vip/Badge"));
+    EXPECT_FALSE(game.Shows("Blocked/Causes/Level")) << "his level is enough";
     EXPECT_FALSE(game.Shows("BuyPanel"));
+    game.Wait(1500ms);
     game.Screenshot("shop-vip-blocked");
-    game.Click("Blocked/Vip");
+    game.Click("Blocked/Causes/Vip/Badge");
     EXPECT_EQ(Selected(), kVipOne);
     game.Wait(1500ms);
     game.Screenshot("shop-vip");

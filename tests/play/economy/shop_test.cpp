@@ -32,6 +32,7 @@ using namespace Game;
 constexpr int kRifle = 112;        // "Breakwater", for the main slot
 constexpr int kRifleRounds = 202;  // its ammunition
 constexpr int kHeroLanding = 508;  // a power for level 2
+constexpr int kGullCape = 614;     // for level 4 and VIP 1
 constexpr int kMainSlot = 3, kUniversalSlot = 5;
 
 GameItem& Item(int id) { return *ItemsManager::Instance()->GetItem(id); }
@@ -178,12 +179,28 @@ TEST_F(Shopping, TodaysSalesStayAfterARestartAndAnItemAboveHisLevelIsBlocked) {
 
     PlayerInfoManager::SetMoney(50000);
     OpenShop();
+    // The panel names each thing that keeps a level 1 player without VIP from the item, and only those.
+    const auto needed = [&](std::string_view line) {
+        const std::string path = fmt::format("Info/Blocked/Causes/{}", line);
+        return game.Shows(path) ? Scenes::FindObject(path + "/Needed")->Get<Ui::Text>()->Value : "";
+    };
     Select(kHeroLanding);
     EXPECT_TRUE(game.Shows("Info/Blocked"));
     EXPECT_FALSE(game.Shows("BuyPanel"));
-    EXPECT_EQ(game.Shows("Info/Blocked/Level") ? Scenes::FindObject("Info/Blocked/Level")->Get<Ui::Text>()->Value : "",
-              "2");
+    EXPECT_EQ(needed("Level"), "2");
+    EXPECT_EQ(needed("Vip"), "");
     game.Screenshot("shop-blocked");
+    Ref<ShopItem> cape;
+    Ref<ShopCategory> clothes;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(kGullCape, cape, clothes));
+    game.Click("Categories/" + clothes->Host().Name());
+    ShopManager::Instance()->SelectItem(*cape);
+    game.Wait(1500ms);
+    EXPECT_FALSE(game.Shows("BuyPanel"));
+    EXPECT_EQ(needed("Level"), "4");
+    EXPECT_EQ(needed("Vip"), "1");
+    EXPECT_TRUE(game.Shows("Info/Blocked/Causes/Vip/Badge"));
+    game.Screenshot("shop-blocked-level-and-vip");
     CloseShop();
 
     game.Relaunch();

@@ -206,7 +206,10 @@ void ShopInfoPanelManager::CheckBlocked(const GameItem& item, bool isAvailable) 
         if (vip) VIPImage->Sprite = vip->ShopVariables.ItemIcon;
     }
     SetText(LvlText, std::to_string(shop.playerLvl));
+    SetText(VipLvlText, std::to_string(shop.VipLvl));
     const bool levelBlocks = shop.playerLvl > PlayerInfoManager::Level();
+    if (LvlBlock) LvlBlock->SetActive(levelBlocks);
+    if (VipBlock) VipBlock->SetActive(vipBlocks);
     if (BlockedItemPanel) BlockedItemPanel->SetActive(vipBlocks || levelBlocks);
 }
 

@@ -76,6 +76,9 @@ public:
     Ref<Object> BlockedItemPanel;
     Ref<Ui::Image> VIPImage;
     Ref<Ui::Text> LvlText;
+    /// The blocked panel's line for each cause, shown only while that cause holds, and the VIP level needed.
+    Ref<Object> LvlBlock, VipBlock;
+    Ref<Ui::Text> VipLvlText;
 
     static Ref<ShopInfoPanelManager> Instance();
     /// Only the first call counts.
