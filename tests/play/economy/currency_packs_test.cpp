@@ -153,6 +153,9 @@ TEST(CurrencyPacks, ShortOfCoinsTheShopOffersFreeOnesWhileTheCityHasAnOfferToMak
     WatchAdvert(game);
     EXPECT_EQ(PlayerInfoManager::Money(), 300);
     EXPECT_EQ(Storage::GetInt("Money"), 300);
+    game.RunFrames();
+    EXPECT_FALSE(Scenes::FindObject("GemPacks/Free/FreeGems")->Get<Ui::Button>()->Interactable)
+        << "the panel behind greys its own offer out at once";
 
     // The offer is spent for a while: the next shortfall has only the way to the coin packs.
     game.Click("GemTrade1");

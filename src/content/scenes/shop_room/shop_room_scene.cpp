@@ -66,8 +66,8 @@ void AddShell(Object& room) {
     AddSlab(room, "Counter", kCounterTop - Vec3{0, 0.5f, 0}, {1.8f, 1.0f, 0.9f}, Palette::Wood);
     AddSlab(room, "CounterTop", kCounterTop - Vec3{0, 0.02f, 0}, {1.9f, 0.04f, 1.0f}, Palette::Slate);
     AddSlab(room, "GarageFloor", kGarageBay + Vec3{0, 0.02f, 0}, {6, 0.04f, 7}, Palette::Asphalt);
-    // Low enough that every viewpoint sees it on the wall between the dummy's head and the shop's top bar.
-    AddSlab(room, "Band", {0, 2.4f, half.z - 0.2f}, {kRoomSize.x - 2, 0.18f, 0.05f}, Palette::Amber);
+    // Down by the floor, where no viewpoint sees it run behind the dummy's head or the shop's top bar.
+    AddSlab(room, "Band", {0, 0.4f, half.z - 0.2f}, {kRoomSize.x - 2, 0.12f, 0.05f}, Palette::Amber);
 }
 
 void AddLights(Object& room) {

@@ -19,6 +19,10 @@ void FreeMoneyManager::OnCreate() { slowUpdateProc.emplace(this, &FreeMoneyManag
 
 void FreeMoneyManager::OnPhysicsStep() { slowUpdateProc->ProceedOnFixedUpdate(); }
 
+void FreeMoneyManager::OnFrame() {
+    if (Time::Scale() == 0) SlowUpdate();
+}
+
 void FreeMoneyManager::SlowUpdate() {
     if (MoneyButton) MoneyButton->SetActive(OfferReady());
 }

@@ -33,6 +33,8 @@ private:
     void OnPhysicsStep() override;
     /// A panel that opens in the paused shop gets no steps: it shows the offer's state at once.
     void OnEnable() override { SlowUpdate(); }
+    /// Nor does it while it stays open, where another of the shop's buttons may take the offer.
+    void OnFrame() override;
 
     std::optional<SlowUpdateProc> slowUpdateProc;
 };
