@@ -3,6 +3,7 @@
 #include "content/city/layout/places.h"
 #include "content/templates/people/npcs.h"
 #include "engine/animation/animator.h"
+#include "game/camera/input/input_manager.h"
 #include "game/character/player/player.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
@@ -164,6 +165,13 @@ TEST(MountButtons, TheDragonKeepsHimUpUntilHeLeapsOffItsBack) {
     EXPECT_TRUE(game.Shows("Flying/Aiming/Attack"));
     EXPECT_TRUE(SmokeShows());
     game.Screenshot("mount-dragon-left");
+    // His aim pad is back, and fires.
+    const Vec2 pad = game.PlaceOf("Flying/Aiming/Attack");
+    game.TouchDown(0, pad);
+    game.RunFrames(2);
+    EXPECT_TRUE(InputManager::Instance()->GetInput(InputType::Fire, false));
+    game.TouchUp(0, pad);
+    game.RunFrames(2);
 
     // He lands on his own, and takes off again.
     game.Touch("Flying/Landing/Fly");
@@ -171,6 +179,31 @@ TEST(MountButtons, TheDragonKeepsHimUpUntilHeLeapsOffItsBack) {
     game.WaitUntil([&] { return game.Shows("TakeOff/Fly"); }, 2s);
     game.Press(Key::F);
     game.WaitUntil([&] { return hero.IsFlying(); }, 2s);
+
+    // Taken in the air, it keeps him there.
+    game.Wait(1s);
+    UIGame::Instance()->ActivateDragon();
+    game.Wait(1s);
+    EXPECT_TRUE(hero.IsFlying() && hero.isDragonActive);
+}
+
+TEST(MountButtons, ACreatureGotInTheAirComesDownToBeLeft) {
+    GameDriver game = InTheOpen();
+    Player& hero = game.Hero();
+    game.Press(Key::F);
+    game.WaitUntil([&] { return hero.IsFlying(); }, 2s);
+    game.Wait(1s);
+    UIGame::Instance()->ActivateDino();
+    game.Wait(500ms);
+    game.Touch("Flying/Landing/Fly");
+    game.WaitUntil([&] { return !hero.IsFlying(); }, 3s);
+    game.WaitUntil([&] { return game.Shows("GetOffDino"); }, 2s);
+    // And it does not take off again.
+    game.Press(Key::F);
+    game.Wait(500ms);
+    EXPECT_FALSE(hero.IsFlying());
+    game.Touch("GetOffDino");
+    EXPECT_FALSE(hero.isDinoActive);
 }
 
 }  // namespace

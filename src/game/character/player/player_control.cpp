@@ -36,9 +36,11 @@ void Player::ReadInputs() {
               .bubblethrow = isHeld(InputType::Bubblethrow)};
     // Their buttons are hidden on a ride, but their keys still work.
     if (CharacterPropsController::HasProp()) inputs.fly = inputs.shootRope = inputs.jump = inputs.crouch = false;
-    // Nor do the dinosaur and the horse take off or swing on the rope, and the dragon does not come down.
-    if (isDinoActive || isHorseActive) inputs.fly = inputs.shootRope = false;
-    if (isDragonActive && IsFlying()) inputs.fly = false;
+    // Nor do the dinosaur and the horse take off or swing on the rope, and the dragon does not come down. A creature
+    // that he got in the air may land, or he could never get off it.
+    const bool rides = isDinoActive || isHorseActive;
+    if (rides) inputs.shootRope = false;
+    if ((rides && !IsFlying()) || (isDragonActive && IsFlying())) inputs.fly = false;
     if (MoveToCar) inputs.jump = inputs.sprint = false;
     if (!inputs.fly) flyPressIsSpent = false;
 }
