@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -98,6 +100,12 @@ void MeasureGame() {
     Report("peak_rss_mb", MemoryMb("VmHWM:"), 400);
 }
 
+/// What the allocator has handed out and not had back: steadier than the resident size, which also holds freed pages.
+double HeapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 /// An hour of random play, drawing nothing; what the game holds after its first ten minutes should not grow.
 void MeasureSoak() {
     constexpr auto kSettled = 10min, kEnd = 60min;
@@ -109,13 +117,16 @@ void MeasureSoak() {
     };
     const auto started = Clock::now();
     playUntil(kSettled);
-    const double settled = MemoryMb("VmRSS:");
+    const double settled = MemoryMb("VmRSS:"), settledHeap = HeapMb();
     const auto tracked = static_cast<double>(Tracked::LiveCount());
     for (auto mark = kSettled + 10min; mark <= kEnd; mark += 10min) {
         playUntil(mark);
-        fmt::print("  minute {}: {:.1f} MB, {} tracked\n", mark.count(), MemoryMb("VmRSS:"), Tracked::LiveCount());
+        fmt::print("  minute {}: {:.1f} MB resident, {:.1f} MB heap, {} tracked\n", mark.count(), MemoryMb("VmRSS:"),
+                   HeapMb(), Tracked::LiveCount());
+        std::fflush(stdout);  // a long run shows its progress also when written to a file
     }
     Report("soak_growth_mb", MemoryMb("VmRSS:") - settled, 10);
+    Report("soak.heap_growth_mb", HeapMb() - settledHeap);
     Report("soak.tracked_growth", static_cast<double>(Tracked::LiveCount()) - tracked);
     Report("soak.real_minutes", SecondsSince(started) / 60);
 }
