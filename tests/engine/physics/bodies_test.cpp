@@ -197,7 +197,7 @@ TEST_F(PhysicsBodies, WhatIsNotFiniteIsRefusedByName) {
     Rigidbody& body = AddFloater();
     body.Host().SetName("Crate");
     body.SetVelocity(kRight);
-    for (const Vec3 bad : {Vec3(std::nanf("")), Vec3(kInfinity, 0, 0)}) {
+    for (const Vec3& bad : {Vec3(std::nanf("")), Vec3(kInfinity, 0, 0)}) {
         body.AddForce(bad);
         body.AddTorque(bad);
         body.AddForceAtPosition(kUp, bad);

@@ -23,7 +23,7 @@ struct Charm : GameItemAbility {
 class Wardrobe : public StockTest {
 protected:
     GameItemClothes& Clothes(int id, std::vector<SkinSlot> slots) {
-        GameItemClothes& clothes = Stock<GameItemClothes>(id, ItemsTypes::Clothes, std::move(slots));
+        GameItemClothes& clothes = Stock<GameItemClothes>(id, ItemsTypes::Clothes, slots);
         clothes.SkinMesh = std::make_shared<Mesh>();
         return clothes;
     }

@@ -38,7 +38,7 @@ TEST_F(Roads, LanesLieBesideTheDividerAndStopShortOfJunctions) {
     RoadPoint& north = graph.Add({30, 0, 30}, 2);
     Graph::Join(junction, bend, 1);
     Graph::Join(bend, north);
-    for (const Vec3 arm : {Vec3{-30, 0, 0}, Vec3{0, 0, 30}}) Graph::Join(junction, graph.Add(arm));
+    for (const Vec3& arm : {Vec3{-30, 0, 0}, Vec3{0, 0, 30}}) Graph::Join(junction, graph.Add(arm));
     traffic.RoadLineSize = 3;
 
     const float bendOut = std::sqrt(0.5f);

@@ -204,14 +204,14 @@ TEST_F(CityControls, OnlyASubPanelThatExistsIsOpened) {
 }
 
 TEST_F(CityControls, NoTwoButtonsOverlapOnAnyScreen) {
-    for (const Int2 size : {Int2{1024, 768}, Int2{1280, 720}, Int2{1680, 720}}) {
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{1680, 720}}) {
         game.Resize(size);
         game.RunFrames(2);
         game.Screenshot(fmt::format("controls-{}x{}", size.x, size.y));
         const auto buttons = Control("Character").GetAllInChildren<ButtonHandler>();
         for (const Ref<ButtonHandler>& button : buttons) {
             const Rect area = button->Get<Ui::Rectangle>()->ScreenRect();
-            for (const Vec2 point : {area.Min() + 1.0f, area.Center(), area.Max() - 1.0f}) {
+            for (const Vec2& point : {area.Min() + 1.0f, area.Center(), area.Max() - 1.0f}) {
                 EXPECT_EQ(Ui::ObjectsAt(point).at(0)->Path(), button->Host().Path());
             }
         }

@@ -21,7 +21,7 @@ bool Crossed(Vec3 before, Vec3 after) {
 TEST_F(FlightWalls, SprintFlightIntoTheBlocksNeverStepsThroughAWall) {
     const Vec3 start = street + kForward * 25.0f;
     for (const float height : {4.0f, 12.0f, 25.0f}) {
-        for (const Vec3 heading : {Vec3{-1, 0, -0.5f}, Vec3{1, 0, 0.5f}, Vec3{-1, 0, 0.5f}}) {
+        for (const Vec3& heading : {Vec3{-1, 0, -0.5f}, Vec3{1, 0, 0.5f}, Vec3{-1, 0, 0.5f}}) {
             SCOPED_TRACE(fmt::format("{} m up, towards {} {}", height, heading.x, heading.z));
             if (!body.IsSuperFlying()) {
                 StandAt(start);

@@ -107,7 +107,7 @@ TEST_F(Shopping, ThePreviewRoomTakesTheCitysPlaceAndTheDummyShowsWhatIsSelected)
     game.Drag("Turntable", {300, 0}, 400ms);
     EXPECT_GT(Angle(dummy.Rotation(), facing), 20);
     game.Screenshot("shop-spun");
-    for (const Int2 size : {Int2{960, 540}, Int2{1024, 768}, Int2{2560, 1080}}) {
+    for (const Int2& size : {Int2{960, 540}, Int2{1024, 768}, Int2{2560, 1080}}) {
         game.Resize(size);
         game.Wait(300ms);
         game.Screenshot(fmt::format("shop-{}x{}", size.x, size.y));
@@ -228,7 +228,7 @@ TEST(ShopScreen, TheTopBarStaysClearOfTheAdvertBannersAtEveryShape) {
         if (!found) throw std::runtime_error(fmt::format("No {}", path));
         return found->Get<Ui::Rectangle>()->ScreenRect();
     };
-    for (const Int2 size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2520, 1080}}) {
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2520, 1080}}) {
         game.Resize(size);
         game.Wait(300ms);
         game.Screenshot(fmt::format("shop-banners-{}x{}", size.x, size.y));

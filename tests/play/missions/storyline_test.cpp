@@ -231,7 +231,7 @@ TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
         Settle(game);
         if (!first) continue;
         // The quest's line and its countdown keep clear of the rest on a squarer screen and on a wider one.
-        for (const Int2 size : {Int2{1024, 768}, Int2{2520, 1080}}) {
+        for (const Int2& size : {Int2{1024, 768}, Int2{2520, 1080}}) {
             game.Resize(size);
             game.RunFrames(3);
             game.Screenshot(fmt::format("story-race-timer-{}x{}", size.x, size.y));

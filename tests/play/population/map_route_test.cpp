@@ -58,7 +58,7 @@ TEST_F(MapRoute, AClickPutsTheWaypointOnTheNearestRoadOrSidewalkAndTheRouteRunsF
     const Vec3 end = line.Host().PointToWorld(line.Points.back()) - line.Host().Position();
     EXPECT_LT(Distance(Ground(start), Ground(sidewalk)), 3);
     EXPECT_LT(Distance(Ground(end), Ground(hero.Position())), 3);
-    for (const Vec3 corner : line.Points) EXPECT_TRUE(Navigation::SamplePosition(corner, 1, NavArea::Terrain));
+    for (const Vec3& corner : line.Points) EXPECT_TRUE(Navigation::SamplePosition(corner, 1, NavArea::Terrain));
     game.Screenshot("map-route-full");
 
     // He walks off; the route follows him.

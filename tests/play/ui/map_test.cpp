@@ -43,7 +43,7 @@ TEST_F(Map, TheCornerMapFollowsTheHeroAndTurnsHisIconAndTheViewCone) {
     EXPECT_NEAR(map.PlayerIcon->Host().LocalEulerAngles().z, 270, 2);
     EXPECT_EQ(map.Size(), map.MiniMapOrthographicSize);
     game.Screenshot("map-corner-16x9");
-    for (const Int2 size : {Int2{960, 540}, Int2{1024, 768}, Int2{2560, 1080}, Int2{3840, 2160}}) {
+    for (const Int2& size : {Int2{960, 540}, Int2{1024, 768}, Int2{2560, 1080}, Int2{3840, 2160}}) {
         game.Resize(size);
         game.Wait(200ms);
         game.Screenshot(fmt::format("map-corner-{}x{}", size.x, size.y));

@@ -20,7 +20,8 @@ using Points = boost::container::static_vector<Patch::Point, Polygon::static_cap
 Polygon KeepBehind(const Polygon& polygon, Vec3 planePoint, Vec3 normal) {
     Polygon kept;
     for (std::size_t i = 0; i < polygon.size() && kept.size() + 2 <= kept.capacity(); ++i) {
-        const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const Vec3& from = polygon[i];
+        const Vec3& to = polygon[(i + 1) % polygon.size()];
         const float fromHeight = Dot(from - planePoint, normal), toHeight = Dot(to - planePoint, normal);
         if (fromHeight <= 0) kept.push_back(from);
         const bool retracesLine = polygon.size() == 2 && i == 1;
@@ -62,11 +63,11 @@ Points SharedArea(const Facet& mover, const Facet& obstacle, Vec3 normal) {
     Points points;
     if (std::max(moverFlatness, obstacleFlatness) < kNearlyFlat) return points;
     if (obstacleFlatness >= std::min(moverFlatness, kSameDirection)) {
-        for (const Vec3 point : ClipToFace(mover.Corners, obstacle)) {
+        for (const Vec3& point : ClipToFace(mover.Corners, obstacle)) {
             points.push_back({point, ProjectAlong(point, normal, obstacle)});
         }
     } else {
-        for (const Vec3 point : ClipToFace(obstacle.Corners, mover)) {
+        for (const Vec3& point : ClipToFace(obstacle.Corners, mover)) {
             points.push_back({ProjectAlong(point, normal, mover), point});
         }
     }

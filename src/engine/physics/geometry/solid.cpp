@@ -104,7 +104,7 @@ Facet Solid::BoxFacet(Vec3 localDirection) const {
     Vec3 u, v;
     facet.Normal[axis] = Sign(localDirection[axis]);
     u[(axis + 1) % 3] = v[(axis + 2) % 3] = 1;
-    for (const Vec3 corner : {u + v, u - v, -u - v, v - u}) facet.Corners.push_back((facet.Normal + corner) * extents);
+    for (const Vec3& corner : {u + v, u - v, -u - v, v - u}) facet.Corners.push_back((facet.Normal + corner) * extents);
     return facet;
 }
 

@@ -64,7 +64,7 @@ TriangleMesh::TriangleMesh(std::vector<Vec3> meshVertices, std::vector<std::uint
     if (indices.empty() || indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
         throw std::invalid_argument("A collision mesh needs whole triangles of its own vertices");
     }
-    for (const Vec3 vertex : vertices) {
+    for (const Vec3& vertex : vertices) {
         if (!IsFinite(vertex)) throw std::invalid_argument("A collision mesh needs finite vertices");
         bounds.Include(vertex);
     }

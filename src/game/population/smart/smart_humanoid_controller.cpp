@@ -33,7 +33,7 @@ Vec3 SmartHumanoidController::DirectionFilter::Add(Vec3 direction) {
     samples.push_back(XZ(direction));
     if (samples.size() > kSamples) samples.pop_front();
     Vec2 sum{};
-    for (const Vec2 sample : samples) sum += sample;
+    for (const Vec2& sample : samples) sum += sample;
     return Normalized(FromXZ(sum / static_cast<float>(samples.size())));
 }
 

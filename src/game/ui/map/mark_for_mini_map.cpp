@@ -49,8 +49,7 @@ void MarkForMiniMap::AddHighlight(Object& under, Ref<SpriteRenderer> shape) {
     if (!map->HighlightTemplate) return;
     Object& ring = map->HighlightTemplate.Instantiate(under);
     ring.SetLocalScale(kOne);
-    if (const Ref<CircleHighlight> pulse = ring.GetInChildren<CircleHighlight>())
-        pulse->m_ControlSpriteRender = std::move(shape);
+    if (const Ref<CircleHighlight> pulse = ring.GetInChildren<CircleHighlight>()) pulse->m_ControlSpriteRender = shape;
 }
 
 void MarkForMiniMap::OnEnable() {

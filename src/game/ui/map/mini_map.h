@@ -52,7 +52,7 @@ public:
     Template HighlightTemplate;
 
     Ref<Object> firstTarget() const;
-    void SetTarget(Ref<Object> target) { Target = std::move(target); }
+    void SetTarget(Ref<Object> target) { Target = target; }
     void ResetTarget() { Target = firstTarget(); }
 
     /// Full screen, or back to the corner.

@@ -35,7 +35,7 @@ int MarkListBase::GetIndexByType(std::string_view type) const {
 }
 
 MarkContainer::MarkContainer(Ref<UIMarkViewBase> view, Ref<Object> target, const MarkDetails& details)
-    : mark(std::move(view)), target(std::move(target)) {
+    : mark(view), target(target) {
     SetupMark(details);
 }
 

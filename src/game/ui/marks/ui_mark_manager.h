@@ -68,7 +68,7 @@ public:
     Template m_MarkView;  ///< Of the dynamic marks.
 
     Ref<Object> TargetStaticMark() const { return m_StaticMark.target; }
-    void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = std::move(target); }
+    void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = target; }
     void ActivateStaticMark(bool active);
 
     /// Without a target the mark waits hidden until it is given one.
