@@ -20,8 +20,12 @@ public:
 
 private:
     void OnEnable() override { Follow(); }
-    void OnFrame() override { Follow(); }
+    /// Clothes change seldom, so the cape is looked at again only when the garment has.
+    void OnFrame() override;
+    const Mesh* ShownGarment() const;
     void Follow();
+
+    const Mesh* followed = nullptr;  ///< The garment shown when the cape last followed it.
 };
 
 }  // namespace Game

@@ -111,14 +111,23 @@ void HumanoidNPC::OnRootMotion() {
 }
 
 void HumanoidNPC::OnInverseKinematics() {
-    if (const Ref<SmartHumanoidController> smart = CurrentControllerAs<SmartHumanoidController>();
-        smart && smart->AnimationController && smart->IsInited) {
-        return smart->AnimationController->InverseKinematics();
+    switch (CurrentControllerType()) {
+        case NPCControllerType::Smart:
+            if (const Ref<SmartHumanoidController> smart = CurrentControllerAs<SmartHumanoidController>();
+                smart && smart->AnimationController && smart->IsInited) {
+                smart->AnimationController->InverseKinematics();
+            }
+            return;
+        // A walker's or rider's limbs follow his ride, through the controller in charge.
+        case NPCControllerType::Pedestrian:
+            if (const Ref<PedestrianHumanoidController> pedestrian =
+                    CurrentControllerAs<PedestrianHumanoidController>();
+                pedestrian && NPCAnimator) {
+                pedestrian->InverseKinematics(*NPCAnimator);
+            }
+            return;
+        default: return;
     }
-    if (!NPCAnimator) return;
-    if (!pedestrian || !pedestrian->Host().IsActive() || !pedestrian->Host().IsWithin(Host()))
-        pedestrian = GetInChildren<PedestrianHumanoidController>();
-    if (pedestrian) pedestrian->InverseKinematics(*NPCAnimator);
 }
 
 }  // namespace Game

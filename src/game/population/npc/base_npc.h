@@ -11,8 +11,6 @@ class Rigidbody;
 
 namespace Game {
 
-class PedestrianHumanoidController;
-
 class BaseControllerNPC;
 class BaseStatusNPC;
 class CharacterWaterSensor;
@@ -80,9 +78,6 @@ private:
     /// Root motion carries him, through whichever controller is in charge.
     void OnRootMotion() override;
     void OnInverseKinematics() override;
-
-    /// Found once, as long as it stays among his children.
-    Ref<PedestrianHumanoidController> pedestrian;
 };
 
 }  // namespace Game
