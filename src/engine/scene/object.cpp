@@ -26,6 +26,7 @@ Object::~Object() {
     while (!components.empty()) {
         const std::unique_ptr<Component> last = std::move(components.back());
         components.pop_back();
+        ForgetLookups();
     }
 }
 
@@ -43,6 +44,7 @@ Object& Object::AddChild(std::string childName, Vec3 position, Quat rotation) {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->host = this;
     Component& added = *components.emplace_back(std::move(component));
+    ForgetLookups();
     if (active) Lifecycle::Current().Sync(added);
 }
 
@@ -180,6 +182,15 @@ bool Object::Search(Reach reach, Inactive inactive, void* state, Visitor visit) 
         }
     }
     return false;
+}
+
+void* Object::Remembered(const std::type_info& type, void* (*find)(const Object&)) const {
+    for (const Lookup& lookup : lookups) {
+        if (lookup.Type == &type) return lookup.Found;
+    }
+    void* found = find(*this);
+    lookups.push_back({&type, found});
+    return found;
 }
 
 void Object::SendMessage(std::string_view message) { Hooks::SendMessage(*this, message); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -93,9 +94,11 @@ public:
 
     // Components, by base class or interface. Searches look at this object first, then depth first in order.
 
+    /// Remembered for each type until a component is added or removed, since interfaces ask every frame.
     template <class T>
     Ref<T> Get() const {
-        return First<T>(Reach::Self, Inactive::Include);
+        return static_cast<T*>(Remembered(
+            typeid(T), [](const Object& object) -> void* { return object.Find<T>(Reach::Self, Inactive::Include); }));
     }
     template <class T>
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
@@ -191,12 +194,16 @@ private:
     explicit Object(std::string name);
 
     template <class T>
-    Ref<T> First(Reach reach, Inactive inactive) const {
+    T* Find(Reach reach, Inactive inactive) const {
         T* found = nullptr;
         Search(reach, inactive, &found, [](Component& component, void* state) {
             return (*static_cast<T**>(state) = dynamic_cast<T*>(&component)) != nullptr;
         });
         return found;
+    }
+    template <class T>
+    Ref<T> First(Reach reach, Inactive inactive) const {
+        return Find<T>(reach, inactive);
     }
     template <class T>
     std::vector<Ref<T>> Every(Reach reach, Inactive inactive) const {
@@ -208,6 +215,9 @@ private:
         return found;
     }
     bool Search(Reach reach, Inactive inactive, void* state, Visitor visit) const;
+    /// The component that `find` gives for `type`, found once while the components stay the same; may be null.
+    void* Remembered(const std::type_info& type, void* (*find)(const Object&)) const;
+    void ForgetLookups() const { lookups.clear(); }
 
     const Pose& World() const {
         if (worldIsStale) RefreshWorld();
@@ -240,6 +250,11 @@ private:
     Scene* scene = nullptr;  ///< Set at the top level only.
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+    struct Lookup {
+        const std::type_info* Type;
+        void* Found;
+    };
+    mutable std::vector<Lookup> lookups;  ///< What `Get` found, for each type asked.
     std::string name;
     std::string tag = "Untagged";
     Ref<TemplateDefinition> origin;

@@ -83,6 +83,20 @@ TEST_F(LifecycleTest, HooksMayDestroyReparentAndThrowInMidIteration) {
     EXPECT_EQ(log.TakeErrors("root/a"), 1);
 }
 
+TEST_F(LifecycleTest, AnObjectsComponentsAreFoundAsTheyComeAndGo) {
+    Object& object = root.AddChild("object");
+    EXPECT_FALSE(object.Get<Recorder>()) << "asked for before it comes";
+    Recorder& first = object.Add<Recorder>();
+    PhaseRecorder& second = object.Add<PhaseRecorder>();
+    EXPECT_EQ(object.Get<Recorder>().Get(), &first);
+    EXPECT_EQ(object.Get<Component>().Get(), &first) << "the first of a base class";
+    first.DestroyComponent();
+    EXPECT_EQ(object.Get<Component>().Get(), &first) << "until the end of the frame";
+    RunFrames();
+    EXPECT_FALSE(object.Get<Recorder>());
+    EXPECT_EQ(object.Get<Component>().Get(), &second);
+}
+
 TEST_F(LifecycleTest, StepsFollowScaledTimeAndFramesGoOnWhilePaused) {
     root.Add<PhaseRecorder>();
     app->Tick(0.04f);

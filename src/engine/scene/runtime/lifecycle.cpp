@@ -167,6 +167,7 @@ void Lifecycle::Destroy(Component& component) {
     const auto entry = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> last = std::move(*entry);
     components.erase(entry);
+    component.host->ForgetLookups();
 }
 
 }  // namespace Engine
