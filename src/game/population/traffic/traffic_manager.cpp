@@ -53,6 +53,15 @@ std::vector<RoadPoint*> Raw(const RoadPoints& points) {
     return raw;
 }
 
+/// A rider goes back to the pools with his vehicle, unless he has left it by then.
+void ReturnWithVehicle(const TrafficManager& owner, Object& vehicle, Object& rider) {
+    const Ref<Object> riderRef = rider;
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, {owner, [riderRef](Object& returned) {
+                                                                if (riderRef && riderRef->IsWithin(returned))
+                                                                    PoolManager::Instance()->ReturnToPool(riderRef);
+                                                            }});
+}
+
 }  // namespace
 
 void TrafficManager::OnCreate() {
@@ -243,39 +252,36 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     pools->AddBeforeReturnEvent(vehicleObject, {this, &TrafficManager::OnVehicleReturned});
     driver.SetParent(vehicleObject);
 
-    const Ref<VehicleStatus> health = vehicle->GetVehicleStatus();
-    if (!robotDriver && VehicleDriversWeight) {
-        if (const Template seated = VehicleDriversWeight->GetVehicleDriver(vehicleTemplate)) {
-            Object& dummyObject = pools->GetFromPool(seated, vehicleObject.Position(), vehicleObject.Rotation());
-            dummyObject.SetParent(vehicleObject);
-            if (const Ref<DummyDriver> dummy = dummyObject.Get<DummyDriver>()) {
-                pools->AddBeforeReturnEvent(dummyObject, {dummy, [dummy](Object&) {
-                                                              if (dummy) dummy->DeInitDriver();
-                                                          }});
-                dummy->InitDriver(*vehicle);
-                // The car is as friendly or hostile as whoever sits in it.
-                if (health && dummy->DriverStatus) health->Faction = dummy->DriverStatus->Faction;
-            }
-            const Ref<Object> dummyRef = dummyObject;
-            pools->AddBeforeReturnEvent(vehicleObject, {this, [dummyRef](Object& returned) {
-                                                            if (dummyRef && dummyRef->IsWithin(returned))
-                                                                PoolManager::Instance()->ReturnToPool(dummyRef);
-                                                        }});
-        }
-    }
-    const Ref<Object> driverRef = driver;
-    pools->AddBeforeReturnEvent(vehicleObject, {this, [driverRef](Object& returned) {
-                                                    if (driverRef && driverRef->IsWithin(returned))
-                                                        PoolManager::Instance()->ReturnToPool(driverRef);
-                                                }});
+    if (!robotDriver) SeatDummyDriver(vehicleObject, *vehicle, vehicleTemplate);
+    ReturnWithVehicle(*this, vehicleObject, driver);
     vehicleObject.SetRotation(LookRotation(end - start));
-    if (robotDriver && health) health->Faction = kind == SpawnKind::Police ? Faction::Police : Faction::Transformer;
+    if (const Ref<VehicleStatus> health = vehicle->GetVehicleStatus(); robotDriver && health)
+        health->Faction = kind == SpawnKind::Police ? Faction::Police : Faction::Transformer;
     if (kind == SpawnKind::Transformer && currentTransformersCount > TransformersAtOnce - 1)
         lastTransformerSpawnTime = Time::Now();
     if (!robotDriver && kind == SpawnKind::Police && currentCopsVehicleCount >= maxCopsVehicle)
         lastCopsSpawnTime = Time::Now();
     StartDriver(driver, *vehicle, point, *to, line);
     return 1;
+}
+
+/// The one whom the player sees at the wheel, as friendly or hostile as the car that he sits in.
+void TrafficManager::SeatDummyDriver(Object& vehicleObject, DrivableVehicle& vehicle, const Template& vehicleTemplate) {
+    if (!VehicleDriversWeight) return;
+    const Template seated = VehicleDriversWeight->GetVehicleDriver(vehicleTemplate);
+    if (!seated) return;
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    Object& dummyObject = pools->GetFromPool(seated, vehicleObject.Position(), vehicleObject.Rotation());
+    dummyObject.SetParent(vehicleObject);
+    if (const Ref<DummyDriver> dummy = dummyObject.Get<DummyDriver>()) {
+        pools->AddBeforeReturnEvent(dummyObject, {dummy, [dummy](Object&) {
+                                                      if (dummy) dummy->DeInitDriver();
+                                                  }});
+        dummy->InitDriver(vehicle);
+        const Ref<VehicleStatus> health = vehicle.GetVehicleStatus();
+        if (health && dummy->DriverStatus) health->Faction = dummy->DriverStatus->Faction;
+    }
+    ReturnWithVehicle(*this, vehicleObject, dummyObject);
 }
 
 void TrafficManager::StartDriver(Object& driver, DrivableVehicle& vehicle, RoadPoint& from, RoadPoint& to, int line) {

@@ -148,6 +148,7 @@ private:
     SpawnKind ChooseKind(bool isTransformerTime);
     Template ChooseVehicle(SpawnKind kind, Ref<SpawnVehicleList>& list);
     int FreeLane(const RoadPoint& point, const RoadPoint& to, bool onSidewalk, float radius, Vec3& start, Vec3& end);
+    void SeatDummyDriver(Object& vehicleObject, DrivableVehicle& vehicle, const Template& vehicleTemplate);
     void StartDriver(Object& driver, DrivableVehicle& vehicle, RoadPoint& from, RoadPoint& to, int line);
     void OnVehicleReturned(Object& vehicle);
     void OnPedestrianReturned(Object& npc);
