@@ -186,7 +186,7 @@ TEST(Launch, ProgressSurvivesARestartUntilANewGameIsBegun) {
 
 TEST(Menu, EveryPanelCanBeWorkedOnEveryShapeOfScreen) {
     GameDriver game = GameDriver::InMenu();
-    for (const Int2 size : {Int2{1024, 768}, {960, 540}, {2100, 900}}) {
+    for (const Int2& size : {Int2{1024, 768}, {960, 540}, {2100, 900}}) {
         game.Resize(size);
         game.Screenshot(fmt::format("menu-{}", size.x));
         for (const auto& [opener, closer] :
