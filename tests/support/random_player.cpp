@@ -16,15 +16,8 @@ constexpr Vec3 kStreet{0, 1, -150};
 }  // namespace
 
 void RandomPlayer::Play() {
-    // A panel that has stopped the game is left with Esc, or the rest of the run would stand still. The offer to get
-    // up again takes no Esc: he picks one of its two buttons.
-    if (Time::Scale() == 0) {
-        if (game.Shows("Revive/Card/GoDie")) {
-            game.Touch(dice.Chance(0.5f) ? "Revive/Card/Revive" : "Revive/Card/GoDie");
-        } else {
-            game.Press(Key::Escape);
-        }
-    }
+    // A panel that has stopped the game is left, or the rest of the run would stand still.
+    if (Time::Scale() == 0) LeaveHeldPanel();
     for (const auto& [key, chance] : kOdds) dice.Chance(chance) ? game.KeyDown(key) : game.KeyUp(key);
     // Now and then a look at a screen: the map, the weapons, the shop.
     if (dice.Chance(0.02f)) {
@@ -41,6 +34,14 @@ void RandomPlayer::Play() {
     if (Length(XZ(place)) > kShore && hero.IsLive()) hero.Host().SetPosition(kStreet);
 }
 
+void RandomPlayer::LeaveHeldPanel() {
+    // The offer to get up again and the reward's card take no Esc: he picks one of their buttons.
+    if (game.Shows("Revive/Card/GoDie"))
+        return game.Touch(dice.Chance(0.5f) ? "Revive/Card/Revive" : "Revive/Card/GoDie");
+    if (game.Shows("MissionComplete/Card/Close")) return game.Touch("MissionComplete/Card/Close");
+    game.Press(Key::Escape);
+}
+
 void RandomPlayer::LetGo() {
     for (const auto& [key, chance] : kOdds) game.KeyUp(key);
     game.RunFrames();
@@ -48,12 +49,12 @@ void RandomPlayer::LetGo() {
 
 void RandomPlayer::ToTheMenu() {
     LetGo();
-    // A call or a screen may be in the way: Skip or Esc leaves each, and then Esc pauses.
+    // A call or a screen may be in the way: each is left as in play, and then Esc pauses.
     for (int tries = 0; tries < 10 && !game.Shows("Pause/Card/MainMenu"); ++tries) {
         if (game.Shows("Skip"))
-            game.Click("Skip");
+            game.Touch("Skip");
         else
-            game.Press(Key::Escape);
+            LeaveHeldPanel();
         game.Wait(1s);
     }
     if (!game.Eventually([&] { return game.Shows("Pause/Card/MainMenu"); }, 20s)) {

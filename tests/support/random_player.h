@@ -27,6 +27,9 @@ public:
     void Travel();
 
 private:
+    /// Leaves the panel that stops the game, as a player would.
+    void LeaveHeldPanel();
+
     GameDriver& game;
     Random dice;
     PlayHabits habits;
