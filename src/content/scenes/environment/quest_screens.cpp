@@ -17,6 +17,7 @@
 #include "game/missions/screens/qwest_complete_panel.h"
 #include "game/missions/screens/qwest_panel_manager.h"
 #include "game/missions/story/call_controller.h"
+#include "game/services/clear_of_banners.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/closing_key.h"
 #include "game/ui/menus/menu_panel_manager.h"
@@ -111,6 +112,8 @@ void AddDialogPanel(Widget canvas, MenuPanelManager& panels) {
     panel.Button("Skip", "Skip", Emphasis::Plain, kSkipIcon)
         .At(Anchor::TopRight, {Theme::Wide, Theme::Wide})
         .OnClick(&dialogs, &DialogManager::ExitFromDialog);
+    // Below the advert banner of that corner, which would hide it.
+    panel.Add<ClearOfBanners>();
 }
 
 Template CompleteTextLine() {
