@@ -11,7 +11,7 @@
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/traffic/traffic_manager.h"
-#include "play/missions/quest_play.h"
+#include "play/whole/by_hand.h"
 
 // A new player's road: from an empty data folder, by keys, clicks and touches alone, through the first quests, the
 // shop, a chase, a death and the menu's Exit, and back again on the same folder.
@@ -20,90 +20,6 @@ namespace Testing {
 namespace {
 
 constexpr int kTidecaller = 109;  // a new player has the cheapest pistol already
-
-Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
-
-/// Runs where `towards` says, turning the camera with the mouse as he goes, until `arrived` or the time is up.
-bool RunTowards(GameDriver& game, const std::function<Vec3()>& towards, const std::function<bool()>& arrived,
-                Duration limit) {
-    game.KeyDown(Key::W);
-    game.KeyDown(Key::LeftShift);
-    bool there = false;
-    Vec3 lastPlace = game.Hero().Position();
-    for (int left = static_cast<int>(limit.count() * 15); left > 0 && !(there = arrived()); --left) {
-        // Against a wall, he sidesteps along it as a player would, until the way ahead is open.
-        if (left % 15 == 0) {
-            if (Distance(game.Hero().Position(), lastPlace) < 2) {
-                game.KeyDown(Key::D);
-                game.Wait(1s);
-                game.KeyUp(Key::D);
-            }
-            lastPlace = game.Hero().Position();
-        }
-        const float off = SignedAngle(Flat(Camera::Main()->Host().Forward()), Flat(towards()), kUp);
-        if (std::abs(off) > 8) {
-            game.MoveMouseBy({std::clamp(off, -30.0f, 30.0f) * 2, 0}, 66ms);
-        } else {
-            game.Wait(66ms);
-        }
-    }
-    game.KeyUp(Key::LeftShift);
-    game.KeyUp(Key::W);
-    game.RunFrames(2);
-    // Running into the metro's entrance opens its map; he shuts it and walks on.
-    for (int i = 0; i < 3 && !game.Shows("Canvas/Game"); ++i) {
-        game.Screenshot("journey-off-the-way");
-        game.Press(Key::Escape);
-        game.Wait(500ms);
-    }
-    return there;
-}
-
-/// Turns the camera with the mouse towards that direction, as much as one glance turns it.
-void Glance(GameDriver& game, Vec3 direction, Duration time = 66ms) {
-    constexpr float kPixelsPerRadian = 250;
-    const Vec3 aim = TargetManager::Instance()->GetCameraScreenPointToRay().Direction;
-    const Vec2 want = Math::ToSpherical(direction), have = Math::ToSpherical(aim);
-    const float right = DeltaAngle(have.x * kRadToDeg, want.x * kRadToDeg) * kDegToRad;
-    game.MoveMouseBy(Vec2(right, want.y - have.y) * kPixelsPerRadian, time);
-}
-
-/// Takes off and flies where the quest's arrow points, high over the roofs, and comes down by the point.
-void FlyAlongTheArrow(GameDriver& game, std::string_view quest) {
-    const Ref<Object> arrow = Scenes::FindObject("GameEventManager/DirectionArrow");
-    if (!arrow || !arrow->IsActive() || HerosCar()) return;
-    const Vec3 point = TargetOf(quest);
-    const std::size_t task = TaskIndex(quest);
-    const auto reached = [&] { return !IsActive(quest) || TaskIndex(quest) != task; };
-    const auto across = [&] { return Length(XZ(point - game.Hero().Position())); };
-    // A short way he walks.
-    if (across() < 40) return;
-    AnimationController& body = *PlayerManager::Instance()->AnimationController;
-    game.Hold(Key::F, 1s);
-    ASSERT_TRUE(body.IsSuperFlying());
-    game.KeyDown(Key::W);
-    game.KeyDown(Key::LeftShift);
-    // Straight up over the roofs, across high above them, and down on the point, low enough to land.
-    constexpr float kCruise = 75;
-    const auto height = [&] { return game.Hero().Position().y - point.y; };
-    for (int left = 15 * 40; left > 0 && !reached() && (across() > 12 || height() > 3); --left) {
-        const Vec3 ahead = Flat(arrow->Forward());
-        if (across() > 30) {
-            Glance(game, height() < kCruise - 10 ? Normalized(ahead * 0.2f + kUp) : ahead);
-        } else {
-            const float down = std::clamp(height() / 10, 0.0f, 1.0f);
-            Glance(game, Normalized(ahead * std::clamp(across() / 20, 0.1f, 1.0f) + kDown * down));
-        }
-    }
-    game.KeyUp(Key::LeftShift);
-    game.KeyUp(Key::W);
-    game.Screenshot(fmt::format("journey-flight-{}", TaskIndex(quest)));
-    EXPECT_TRUE(reached() || across() < 15) << "the arrow leads there";
-    // The point may take him on the wing, and its panel stops the world until he closes it.
-    Settle(game);
-    game.Press(Key::F);
-    game.WaitUntil([&] { return !body.IsSuperFlying() && body.AnimOnGround(); }, 10s);
-}
 
 /// Buys it in the shop; a weapon goes into the first slot that the shop offers.
 void Buy(GameDriver& game, int id) {
@@ -131,9 +47,19 @@ void Buy(GameDriver& game, int id) {
 
 /// Runs up to the nearest passer-by that he has not hit yet and punches him.
 void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool officersToo = false) {
+    ClearTheScreen(game);
+    // Nobody by the ring of a quest that waits: running into it would begin the quest.
+    std::vector<Vec3> rings;
+    for (const Ref<Qwest>& quest : Hub().availableQwests) {
+        if (const Ref<QwestStart> start = StartOf(quest->Name)) rings.push_back(start->Position());
+    }
+    const auto byARing = [&](Vec3 place) {
+        return std::ranges::any_of(rings, [&](Vec3 ring) { return Across(ring, place) < 15; });
+    };
     Ref<BaseNPC> victim;
     for (const Ref<BaseNPC>& npc : TrafficManager::Instance()->SpawnedNpcs()) {
         if (!npc || !npc->Host().IsActive() || !npc->StatusNpc || npc->StatusNpc->IsDead()) continue;
+        if (byARing(npc->Host().Position())) continue;
         if ((npc->StatusNpc->Faction == Faction::Police && !officersToo) || std::ranges::find(hurt, npc) != hurt.end())
             continue;
         if (!victim || Distance(npc->Host().Position(), game.Hero().Position()) <
@@ -150,6 +76,7 @@ void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool office
     // Punching on the run: a passer-by who sees him coming walks on.
     const auto down = [&] { return game.Shows("GoDie"); };
     for (int tries = 0; tries < 5 && !hit() && !down(); ++tries) {
+        ClearTheScreen(game);
         RunTowards(
             game, ahead, [&] { return Length(XZ(ahead())) < 1.5f || down(); }, 2s);
         if (down()) return;
@@ -178,10 +105,10 @@ TEST(Journey, FromAnEmptyFolderThroughTheFirstQuestsAndBackWithEverythingKept) {
     game.Screenshot("journey-05-city");
 
     // The first three quests, following the arrow to each point.
-    Play(game, "Tasko", [&] { FlyAlongTheArrow(game, "Tasko"); });
+    PlayByHand(game, "Tasko");
     game.Screenshot("journey-06-first-quest-done");
-    Play(game, "Buy item");
-    Play(game, "Transfer");
+    PlayByHand(game, "Buy item");
+    PlayByHand(game, "Transfer");
     game.Screenshot("journey-07-transfer-done");
     ASSERT_TRUE(IsAvailable("Street racing"));
     if (HerosCar()) GetOut(game);
