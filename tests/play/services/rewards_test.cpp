@@ -68,13 +68,19 @@ TEST(Rewards, ARevivalWaitsForItsAdvertWhileTheWorldIsFrozen) {
 
 TEST(Rewards, AnEmptyWebThrowAsksForAnAdvertThatBringsTwoMore) {
     GameDriver game = CityWithAdverts();
-    GlobalContants->WebThrowCount = 0;
-    // A quick tap: a key still held when the advert ends would throw again at once.
-    game.KeyDown(Key::Digit3);
-    game.RunFrames(1);
-    game.KeyUp(Key::Digit3);
+    ASSERT_EQ(GlobalContants->WebThrowCount, 2);
+    for (const int left : {1, 0}) {
+        game.Press(Key::Digit3);
+        game.Wait(2s);
+        EXPECT_EQ(GlobalContants->WebThrowCount, left);
+    }
+    EXPECT_EQ(UIGame::Instance()->netTimerText->Value, "Watch AD");
+    // The advert comes while the key is still down, and it is let go behind the card: that press is spent, and
+    // must not throw one of the new webs once the game goes on.
+    game.Press(Key::Digit3);
     game.WaitUntil([&] { return AdvertShows(game); }, 2s);
     WatchAdvert(game);
+    game.Wait(2s);
     EXPECT_EQ(GlobalContants->WebThrowCount, 2);
     EXPECT_EQ(UIGame::Instance()->netTimerText->Value, "2");
 }

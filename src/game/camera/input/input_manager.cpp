@@ -70,4 +70,10 @@ void InputManager::GameUpdate() {
     }
 }
 
+void InputManager::OnApplicationPause(bool paused) {
+    // The slots were last read before the game stood still (a full-screen advert, a minimised window); a key let go
+    // meanwhile must not act once more in the first step after it.
+    if (!paused && IsValid) GameUpdate();
+}
+
 }  // namespace Game

@@ -41,6 +41,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnApplicationPause(bool paused) override;
 
     InputArray inputs;
     std::vector<Ref<GameInput>> GameInputs;

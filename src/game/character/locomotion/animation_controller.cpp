@@ -71,6 +71,13 @@ void AnimationController::OnFrame() {
     if (rbody) rbody->SetKinematic(isSuperFlying && forwardAmount <= 0);
 }
 
+void AnimationController::OnApplicationPause(bool paused) {
+    // The powers read the presses of the step before; after a stand-still (a full-screen advert, a minimised window)
+    // that was long ago, and a power asked for then must not go off now.
+    if (paused) return;
+    input.laser = input.flame = input.webthrow = input.ballonthrow = input.bubblethrow = false;
+}
+
 void AnimationController::OnMessage(std::string_view name) {
     if (name == "ClimbStart") ClimbStart();
     if (name == "ClimbEnd") ClimbEnd();

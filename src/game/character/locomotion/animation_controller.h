@@ -218,6 +218,7 @@ private:
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
     void OnMessage(std::string_view name) override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
