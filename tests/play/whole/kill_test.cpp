@@ -78,9 +78,11 @@ private:
     Random dice(seed);
     RandomPlayer player(game, seed);
     std::erase_if(things, [&](GameItem* item) { return shop.BoughtAlredy(*item); });
+    // Once at once, so that a slow build buys something before its kill too; then now and then, so that the things
+    // last over many launches and kills.
+    bool firstVisit = true;
     for (;;) {
-        // Now and then, so that the things last over many launches and kills.
-        if (!things.empty() && dice.Chance(0.05f)) {
+        if (!things.empty() && (std::exchange(firstVisit, false) || dice.Chance(0.05f))) {
             const auto pick = static_cast<std::size_t>(dice.Range(0, static_cast<int>(things.size())));
             GameItem& thing = *things[pick];
             things.erase(things.begin() + static_cast<std::ptrdiff_t>(pick));
