@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "bench/bench.h"
@@ -25,6 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+/// Milliseconds of processor time that all threads of this process have used: the renderer's helpers too. Unlike the
+/// clock on the wall, it hardly changes when other programs share the machine.
+double ProcessorMs(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Of this process, from /proc: "VmHWM" is the peak, "VmRSS" the present.
 double MemoryMb(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -43,8 +52,12 @@ struct Level {
 constexpr Level kLevels[] = {{"low", QualityLvls::Low, 16, 50'000}, {"high", QualityLvls::High, 33, 120'000}};
 constexpr int kDrawBudget = 400;
 
+struct FrameTimes {
+    std::vector<double> Frame, Drawing, DrawingProcessor, DrawingMain;
+};
+
 /// The same run for every level: along the boulevard from the plaza, sprinting, then a look round.
-std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& frameMs, std::vector<double>& drawMs) {
+std::vector<FrameStatistics> RunTheRoute(GameDriver& game, FrameTimes& times) {
     constexpr int kFrames = 60 * 12;
     game.PlaceHero(PlaceNamed("Plaza").Position, 0);
     game.Wait(1s);
@@ -57,9 +70,13 @@ std::vector<FrameStatistics> RunTheRoute(GameDriver& game, std::vector<double>& 
         const auto start = Clock::now();
         game.RunFrames();
         const auto drawing = Clock::now();
+        const double drawingProcessor = ProcessorMs();
+        const double drawingMain = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
         seen.push_back(Drawing::DrawOffScreen());
-        frameMs.push_back(SecondsSince(start) * 1000);
-        drawMs.push_back(SecondsSince(drawing) * 1000);
+        times.Frame.push_back(SecondsSince(start) * 1000);
+        times.Drawing.push_back(SecondsSince(drawing) * 1000);
+        times.DrawingProcessor.push_back(ProcessorMs() - drawingProcessor);
+        times.DrawingMain.push_back(ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - drawingMain);
     }
     game.KeyUp(Key::W);
     return seen;
@@ -82,12 +99,14 @@ void MeasureGame() {
     game->Hero().Immortal = true;
     for (const Level& level : kLevels) {
         Game::QualityManager::ChangeQuality(level.Quality, true);
-        std::vector<double> frameMs, drawMs;
-        const std::vector<FrameStatistics> seen = RunTheRoute(*game, frameMs, drawMs);
-        std::ranges::sort(frameMs);
-        std::ranges::sort(drawMs);
-        Report(fmt::format("frame_{}_ms", level.Name), Percentile(frameMs, 0.5), level.FrameBudgetMs);
-        Report(fmt::format("frame_{}.drawing_ms", level.Name), Percentile(drawMs, 0.5));
+        FrameTimes times;
+        const std::vector<FrameStatistics> seen = RunTheRoute(*game, times);
+        for (std::vector<double>* sample : {&times.Frame, &times.Drawing, &times.DrawingProcessor, &times.DrawingMain})
+            std::ranges::sort(*sample);
+        Report(fmt::format("frame_{}_ms", level.Name), Percentile(times.Frame, 0.5), level.FrameBudgetMs);
+        Report(fmt::format("frame_{}.drawing_ms", level.Name), Percentile(times.Drawing, 0.5));
+        Report(fmt::format("frame_{}.drawing_cpu_ms", level.Name), Percentile(times.DrawingProcessor, 0.5));
+        Report(fmt::format("frame_{}.drawing_main_cpu_ms", level.Name), Percentile(times.DrawingMain, 0.5));
         Report(fmt::format("frame_{}.shadow_triangles", level.Name),
                std::ranges::max(seen, {}, &FrameStatistics::ShadowTriangles).ShadowTriangles);
         Report(fmt::format("triangles_{}", level.Name),
