@@ -132,7 +132,10 @@ unsigned CameraPass::FeaturesOf(Items instances) const {
         return std::ranges::any_of(instances, [&](const DrawItem& item) { return item.Extent.Intersects(space); });
     };
     features |= kLit;
-    if (hasShadows && touches(ShadowedSpace())) features |= kShadowed;
+    const bool isShadowed =
+        hasShadows && touches(ShadowedSpace()) &&
+        std::ranges::any_of(instances, [&](const DrawItem& item) { return IsUnderShadowMap(item.Extent); });
+    if (isShadowed) features |= kShadowed;
     if (material.UsesLightMap && Lighting::Current().Map.Picture) features |= kLightMapped;
     if (material.GetFloat(Property::kGloss) > 0) features |= kGlossy;
     if (std::ranges::any_of(pointLightReaches, touches)) features |= kPointLit;

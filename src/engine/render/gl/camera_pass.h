@@ -32,6 +32,9 @@ private:
 
     /// Only surfaces that touch it receive shadows.
     Bounds ShadowedSpace() const;
+    /// Whether some of `extent` lies under the shadow map. Beyond it the sun is never blocked, so the map's lookup
+    /// would change nothing.
+    bool IsUnderShadowMap(const Bounds& extent) const;
     /// The height of the lowest surface in view that may receive a shadow.
     float LowestReceiver(const Camera& camera, const Frustum& seen) const;
     void DrawShadows(const Camera& camera);

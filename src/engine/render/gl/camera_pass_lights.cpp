@@ -72,6 +72,13 @@ Bounds CameraPass::ShadowedSpace() const {
     return Bounds::Around(Vec3(view.Eye), Vec3(2.5f * Quality::Current().ShadowDistance));
 }
 
+bool CameraPass::IsUnderShadowMap(const Bounds& extent) const {
+    // The map's square spans 0 to 1 across the light; the lookup's offset along the normal is far smaller than the
+    // band at its edge in which shadows fade out.
+    const Bounds inMap = extent.Transformed(view.ToShadow);
+    return inMap.Max.x >= 0 && inMap.Min.x <= 1 && inMap.Max.y >= 0 && inMap.Min.y <= 1;
+}
+
 float CameraPass::LowestReceiver(const Camera& camera, const Frustum& seen) const {
     const Bounds space = ShadowedSpace();
     float lowest = space.Max.y;
