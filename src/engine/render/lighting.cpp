@@ -12,7 +12,7 @@ constexpr Quality kLevels[Quality::kLevelCount] = {
     {.DetailReach = 0.35f},
     {.DetailReach = 0.4f, .PointLights = 1},
     {.DetailReach = 0.7f, .ShadowMapSize = 1024, .ShadowDistance = 50, .PointLights = 2},
-    {.DetailReach = 1, .ShadowMapSize = 1536, .ShadowDistance = 90, .PointLights = 4},
+    {.DetailReach = 1, .ShadowMapSize = 1024, .ShadowDistance = 90, .PointLights = 4},
     {.DetailReach = 1.6f, .ShadowMapSize = 3072, .ShadowDistance = 160, .PointLights = 4, .Samples = 4},
 };
 
