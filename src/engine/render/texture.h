@@ -44,6 +44,14 @@ public:
         Bytes().swap(pixels);
         isMade = false;
     }
+    /// For a picture that a camera draws into, whose pixels are lost.
+    void Resize(Int2 newSize) {
+        if (newSize == size) return;
+        size = newSize;
+        maker = {};
+        Bytes().swap(pixels);
+        ++version;
+    }
     /// Grows with every edit.
     int Version() const { return version; }
 

@@ -151,6 +151,13 @@ TEST_F(DrawingTest, ASecondCameraFillsItsRectangleOrATexture) {
     inset.Target = std::make_shared<Texture>("Feed", Int2(16), nullptr);
     monitor.OwnMaterial().SetTexture(inset.Target);
     EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::Green));
+
+    // Drawn anew at its new size, to every edge.
+    inset.Host().SetPosition({0, 100, 0});
+    Card({0, 100, 5}, 20, Paint(Colors::Red)).Host().SetLayer(Layer::MiniMap);
+    inset.Target->Resize(Int2(40));
+    for (const Vec2 corner : {Vec2{-0.9f, -0.9f}, {-0.9f, 0.9f}, {0.9f, -0.9f}, {0.9f, 0.9f}})
+        EXPECT_THAT(SeenAt({corner.x, corner.y, 10}), Looks(Colors::Red)) << corner.x << ", " << corner.y;
 }
 
 TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {

@@ -99,7 +99,7 @@ void Resources::Bind(TextureUnit unit, Texture* texture) {
 Target& Resources::TargetFor(Texture& texture) {
     Bind(kMainUnit, &texture);
     TextureCopy& copy = textures[texture];
-    if (!copy.AsTarget) copy.AsTarget.emplace(texture.Size(), 0, copy.Name);
+    if (!copy.AsTarget || copy.AsTarget->Size != texture.Size()) copy.AsTarget.emplace(texture.Size(), 0, copy.Name);
     return *copy.AsTarget;
 }
 

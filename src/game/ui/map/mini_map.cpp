@@ -1,5 +1,6 @@
 #include "game/ui/map/mini_map.h"
 
+#include "engine/device/screen.h"
 #include "engine/input/named_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -36,6 +37,7 @@ void MiniMap::OnCreate() {
     MiniMapCamera->IsOrthographic = true;
     MiniMapCamera->OrthographicSize = MiniMapOrthographicSize;
     MiniMapCamera->CullingMask = Layer::MiniMap;
+    if (MiniMapCamera->Target) fullPicture = MiniMapCamera->Target->Size();
     if (PlayerMark) PlayerMark->SetActive(false);
 
     Object& plane = WorldSpace->AddChild("MapPlane", kZero, kFlat);
@@ -60,6 +62,7 @@ Vec3 MiniMap::CameraGround() const { return Ground(Host().Position()); }
 float MiniMap::RayLength() const { return MiniMapCamera->FarClip; }
 
 void MiniMap::OnAfterAnimation() {
+    SizePicture();
     if (!Target) return;
     if (IsFullScreen) {
         ControlFullMap();
@@ -73,6 +76,12 @@ void MiniMap::Follow() {
     if (PlayerIcon) PlayerIcon->Host().SetLocalEulerAngles({0, 0, -Heading(Target->Forward())});
     if (VisibleAreaImage && GameCamera)
         VisibleAreaImage->Host().SetLocalEulerAngles({0, 0, -Heading(GameCamera->Forward())});
+}
+
+void MiniMap::SizePicture() {
+    if (!MiniMapCamera || !MiniMapCamera->Target) return;
+    const int corner = std::min(RoundToInt(CornerPictureShare * static_cast<float>(Screen::Height())), fullPicture.x);
+    MiniMapCamera->Target->Resize(IsFullScreen ? fullPicture : Int2(std::max(corner, 1)));
 }
 
 void MiniMap::ControlFullMap() {

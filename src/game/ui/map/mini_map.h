@@ -36,6 +36,9 @@ public:
     TexturePtr MapTexture;
     Int2 MapTextureResolution{1024, 1024};
 
+    /// Of the screen's height, the side of the camera's picture while the map sits in the corner: a little more than
+    /// the corner shows, since each pixel drawn costs as much as one of the street.
+    float CornerPictureShare = 0.37f;
     float MiniMapOrthographicSize = 120;  ///< Metres from the middle of the corner map to its edge.
     float FullMapOrthographicSize = 550;
     float ScrollSpeed = 2;  ///< Map sizes a unit of the scroll axes moves the view.
@@ -74,8 +77,11 @@ private:
 
     void Follow();
     void ControlFullMap();
+    void SizePicture();
     Vec3 CameraGround() const;
     float RayLength() const;
+
+    Int2 fullPicture;  ///< Pixels of the camera's picture as it was made, for the full map.
 };
 
 }  // namespace Game
