@@ -160,6 +160,23 @@ TEST_F(DrawingTest, ASecondCameraFillsItsRectangleOrATexture) {
         EXPECT_THAT(SeenAt({corner.x, corner.y, 10}), Looks(Colors::Red)) << corner.x << ", " << corner.y;
 }
 
+TEST_F(DrawingTest, PointLightsBrightenWhatLiesWithinTheirRange) {
+    Quality::SetLevel(8);
+    Card({-2, 0, 10}, 1, Paint(Colors::Grey, Shader::Lit));
+    Card({2, 0, 10}, 1, Paint(Colors::Grey, Shader::Lit));
+    const Color unlit = SeenAt({-2, 0, 10});
+    for (const float x : {-2.0f, 2.0f}) {
+        Light& lamp = Scenes::Current().Add("Lamp", {x, 0, 9}).Add<Light>(Light::Kind::Point);
+        lamp.Tint = Colors::Red;
+        lamp.Range = 2;
+    }
+    for (const float x : {-2.0f, 2.0f}) {
+        const Color lit = SeenAt({x, 0, 10});
+        EXPECT_GT(lit.r, unlit.r + 0.2f) << x;
+        EXPECT_NEAR(lit.g, unlit.g, 0.02f) << x;
+    }
+}
+
 TEST_F(DrawingTest, CopiesShareOneCallAndFarOnesLoseDetail) {
     const MeshPtr shape = Square(1);
     const MaterialPtr paint = Paint(Colors::Red);

@@ -66,6 +66,7 @@ void CameraPass::SetUpPointLights(const Camera& camera, const Frustum& frustum) 
             Vec4(light->Tint.r, light->Tint.g, light->Tint.b, 0) * light->Intensity;
         pointLightReaches.push_back(reachOf(light));
     }
+    view.Forward.w = static_cast<float>(pointLightReaches.size());
 }
 
 Bounds CameraPass::ShadowedSpace() const {

@@ -98,7 +98,7 @@ vec3 Illumination() {
     light = light * baked.a + baked.rgb * eye.w;
 #endif
 #ifdef POINT_LIT
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(forward.w); ++i) {
         vec3 toLamp = pointPlaces[i].xyz - vWorld;
         float distanceSquared = dot(toLamp, toLamp) + 1e-4;
         float reach = max(1.0 - distanceSquared * pointPlaces[i].w, 0.0);

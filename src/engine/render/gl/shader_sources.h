@@ -45,9 +45,9 @@ inline constexpr int kMostPointLights = 4;
 struct ViewUniforms {
     Mat4 ToClip{1};
     Mat4 ToShadow{1};
-    Vec4 Eye;  ///< w: the strength of the light map's lamps.
-    Vec4 Forward;
-    Vec4 ToSun;  ///< w: a shadow texel in metres.
+    Vec4 Eye;      ///< w: the strength of the light map's lamps.
+    Vec4 Forward;  ///< w: how many point lights there are.
+    Vec4 ToSun;    ///< w: a shadow texel in metres.
     Color Sunlight = Colors::Black;
     Color AmbientSky;
     Color AmbientGround;
