@@ -37,7 +37,6 @@ void MiniMap::OnCreate() {
     MiniMapCamera->IsOrthographic = true;
     MiniMapCamera->OrthographicSize = MiniMapOrthographicSize;
     MiniMapCamera->CullingMask = Layer::MiniMap;
-    if (MiniMapCamera->Target) fullPicture = MiniMapCamera->Target->Size();
     if (PlayerMark) PlayerMark->SetActive(false);
 
     Object& plane = WorldSpace->AddChild("MapPlane", kZero, kFlat);
@@ -80,6 +79,7 @@ void MiniMap::Follow() {
 
 void MiniMap::SizePicture() {
     if (!MiniMapCamera || !MiniMapCamera->Target) return;
+    if (fullPicture.x == 0) fullPicture = MiniMapCamera->Target->Size();
     const int corner = std::min(RoundToInt(CornerPictureShare * static_cast<float>(Screen::Height())), fullPicture.x);
     MiniMapCamera->Target->Resize(IsFullScreen ? fullPicture : Int2(std::max(corner, 1)));
 }
