@@ -47,20 +47,22 @@ class LogLineMotion : public Component, public IInitable {
         frame.SetAnchoredPosition(frame.AnchoredPosition() - Vec2{0, kLogLineSize.y});
     }
     void OnAfterAnimation() override {
-        const Ref<InGameLogManager> log = GetInParents<InGameLogManager>();
+        const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny();
         if (!log) return;
+        const Ref<Ui::Text> text = Get<Ui::Text>();
         const float age = Time::Now() - shownAt;
-        Get<Ui::Text>()->SetRenderAlpha(Clamp01(std::min(age, log->MessageLifeTime - age) / kFadeSeconds));
+        text->SetRenderAlpha(Clamp01(std::min(age, log->MessageLifeTime - age) / kFadeSeconds));
 
-        int newer = 0;
+        // The log keeps its lines in the order shown: those after this one are newer.
+        const auto& shown = log->ShownLines();
+        const auto self = std::ranges::find(shown, text);
+        if (self == shown.end()) return;
         float clearOfNewer = -std::numeric_limits<float>::infinity();
-        for (const Ref<LogLineMotion>& other : log->Host().GetAllInChildren<LogLineMotion>()) {
-            if (other->shownAt <= shownAt) continue;
-            ++newer;
-            clearOfNewer = std::max(clearOfNewer, other->Get<Ui::Rectangle>()->AnchoredPosition().y + kLogLineSize.y);
-        }
-        const Vec2 place = log->StartTextPosition->AnchoredPosition() + Vec2{0, newer * kLogLineSize.y};
-        Ui::Rectangle& frame = *Get<Ui::Rectangle>();
+        for (auto newer = std::next(self); newer != shown.end(); ++newer)
+            clearOfNewer = std::max(clearOfNewer, (*newer)->Frame().AnchoredPosition().y + kLogLineSize.y);
+        const auto newerCount = static_cast<float>(std::distance(std::next(self), shown.end()));
+        const Vec2 place = log->StartTextPosition->AnchoredPosition() + Vec2{0, newerCount * kLogLineSize.y};
+        Ui::Rectangle& frame = text->Frame();
         Vec2 moved = MoveTowards(frame.AnchoredPosition(), place, kSlideSpeed * Time::Delta());
         moved.y = std::max(moved.y, clearOfNewer);
         frame.SetAnchoredPosition(moved);

@@ -36,6 +36,8 @@ public:
     /// The type's preset words and colours the argument.
     void RegisterNewMessage(MessageType messageType, std::string_view specificString);
     bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
+    /// The lines on show, oldest first.
+    const std::deque<Ref<Ui::Text>>& ShownLines() const { return showedMessage; }
 
 private:
     void OnCreate() override { ReplaceInstance(); }
