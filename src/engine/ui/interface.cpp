@@ -120,6 +120,8 @@ std::vector<Ref<Object>> ObjectsAt(Vec2 pixel) {
     return hits;
 }
 
+void HandOverPointers(const Object& from, Object& to) { Use<InterfaceSystem>().HandOverPointers(from, to); }
+
 const TriangleList& Paint(Ref<Camera> camera) {
     InterfaceSystem& system = Use<InterfaceSystem>();
     system.Triangles.Vertices.clear();

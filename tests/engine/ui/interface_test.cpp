@@ -156,6 +156,47 @@ TEST_F(Interface, TwoFingersWorkTwoControlsAndLosingFocusLetsGo) {
     EXPECT_FALSE(slider.IsPressed());
 }
 
+/// Writes down what a pointer does to it.
+class PointerLog : public Component, public Ui::PressHandler, public Ui::DragHandler {
+public:
+    std::vector<std::string> Heard;
+
+    void OnPointerDown(Ui::Pointer& pointer) override { Note("down", pointer); }
+    void OnPointerUp(Ui::Pointer& pointer) override { Note("up", pointer); }
+    bool WaitsForDragThreshold() const override { return false; }
+    void OnDrag(Ui::Pointer& pointer) override { Note("drag", pointer); }
+
+private:
+    void Note(std::string_view what, const Ui::Pointer& pointer) {
+        Heard.push_back(fmt::format("{} {} from {}", what, pointer.Position.x, pointer.PressPosition.x));
+    }
+};
+
+TEST_F(Interface, AHeldFingerCanBeHandedToTheControlThatTakesItsPlace) {
+    Object& first = AddBox(*canvas, "First", Corner({0, 0}, {400, 400}));
+    Object& second = AddBox(*canvas, "Second", Corner({0, 0}, {400, 400}));
+    PointerLog& before = first.Add<PointerLog>();
+    PointerLog& after = second.Add<PointerLog>();
+    second.SetActive(false);
+    AddButton(*canvas, "Other", Corner({800, 0}));
+
+    Finger(0, TouchPhase::Began, {100, 100});
+    Finger(0, TouchPhase::Moved, {150, 100});
+    Finger(1, TouchPhase::Began, {850, 50});
+    first.SetActive(false);
+    second.SetActive(true);
+    Ui::HandOverPointers(first, second);
+    Finger(0, TouchPhase::Moved, {200, 100});
+    Finger(0, TouchPhase::Ended, {200, 100});
+    Finger(1, TouchPhase::Ended, {850, 50});
+
+    EXPECT_THAT(before.Heard, ElementsAre("down 100 from 100", "drag 150 from 100"));
+    EXPECT_THAT(after.Heard,
+                ElementsAre("down 150 from 100", "drag 150 from 100", "drag 200 from 100", "up 200 from 100"));
+    // Only the fingers on the old control change hands.
+    EXPECT_THAT(clicks, ElementsAre("Other"));
+}
+
 TEST_F(Interface, AScrollViewHidesWhatIsOutsideAndScrollingClicksNothing) {
     Object& view = AddBox(*canvas, "View", Corner({0, 200}, {100, 200}), Colors::Blue);
     view.Add<Ui::Mask>();

@@ -16,6 +16,7 @@ public:
     void Remove(Canvas& canvas) { std::erase(canvases, Ref<Canvas>(canvas)); }
     /// The lowest first.
     std::vector<Ref<Canvas>> Canvases() const;
+    void HandOverPointers(const Object& from, Object& to) { pointers.HandOver(from, to); }
 
     TriangleList Triangles;
 

@@ -54,6 +54,23 @@ void PointerRouter::ReleaseAll() {
     for (auto& [id, finger] : fingers) Release(finger, false);
 }
 
+void PointerRouter::HandOver(const Object& from, Object& to) {
+    HandOver(mouse, from, to);
+    for (auto& [id, finger] : fingers) HandOver(finger, from, to);
+}
+
+void PointerRouter::HandOver(Track& track, const Object& from, Object& to) {
+    Pointer& pointer = track.Record;
+    if (!pointer.IsHeld || (track.Pressed.Get() != &from && track.Dragged.Get() != &from)) return;
+    // The old object may be gone from view already; it hears nothing more of this pointer.
+    track.Pressed = HandlerOf<PressHandler>(Ref<Object>(to));
+    track.Dragged = HandlerOf<DragHandler>(Ref<Object>(to));
+    Send(track.Pressed, &PressHandler::OnPointerDown, pointer);
+    if (!pointer.IsDragging || !track.Dragged) return;
+    Send(track.Dragged, &DragHandler::OnBeginDrag, pointer);
+    Send(track.Dragged, &DragHandler::OnDrag, pointer);
+}
+
 void PointerRouter::Hover(Ref<Object> object) {
     if (object == hovered) return;
     Send(std::exchange(hovered, object), &PressHandler::OnHover, false);

@@ -12,6 +12,7 @@ public:
     void Update();
     /// Lets go of everything without clicking.
     void ReleaseAll();
+    void HandOver(const Object& from, Object& to);
 
 private:
     struct Track {
@@ -25,6 +26,7 @@ private:
     static void Press(Track& track, Vec2 position);
     static void Move(Track& track, Vec2 position);
     static void Release(Track& track, bool mayClick);
+    static void HandOver(Track& track, const Object& from, Object& to);
 
     Track mouse;
     std::map<int, Track> fingers;

@@ -20,6 +20,8 @@ void Joystick::ResetJoyStick() {
 }
 
 void Joystick::OnPointerDown(Ui::Pointer& pointer) {
+    // A thumb handed over from another stick goes on from where it landed there.
+    if (pointer.IsDragging && !StaticPosition) return JumpTo(pointer.PressPosition);
     if (StaticPosition) {
         OnDrag(pointer);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/interface.h"
 #include "game/camera/input/pads/joy_pad.h"
 #include "game/camera/input/pads/joystick.h"
 #include "game/camera/input/pads/touch_pad.h"
@@ -22,6 +23,14 @@ public:
     void OnClose() override {
         EnablePads(false);
         Panel::OnClose();
+    }
+
+    /// A thumb on the stick keeps him moving when he takes off or lands, and a drag keeps turning the view.
+    void TakeFingersFrom(const ControlPanel& previous) override {
+        const auto* other = dynamic_cast<const WithMoveAndLook*>(&previous);
+        if (!other) return;
+        Ui::HandOverPointers(other->MoveJoystick->Host(), MoveJoystick->Host());
+        Ui::HandOverPointers(other->RotatePad->Host(), RotatePad->Host());
     }
 
 private:

@@ -15,7 +15,10 @@ void SubPanelsController::OnOpen(int index) {
 
     Object& opening = *ControlPanels[index];
     opening.SetActive(true);
-    if (const Ref<ControlPanel> panel = opening.Get<ControlPanel>()) panel->OnOpen();
+    if (const Ref<ControlPanel> panel = opening.Get<ControlPanel>()) {
+        panel->OnOpen();
+        if (const Ref<ControlPanel> previous = closing.Get<ControlPanel>()) panel->TakeFingersFrom(*previous);
+    }
     currentPanelIndex = index;
 }
 

@@ -16,6 +16,8 @@ public:
 
     virtual void OnOpen() {}
     virtual void OnClose() {}
+    /// Once open in place of `previous`: a finger still held on one of its controls goes on with the same one here.
+    virtual void TakeFingersFrom(const ControlPanel& previous) {}
 
     Game::ControlsType GetPanelType() const { return ControlsType; }
     Ref<Animator> GetPanelAnimator() const;
