@@ -12,6 +12,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "play/missions/quest_play.h"
 #include "support/game_driver.h"
 
 // A new player on a phone or a tablet: the first minutes by fingers alone, on three shapes of screen, by day and by
@@ -61,6 +62,16 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     game.RunFrames(2);
     game.Touch(GetParam().Time);
     Shot("menu");
+    game.Touch("OpenSettings");
+    game.WaitToShow("Canvas/Settings");
+    Shot("settings");
+    game.Touch("Settings/Card/Header/Back");
+    game.WaitToShow("Home");
+    game.Touch("OpenCharacters");
+    game.Wait(1s);
+    Shot("characters");
+    game.Touch("CloseCharacters");
+    game.WaitToShow("Home");
     BaseProfile::ClearValue(DailyBonusesManager::bonusReceivingTimeKey);
     game.Touch("OpenWorld");
     game.WaitToShow("DailyBonus", 60s);
@@ -159,6 +170,35 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     Shot("shop");
     game.Touch("ShopScreen/Close");
     game.WaitUntil([] { return !ShopManager::IsOpen(); }, 3s);
+    game.WaitToShow("Canvas/Game");
+
+    // The pause card, by its own button.
+    game.Touch("PauseButton");
+    game.WaitToShow("Canvas/Pause");
+    Shot("pause");
+    game.Touch("Resume");
+    game.WaitToShow("Canvas/Game");
+
+    // The phone rings with the first job. Tapping the dialog on, the quest's card shows, and opens the list.
+    game.WaitUntil([&] { return game.Shows("CallerPanel"); }, 60s);
+    Shot("call");
+    game.Touch("CallerPanel/Accept");
+    game.WaitUntil([] { return !Hub().availableQwests.empty(); }, 3s);
+    // Where the job begins, as the map's mark shows.
+    game.PlaceHero(StartOf(Hub().availableQwests.back()->Name)->Host().Position());
+    game.WaitUntil([&] { return game.Shows("Canvas/Dialog"); }, 10s);
+    Shot("dialog");
+    for (int line = 0; line < 30 && game.Shows("Canvas/Dialog"); ++line) {
+        game.Touch("Dialog/Tap");
+        game.Wait(500ms);
+    }
+    game.WaitToShow("Canvas/Game");
+    game.WaitToShow("Game/Quest");
+    Shot("quest");
+    game.Touch("Game/Quest");
+    game.WaitToShow("QuestList");
+    Shot("quest-list");
+    game.Touch("QuestList/Card/Header/Back");
     game.WaitToShow("Canvas/Game");
 
     // A parked car: in, a short drive, out.
