@@ -30,7 +30,8 @@ Widget AddLoadingPanel(Widget canvas) {
     const Widget spinner = AddSpinner(status, 36);
     status.Label("Label", "LOADING", Theme::Caption).Tinted(Theme::Muted).Hugging();
 
-    const Widget hints = panel.Row("Hints", Theme::Margin).Hugging().At(Anchor::Bottom, {0, 2 * Theme::Margin});
+    const Widget hints =
+        panel.Row("Hints", Theme::Margin).Hugging().At(Anchor::Bottom, {0, 2 * Theme::Margin}).ForKeys();
     for (const KeyHint& hint : kHints) {
         const Widget item = hints.Row(hint.Action, 12).Hugging();
         item.KeyCap(hint.Keys);

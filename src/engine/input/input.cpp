@@ -25,6 +25,7 @@ bool Mouse::IsLocked() { return State().IsCursorLocked; }
 void Mouse::SetLocked(bool locked) { State().IsCursorLocked = locked; }
 
 std::span<const Touch> Touchscreen::Touches() { return State().Fingers.Touches(); }
+bool Touchscreen::IsInUse() { return State().FingersPlayedLast; }
 
 float NamedInput::Axis(std::string_view name) { return State().Named.Axis(name); }
 bool NamedInput::IsHeld(std::string_view name) { return State().Named.IsHeld(name); }

@@ -57,6 +57,8 @@ namespace Touchscreen {
 
 /// In order of landing. A touch begins in one frame and is over in a later one, the last in which it is listed.
 std::span<const Touch> Touches();
+/// Whether the fingers played last: one has landed since the last key or button went down and the mouse last moved.
+bool IsInUse();
 
 }  // namespace Touchscreen
 }  // namespace Engine

@@ -38,6 +38,7 @@ bool InputSystem::Apply(const KeyEvent& event) {
     if (event.Key == Key::None || key.IsHeld == event.IsDown) return true;
     if (key.Changed) return false;
     key = {.IsHeld = event.IsDown, .Changed = true};
+    if (event.IsDown) FingersPlayedLast = false;
     mouseButtonChanged |= IsMouseButton(event.Key);
     return true;
 }
@@ -49,6 +50,13 @@ bool InputSystem::Apply(const MouseMoveEvent& event) {
         MousePosition = event.Position;
     }
     MouseDelta += event.Delta;
+    if (event.Delta != Vec2{}) FingersPlayedLast = false;
+    return true;
+}
+
+bool InputSystem::Apply(const TouchEvent& event) {
+    if (!Fingers.Apply(event)) return false;
+    if (event.Phase == TouchPhase::Began) FingersPlayedLast = true;
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     std::string TypedText;
     bool IsClaimedForTyping = false;
     TouchTracker Fingers;
+    bool FingersPlayedLast = false;
     NamedControls Named;
 
 private:
@@ -44,7 +45,7 @@ private:
     bool Apply(const KeyEvent& event);
     bool Apply(const MouseMoveEvent& event);
     bool Apply(const WheelEvent& event);
-    bool Apply(const TouchEvent& event) { return Fingers.Apply(event); }
+    bool Apply(const TouchEvent& event);
     bool Apply(const TextEvent& event);
 
     std::deque<InputEvent> queue;

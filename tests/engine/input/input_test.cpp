@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/named_input.h"
 #include "support/scene_test.h"
@@ -110,6 +111,25 @@ TEST_F(InputTest, NothingStaysHeldWhenItsSourceGoesAway) {
     EXPECT_EQ(Watch("Aim", 1), "U");
     EXPECT_TRUE(Keys::WentUp(Key::W));
     EXPECT_EQ(Touchscreen::Touches()[0].Phase, TouchPhase::Cancelled);
+}
+
+TEST_F(InputTest, TheFingersPlayLastFromALandingToTheNextKeyButtonOrMouseMove) {
+    const std::pair<InputEvent, bool> steps[] = {
+        {TouchEvent{4, TouchPhase::Began, {10, 10}}, true},
+        {KeyEvent{Key::W, false}, true},  // a release, as when the window loses focus
+        {MouseMoveEvent{.Position = {10, 10}}, true},
+        {KeyEvent{Key::W, true}, false},
+        {TouchEvent{4, TouchPhase::Ended, {10, 10}}, false},
+        {TouchEvent{5, TouchPhase::Began, {10, 10}}, true},
+        {MouseMoveEvent{.Position = {12, 10}, .Delta = {2, 0}}, false},
+        {TouchEvent{5, TouchPhase::Cancelled, {10, 10}}, false},
+    };
+    EXPECT_FALSE(Touchscreen::IsInUse());
+    for (int step = 0; const auto& [event, fingers] : steps) {
+        PostInput(event);
+        RunFrames();
+        EXPECT_EQ(Touchscreen::IsInUse(), fingers) << step++;
+    }
 }
 
 TEST_F(InputTest, FingersKeepSmallIdsThroughTheirPhases) {

@@ -1,7 +1,7 @@
 #include "content/city/layout/places.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/controls/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "game/camera/camera_math.h"
@@ -226,6 +226,12 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     game.WaitUntil([] { return !PlayerInteractionsManager::HeroIsAboard(); }, 6s);
     game.Wait(2s);
     Shot("car-out");
+
+    // No key hints while fingers play; a key brings them back.
+    const auto hintsShow = [] { return Scenes::FindObject("PauseButton/Key")->Get<Ui::Group>()->Alpha > 0; };
+    EXPECT_FALSE(hintsShow());
+    game.Press(Key::W);
+    EXPECT_TRUE(hintsShow());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchPlay,

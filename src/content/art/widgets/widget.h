@@ -64,6 +64,9 @@ public:
     /// Out of its parent's row or column.
     Widget Loose() const;
     Widget Hidden() const;
+    /// Out of sight while fingers play, as key hints mean nothing on a touch screen; back at the next key or mouse
+    /// move.
+    Widget ForKeys() const;
     Widget Tinted(Color color) const;
     /// For a label's text, or the children of a row or column.
     Widget Aligned(Vec2 anchor) const;

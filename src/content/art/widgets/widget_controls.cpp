@@ -1,5 +1,7 @@
 #include "content/art/widgets/widget.h"
 
+#include "engine/input/input.h"
+
 namespace Content {
 namespace {
 
@@ -11,6 +13,13 @@ constexpr float kKeyCapHeight = 32;
 struct Paintwork {
     Color Face;
     Color Ink;
+};
+
+class ShownForKeys : public Component {
+    void OnAfterAnimation() override { group->Alpha = Touchscreen::IsInUse() ? 0.0f : 1.0f; }
+    void OnCreate() override { group = Host().GetOrAdd<Ui::Group>(); }
+
+    Ref<Ui::Group> group;
 };
 
 Paintwork PaintworkOf(Emphasis emphasis) {
@@ -91,11 +100,16 @@ Widget Widget::Bar(std::string name, Color color, float height) const {
     return widget;
 }
 
+Widget Widget::ForKeys() const {
+    object->GetOrAdd<ShownForKeys>();
+    return *this;
+}
+
 Widget Widget::KeyCap(std::string key) const {
     const Widget cap = Row("Key").Sized(kKeyCapHeight, kKeyCapHeight).Padded({Theme::Tight + 2, 0}).Hugging();
     cap.Backed(Theme::Text.WithAlpha(0.9f), Theme::Tight);
     cap.Label("Label", std::move(key), {.Size = 20, .Weight = Ui::Weight::Bold}).Tinted(Theme::Ink).Hugging();
-    return cap;
+    return cap.ForKeys();
 }
 
 }  // namespace Content
