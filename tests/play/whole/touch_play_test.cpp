@@ -110,6 +110,17 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     EXPECT_GT(std::abs(DeltaAngle(before, ViewHeading())), 20);
     EXPECT_NEAR(hero.Position().y, stopped.y, 0.1f);
 
+    // Both thumbs at once: one walks him, the other turns the view.
+    PushStick(0, {0, 120});
+    const float walkingFrom = ViewHeading();
+    const Vec3 walkedFrom = hero.Position();
+    game.Swipe(open, open + Vec2{-Size().x * 0.2f, 0}, 400ms);
+    game.Wait(500ms);
+    EXPECT_GT(std::abs(DeltaAngle(walkingFrom, ViewHeading())), 20);
+    EXPECT_GT(Distance(hero.Position(), walkedFrom), 1.5f);
+    game.TouchUp(0, stick + Vec2{0, 120});
+    game.Wait(1s);
+
     // Jump and sprint.
     const float ground = hero.Position().y;
     float highest = ground;
