@@ -24,12 +24,12 @@ void ForActiveChildren(const Object& object, const auto& visit) {
 /// Parents come before their children.
 struct LayoutWork {
     void Gather(const Object& object) {
-        for (int i = 0; i < object.ComponentCount(); ++i) {
-            Component* component = &object.ComponentAt(i);
-            if (auto* rectangle = dynamic_cast<Rectangle*>(component)) {
-                Rectangles.push_back(rectangle);
-            } else if (auto* layout = dynamic_cast<Layout*>(component); layout && layout->IsLive()) {
-                Layouts.push_back(layout);
+        if (Rectangle* rectangle = object.Get<Rectangle>().Get()) Rectangles.push_back(rectangle);
+        // Most objects arrange nothing, and the remembered search says so at once.
+        if (object.Get<Layout>()) {
+            for (int i = 0; i < object.ComponentCount(); ++i) {
+                auto* layout = dynamic_cast<Layout*>(&object.ComponentAt(i));
+                if (layout && layout->IsLive()) Layouts.push_back(layout);
             }
         }
         ForActiveChildren(object, [this](const Object& child) { Gather(child); });

@@ -10,8 +10,13 @@ constexpr float kEasingRate = 22;  // A second.
 }  // namespace
 
 bool Control::IsUsable() const {
-    const auto allows = [](const Ref<Group>& group) { return group->Interactable || !group->IsEnabled(); };
-    return IsLive() && Interactable && std::ranges::all_of(Host().GetAllInParents<Group>(), allows);
+    if (!IsLive() || !Interactable) return false;
+    // A switched-off group no longer speaks for what lies below it.
+    for (Ref<Object> above = Host(); above; above = above->Parent()) {
+        if (const Ref<Group> group = above->Get<Group>(); group && group->IsEnabled() && !group->Interactable)
+            return false;
+    }
+    return true;
 }
 
 Control::Look Control::WantedLook() const {
