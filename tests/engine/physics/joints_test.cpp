@@ -13,7 +13,7 @@ float FastestOf(const std::vector<Ref<Rigidbody>>& bodies) {
 }
 
 TEST_F(PhysicsJoints, AThrownRagdollHoldsTogetherAndSettles) {
-    for (const Vec3 direction : {kForward, kRight, Vec3(-1, 0.3f, -1), Vec3(0.2f, -1, 0.1f), Vec3(0, 0.2f, 1)}) {
+    for (const Vec3& direction : {kForward, kRight, Vec3(-1, 0.3f, -1), Vec3(0.2f, -1, 0.1f), Vec3(0, 0.2f, 1)}) {
         SCOPED_TRACE(testing::PrintToString(direction));
         Restart();
         AddGround();

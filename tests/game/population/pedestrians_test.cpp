@@ -22,7 +22,7 @@ using Type = BaseNPC::NPCControllerType;
 /// A straight sidewalk A - B - C going north, one lane each way, and a lone point D with no links.
 std::string Sidewalk() {
     RoadPoints points;
-    for (const Vec3 at : {Vec3{50, 0, 20}, Vec3{50, 0, 40}, Vec3{50, 0, 60}, Vec3{80, 0, 20}}) {
+    for (const Vec3& at : {Vec3{50, 0, 20}, Vec3{50, 0, 40}, Vec3{50, 0, 60}, Vec3{80, 0, 20}}) {
         points.push_back(std::make_shared<RoadPoint>());
         points.back()->Point = at;
     }
