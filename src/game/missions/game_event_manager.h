@@ -34,6 +34,10 @@ public:
         void BuyItemEvent(Ref<GameItem> item) override;
 
     private:
+        /// To the quests' current tasks and to the achievements alike.
+        template <class Deliver>
+        void ToBoth(const Deliver& deliver);
+
         GameEventManager& hub;
     };
 
