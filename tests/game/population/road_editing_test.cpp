@@ -52,7 +52,7 @@ TEST_F(RoadEditing, PlacedNodesAreTakenBackAndLinkedByHand) {
 TEST_F(RoadEditing, ADrawnRoadFacesAlongItselfAndSavesAsAGraph) {
     Build([](Object& root) { root.Add<BoxCollider>(Vec3{100, 1, 100}, Vec3{0, -0.5f, 0}); });
     DrawRoad& road = Spawn<DrawRoad>();
-    for (const Vec3 at : {Vec3{0, 1, 0}, Vec3{10, 1, 0}, Vec3{10, 1, 10}}) {
+    for (const Vec3& at : {Vec3{0, 1, 0}, Vec3{10, 1, 0}, Vec3{10, 1, 10}}) {
         Object& point = Build([](Object& root) { root.Add<RoadPointObject>(); }, at);
         road.Points.push_back(point);
     }

@@ -18,7 +18,7 @@ MATCHER_P2(ChanceOf, prefab, percent, "") { return arg.Prefab == prefab && std::
 /// Sidewalk points in sectors (5, 5), (6, 5), (9, 9) and (0, 0) of the default grid round the origin.
 std::string Sidewalks() {
     RoadPoints points;
-    for (const Vec3 at : {Vec3{50, 0, 50}, Vec3{150, 0, 50}, Vec3{450, 0, 450}, Vec3{-450, 0, -450}}) {
+    for (const Vec3& at : {Vec3{50, 0, 50}, Vec3{150, 0, 50}, Vec3{450, 0, 450}, Vec3{-450, 0, -450}}) {
         points.push_back(std::make_shared<RoadPoint>());
         points.back()->Point = at;
     }

@@ -53,7 +53,7 @@ TEST_F(KillCombos, QuickKillsFillTheMeterAndBuffHimUntilHeDies) {
     EXPECT_GT(body.SpeedMults().x, pace.x);
     game.Hold(Key::W, 400ms);
     game.Screenshot("combo-x2-speed");
-    for (const Int2 size : {Int2{960, 720}, Int2{2560, 1080}}) {
+    for (const Int2& size : {Int2{960, 720}, Int2{2560, 1080}}) {
         game.Resize(size);
         game.RunFrames();
         game.Screenshot(fmt::format("combo-meter-{}x{}", size.x, size.y));

@@ -52,7 +52,7 @@ TEST_F(WeaponPanel, TheKeyPausesTheGameOnTheSlotsAndAPickResumesWithThatWeapon) 
     EXPECT_EQ(Icon(kHeavy), ShopManager::Instance()->ShopIcons.LockedSlotSprite);
     EXPECT_TRUE(Clickable(kHeavy));
     game.Screenshot("weapon-panel-16x9");
-    for (const Int2 size : {Int2{1024, 768}, Int2{2560, 1080}}) {
+    for (const Int2& size : {Int2{1024, 768}, Int2{2560, 1080}}) {
         game.Resize(size);
         game.Wait(200ms);
         game.Screenshot(fmt::format("weapon-panel-{}x{}", size.x, size.y));
