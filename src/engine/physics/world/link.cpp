@@ -70,7 +70,7 @@ Link::Rows Link::Demands() {
     Rows rows;
     if (freedom.Friction > 0) {
         const float grip = freedom.Friction * first->Mass * Time::kPhysicsStep;
-        for (const Vec3 about : {kRight, kUp, kForward}) rows.push_back({kZero, about, about, 0, -grip, grip});
+        for (const Vec3& about : {kRight, kUp, kForward}) rows.push_back({kZero, about, about, 0, -grip, grip});
     }
     if (freedom.Twist) LimitTwist(rows, *freedom.Twist, axis, restAxis);
     LimitSwing(rows, freedom.Swing, axis, restAxis);
@@ -85,7 +85,7 @@ void Link::CloseGap() const {
 
 void Link::HoldPivot(Rows& rows) const {
     const Vec3 firstPoint = FirstPivot(), secondPoint = SecondPivot();
-    for (const Vec3 along : {kRight, kUp, kForward}) {
+    for (const Vec3& along : {kRight, kUp, kForward}) {
         rows.push_back({along, Cross(firstPoint - first->WorldCenter(), along),
                         Cross(secondPoint - second->WorldCenter(), along),
                         Dot(secondPoint - firstPoint, along) * kStiffness / Time::kPhysicsStep});
@@ -112,7 +112,7 @@ void Link::LimitSwing(Rows& rows, float limit, Vec3 axis, Vec3 restAxis) {
         return;
     }
     const Vec3 across = AnyPerpendicular(restAxis);
-    for (const Vec3 about : {across, Cross(restAxis, across)}) {
+    for (const Vec3& about : {across, Cross(restAxis, across)}) {
         rows.push_back(Turning(about, -Dot(tilt, about) * kStiffness / Time::kPhysicsStep));
     }
 }
