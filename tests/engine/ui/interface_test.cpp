@@ -135,6 +135,12 @@ TEST_F(Interface, AClickReachesOnlyTheTopmostUsableControlAndMustEndOnIt) {
     group.CatchesPointers = false;
     ClickAt({75, 50});
     EXPECT_THAT(clicks, ElementsAre("Above", "Below", "Below"));
+
+    Object& panel = Ui::AddRectangle(*canvas, "Panel", Ui::Fill());
+    AddButton(panel, "Inside", Corner({300, 0}));
+    panel.Add<Ui::Group>().Interactable = false;
+    ClickAt({350, 50});
+    EXPECT_THAT(clicks, ElementsAre("Above", "Below", "Below")) << "a group further up holds it back too";
 }
 
 TEST_F(Interface, TwoFingersWorkTwoControlsAndLosingFocusLetsGo) {
