@@ -12,7 +12,9 @@ constexpr Ui::Icon kAdvert{0xE63A};   // ondemand_video
 constexpr float kRewardShownFor = 3;  ///< Seconds.
 
 void AddOffer(Widget canvas, UIGame& screen) {
-    // The player walks on while it shows: it stands low and lets the world take his pointer.
+    // The player walks on while it shows, and walking off is how he says no: it stands low and lets the world take
+    // his pointer and his keys. Only its buttons catch pointers, so that the card, where it reaches the middle of the
+    // screen, does not count as a screen over the play.
     const Widget panel = canvas.Panel("PickUpOffer", Colors::Clear);
     ShowPickUpAd& offer = panel.Add<ShowPickUpAd>();
     screen.pickUpPanel = offer;
@@ -21,8 +23,7 @@ void AddOffer(Widget canvas, UIGame& screen) {
                             .Sized(760, 0)
                             .Padded(Ui::Margins(Theme::Wide))
                             .At(Anchor::Top, {0, 260})
-                            .Backed(Theme::Surface, Theme::CardRadius)
-                            .Blocking();
+                            .Backed(Theme::Surface, Theme::CardRadius);
     offer.description = card.Label("Description", "", Theme::Strong).Aligned(Anchor::Center);
     offer.countDownText = card.Label("CountDown", "", Theme::Body).Tinted(Theme::Muted).Aligned(Anchor::Center);
     const Widget row = card.Row("Choices", Theme::Gap).Aligned(Anchor::Center);
