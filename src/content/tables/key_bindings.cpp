@@ -83,6 +83,8 @@ Key KeyFor(std::string_view name) {
     return found != kEverywhere.end() ? found->Key : Key::None;
 }
 
+std::vector<Key> NextLineKeys() { return {Key::Space, Key::Enter}; }
+
 std::vector<MotionBinding> MouseLook() {
     // The cameras turn by 8 radians a unit sideways and 5 up and down.
     constexpr float kRadiansPerPixel = 0.0026f;

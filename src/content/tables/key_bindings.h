@@ -10,6 +10,8 @@ namespace Content {
 std::vector<KeyBinding> KeysFor(ControlsType panel);
 /// The key that works a button named so everywhere, such as the map's, or `Key::None`.
 Key KeyFor(std::string_view name);
+/// The keys that move a dialog on to its next line, as a tap on it does.
+std::vector<Key> NextLineKeys();
 /// The mouse as a look pad.
 std::vector<MotionBinding> MouseLook();
 

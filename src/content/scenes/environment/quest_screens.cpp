@@ -97,6 +97,7 @@ void AddDialogPanel(Widget canvas, MenuPanelManager& panels) {
     const Widget tap = panel.Child("Tap").Fill();
     tap.Add<Ui::Image>().Color = Colors::Clear;
     tap.Clickable().OnClick(&dialogs, &DialogManager::Continue);
+    tap.Add<PressingKeys>().PressedBy = NextLineKeys();
 
     const Widget card = panel.Column("Speech", Theme::Tight)
                             .Sized(kDialogWidth, 0)
@@ -107,11 +108,16 @@ void AddDialogPanel(Widget canvas, MenuPanelManager& panels) {
     card.Host().Get<Ui::Image>()->CatchesPointers = false;
     dialogs.ActorText = card.Label("Actor", "", Theme::Strong).Tinted(Theme::Accent).Get<Ui::Text>();
     dialogs.DialogText = card.Label("Line", "", Theme::Body).Sized(0, 120).Get<Ui::Text>();
-    card.Row("More").Aligned(Anchor::Right).Symbol(kTapIcon, 36, Theme::Muted);
+    // Named like the play's buttons, by the keys that do their work.
+    const Widget more = card.Row("More", Theme::Tight).Aligned(Anchor::Right);
+    more.KeyCap("Space");
+    more.Symbol(kTapIcon, 36, Theme::Muted);
 
-    panel.Button("Skip", "Skip", Emphasis::Plain, kSkipIcon)
-        .At(Anchor::TopRight, {Theme::Wide, Theme::Wide})
-        .OnClick(&dialogs, &DialogManager::ExitFromDialog);
+    const Widget skip = panel.Button("Skip", "Skip", Emphasis::Plain, kSkipIcon)
+                            .At(Anchor::TopRight, {Theme::Wide, Theme::Wide})
+                            .OnClick(&dialogs, &DialogManager::ExitFromDialog);
+    skip.Add<BackButton>();
+    skip.KeyCap("Esc").At(Anchor::Bottom, {0, -Theme::Tight});
     // Below the advert banner of that corner, which would hide it.
     panel.Add<ClearOfBanners>();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rectangle.h"
 #include "game/ui/menus/back_button.h"
 
 namespace Game {
@@ -18,6 +20,15 @@ void ClosingKey::CloseAllUnder(const Object& root) {
     for (const Ref<ClosingKey>& key : root.GetAllInChildren<ClosingKey>()) {
         if (key) key->Get<Ui::Button>()->Clicked();
     }
+}
+
+void PressingKeys::OnEnable() { enabledFrame = Time::FrameCount(); }
+
+void PressingKeys::OnFrame() {
+    // The press that brought the screen up is spent already.
+    if (Time::FrameCount() == enabledFrame || !std::ranges::any_of(PressedBy, Keys::WentDown)) return;
+    const std::vector<Ref<Object>> onTop = Ui::ObjectsAt(Get<Ui::Rectangle>()->ScreenRect().Center());
+    if (!onTop.empty() && onTop.front().Get() == &Host()) Get<Ui::Button>()->Clicked();
 }
 
 void ClosesKeyedPanels::OnEnable() {

@@ -27,4 +27,17 @@ class ClosesKeyedPanels : public Component {
     void OnEnable() override;
 };
 
+/// Lets any of its keys press the button on its object while that button is the one on top at its middle, so that a
+/// card or an advert over it keeps the keys too. For screens that a keyboard player goes through, such as a dialog.
+class PressingKeys : public Component {
+public:
+    std::vector<Engine::Key> PressedBy;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    std::int64_t enabledFrame = -1;
+};
+
 }  // namespace Game
