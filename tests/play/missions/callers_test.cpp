@@ -59,6 +59,24 @@ TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest
     EXPECT_TRUE(IsAvailable("CallerLevel (2)"));
 }
 
+TEST(Calls, ACallLeftToRingStopsAfterAWhileAndTheCallerTriesAgainLater) {
+    GameDriver game = OpenWorld();
+    CallController& phone = *CallController::Instance();
+    game.PlaceHero(Content::PlaceNamed("Beach").Position, 0);
+    game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
+    game.Wait(Duration(phone.ringsFor - 2));
+    EXPECT_TRUE(Ringing(game));
+    game.Wait(3s);
+    EXPECT_FALSE(Ringing(game));
+    EXPECT_EQ(Storage::GetInt("CallerIndex"), 0);
+    game.Wait(Duration(phone.delay / 2));
+    EXPECT_FALSE(Ringing(game));
+    game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay));
+    game.Touch("CallerPanel/Accept");
+    game.RunFrames(2);
+    EXPECT_EQ(Storage::GetInt("CallerIndex"), 1);
+}
+
 TEST(Calls, AcceptingWhenNoCallerQuestIsLeftLeavesTheStoryOpen) {
     GameDriver game = OpenWorld([] { Storage::SetInt("CallerIndex", 3); });
     Hub().RecieveCall();

@@ -30,6 +30,12 @@ void CallController::ActiveCallerPanel() {
     if (!CallerPanel) return;
     if (HeroIsDown()) return WaitForTheHero();
     CallerPanel->SetActive(true);
+    CancelCalls(&CallController::MissCall);
+    CallAfter(ringsFor, &CallController::MissCall);
+}
+
+void CallController::MissCall() {
+    if (CallerPanel && CallerPanel->IsActiveSelf()) RejectCall();
 }
 
 void CallController::WaitForTheHero() {
@@ -44,11 +50,13 @@ void CallController::ActiveNextCall() {
 }
 
 void CallController::RejectCall() {
+    CancelCalls(&CallController::MissCall);
     if (CallerPanel) CallerPanel->SetActive(false);
     ActiveNextCall();
 }
 
 void CallController::AcceptCall() {
+    CancelCalls(&CallController::MissCall);
     if (CallerPanel) CallerPanel->SetActive(false);
     const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
     if (!hub) return;

@@ -4,12 +4,13 @@
 
 namespace Game {
 
-/// The phone: after a while a caller offers a quest. Accepting places the next caller quest; rejecting, or the end
-/// of the called quest, brings the next call after the same while.
+/// The phone: after a while a caller offers a quest. Accepting places the next caller quest; rejecting, a call left
+/// to ring out, or the end of the called quest, brings the next call after the same while.
 class CallController : public Component, public Singleton<CallController> {
 public:
     bool isCallerLevelGet = false;  ///< A call placed a quest, which is not over yet.
     float delay = 90;               ///< Seconds from a rejection or a scheduling to the ring.
+    float ringsFor = 30;            ///< Seconds that a call rings before it counts as missed.
     Ref<Object> CallerPanel;
     bool Rings = false;  ///< The scene's game mode has caller quests: only the open world has.
 
@@ -28,6 +29,8 @@ private:
     bool CalledQuestIsOver() const;
     /// Rings a moment after the hero is back on his feet.
     void WaitForTheHero();
+    /// Nobody answered: the phone stops, and the caller tries again later, as after a rejection.
+    void MissCall();
 
     bool firstCallDue = false;
 };
