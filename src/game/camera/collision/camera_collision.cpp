@@ -11,6 +11,15 @@ namespace {
 
 constexpr LayerMask kWalls = LayerMask(Layer::Terrain) | Layer::SimpleStaticObject | Layer::ComplexStaticObject;
 
+/// Metres across, both ways on the ground, under which a thing (a lamp post, a sign's pole, a passer-by) hides too
+/// little of the hero to pull the camera in front of it.
+constexpr float kThinWidth = 0.8f;
+
+bool IsThin(const Collider& collider) {
+    const Vec3 size = collider.WorldBounds().Size();
+    return size.x < kThinWidth && size.z < kThinWidth;
+}
+
 }  // namespace
 
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
@@ -66,7 +75,8 @@ CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) cons
         return CollisionClass::Ignore;
     const bool fades =
         object.Get<TransparentCollision>() || object.HasTag(Settings().GetString("TransparentCollisionTag"));
-    return fades ? CollisionClass::IgnoreTransparent : CollisionClass::Collision;
+    if (fades) return CollisionClass::IgnoreTransparent;
+    return IsThin(collider) ? CollisionClass::Ignore : CollisionClass::Collision;
 }
 
 float CameraCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
