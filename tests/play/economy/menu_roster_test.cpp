@@ -69,6 +69,8 @@ TEST(CharacterSelection, MoneyUnlocksACharacterWhoseOutfitTheHeroWearsInTheCity)
 
     // Too little money for the third: nothing changes.
     game.Click("Character Nightjar");
+    EXPECT_TRUE(game.Shows("Character Nightjar/Mark"));
+    EXPECT_FALSE(game.Shows("Character Skyline/Mark"));
     game.Click("BuyCharacter");
     EXPECT_EQ(PlayerInfoManager::Money(), 500);
     EXPECT_FALSE(CharacterSelection::IsUnlocked(2));

@@ -51,6 +51,8 @@ TEST(Upgrades, ALevelUpsPointBuysAHealthLevelThatAllowsMoreHealthAndSurvivesARes
     EXPECT_GT(hero.Health.Max, before);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max) << "refilled to the new maximum";
     for (const char* stat : {"Health", "Stamina", "HealthRegeneration"}) EXPECT_LT(RaiseAlpha(stat), 0.5f) << stat;
+    game.Wait(300ms);
+    game.Screenshot("upgrades-health-raised");
 
     // Without a point the button does nothing.
     game.Click("Upgrade Stamina/Raise");

@@ -49,6 +49,8 @@ void CharacterSelection::MarkSelected(int character) {
 void CharacterSelection::CharacterBtnSelect(int skinNumber) {
     if (skinNumber < 0 || skinNumber >= static_cast<int>(skins.size())) return;
     charNumber = skinNumber;
+    // The lit button is the one whose character is on show.
+    MarkSelected(skinNumber);
     if (playerSkin) {
         playerSkin->Shape = skins[skinNumber].Mesh;
         playerSkin->Materials = skins[skinNumber].Materials;

@@ -37,7 +37,7 @@ public:
     std::vector<CharacterSkin> skins;  ///< By the character's number.
     std::vector<int> skinPrice;        ///< Coins.
     std::vector<Ref<Ui::Button>> charButtons;
-    std::vector<Ref<Object>> charMarks;  ///< Lit on the button of the chosen character.
+    std::vector<Ref<Object>> charMarks;  ///< Lit on the button pressed last, at first the chosen character's.
     int charNumber = 0;                  ///< The character on show.
 
     static bool IsUnlocked(int character);
