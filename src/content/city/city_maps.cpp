@@ -1,5 +1,7 @@
 #include "content/city/city_maps.h"
 
+#include <algorithm>
+
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
@@ -83,15 +85,17 @@ float Enclosure(const Overview& overview, Int2 pixel) {
 }
 
 void AddLamp(Painting& map, const Overview& overview, const LightPool& pool) {
-    constexpr float kBrightness = 0.8f;
+    constexpr float kBrightness = 0.9f;
     // The night's blue adds to the lamp's colour, which must be deeper to make up for it.
     const Color tint = pool.Tint * Color{1, 0.86f, 0.6f};
     const Vec2 centre = overview.ToPixel(pool.Centre);
     const float radius = pool.Radius * overview.PixelsPerMetre();
     map.Shade(Rect::Between(centre - radius, centre + radius), [&](Vec2 at, Color lit) {
-        const Color added = tint * SmoothStep(kBrightness, 0, Distance(at, centre) / radius);
-        // Overlapping pools approach white without clipping.
-        return (lit + added + lit * added * -1).WithAlpha(lit.a);
+        // Bright at the lamp's foot and faint well before the edge, so that the dark shows between pools.
+        const float reach = 1 - Clamp01(Distance(at, centre) / radius);
+        const Color added = tint * (kBrightness * reach * reach);
+        // Where pools overlap the brighter one shows: a square full of lamps is still a square at night.
+        return Color{std::max(lit.r, added.r), std::max(lit.g, added.g), std::max(lit.b, added.b), lit.a};
     });
 }
 

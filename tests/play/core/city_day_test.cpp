@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/city/layout/places.h"
 #include "engine/render/lighting.h"
 #include "game/core/environment/day_night_manager.h"
 #include "game/core/profile/player_info_manager.h"
@@ -24,6 +25,8 @@ TEST(CityDay, RunsFromMorningThroughDuskIntoNight) {
     game.WaitUntil([&] { return cycle.SunAngle > 177; }, 15s);
     game.Screenshot("sky-dusk");
     game.WaitUntil(StarsAreOut, 10s);
+    // The stars come out in the afterglow; the night proper follows once the sun is well down.
+    game.WaitUntil([] { return Lighting::Current().LampStrength == 1; }, 5s);
     game.Screenshot("sky-night");
 }
 
@@ -32,6 +35,14 @@ TEST(CityDay, BeginsAtNightWhenTheMenuSaysSo) {
     game.Wait(5s);
     EXPECT_TRUE(StarsAreOut());
     EXPECT_EQ(Lighting::Current().LampStrength, 1);
+    game.Screenshot("night-plaza");
+    // Away from the square, where only the street lamps light the way.
+    for (const char* place : {"Town Hall", "Suburb"}) {
+        const Content::Place& spot = Content::PlaceNamed(place);
+        game.PlaceHero(spot.Position, spot.Heading);
+        game.Wait(2s);
+        game.Screenshot(std::string("night-") + place);
+    }
 }
 
 TEST(Progress, IsAsItWasLeftAfterARelaunch) {
