@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -12,6 +13,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/ui/map/mini_map.h"
 #include "play/missions/quest_play.h"
 #include "support/game_driver.h"
 
@@ -169,6 +171,16 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     game.Touch("MapButton");
     game.Wait(600ms);
     Shot("map");
+    {
+        // He stands out among the marks.
+        const MiniMap& map = *MiniMap::Instance();
+        const float hero = map.PlayerMark->Get<SpriteRenderer>()->Size.x * map.PlayerMark->LocalScale().x;
+        for (const Ref<Object>& mark : map.WorldSpace->Children()) {
+            if (mark->Name() == "MapIcon" && mark->IsActive()) {
+                EXPECT_GE(hero, mark->LocalScale().x);
+            }
+        }
+    }
     game.Touch("CloseMap");
     game.WaitToShow("Canvas/Game");
     game.Touch("WeaponsButton");

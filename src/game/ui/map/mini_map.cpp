@@ -101,6 +101,12 @@ void MiniMap::ControlFullMap() {
     }
     Host().SetPosition(position);
     MiniMapCamera->OrthographicSize = newSize;
+
+    // He grows with the view as the marks do, so that he is not lost among them.
+    if (const Ref<SpriteRenderer> hero = PlayerMark ? PlayerMark->Get<SpriteRenderer>() : nullptr) {
+        const float side = hero->Size.x;
+        PlayerMark->SetLocalScale(Vec3((side + newSize / MarkForMiniMap::ScaleCounterReduction) / side));
+    }
 }
 
 void MiniMap::ChangeMapSize(bool fullScreen) {
