@@ -82,6 +82,8 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     game.WaitToShow("Canvas/Game");
     game.Wait(1s);
     Shot("city");
+    EXPECT_EQ(Scenes::Find<DayNightManager>()->m_Daystatus == DayNightManager::DayStatus::Night,
+              std::string_view(GetParam().Time) == "night");
     Player& hero = game.Hero();
 
     // The stick walks him. A thumb that slides off it and lifts far away still lets go.
