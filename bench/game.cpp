@@ -147,6 +147,7 @@ void MeasureSoak() {
     Report("soak_growth_mb", MemoryMb("VmRSS:") - settled, 10);
     Report("soak.heap_growth_mb", HeapMb() - settledHeap);
     Report("soak.tracked_growth", static_cast<double>(Tracked::LiveCount()) - tracked);
+    Report("soak.exhausted_pools", game.Log().Count("exceed maximum object count"));
     Report("soak.real_minutes", SecondsSince(started) / 60);
 }
 
