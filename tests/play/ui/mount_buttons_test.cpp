@@ -206,5 +206,26 @@ TEST(MountButtons, ACreatureGotInTheAirComesDownToBeLeft) {
     EXPECT_FALSE(hero.isDinoActive);
 }
 
+TEST(MountButtons, LeapingOffAtOnceLeavesHimWithHisOwnWingsOrOnHisFeet) {
+    GameDriver game = InTheOpen();
+    Player& hero = game.Hero();
+    const Ref<Object> wings = UIGame::Instance()->wingsMachine;
+    for (const int frames : {3, 12}) {
+        SCOPED_TRACE(frames);
+        UIGame::Instance()->ActivateDragon();
+        game.RunFrames(frames);
+        game.Press(Key::Space);
+        EXPECT_FALSE(hero.isDragonActive);
+        game.Wait(2s);
+        // Whatever the dragon had begun of taking off is over: he flies only with his wings on.
+        EXPECT_EQ(hero.IsFlying(), wings->IsActive());
+        if (hero.IsFlying()) {
+            game.Touch("Flying/Landing/Fly");
+            game.WaitUntil([&] { return !hero.IsFlying(); }, 3s);
+        }
+        game.Wait(500ms);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -61,6 +61,11 @@ void UIGame::OffWings() {
 }
 
 void UIGame::DeactivateDragon() {
+    // Left before it folded his wings away: the rest of the mounting must not come after, nor "Fly" stay held.
+    if (HasPendingCalls(&UIGame::OffWings)) {
+        CancelCalls(&UIGame::OffWings);
+        if (flyBtnForDragon) flyBtnForDragon->SetUpState(ControlNames::FlyName);
+    }
     Show(flyOffBtn, true);
     Show(aimBtn, true);
     Show(flameBtn, false);
