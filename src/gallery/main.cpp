@@ -3,6 +3,7 @@
 #include "content/screens/common.h"
 #include "engine/render/drawing.h"
 #include "gallery/clip_strips.h"
+#include "gallery/map_snapshot.h"
 #include "gallery/screen_sheet.h"
 #include "gallery/sound_files.h"
 #include "gallery/street_sheet.h"
@@ -54,6 +55,12 @@ int main(int argc, char** argv) try {
     screens->add_option("scene", scene, "Such as Menu")->required();
     screens->add_option("panels", panels, "Names of the panels to show in turn");
     screens->callback([&] { Gallery::WriteScreenSheet(file, scene, panels); });
+
+    int mapSize = 1024;
+    CLI::App* map = options.add_subcommand("map", "Photographs the city's mapped area from above, for the map");
+    map->add_option("--out", folder, "Where the picture goes")->required();
+    map->add_option("--size", mapSize, "Pixels across")->check(CLI::Range(16, 8192));
+    map->callback([&] { fmt::print("{}\n", Gallery::WriteMapSnapshot(folder, mapSize).string()); });
 
     CLI::App* icon = options.add_subcommand("icon", "Writes the game's icon");
     icon->add_option("file", file, "The PNG file to write")->required();

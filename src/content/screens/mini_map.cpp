@@ -5,10 +5,12 @@
 #include "content/screens/common.h"
 #include "content/tables/key_bindings.h"
 #include "engine/animation/animator.h"
+#include "engine/base/per_run.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
@@ -16,7 +18,9 @@
 #include "game/ui/map/draw_map_path.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/map/mini_map.h"
+#include "game/ui/map/snap_shot_for_mini_map.h"
 #include "game/ui/map/touch_pad_for_user_mark.h"
+#include "game/ui/map/world_space_for_mini_map.h"
 #include "game/ui/menus/back_button.h"
 #include "game/ui/menus/closing_key.h"
 #include "game/ui/menus/menu_panel_manager.h"
@@ -194,6 +198,19 @@ void AddMapMarks(MiniMap& map, Object& root) {
         AddFlatSprite(*map.WorldSpace, "PlayerMark", {0, 4, 0}, MapIconPicture(MapIcon::Hero), kHeroMarkSize);
 }
 
+/// For the developers' map picture: high over the mapped area, looking straight down at the city.
+const Registration kSnapshotCamera([] {
+    Template::Define(SnapShotForMiniMap::kCameraTemplate, [](Object& root) {
+        root.SetLocalPose({0, kCameraHeight, 0}, Euler(90, 0, 0));
+        Camera& camera = root.Add<Camera>();
+        camera.IsOrthographic = true;
+        // It sees from just under the clouds down to below the sea's surface.
+        constexpr float kUnderTheClouds = 135;  // metres above the streets
+        camera.NearClip = kCameraHeight + kMapDepth - kUnderTheClouds;
+        camera.FarClip = kCameraHeight + 50;
+    });
+});
+
 }  // namespace
 
 TexturePtr MapIconPicture(MapIcon icon) {
@@ -255,6 +272,7 @@ MiniMap& AddMiniMap(Scene& scene, Widget game) {
     Object& worldSpace = scene.Add("WorldSpace", {kMappedArea.Center().x, kMapDepth, kMappedArea.Center().y});
     map.WorldSpace = worldSpace;
     map.WorldSpaceSize = {kMappedArea.width, kMappedArea.height};
+    worldSpace.Add<WorldSpaceForMiniMap>().Size = map.WorldSpaceSize;
     map.MapTexture = CityMapPicture();
     map.MapTextureResolution = CityMapPicture()->Size();
     AddMapMarks(map, scene.Add("MapMarks"));

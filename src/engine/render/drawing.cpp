@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/frame_painter.h"
 #include "engine/render/gl/headless_context.h"
 #include "engine/scene/system.h"
@@ -51,6 +52,15 @@ FrameStatistics Drawing::DrawOffScreen() {
     const FrameStatistics statistics = Use<DrawingSystem>().Painter().PaintOffScreen(Screen::Size());
     glFinish();
     return statistics;
+}
+
+Picture Drawing::Capture(Camera& camera) {
+    if (!camera.Target) throw std::logic_error("A camera that draws to the screen cannot be captured alone");
+    const Int2 size = camera.Target->Size();
+    Use<DrawingSystem>().Painter().PaintIntoTarget(camera);
+    Picture picture{size, Texture::Bytes(static_cast<std::size_t>(size.x) * size.y * kChannels)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    return picture;
 }
 
 Picture Drawing::Capture(int magnification) {

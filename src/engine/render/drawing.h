@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Pixels read back from a frame.
 struct Picture {
     /// From the bottom left.
@@ -35,6 +37,8 @@ void ShowInWindow();
 FrameStatistics DrawOffScreen();
 /// The same at a multiple of the screen's size, and reads the pixels back.
 Picture Capture(int magnification = 1);
+/// Draws what that one camera sees into its target texture, and reads the pixels back. Throws without a target.
+Picture Capture(Camera& camera);
 
 }  // namespace Drawing
 }  // namespace Engine

@@ -160,6 +160,26 @@ TEST_F(DrawingTest, ASecondCameraFillsItsRectangleOrATexture) {
         EXPECT_THAT(SeenAt({corner.x, corner.y, 10}), Looks(Colors::Red)) << corner.x << ", " << corner.y;
 }
 
+TEST_F(DrawingTest, OneCameraIsCapturedAloneAtItsTexturesSize) {
+    EXPECT_THROW(Drawing::Capture(camera), std::logic_error);
+
+    // The main camera sees red; the captured one sees a green card on its own layer, against white.
+    Card({0, 0, 10}, 50, Paint(Colors::Red));
+    Camera& alone = Spawn<Camera>();
+    alone.Host().SetPosition({0, 100, 0});
+    alone.Clearing = Camera::Clear::SolidColor;
+    alone.Background = Colors::White;
+    alone.CullingMask = Layer::MiniMap;
+    Card({2, 100, 5}, 1, Paint(Colors::Green)).Host().SetLayer(Layer::MiniMap);
+    alone.Target = std::make_shared<Texture>("Shot", Int2(48, 24), nullptr);
+
+    const Picture shot = Drawing::Capture(alone);
+    ASSERT_EQ(shot.Size, Int2(48, 24));
+    const Vec3 card = alone.WorldToViewport({2, 100, 5});
+    EXPECT_THAT(shot.At(static_cast<int>(card.x * 48), static_cast<int>(card.y * 24)), Looks(Colors::Green));
+    EXPECT_THAT(shot.At(1, 1), Looks(Colors::White));
+}
+
 TEST_F(DrawingTest, PointLightsBrightenWhatLiesWithinTheirRange) {
     Quality::SetLevel(8);
     Card({-2, 0, 10}, 1, Paint(Colors::Grey, Shader::Lit));

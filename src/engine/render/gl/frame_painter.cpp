@@ -36,6 +36,14 @@ FrameStatistics FramePainter::PaintOffScreen(Int2 size) {
     return statistics;
 }
 
+FrameStatistics FramePainter::PaintIntoTarget(Camera& camera) {
+    statistics = {};
+    const GLuint frame = resources.TargetFor(*camera.Target).Frame;
+    PaintCamera(camera, frame, camera.Target->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    return statistics;
+}
+
 FrameStatistics FramePainter::Paint(GLuint screen, Int2 size) {
     statistics = {};
     resources.DropUnused();

@@ -12,6 +12,8 @@ public:
     FrameStatistics PaintWindow() { return Paint(0, Screen::Size()); }
     /// Leaves its target bound, for reading.
     FrameStatistics PaintOffScreen(Int2 size);
+    /// Draws only that camera into its target texture, and leaves the target bound, for reading.
+    FrameStatistics PaintIntoTarget(Camera& camera);
 
 private:
     FrameStatistics Paint(GLuint screen, Int2 size);
