@@ -8,6 +8,7 @@
 
 #include "engine/math/random.h"
 #include "engine/storage/storage.h"
+#include "game/character/player/player.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/items/items_manager.h"
@@ -58,6 +59,8 @@ private:
 /// One launch of the game on the shared save: checks what the last one left, then shops and plays until killed.
 [[noreturn]] void ShopAndPlay(const fs::path& data, std::uint64_t seed, Report& report) {
     GameDriver game = GameDriver::InCity({.Seed = seed, .DataFolder = data});
+    // A death costs a hospital fee that the books below would not know of.
+    game.Hero().Immortal = true;
     if (!Storage::Has(kSpentKey)) {
         // In one frame, so that the books and the purse reach the disk together.
         PlayerInfoManager::SetMoney(kStartingMoney);
