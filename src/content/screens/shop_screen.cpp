@@ -1,6 +1,7 @@
 #include "content/screens/shop_screen.h"
 
 #include "content/screens/currency_packs_panel.h"
+#include "content/tables/key_bindings.h"
 #include "content/tables/upgrades.h"
 
 #include "engine/ui/controls/scroll_view.h"
@@ -20,6 +21,7 @@
 #include "game/economy/stats/stat_view.h"
 #include "game/ui/effects/ui_sprite_color_base.h"
 #include "game/ui/menus/back_button.h"
+#include "game/ui/menus/closing_key.h"
 #include "game/ui/screen/ui_game.h"
 #include "game/vehicles/garage/garage_manager.h"
 
@@ -476,6 +478,7 @@ void AddShopScreen(Object& root, ShopManager& shop, Widget game, Object& hud, co
     const Widget close =
         screen.RoundButton("Close", Icons::Back, Emphasis::Floating).At(Anchor::TopLeft, {Theme::Margin, kBarTop});
     close.Add<BackButton>();
+    close.Add<ClosingKey>().Key = KeyFor(ControlNames::ShopName);
     AddPurse(screen);
     AddCategories(screen, shop);
     AddSide(screen, shop);

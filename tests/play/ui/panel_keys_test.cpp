@@ -1,3 +1,5 @@
+#include "game/economy/preview/preview_manager.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/ui/map/mini_map.h"
 #include "support/adverts.h"
 #include "support/hero_scene.h"
@@ -46,6 +48,18 @@ TEST_F(PanelKeys, WhoFallsWithTheMapOrTheListOpenSeesTheReviveOfferOverThePlay) 
         ReviveWithAdvert(game);
         game.Wait(1s);
     }
+}
+
+TEST(ShopKey, TheShopsKeyClosesItToo) {
+    GameDriver game = GameDriver::InCity();
+    game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
+    game.Wait(500ms);
+    game.Press(Key::B);
+    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    game.Wait(500ms);
+    game.Press(Key::B);
+    game.WaitUntil([] { return !ShopManager::IsOpen(); }, 2s);
+    EXPECT_TRUE(game.Shows("Canvas/Game"));
 }
 
 }  // namespace
