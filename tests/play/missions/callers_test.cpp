@@ -77,6 +77,21 @@ TEST(Calls, ACallLeftToRingStopsAfterAWhileAndTheCallerTriesAgainLater) {
     EXPECT_EQ(Storage::GetInt("CallerIndex"), 1);
 }
 
+TEST(Calls, AStreetOffersCardHoldsTheCallBackUntilHeWalksOn) {
+    GameDriver game = OpenWorld();
+    CallController& phone = *CallController::Instance();
+    const Object& sign = *Scenes::FindObject("WeaponOffer");
+    game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
+    game.PlaceHero(sign.Position() + sign.Rotation() * Vec3{0.8f, 0, -0.8f}, sign.EulerAngles().y);
+    game.Wait(500ms);
+    ASSERT_TRUE(game.Shows("PickUpOffer"));
+    EXPECT_FALSE(Ringing(game));
+    game.Screenshot("calls-held-by-an-offer");
+    game.Hold(Key::S, 1500ms);
+    ASSERT_FALSE(game.Shows("PickUpOffer"));
+    game.WaitUntil([&] { return Ringing(game); }, 5s);
+}
+
 TEST(Calls, AcceptingWhenNoCallerQuestIsLeftLeavesTheStoryOpen) {
     GameDriver game = OpenWorld([] { Storage::SetInt("CallerIndex", 3); });
     Hub().RecieveCall();

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/services/offers/show_pick_up_ad.h"
+#include "game/ui/screen/ui_game.h"
 
 namespace Game {
 namespace {
@@ -10,8 +12,11 @@ namespace {
 /// Seconds after which a call that found the hero down tries again.
 constexpr float kRingAgainAfter = 3;
 
-/// The revive offer or the death screen shows: nobody takes a call then.
-bool HeroIsDown() {
+/// The revive offer or the death screen shows: nobody takes a call then. Nor while a street offer counts down, whose
+/// card would stand over the call's.
+bool CannotAnswer() {
+    const Ref<UIGame> screen = UIGame::InstanceIfAny();
+    if (screen && screen->pickUpPanel && screen->pickUpPanel->Host().IsActiveSelf()) return true;
     const Ref<PlayerDieManager> deaths = PlayerDieManager::InstanceIfAny();
     if (!deaths) return false;
     const Ref<Object> offer = deaths->Links.revivePanel;
@@ -28,7 +33,7 @@ void CallController::OnStart() {
 
 void CallController::ActiveCallerPanel() {
     if (!CallerPanel) return;
-    if (HeroIsDown()) return WaitForTheHero();
+    if (CannotAnswer()) return WaitForTheHero();
     CallerPanel->SetActive(true);
     CancelCalls(&CallController::MissCall);
     CallAfter(ringsFor, &CallController::MissCall);
@@ -76,8 +81,8 @@ bool CallController::CalledQuestIsOver() const {
 
 void CallController::OnFrame() {
     if (std::exchange(firstCallDue, false)) ActiveNextCall();
-    // A call that rang just before he went down rings again once he is up.
-    if (CallerPanel && CallerPanel->IsActiveSelf() && HeroIsDown()) {
+    // A call that rang just before he went down, or walked into an offer, rings again once he is free.
+    if (CallerPanel && CallerPanel->IsActiveSelf() && CannotAnswer()) {
         CallerPanel->SetActive(false);
         WaitForTheHero();
     }

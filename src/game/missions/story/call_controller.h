@@ -14,7 +14,7 @@ public:
     Ref<Object> CallerPanel;
     bool Rings = false;  ///< The scene's game mode has caller quests: only the open world has.
 
-    /// Not while the hero is down: then it rings once he is up again.
+    /// Not while the hero is down or a street offer shows: then it rings once he is free again.
     void ActiveCallerPanel();
     /// Rings again after `delay`.
     void ActiveNextCall();
