@@ -1,4 +1,4 @@
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectangle.h"

@@ -5,7 +5,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/screens/common.h"
-#include "content/screens/pick_up_offer_panel.h"
+#include "content/screens/rewards/pick_up_offer_panel.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"

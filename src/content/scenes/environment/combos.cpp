@@ -1,5 +1,5 @@
 #include "content/scenes/environment/areas.h"
-#include "content/screens/combo_meter.h"
+#include "content/screens/hud/combo_meter.h"
 #include "content/templates/effects/combo_effects.h"
 #include "game/character/player/player.h"
 #include "game/combat/combos/combo_effects.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/environment/areas.h"
 #include "content/screens/game_screen.h"
-#include "content/screens/mini_map.h"
-#include "content/screens/target_marks.h"
+#include "content/screens/hud/mini_map.h"
+#include "content/screens/hud/target_marks.h"
 #include "game/core/audio/local_sound_manager.h"
 
 namespace Content::Environment {

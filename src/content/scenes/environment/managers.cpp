@@ -1,5 +1,5 @@
 #include "content/scenes/environment/areas.h"
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/game_manager.h"

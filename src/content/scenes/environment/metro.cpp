@@ -1,7 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
 #include "content/screens/controls/control_widgets.h"
-#include "content/screens/metro_panel.h"
+#include "content/screens/hud/metro_panel.h"
 #include "content/templates/camera/cut_scene_camera.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"

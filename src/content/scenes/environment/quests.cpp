@@ -6,7 +6,7 @@
 #include "content/scenes/environment/areas.h"
 #include "content/scenes/environment/quest_screens.h"
 #include "content/screens/common.h"
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 #include "content/tables/achievements.h"
 #include "content/tables/career_levels.h"
 #include "content/templates/quests/quest_points.h"

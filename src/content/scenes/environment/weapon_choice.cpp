@@ -3,7 +3,7 @@
 #include "content/art/palette.h"
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
-#include "content/screens/weapon_panel.h"
+#include "content/screens/shop/weapon_panel.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "game/combat/effects/weapon_manager.h"

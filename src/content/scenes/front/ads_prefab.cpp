@@ -1,6 +1,6 @@
 #include "content/scenes/front/ads_prefab.h"
 
-#include "content/screens/advert_cards.h"
+#include "content/screens/rewards/advert_cards.h"
 #include "game/services/ads_shower.h"
 #include "game/services/advela_ads_manager.h"
 #include "game/services/app_open_ad_manager.h"

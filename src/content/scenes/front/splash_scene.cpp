@@ -1,6 +1,6 @@
 #include "content/scenes/front/ads_prefab.h"
 #include "content/screens/common.h"
-#include "content/screens/online_screens.h"
+#include "content/screens/menu/online_screens.h"
 #include "game/core/flow/scene_switch_dravlock.h"
 
 namespace Content {

@@ -8,7 +8,7 @@
 #include "content/art/vehicles/car_model.h"
 #include "content/art/vehicles/car_shapes.h"
 #include "content/scenes/audio/scene_audio.h"
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/vehicles/vehicle_damage.h"
 #include "engine/animation/animator.h"

@@ -1,4 +1,4 @@
-#include "content/screens/target_marks.h"
+#include "content/screens/hud/target_marks.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"

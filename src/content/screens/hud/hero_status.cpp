@@ -1,4 +1,4 @@
-#include "content/screens/hero_status.h"
+#include "content/screens/hud/hero_status.h"
 
 #include "content/screens/common.h"
 #include "content/tables/factions.h"

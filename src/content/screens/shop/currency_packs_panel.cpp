@@ -1,7 +1,7 @@
-#include "content/screens/currency_packs_panel.h"
+#include "content/screens/shop/currency_packs_panel.h"
 
 #include "content/art/palette.h"
-#include "content/screens/shop_screen.h"
+#include "content/screens/shop/shop_screen.h"
 #include "game/economy/packs/buy_gems.h"
 #include "game/economy/packs/free_money_manager.h"
 #include "game/economy/shop/shop_dialog_panels.h"

@@ -1,4 +1,4 @@
-#include "content/screens/combo_meter.h"
+#include "content/screens/hud/combo_meter.h"
 
 #include "game/combat/combos/combo_manager.h"
 

@@ -1,4 +1,4 @@
-#include "content/screens/character_screen.h"
+#include "content/screens/menu/character_screen.h"
 
 #include "content/art/people/hero_model.h"
 #include "content/art/people/motion/ground_clips.h"

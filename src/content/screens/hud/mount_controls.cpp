@@ -1,4 +1,4 @@
-#include "content/screens/mount_controls.h"
+#include "content/screens/hud/mount_controls.h"
 
 #include "content/screens/controls/control_icons.h"
 #include "content/screens/controls/control_widgets.h"

@@ -1,4 +1,4 @@
-#include "content/screens/online_screens.h"
+#include "content/screens/menu/online_screens.h"
 
 #include "content/screens/common.h"
 #include "content/tables/promotions.h"

@@ -1,6 +1,6 @@
-#include "content/screens/metro_panel.h"
+#include "content/screens/hud/metro_panel.h"
 
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"

@@ -1,4 +1,4 @@
-#include "content/screens/weapon_status.h"
+#include "content/screens/hud/weapon_status.h"
 
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"

@@ -1,4 +1,4 @@
-#include "content/screens/achievement_lists.h"
+#include "content/screens/menu/achievement_lists.h"
 
 #include "content/screens/common.h"
 #include "content/tables/achievements.h"

@@ -1,4 +1,4 @@
-#include "content/screens/power_up_status.h"
+#include "content/screens/hud/power_up_status.h"
 
 #include "engine/ui/layout.h"
 #include "game/economy/powerups/power_up_time_status.h"

@@ -1,6 +1,6 @@
 #include "content/screens/game_screen.h"
-#include "content/screens/power_up_status.h"
-#include "content/screens/stamina_refill.h"
+#include "content/screens/hud/power_up_status.h"
+#include "content/screens/rewards/stamina_refill.h"
 #include "content/templates/vehicles/robot.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"

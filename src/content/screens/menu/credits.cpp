@@ -1,5 +1,5 @@
 #include "content/scenes/audio/scene_audio.h"
-#include "content/screens/main_menu.h"
+#include "content/screens/menu/main_menu.h"
 #include "game/ui/menus/credits_manager.h"
 
 namespace Content {

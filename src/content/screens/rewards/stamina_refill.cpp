@@ -1,4 +1,4 @@
-#include "content/screens/stamina_refill.h"
+#include "content/screens/rewards/stamina_refill.h"
 
 #include "game/core/behaviours/timed_switches.h"
 #include "game/economy/packs/refill_stamina.h"

@@ -1,6 +1,6 @@
-#include "content/screens/shop_screen.h"
+#include "content/screens/shop/shop_screen.h"
 
-#include "content/screens/currency_packs_panel.h"
+#include "content/screens/shop/currency_packs_panel.h"
 #include "content/tables/key_bindings.h"
 #include "content/tables/upgrades.h"
 

@@ -1,4 +1,4 @@
-#include "content/screens/weapon_panel.h"
+#include "content/screens/shop/weapon_panel.h"
 
 #include "content/tables/key_bindings.h"
 #include "game/camera/input/control_names.h"

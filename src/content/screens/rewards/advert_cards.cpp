@@ -1,4 +1,4 @@
-#include "content/screens/advert_cards.h"
+#include "content/screens/rewards/advert_cards.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 #include "content/screens/common.h"
-#include "content/screens/main_menu.h"
+#include "content/screens/menu/main_menu.h"
 #include "engine/animation/animator.h"
 #include "game/core/flow/async_scene_loader.h"
 

@@ -1,4 +1,4 @@
-#include "content/screens/upgrade_screen.h"
+#include "content/screens/shop/upgrade_screen.h"
 
 #include "content/screens/common.h"
 #include "content/tables/upgrades.h"

@@ -1,4 +1,4 @@
-#include "content/screens/level_list.h"
+#include "content/screens/menu/level_list.h"
 
 #include "content/screens/common.h"
 #include "engine/animation/animator.h"

@@ -1,4 +1,4 @@
-#include "content/screens/pick_up_offer_panel.h"
+#include "content/screens/rewards/pick_up_offer_panel.h"
 
 #include "game/core/behaviours/timed_switches.h"
 #include "game/economy/pickups/pickup_places.h"

@@ -1,4 +1,4 @@
-#include "content/screens/drop_reward_panel.h"
+#include "content/screens/rewards/drop_reward_panel.h"
 
 #include "game/economy/bonuses/air_drop.h"
 #include "game/ui/menus/back_button.h"

@@ -1,4 +1,4 @@
-#include "content/screens/daily_bonus_panel.h"
+#include "content/screens/rewards/daily_bonus_panel.h"
 
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/economy/items/game_item.h"

@@ -1,4 +1,4 @@
-#include "content/screens/mini_map.h"
+#include "content/screens/hud/mini_map.h"
 
 #include "content/art/kit/painting.h"
 #include "content/city/city_maps.h"

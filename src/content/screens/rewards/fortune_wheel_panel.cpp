@@ -1,4 +1,4 @@
-#include "content/screens/fortune_wheel_panel.h"
+#include "content/screens/rewards/fortune_wheel_panel.h"
 
 #include <cmath>
 
