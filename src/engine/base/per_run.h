@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace Engine {
 
@@ -20,7 +20,9 @@ class PerRun {
 public:
     T& operator*() {
         if (!value) {
-            value.emplace();
+            // Made with a plain `new`: a struct nested in a class, with defaults of its own, is default-constructible
+            // only once that class is complete, and some compilers would take the answer of an earlier asking.
+            value = std::make_unique<T>();
             Detail::ResetAtEndOfRun([this] { value.reset(); });
         }
         return *value;
@@ -28,7 +30,7 @@ public:
     T* operator->() { return &**this; }
 
 private:
-    std::optional<T> value;
+    std::unique_ptr<T> value;
 };
 
 /// Declared at namespace scope, runs its function whenever an application begins. That is how a file adds its
