@@ -1,5 +1,5 @@
 #include "game/combat/weapons/melee_weapon.h"
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 #include "engine/physics/physics.h"
 #include "game/population/body_part_damage_reciever.h"
 #include "game/population/factions/factions_manager.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/tables/quests.h"
+#include "content/tables/quests/quests.h"
 #include "engine/device/device.h"
 #include "game/missions/game_event_manager.h"
 #include "support/scene_test.h"

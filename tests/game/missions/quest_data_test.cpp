@@ -1,4 +1,4 @@
-#include "content/tables/quests.h"
+#include "content/tables/quests/quests.h"
 #include "engine/storage/storage.h"
 #include "game/core/profile/base_profile.h"
 #include "game/missions/game_event_manager.h"

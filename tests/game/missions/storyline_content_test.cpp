@@ -1,5 +1,5 @@
-#include "content/tables/callers.h"
-#include "content/tables/storyline.h"
+#include "content/tables/quests/callers.h"
+#include "content/tables/quests/storyline.h"
 #include "game/core/profile/vorla_serializier.h"
 #include "game/missions/dialogs/dialog.h"
 #include "game/missions/quests/tasks.h"

@@ -1,4 +1,4 @@
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 
 #include "game/character/hit_entity.h"
 #include "game/core/pool/pool_manager.h"

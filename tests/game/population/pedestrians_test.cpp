@@ -1,4 +1,4 @@
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 #include "content/templates/people/npcs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 #include "engine/physics/collider.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/factions/factions_manager.h"

@@ -1,6 +1,6 @@
 #include "game/population/traffic/traffic_manager.h"
 
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 #include "engine/render/camera.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/sector_manager.h"

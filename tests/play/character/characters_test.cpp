@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/tables/characters.h"
+#include "content/tables/characters/characters.h"
 #include "engine/physics/cloth.h"
 #include "engine/ui/controls/slider.h"
 #include "game/camera/camera_manager.h"

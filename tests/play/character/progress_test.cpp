@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/tables/abilities.h"
+#include "content/tables/shop/abilities.h"
 #include "content/templates/hero/hero_template.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"

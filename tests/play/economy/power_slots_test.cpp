@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/tables/abilities.h"
+#include "content/tables/shop/abilities.h"
 #include "engine/ui/text.h"
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/character/player/player.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/tables/characters.h"
+#include "content/tables/characters/characters.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player_manager.h"

@@ -1,4 +1,4 @@
-#include "content/tables/career_levels.h"
+#include "content/tables/quests/career_levels.h"
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/physics/rigidbody.h"

@@ -1,4 +1,4 @@
-#include "content/tables/storyline.h"
+#include "content/tables/quests/storyline.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/background_music.h"

@@ -1,4 +1,4 @@
-#include "content/tables/storyline.h"
+#include "content/tables/quests/storyline.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/missions/qwest_profile.h"

@@ -1,5 +1,5 @@
 #include "content/templates/vehicles/robot.h"
-#include "content/tables/characters.h"
+#include "content/tables/characters/characters.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

@@ -1,5 +1,5 @@
 #include "content/scenes/environment/areas.h"
-#include "content/tables/camera_sets.h"
+#include "content/tables/controls/camera_sets.h"
 #include "content/templates/effects/speed_effects.h"
 #include "engine/audio/audio_source.h"
 #include "game/camera/camera_instance.h"

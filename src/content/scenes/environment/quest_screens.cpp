@@ -3,7 +3,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/screens/common.h"
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/controls/toggle.h"

@@ -2,7 +2,7 @@
 #include "content/scenes/shop_room/item_previews.h"
 #include "content/screens/hud/target_marks.h"
 #include "content/screens/shop/shop_screen.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/vehicle_items.h"

@@ -2,7 +2,7 @@
 
 #include "content/screens/controls/control_icons.h"
 #include "content/screens/controls/control_widgets.h"
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "game/camera/input/desktop_controls.h"
 #include "game/camera/input/pads/button_handler.h"

@@ -1,7 +1,7 @@
 #include "content/screens/controls/control_widgets.h"
 
 #include "content/screens/controls/control_icons.h"
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 #include "game/camera/input/pads/input_button.h"
 #include "game/camera/input/pads/look_controls_switcher.h"
 #include "game/ui/menus/pointer_buttons.h"

@@ -1,7 +1,7 @@
 #include "content/screens/hud/hero_status.h"
 
 #include "content/screens/common.h"
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_builder.h"
 #include "engine/animation/graph_builder.h"

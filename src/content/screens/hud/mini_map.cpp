@@ -3,7 +3,7 @@
 #include "content/art/kit/painting.h"
 #include "content/city/city_maps.h"
 #include "content/screens/common.h"
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/base/per_run.h"
 #include "engine/navigation/nav_agent.h"

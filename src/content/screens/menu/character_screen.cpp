@@ -3,7 +3,7 @@
 #include "content/art/people/hero_model.h"
 #include "content/art/people/motion/ground_clips.h"
 #include "content/art/people/motion/pose_clip.h"
-#include "content/tables/outfits.h"
+#include "content/tables/characters/outfits.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/graph_builder.h"
 #include "engine/render/camera.h"

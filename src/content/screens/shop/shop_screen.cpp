@@ -1,8 +1,8 @@
 #include "content/screens/shop/shop_screen.h"
 
 #include "content/screens/shop/currency_packs_panel.h"
-#include "content/tables/key_bindings.h"
-#include "content/tables/upgrades.h"
+#include "content/tables/controls/key_bindings.h"
+#include "content/tables/shop/upgrades.h"
 
 #include "engine/ui/controls/scroll_view.h"
 #include "game/camera/input/control_names.h"

@@ -1,7 +1,7 @@
 #include "content/screens/shop/upgrade_screen.h"
 
 #include "content/screens/common.h"
-#include "content/tables/upgrades.h"
+#include "content/tables/shop/upgrades.h"
 #include "engine/animation/animator.h"
 #include "engine/serial/enum_names.h"
 #include "game/core/profile/player_info_manager.h"

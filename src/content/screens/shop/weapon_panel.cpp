@@ -1,6 +1,6 @@
 #include "content/screens/shop/weapon_panel.h"
 
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 #include "game/camera/input/control_names.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/weapon_controller.h"

@@ -8,7 +8,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
-#include "content/tables/upgrades.h"
+#include "content/tables/shop/upgrades.h"
 #include "content/templates/effects/speed_effects.h"
 #include "content/templates/hero/hero_accessories.h"
 #include "content/templates/hero/hero_powers.h"

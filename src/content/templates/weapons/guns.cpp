@@ -4,7 +4,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/ammo_models.h"
 #include "content/art/weapons/weapon_models.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
 #include "content/templates/effects/power_effects.h"
 #include "game/combat/powers/fire_eyes.h"

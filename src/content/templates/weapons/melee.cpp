@@ -5,7 +5,7 @@
 #include "content/art/sound/sounds.h"
 #include "content/art/weapons/melee_models.h"
 #include "content/art/weapons/weapon_models.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
 #include "engine/physics/collider.h"
 #include "game/combat/weapons/melee_weapon.h"

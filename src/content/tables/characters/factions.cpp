@@ -1,4 +1,4 @@
-#include "content/tables/factions.h"
+#include "content/tables/characters/factions.h"
 
 #include "game/core/assets/game_event.h"
 #include "game/population/factions/relation_manager.h"

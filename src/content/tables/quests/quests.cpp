@@ -1,7 +1,7 @@
-#include "content/tables/quests.h"
+#include "content/tables/quests/quests.h"
 
-#include "content/tables/callers.h"
-#include "content/tables/storyline.h"
+#include "content/tables/quests/callers.h"
+#include "content/tables/quests/storyline.h"
 #include "game/core/profile/vorla_serializier.h"
 
 namespace Content {

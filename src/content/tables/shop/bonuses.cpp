@@ -1,4 +1,4 @@
-#include "content/tables/bonuses.h"
+#include "content/tables/shop/bonuses.h"
 
 #include <map>
 
@@ -7,7 +7,7 @@
 #include "content/art/pickups/offer_zone_models.h"
 #include "content/art/pickups/pickup_models.h"
 #include "content/art/widgets/icons.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "game/economy/items/item_kinds.h"
 
 namespace Content {

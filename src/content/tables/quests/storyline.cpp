@@ -1,6 +1,6 @@
-#include "content/tables/storyline.h"
+#include "content/tables/quests/storyline.h"
 
-#include "content/tables/quest_kit.h"
+#include "content/tables/quests/quest_kit.h"
 
 // The storyline: Winslow takes the hero on as a courier, James and Trisha race him round the city, and Pedro has
 // him fetch cars. The last quest leads back to the first.

@@ -1,6 +1,6 @@
-#include "content/tables/callers.h"
+#include "content/tables/quests/callers.h"
 
-#include "content/tables/quest_kit.h"
+#include "content/tables/quests/quest_kit.h"
 
 // The quests that Jakson offers by phone, in the order of the calls.
 

@@ -1,7 +1,7 @@
-#include "content/tables/abilities.h"
+#include "content/tables/shop/abilities.h"
 
 #include "content/screens/controls/control_icons.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "game/camera/input/control_names.h"
 #include "game/economy/items/ability_items.h"
 

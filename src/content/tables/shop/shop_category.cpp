@@ -1,4 +1,4 @@
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 
 namespace Content {
 

@@ -1,7 +1,7 @@
-#include "content/tables/hero_suit.h"
+#include "content/tables/characters/hero_suit.h"
 
 #include "content/art/people/hero_model.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "game/economy/items/game_item.h"
 
 namespace Content {

@@ -1,4 +1,4 @@
-#include "content/tables/wardrobe.h"
+#include "content/tables/characters/wardrobe.h"
 
 #include "content/art/kit/models.h"
 #include "content/art/people/cape.h"
@@ -6,8 +6,8 @@
 #include "content/art/people/outfit.h"
 #include "content/art/people/warden_model.h"
 #include "content/art/people/wardrobe.h"
-#include "content/tables/outfits.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/characters/outfits.h"
+#include "content/tables/shop/shop_category.h"
 #include "game/economy/items/game_item.h"
 
 namespace Content {

@@ -1,4 +1,4 @@
-#include "content/tables/camera_sets.h"
+#include "content/tables/controls/camera_sets.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "content/tables/upgrades.h"
+#include "content/tables/shop/upgrades.h"
 
 namespace Content {
 namespace {

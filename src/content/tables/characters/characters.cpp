@@ -1,4 +1,4 @@
-#include "content/tables/characters.h"
+#include "content/tables/characters/characters.h"
 
 #include "content/art/people/motion/people_graphs.h"
 #include "content/art/people/outfit.h"
@@ -6,7 +6,7 @@
 #include "content/art/people/wardrobe.h"
 #include "content/art/vehicles/robot_model.h"
 #include "content/screens/controls/control_icons.h"
-#include "content/tables/shop_category.h"
+#include "content/tables/shop/shop_category.h"
 #include "content/templates/hero/warden_template.h"
 #include "content/templates/vehicles/robot.h"
 #include "engine/animation/animator.h"

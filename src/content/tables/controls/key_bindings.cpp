@@ -1,4 +1,4 @@
-#include "content/tables/key_bindings.h"
+#include "content/tables/controls/key_bindings.h"
 
 #include "game/camera/input/control_names.h"
 

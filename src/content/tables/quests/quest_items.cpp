@@ -1,7 +1,7 @@
-#include "content/tables/quest_items.h"
+#include "content/tables/quests/quest_items.h"
 
 #include "content/art/weapons/ammo_models.h"
-#include "content/tables/storyline.h"
+#include "content/tables/quests/storyline.h"
 #include "game/economy/items/weapon_items.h"
 
 namespace Content {

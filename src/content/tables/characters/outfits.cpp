@@ -1,4 +1,4 @@
-#include "content/tables/outfits.h"
+#include "content/tables/characters/outfits.h"
 
 #include "content/art/palette.h"
 #include "content/art/people/hero_model.h"

@@ -1,4 +1,4 @@
-#include "content/tables/career_levels.h"
+#include "content/tables/quests/career_levels.h"
 
 #include "content/city/layout/city_layout.h"
 #include "content/city/layout/places.h"

@@ -1,4 +1,4 @@
-#include "content/tables/quest_kit.h"
+#include "content/tables/quests/quest_kit.h"
 
 #include "content/city/layout/city_layout.h"
 #include "game/core/profile/vorla_serializier.h"
