@@ -1,6 +1,6 @@
 #include "gallery/sound_files.h"
 
-#include "content/art/sound/music.h"
+#include "content/art/sound/music/music.h"
 #include "content/art/sound/sounds.h"
 #include "engine/audio/wav.h"
 

@@ -1,5 +1,5 @@
 #include "content/art/kit/models.h"
-#include "content/art/vehicles/car_shapes.h"
+#include "content/art/vehicles/cars/car_shapes.h"
 #include "content/city/city.h"
 #include "content/city/city_objects.h"
 #include "content/city/districts/districts.h"

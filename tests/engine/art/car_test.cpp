@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/people/motion/seat_clips.h"
-#include "content/art/vehicles/car_shapes.h"
+#include "content/art/vehicles/cars/car_shapes.h"
 
 namespace Content {
 namespace {

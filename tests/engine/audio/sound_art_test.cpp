@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "content/art/sound/effect.h"
-#include "content/art/sound/music.h"
-#include "content/art/sound/notation.h"
+#include "content/art/sound/effects/effect.h"
+#include "content/art/sound/music/music.h"
+#include "content/art/sound/music/notation.h"
 #include "content/art/sound/sounds.h"
 
 namespace Testing {

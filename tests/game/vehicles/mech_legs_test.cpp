@@ -1,5 +1,5 @@
-#include "content/art/vehicles/mech_model.h"
-#include "content/art/vehicles/mech_motion.h"
+#include "content/art/vehicles/mechs/mech_model.h"
+#include "content/art/vehicles/mechs/mech_motion.h"
 #include "support/scene_test.h"
 
 namespace Testing {

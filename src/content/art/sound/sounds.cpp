@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "content/art/sound/effect.h"
+#include "content/art/sound/effects/effect.h"
 #include "content/content.h"
 
 namespace Content {

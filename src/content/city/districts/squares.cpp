@@ -1,4 +1,4 @@
-#include "content/art/vehicles/car_shapes.h"
+#include "content/art/vehicles/cars/car_shapes.h"
 #include "content/city/districts/districts.h"
 #include "content/city/pieces/buildings.h"
 #include "content/city/pieces/fixtures.h"

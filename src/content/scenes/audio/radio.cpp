@@ -1,6 +1,6 @@
 #include "content/art/kit/painting.h"
 #include "content/art/palette.h"
-#include "content/art/sound/music.h"
+#include "content/art/sound/music/music.h"
 #include "content/art/widgets/theme.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "engine/audio/audio_source.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/audio/scene_audio.h"
 
-#include "content/art/sound/music.h"
+#include "content/art/sound/music/music.h"
 #include "content/art/sound/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"

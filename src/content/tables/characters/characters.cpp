@@ -4,7 +4,7 @@
 #include "content/art/people/outfit.h"
 #include "content/art/people/warden_model.h"
 #include "content/art/people/wardrobe.h"
-#include "content/art/vehicles/robot_model.h"
+#include "content/art/vehicles/mechs/robot_model.h"
 #include "content/screens/controls/control_icons.h"
 #include "content/tables/shop/shop_category.h"
 #include "content/templates/hero/warden_template.h"

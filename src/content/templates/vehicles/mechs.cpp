@@ -2,8 +2,8 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/sound/sounds.h"
-#include "content/art/vehicles/mech_model.h"
-#include "content/art/vehicles/mech_motion.h"
+#include "content/art/vehicles/mechs/mech_model.h"
+#include "content/art/vehicles/mechs/mech_motion.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/vehicles/vehicle_damage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/vehicles/mech_styles.h"
+#include "content/art/vehicles/mechs/mech_styles.h"
 #include "content/content.h"
 
 namespace Content {

@@ -1,8 +1,8 @@
 #include "content/templates/vehicles/robot.h"
 
 #include "content/art/people/motion/people_graphs.h"
-#include "content/art/vehicles/car_styles.h"
-#include "content/art/vehicles/robot_model.h"
+#include "content/art/vehicles/cars/car_styles.h"
+#include "content/art/vehicles/mechs/robot_model.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/templates/hero/hero_template.h"

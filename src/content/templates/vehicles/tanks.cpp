@@ -1,7 +1,7 @@
 #include "content/art/kit/models.h"
 #include "content/art/palette.h"
 #include "content/art/sound/sounds.h"
-#include "content/art/vehicles/heavy_models.h"
+#include "content/art/vehicles/heavy/heavy_models.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/effects/effect_kit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/vehicles/two_wheeler_styles.h"
+#include "content/art/vehicles/two_wheelers/two_wheeler_styles.h"
 #include "content/content.h"
 
 namespace Content {

@@ -2,7 +2,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/palette.h"
-#include "content/art/vehicles/car_model.h"
+#include "content/art/vehicles/cars/car_model.h"
 #include "content/templates/effects/effect_kit.h"
 #include "engine/physics/rigidbody.h"
 #include "game/vehicles/destroyed_car.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/vehicles/car_styles.h"
+#include "content/art/vehicles/cars/car_styles.h"
 #include "content/content.h"
 #include "game/vehicles/vehicle_status.h"
 
