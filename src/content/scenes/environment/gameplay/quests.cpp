@@ -4,7 +4,7 @@
 #include "content/art/palette.h"
 #include "content/art/widgets/widget.h"
 #include "content/scenes/environment/areas.h"
-#include "content/scenes/environment/quest_screens.h"
+#include "content/scenes/environment/gameplay/quest_screens.h"
 #include "content/screens/common.h"
 #include "content/screens/hud/mini_map.h"
 #include "content/tables/achievements.h"

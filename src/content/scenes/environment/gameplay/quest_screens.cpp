@@ -1,4 +1,4 @@
-#include "content/scenes/environment/quest_screens.h"
+#include "content/scenes/environment/gameplay/quest_screens.h"
 
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
