@@ -1,7 +1,7 @@
 #include "support/adverts.h"
 
 #include "engine/online/adverts_local.h"
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
 

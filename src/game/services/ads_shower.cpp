@@ -2,8 +2,8 @@
 
 #include "engine/input/named_input.h"
 #include "engine/scene/scenes.h"
-#include "game/services/data_dravlock.h"
-#include "game/services/logging.h"
+#include "game/services/network/logging.h"
+#include "game/services/offers/data_dravlock.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {

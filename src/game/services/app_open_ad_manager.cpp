@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
-#include "game/services/ad_impression.h"
-#include "game/services/advela_ads_manager.h"
-#include "game/services/advela_id.h"
-#include "game/services/logging.h"
+#include "game/services/network/ad_impression.h"
+#include "game/services/network/advela_ads_manager.h"
+#include "game/services/network/advela_id.h"
+#include "game/services/network/logging.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/services/promo/store_presence.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/handler.h"
+#include "game/services/network/handler.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/online/adverts_local.h"
 #include "engine/scene/scenes.h"
-#include "game/services/ad_vela_qz.h"
+#include "game/services/network/ad_vela_qz.h"
 #include "support/game_driver.h"
 
 namespace Testing {

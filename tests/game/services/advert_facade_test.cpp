@@ -5,11 +5,11 @@
 #include "engine/online/adverts_local.h"
 #include "engine/scene/scenes.h"
 #include "game/services/ads_shower.h"
-#include "game/services/advela_ads_manager.h"
 #include "game/services/app_open_ad_manager.h"
+#include "game/services/network/advela_ads_manager.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 #include "support/game_driver.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "game/services/data_dravlock.h"
+#include "game/services/offers/data_dravlock.h"
 
 #include "engine/storage/storage.h"
 #include "game/core/profile/player_info_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/serial/json.h"
 #include "engine/storage/storage.h"
 #include "game/core/profile/player_info_manager.h"
-#include "game/services/advela_id.h"
+#include "game/services/network/advela_id.h"
 #include "game/services/online/advela_log_helper.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"

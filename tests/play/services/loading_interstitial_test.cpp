@@ -7,7 +7,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
-#include "game/services/advela_id.h"
+#include "game/services/network/advela_id.h"
 #include "game/services/online/tallyhubcall.h"
 #include "support/game_driver.h"
 

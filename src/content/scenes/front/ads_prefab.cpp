@@ -2,13 +2,13 @@
 
 #include "content/screens/rewards/advert_cards.h"
 #include "game/services/ads_shower.h"
-#include "game/services/advela_ads_manager.h"
 #include "game/services/app_open_ad_manager.h"
-#include "game/services/data_dravlock.h"
 #include "game/services/loading_ads.h"
+#include "game/services/network/advela_ads_manager.h"
+#include "game/services/offers/data_dravlock.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 #include "game/services/triggers/ads_triggers.h"
 
 namespace Content {

@@ -11,8 +11,8 @@
 #include "game/combat/powers/power_guided_move.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
-#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
 #include "game/population/traffic/traffic_manager.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/ui/map/mini_map.h"
 #include "game/vehicles/robot/transformer.h"
 

@@ -14,7 +14,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/services/ads_shower.h"
-#include "game/services/data_dravlock.h"
+#include "game/services/offers/data_dravlock.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/ui/menus/menu_panel_manager.h"
 #include "game/ui/screen/in_game_log_manager.h"

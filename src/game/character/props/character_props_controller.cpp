@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/core/session/global_contants.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
-#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/missions/game_event_manager.h"
 #include "game/population/dummy_driver.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/ui/map/mini_map.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/bikes/drivable_bike.h"

@@ -6,7 +6,7 @@
 #include "engine/render/drawing.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/player_info_manager.h"
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 #include "game/ui/menus/ui_menu.h"
 
 namespace Game::GameplayUtils {

@@ -10,8 +10,8 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/items/game_item.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 

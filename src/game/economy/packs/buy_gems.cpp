@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
-#include "game/services/data_dravlock.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/data_dravlock.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/packs/buy_gems.h"
 #include "game/economy/shop/weapon_dialog_panel.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/input/named_input.h"
 #include "game/core/session/global_contants.h"
 #include "game/services/ads_shower.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {

@@ -15,7 +15,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_info_panel.h"
 #include "game/missions/game_event_manager.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

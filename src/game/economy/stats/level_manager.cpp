@@ -4,7 +4,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/game_manager.h"
 #include "game/missions/game_event_manager.h"
-#include "game/services/data_dravlock.h"
+#include "game/services/offers/data_dravlock.h"
 
 namespace Game {
 

@@ -14,8 +14,8 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/wheel/timer_for_spin.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/core/session/gameplay_utils.h"
 #include "game/economy/items/game_item.h"
 #include "game/missions/universal_reward.h"
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 #include "game/ui/menus/back_button.h"
 
 namespace Game {

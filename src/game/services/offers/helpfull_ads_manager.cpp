@@ -3,9 +3,9 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "game/core/main_thread_executer.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/screen/universal_yes_no_panel.h"
 
 namespace Game {

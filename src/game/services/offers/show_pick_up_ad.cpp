@@ -5,7 +5,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/services/ads_shower.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {

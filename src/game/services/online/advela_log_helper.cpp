@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/services/logging.h"
+#include "game/services/network/logging.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {

@@ -6,8 +6,8 @@
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/global_contants.h"
 #include "game/services/ads_shower.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/tallyhubcall.h"
-#include "game/services/rewarded_ads_controller.h"
 #include "game/ui/menus/back_button.h"
 
 namespace Game {

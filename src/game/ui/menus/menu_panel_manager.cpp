@@ -5,8 +5,8 @@
 #include "engine/device/device.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/session/global_contants.h"
-#include "game/services/advela_ads_manager.h"
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/network/advela_ads_manager.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 
 namespace Game {
 namespace {

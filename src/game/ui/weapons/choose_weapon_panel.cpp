@@ -3,7 +3,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 #include "game/ui/screen/ui_game.h"
 
 namespace Game {

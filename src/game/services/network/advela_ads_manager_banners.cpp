@@ -1,5 +1,5 @@
-#include "game/services/advela_ads_manager.h"
-#include "game/services/logging.h"
+#include "game/services/network/advela_ads_manager.h"
+#include "game/services/network/logging.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {

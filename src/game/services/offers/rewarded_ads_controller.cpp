@@ -1,4 +1,4 @@
-#include "game/services/rewarded_ads_controller.h"
+#include "game/services/offers/rewarded_ads_controller.h"
 
 #include "game/services/ads_shower.h"
 #include "game/services/online/check_internet_connection.h"

@@ -1,7 +1,7 @@
-#include "game/services/handler.h"
+#include "game/services/network/handler.h"
 
 #include "game/services/loading_ads.h"
-#include "game/services/logging.h"
+#include "game/services/network/logging.h"
 
 namespace Game {
 

@@ -1,12 +1,12 @@
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 
 #include <fmt/format.h>
 
 #include "engine/device/device.h"
 #include "engine/online/analytics.h"
-#include "game/services/ad_impression.h"
 #include "game/services/app_open_ad_manager.h"
-#include "game/services/logging.h"
+#include "game/services/network/ad_impression.h"
+#include "game/services/network/logging.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {

@@ -4,8 +4,8 @@
 
 #include "engine/online/adverts_network.h"
 #include "game/core/singleton.h"
-#include "game/services/advela_id.h"
-#include "game/services/handler.h"
+#include "game/services/network/advela_id.h"
+#include "game/services/network/handler.h"
 
 namespace Game {
 

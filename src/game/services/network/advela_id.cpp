@@ -1,4 +1,4 @@
-#include "game/services/advela_id.h"
+#include "game/services/network/advela_id.h"
 
 #include "engine/online/services.h"
 

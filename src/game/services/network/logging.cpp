@@ -1,7 +1,7 @@
-#include "game/services/logging.h"
+#include "game/services/network/logging.h"
 
 #include "engine/base/log.h"
-#include "game/services/advela_ads_manager.h"
+#include "game/services/network/advela_ads_manager.h"
 
 namespace Game {
 

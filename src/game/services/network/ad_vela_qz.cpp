@@ -1,11 +1,11 @@
-#include "game/services/ad_vela_qz.h"
+#include "game/services/network/ad_vela_qz.h"
 
 #include <fmt/format.h>
 
 #include "engine/device/screen.h"
-#include "game/services/ad_impression.h"
-#include "game/services/data_dravlock.h"
-#include "game/services/logging.h"
+#include "game/services/network/ad_impression.h"
+#include "game/services/network/logging.h"
+#include "game/services/offers/data_dravlock.h"
 #include "game/services/online/tallyhubcall.h"
 
 namespace Game {

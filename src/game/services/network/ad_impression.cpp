@@ -1,4 +1,4 @@
-#include "game/services/ad_impression.h"
+#include "game/services/network/ad_impression.h"
 
 #include "engine/online/analytics.h"
 
