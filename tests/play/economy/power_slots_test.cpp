@@ -9,6 +9,7 @@
 #include "game/economy/preview/preview_manager.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
+#include "play/economy/open_shop.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -19,10 +20,7 @@ using namespace Game;
 TEST(PowerSlots, TakenOffFlightLosesItsButtonAndBackInAnActiveSlotHeFliesAgain) {
     GameDriver game = GameDriver::InCity();
     GameItemAbility& flight = *ItemsManager::Instance()->GetItem(Content::kFlight).As<GameItemAbility>();
-    game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
-    game.Wait(500ms);
-    game.Press(Key::B);
-    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    OpenShopByKey(game);
     Ref<ShopItem> entry;
     Ref<ShopCategory> category;
     ASSERT_TRUE(ShopManager::Instance()->GetShopItem(flight.ID, entry, category));

@@ -22,6 +22,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/shop/weapon_dialog_panel.h"
 #include "game/services/online/tallyhubcall.h"
+#include "play/economy/open_shop.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -56,13 +57,7 @@ std::string CategoryPath(int id) {
 
 class Shopping : public ::testing::Test {
 protected:
-    void OpenShop() {
-        game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
-        // The keys are bound once the city's controls have had a frame or two.
-        game.Wait(500ms);
-        game.Press(Key::B);
-        game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
-    }
+    void OpenShop() { OpenShopByKey(game); }
 
     void Select(int id) {
         game.Click(CategoryPath(id));

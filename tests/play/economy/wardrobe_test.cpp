@@ -17,6 +17,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/stats_manager.h"
+#include "play/economy/open_shop.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -86,10 +87,7 @@ TEST(Wardrobe, TheChosenCharactersOutfitGoesOnWhenTheChoiceChangesAndThenYieldsT
 
 TEST(Wardrobe, TheShopDressesTheDummyInEachPieceAndEachAccessory) {
     GameDriver game = GameDriver::InCity();
-    game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
-    game.Wait(500ms);
-    game.Press(Key::B);
-    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    OpenShopByKey(game);
     const StuffHelper& dummy = *PreviewManager::Instance()->PreviewDummy->GetInChildren<StuffHelper>();
     std::set<TexturePtr> pictures;
     for (const int id : {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 701,

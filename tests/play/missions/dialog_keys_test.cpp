@@ -5,13 +5,21 @@
 namespace Testing {
 namespace {
 
-/// A keyboard player reads a dialog through with Space and Enter, as a tap would, and the last press is not a jump.
-TEST(DialogKeys, SpaceAndEnterFinishALineAndMoveOnAndTheLastPressDoesNotJump) {
+/// The first quest's opening dialog, a moment after it shows.
+class DialogKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Wait(500ms);
+        StartQuest(game, "Tasko");
+        ASSERT_TRUE(Dialogs().IsShowing());
+        game.Wait(200ms);
+    }
+
     GameDriver game = OpenWorld();
-    game.Wait(500ms);
-    StartQuest(game, "Tasko");
-    ASSERT_TRUE(Dialogs().IsShowing());
-    game.Wait(200ms);
+};
+
+/// A keyboard player reads a dialog through with Space and Enter, as a tap would, and the last press is not a jump.
+TEST_F(DialogKeys, SpaceAndEnterFinishALineAndMoveOnAndTheLastPressDoesNotJump) {
     const std::string partial = Dialogs().DialogText->Value;
     game.Press(Key::Space);
     game.RunFrames(2);
@@ -33,12 +41,7 @@ TEST(DialogKeys, SpaceAndEnterFinishALineAndMoveOnAndTheLastPressDoesNotJump) {
     EXPECT_NEAR(game.Hero().Host().Position().y, ground, 0.2f);
 }
 
-TEST(DialogKeys, EscapeSkipsTheDialogWithoutPausing) {
-    GameDriver game = OpenWorld();
-    game.Wait(500ms);
-    StartQuest(game, "Tasko");
-    ASSERT_TRUE(Dialogs().IsShowing());
-    game.Wait(200ms);
+TEST_F(DialogKeys, EscapeSkipsTheDialogWithoutPausing) {
     game.Press(Key::Escape);
     game.Wait(300ms);
     EXPECT_FALSE(Dialogs().IsShowing());

@@ -121,17 +121,20 @@ inline void WalkInto(GameDriver& game, Vec3 point, const std::function<bool()>& 
                        << game.Hero().Position().x << ", " << game.Hero().Position().z;
 }
 
-/// Walks into the quest's start point and waits for it to begin.
-inline void StartQuest(GameDriver& game, std::string_view name) {
+/// How a play-through brings the hero to a point, until `arrived`.
+using GoingTo = void (*)(GameDriver& game, Vec3 point, const std::function<bool()>& arrived);
+
+/// Brings him into the quest's start point (by a short run-up, unless told otherwise) and waits for it to begin.
+inline void StartQuest(GameDriver& game, std::string_view name, GoingTo go = WalkInto) {
     const Ref<QwestStart> start = StartOf(name);
     ASSERT_TRUE(start) << name;
-    WalkInto(game, start->Position(), [&] { return IsActive(name); });
+    go(game, start->Position(), [&] { return IsActive(name); });
 }
 
-/// Walks into the current task's point.
-inline void ReachTarget(GameDriver& game, std::string_view quest) {
+/// Brings him into the current task's point.
+inline void ReachTarget(GameDriver& game, std::string_view quest, GoingTo go = WalkInto) {
     const std::size_t before = TaskIndex(quest);
-    WalkInto(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
+    go(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
 }
 
 /// Whether the on-screen log shows that line within a few seconds; they come one after another.

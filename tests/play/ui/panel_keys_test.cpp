@@ -1,6 +1,7 @@
 #include "game/economy/preview/preview_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/ui/map/mini_map.h"
+#include "play/economy/open_shop.h"
 #include "support/adverts.h"
 #include "support/hero_scene.h"
 
@@ -52,10 +53,7 @@ TEST_F(PanelKeys, WhoFallsWithTheMapOrTheListOpenSeesTheReviveOfferOverThePlay) 
 
 TEST(ShopKey, TheShopsKeyClosesItToo) {
     GameDriver game = GameDriver::InCity();
-    game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
-    game.Wait(500ms);
-    game.Press(Key::B);
-    game.WaitUntil([] { return ShopManager::IsOpen(); }, 2s);
+    OpenShopByKey(game);
     game.Wait(500ms);
     game.Press(Key::B);
     game.WaitUntil([] { return !ShopManager::IsOpen(); }, 2s);

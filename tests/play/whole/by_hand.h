@@ -124,17 +124,10 @@ inline void GoTo(GameDriver& game, Vec3 point, const std::function<bool()>& arri
 }
 
 /// Goes to the quest's start point and waits for it to begin.
-inline void StartByHand(GameDriver& game, std::string_view name) {
-    const Ref<QwestStart> start = StartOf(name);
-    ASSERT_TRUE(start) << name;
-    GoTo(game, start->Position(), [&] { return IsActive(name); });
-}
+inline void StartByHand(GameDriver& game, std::string_view name) { StartQuest(game, name, GoTo); }
 
 /// Goes to the point of the quest's current task.
-inline void ReachByHand(GameDriver& game, std::string_view quest) {
-    const std::size_t before = TaskIndex(quest);
-    GoTo(game, TargetOf(quest), [&] { return !IsActive(quest) || TaskIndex(quest) != before; });
-}
+inline void ReachByHand(GameDriver& game, std::string_view quest) { ReachTarget(game, quest, GoTo); }
 
 /// Walks up to the car's driver's door, the way round its front or back, and gets in with the key.
 inline void BoardByHand(GameDriver& game, DrivableVehicle& car) {
