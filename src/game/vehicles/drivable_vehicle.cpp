@@ -61,6 +61,7 @@ void DrivableVehicle::OnEnable() { StartRoutine(CheckWater()); }
 
 void DrivableVehicle::Init() {
     rollingOut = false;
+    brakedWheels.clear();
     bodyMaterialIndex = BodyMaterials.empty() ? 0 : Dice().Range(0, static_cast<int>(BodyMaterials.size()));
     if (!VehicleControllerPrefab)
         throw std::runtime_error(Host().Name() + " DrivableVehicle is missing VehicleControllerPrefab");
@@ -194,7 +195,8 @@ void DrivableVehicle::ChangeSubstrate(bool isParked) {
 
 void DrivableVehicle::StopVehicle() {
     // The foot comes off the pedal, whatever it last pressed.
-    for (const Ref<WheelCollider>& wheel : Host().GetAllInChildren<WheelCollider>()) {
+    brakedWheels = Host().GetAllInChildren<WheelCollider>();
+    for (const Ref<WheelCollider>& wheel : brakedWheels) {
         wheel->MotorTorque = 0;
         wheel->BrakeTorque = BrakeTorqueOnStart;
     }
@@ -206,12 +208,14 @@ void DrivableVehicle::RollOut() {
     const bool driven = controller || (DummyDriver && DummyDriver->HaveDriver() && !DummyDriver->DriverDead &&
                                        GetInChildren<TrafficDriver>());
     const bool standing = !body || Length(body->Velocity()) < kStandingSpeed;
-    const std::vector<Ref<WheelCollider>> wheels = Host().GetAllInChildren<WheelCollider>();
+    std::erase_if(brakedWheels, [](const Ref<WheelCollider>& wheel) { return !wheel; });
+    const std::vector<Ref<WheelCollider>>& wheels = brakedWheels;
     if (driven || standing || wheels.empty()) {
         rollingOut = false;
         if (!driven) {
             for (const Ref<WheelCollider>& wheel : wheels) wheel->BrakeTorque = BrakeTorqueOnStart;
         }
+        brakedWheels.clear();
         return;
     }
     // Spread over the wheels, enough to slow the whole body by that much.

@@ -13,6 +13,7 @@ class Material;
 class NavObstacle;
 class Renderer;
 class Rigidbody;
+class WheelCollider;
 }  // namespace Engine
 
 namespace Game {
@@ -157,10 +158,11 @@ private:
     Ref<VehicleController> oldController;  ///< Still closing the door after `GetOut`.
     Ref<NavObstacle> obstacle;
     int bodyMaterialIndex = 0;
-    bool isTransformer = false;  ///< A robot's car, with a `CarTransformer`.
-    float waterDepth = -1000;    ///< The height of the water's surface.
-    float hitTimer = 1;          ///< Light objects sound again once it is below 0.
-    bool rollingOut = false;     ///< Stopped by `StopVehicle` while it still moved.
+    bool isTransformer = false;                    ///< A robot's car, with a `CarTransformer`.
+    float waterDepth = -1000;                      ///< The height of the water's surface.
+    float hitTimer = 1;                            ///< Light objects sound again once it is below 0.
+    bool rollingOut = false;                       ///< Stopped by `StopVehicle` while it still moved.
+    std::vector<Ref<WheelCollider>> brakedWheels;  ///< Found once by `StopVehicle`, for the steps of the roll-out.
     SlowUpdateProc verySlowUpdateProc{this, &DrivableVehicle::VerySlowUpdate, kSectorCheckPeriod};
 };
 
