@@ -50,21 +50,29 @@ constexpr std::pair<const char*, const char*> kHints[] = {
 };
 
 constexpr float kPillGap = 70;     ///< From the ring's edge to the pill's.
+constexpr float kSideGap = 24;     ///< From the ring's side to the pill's, for one beside it.
 constexpr float kScreenEdge = 12;  ///< The least room between the pill and the screen's side.
 
-/// Keeps the pill on the screen: above its control, or below one at the top edge.
+/// The head-up display's buttons that stand in its top corner, among the purse, the stars and the weapon: a pill
+/// above or below them would lie over those, so it stands beside them, towards the middle of the screen.
+constexpr std::string_view kCornerControls[] = {"ShopButton", "WeaponsButton"};
+
+/// Keeps the pill on the screen and off its neighbours: beside a control in the top corner, else above its
+/// control, or below one at the top edge.
 class PillOnScreen : public Component {
 public:
     Ref<Object> Pill;
 
 private:
+    enum class Side { Above, Below, Left, Right };
+
     void OnAfterAnimation() override {
         if (!Pill) return;
         const Widget ring(Host()), pill(*Pill);
         const Rect around = ring.Frame().ScreenRect();
-        const float room = static_cast<float>(Screen::Size().y) - (around.y + around.height);
-        const bool below = room < pill.Frame().ScreenRect().height + kPillGap * Ui::Canvas::ScaleFactor();
-        if (std::exchange(shownBelow, below) != below) pill.At(below ? Anchor::Bottom : Anchor::Top, {0, -kPillGap});
+        const Side side = SideFor(around, pill.Frame().ScreenRect().height);
+        if (std::exchange(shownOn, side) != side) Place(pill, side);
+        if (side == Side::Left || side == Side::Right) return;
         // Nor may it run off the side for a control in a corner.
         const Rect area = pill.Frame().ScreenRect();
         const float edge = kScreenEdge * Ui::Canvas::ScaleFactor();
@@ -76,7 +84,30 @@ private:
         }
     }
 
-    std::optional<bool> shownBelow;
+    Side SideFor(const Rect& around, float pillHeight) const {
+        const Ref<Object> control = Host().Parent();
+        if (control && std::ranges::find(kCornerControls, control->Name()) != std::end(kCornerControls))
+            return around.x + around.width / 2 > static_cast<float>(Screen::Size().x) / 2 ? Side::Left : Side::Right;
+        const float room = static_cast<float>(Screen::Size().y) - (around.y + around.height);
+        return room < pillHeight + kPillGap * Ui::Canvas::ScaleFactor() ? Side::Below : Side::Above;
+    }
+
+    static void Place(const Widget& pill, Side side) {
+        switch (side) {
+            case Side::Above: pill.At(Anchor::Top, {0, -kPillGap}); break;
+            case Side::Below: pill.At(Anchor::Bottom, {0, -kPillGap}); break;
+            // Its near edge a short gap from the ring's.
+            case Side::Left: Beside(pill, Anchor::Left, Anchor::Right, -kSideGap); break;
+            case Side::Right: Beside(pill, Anchor::Right, Anchor::Left, kSideGap); break;
+        }
+    }
+
+    static void Beside(const Widget& pill, Vec2 anchor, Vec2 pivot, float x) {
+        Ui::Rectangle& frame = pill.Frame();
+        frame.Place({anchor, anchor, pivot, {x, 0}, frame.Size()});
+    }
+
+    std::optional<Side> shownOn;
 };
 
 /// A ring around the lifted control and a pill beside it that says what to do.

@@ -76,6 +76,8 @@ public:
         CountDown(rewarded ? LocalAdverts::kRewardedCloseDelay : 0);
         // The game is suspended under the card, so nothing else would free a cursor that looks around.
         Mouse::SetLocked(false);
+        // A full-screen advert stands alone, as on a phone: the small banners wait for it to close.
+        if (banners) banners->SetActive(false);
         card->SetActive(true);
     }
 
@@ -93,6 +95,7 @@ public:
 
     void CloseCard() override {
         if (card) card->SetActive(false);
+        if (banners) banners->SetActive(true);
     }
 
     int AddBanner(BannerSize size, const std::string& unit) override {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Ui::Icon kAdvert{0xE63A};   // ondemand_video
 constexpr float kRewardShownFor = 3;  ///< Seconds.
+constexpr float kCardWidth = 760;
+constexpr float kLeftOfMiddle = 200;  ///< Canvas units from the middle of the screen to the card's.
 
 void AddOffer(Widget canvas, UIGame& screen) {
     // The player walks on while it shows, and walking off is how he says no: it stands low and lets the world take
@@ -18,11 +20,12 @@ void AddOffer(Widget canvas, UIGame& screen) {
     const Widget panel = canvas.Panel("PickUpOffer", Colors::Clear);
     ShowPickUpAd& offer = panel.Add<ShowPickUpAd>();
     screen.pickUpPanel = offer;
-    // Under the status and the purse, clear of the hero and of the controls.
+    // Under the status and the purse, clear of the hero and of the controls, and a little to the left, off the
+    // look pad's guide on the right.
     const Widget card = panel.Column("Card", Theme::Tight)
-                            .Sized(760, 0)
+                            .Sized(kCardWidth, 0)
                             .Padded(Ui::Margins(Theme::Wide))
-                            .At(Anchor::Top, {0, 260})
+                            .At(Anchor::Top, {-kLeftOfMiddle, 260})
                             .Backed(Theme::Surface, Theme::CardRadius);
     offer.description = card.Label("Description", "", Theme::Strong).Aligned(Anchor::Center);
     offer.countDownText = card.Label("CountDown", "", Theme::Body).Tinted(Theme::Muted).Aligned(Anchor::Center);
