@@ -2,6 +2,7 @@
 
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/two_wheelers.h"
 #include "engine/render/renderer.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -168,6 +169,36 @@ TEST_F(Driving, ACarMountsAKerbAndIsThrownByABooster) {
     EXPECT_NEAR(car->Position().y, kTrack.y + kKerb, 0.1f);
     EXPECT_NEAR(car->Speed(), 144, 5);
     EXPECT_EQ(status->Health.Current, status->Health.Max);
+}
+
+TEST_F(Driving, BackingIntoAParkedBikeDentsItAndThrowsNothing) {
+    for (const TwoWheelerKind kind : {TwoWheelerKind::Bicycle, TwoWheelerKind::Roadster}) {
+        SCOPED_TRACE(StyleOf(kind).Name);
+        SpawnOnTrack(CarKind::Saloon);
+        const Ref<DrivableVehicle> bike = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            TwoWheelerTemplate(kind), kTrack + kBack * 9.0f, Euler(0, 90, 0));
+        GetIn();
+        game.KeyDown(Key::S);
+        float highest = car->Position().y, lowestUp = 1;
+        game.WaitUntil(
+            [&] {
+                highest = std::max(highest, car->Position().y), lowestUp = std::min(lowestUp, car->Host().Up().y);
+                return car->Position().z < kTrack.z - 11;
+            },
+            4s);
+        game.KeyUp(Key::S);
+        game.Wait(1s);
+        EXPECT_LT(highest, kTrack.y + 0.6f);
+        EXPECT_GT(lowestUp, 0.9f);
+        // Dented, not blown up.
+        const CharacterStat& dents = bike->GetVehicleStatus()->Health;
+        EXPECT_LT(dents.Current, dents.Max);
+        EXPECT_TRUE(bike->Host().IsActive());
+        game.Screenshot(std::string("car-backed-into-") + StyleOf(kind).Name);
+        GetOut();
+        car->DestroyVehicle();
+        bike->DestroyVehicle();
+    }
 }
 
 TEST_F(Driving, ACarLandsEveryRampOnItsWheels) {

@@ -4,10 +4,14 @@
 #include "engine/physics/physics.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/bike_trigger.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 
 Ref<Animator> DrivableBike::animator() const { return metarig ? metarig->Parent()->Get<Animator>() : nullptr; }
+
+// Without this a parked bicycle would have no health at all, and the first bump would blow it up.
+void DrivableBike::Init() { GetVehicleStatus()->Initialization(true); }
 
 void DrivableBike::Drive(Player& driver) {
     DrivableVehicle::Drive(driver);

@@ -24,7 +24,8 @@ public:
     /// The one that poses the rider.
     Ref<Animator> animator() const;
 
-    void Init() override {}
+    /// Only its health is set up: a bicycle is never repainted.
+    void Init() override;
     void Drive(Player& driver) override;
     void GetOut() override;
     void OnCollisionEnter(const Collision& collision) override;
