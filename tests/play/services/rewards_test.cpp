@@ -6,8 +6,12 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/ammo/ammo_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/services/offers/helpfull_ads_manager.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
@@ -97,6 +101,33 @@ TEST(Rewards, TheNoBulletsNoteRefillsForAnAdvertAndCloses) {
     WatchAdvert(game);
     EXPECT_GT(ammo.GetContainer(AmmoTypes::mm9)->AmmoCount(), before);
     EXPECT_FALSE(note->IsActive());
+}
+
+TEST(Rewards, AGunRunDryOffersAClipForAnAdvertAndTheNoteGoesWhenItComes) {
+    GameDriver game = CityWithAdverts();
+    AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->SetAmmoCount(14);
+    WeaponController& weapons = *game.Hero().Get<WeaponController>();
+    weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(108)), 2, false);
+    weapons.ChooseSlot(2);
+    game.Wait(500ms);
+    const RangedWeapon& pistol = *weapons.CurrentRangedWeapon();
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return game.Shows("Dialog/Card/Answers/Yes"); }, 10s);
+    game.KeyUp(Key::MouseLeft);
+    EXPECT_EQ(pistol.AmmoCount(), 0);
+    EXPECT_EQ(Time::Scale(), 0) << "the offer waits for an answer";
+    game.Wait(400ms);
+    game.Screenshot("out-of-ammunition-offer");
+
+    game.Click("Dialog/Card/Answers/Yes");
+    WatchAdvert(game);
+    EXPECT_GT(pistol.AmmoCount(), 0);
+    EXPECT_EQ(weapons.AmmoText->Value, pistol.AmmoCountText());
+    EXPECT_FALSE(game.Shows("NoBullets")) << "no word of running dry with a clip in the bag";
+    game.Screenshot("out-of-ammunition-refilled");
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return pistol.AmmoInCartridgeCount() > 0; }, 3s);
+    game.KeyUp(Key::MouseLeft);
 }
 
 TEST(Rewards, ACashZoneCountsDownToAnAdvertThatPaysAndAGemZonePaysGems) {

@@ -149,7 +149,13 @@ void WeaponController::UpdateAmmoText(const RangedWeapon& weapon) {
     if (!player || !AmmoText) return;
     AmmoText->Value = weapon.AmmoCountText();
     const Ref<UIGame> screen = UIGame::InstanceIfAny();
-    if (weapon.AmmoCount() <= 0 && screen && screen->noBulletsPanel) screen->noBulletsPanel->SetActive(true);
+    if (!screen || !screen->noBulletsPanel) return;
+    // Bullets that come while the note shows (an advert, a pickup, another gun in hand) take it down again.
+    if (weapon.AmmoCount() <= 0) {
+        screen->noBulletsPanel->SetActive(true);
+    } else if (screen->noBulletsPanel->IsActiveSelf()) {
+        screen->noBulletsPanel->SetActive(false);
+    }
 }
 
 }  // namespace Game
