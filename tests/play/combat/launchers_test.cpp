@@ -1,3 +1,4 @@
+#include "content/templates/people/npcs.h"
 #include "content/templates/people/ragdolls.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,8 @@
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/target_range.h"
 
@@ -89,6 +92,52 @@ TEST_F(Launchers, ARocketIntoACrowdHurtsLessWithDistanceThrowsBodiesCarsAndProps
     EXPECT_GT(Distance(crate.Position(), crateAt), 2);
     EXPECT_GT(Distance(hips->Position(), bodyAt), 1);
     EXPECT_EQ(near.LastHitOwner.Get(), &hero);
+}
+
+TEST_F(Launchers, ARocketAmongPasserByThrowsThemDownAndHurtsTheNearestMost) {
+    const Vec3 centre = street + Vec3{0, 0, 20};
+    struct Person {
+        Ref<HumanoidStatusNPC> Status;
+        float Lost = 0;
+        bool Down = false;  ///< Knocked over, or killed.
+    };
+    std::vector<Person> people;
+    for (const auto& [kind, offset] : {std::pair{Content::NpcKind::Clerk, Vec3{1.2f, 0, 0}},
+                                       {Content::NpcKind::Tourist, Vec3{-2, 0, 1}},
+                                       {Content::NpcKind::Builder, Vec3{3, 0, 1.5f}},
+                                       {Content::NpcKind::Student, Vec3{-4.5f, 0, 2.5f}}}) {
+        Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(kind), centre + offset, Yaw(180));
+        people.push_back({dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc)});
+    }
+    game.Wait(300ms);
+    for (Person& person : people) {
+        person.Status->DamageEvent.Add(&*person.Status,
+                                       [&person](float damage, Ref<HitEntity>) { person.Lost += damage; });
+    }
+
+    RangeWeaponProjectile& launcher = Draw(kRocketLauncher);
+    FireAt(launcher, centre);
+    game.RunFrames(6);
+    game.Screenshot("launcher-crowd-trail");
+    game.WaitUntil(
+        [&] {
+            for (Person& person : people) person.Down |= person.Status->CurrentRagdoll() || person.Status->IsDead();
+            return Flying<BallisticProjectile>() == 0;
+        },
+        3s);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 12) game.Screenshot("launcher-crowd-blast");
+        for (Person& person : people) person.Down |= person.Status->CurrentRagdoll() || person.Status->IsDead();
+        game.RunFrames();
+    }
+    game.Screenshot("launcher-crowd-after");
+
+    for (const Person& person : people) {
+        SCOPED_TRACE(person.Status->Host().Name());
+        EXPECT_GT(person.Lost, 0);
+        EXPECT_TRUE(person.Down);
+    }
+    EXPECT_GT(people.front().Lost, people.back().Lost) << "the nearest is hurt the most";
 }
 
 TEST_F(Launchers, AimedAtAWallWithinAMetreTheShotBurstsAtOnce) {
