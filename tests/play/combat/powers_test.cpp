@@ -1,9 +1,13 @@
 #include "content/templates/effects/power_effects.h"
+#include "content/templates/people/npcs.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/combat/powers/fire_eyes.h"
 #include "game/combat/powers/fx_laser.h"
 #include "game/combat/powers/thrown_powers.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "support/target_range.h"
 
 namespace Testing {
@@ -53,6 +57,28 @@ TEST_F(HarmfulPowers, AThrowHomesInAndHitsOnlyTheFirstThatItTouches) {
     game.Wait(100ms);
     EXPECT_FALSE(net);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+TEST_F(HarmfulPowers, EachThrowFindsAPasserByAheadAndIsSpentOnHim) {
+    for (const auto& [key, type] : {std::pair{Key::Digit3, DamageType::Net},
+                                    {Key::Digit4, DamageType::Ballon},
+                                    {Key::Digit5, DamageType::Bubble}}) {
+        // A step to the side of the throw's straight path, so that only homing reaches him.
+        Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(Content::NpcKind::Clerk),
+                                                           hero.Position() + Vec3{1.5f, 0, 10}, Yaw(180));
+        HitEntity& passerBy = *npc.Get<BaseNPC>()->StatusNpc;
+        std::optional<DamageType> struck;
+        passerBy.DamageEvent.Add(&passerBy, [&](float, Ref<HitEntity>) { struck = passerBy.LastDamageType; });
+        game.Wait(300ms);
+        game.Press(key);
+        game.WaitUntil([&] { return struck.has_value(); }, 3s);
+        EXPECT_EQ(struck, type);
+        EXPECT_FALSE(Scenes::Find<ThrownPower>());
+        passerBy.DamageEvent.RemoveAll(&passerBy);
+        game.Wait(600ms);
+        game.Screenshot(fmt::format("thrown-{}-on-a-passer-by", static_cast<int>(type)));
+        game.Wait(1500ms);
+    }
 }
 
 TEST_F(HarmfulPowers, BurningOrNettingSomeoneThePoliceProtectIsACrimeOnce) {

@@ -265,11 +265,12 @@ Object& AddLevelUpEffect(Object& hero) {
     return effect;
 }
 
-void AddCaughtEffects(Object& ragdoll, Object& hips) {
+void AddCaughtEffects(Object& ragdoll, Object& hips, bool burnsOtherwise) {
     static const MeshPtr balloon = ToMesh(Balloon().Move({0, 0.9f, 0.4f}).Scale(2));
     static const MeshPtr bubble = ToMesh(Bubble().Scale(2.2f));
     EffectDifferentiator& caught = ragdoll.Add<EffectDifferentiator>();
-    caught.effects = {AddBurning(hips), AddWrapping(hips), AddLevelModel(hips, "Balloon", balloon, GlossyMaterial()),
+    caught.effects = {burnsOtherwise ? AddBurning(hips) : hips.AddChild("Plain"), AddWrapping(hips),
+                      AddLevelModel(hips, "Balloon", balloon, GlossyMaterial()),
                       AddLevelModel(hips, "Bubble", bubble, Unlit(Blend::Alpha))};
     caught.DisableEffects = {AddPop(hips)};
 }

@@ -20,7 +20,8 @@ void AddFlightTrail(Object& back);
 /// A ring of sparks that rises around the hero. It plays when it is switched on, and switches itself off.
 Object& AddLevelUpEffect(Object& hero);
 
-/// Gives a ragdoll the looks of each power that can catch it. One of them always shows, so the hero's goes without.
-void AddCaughtEffects(Object& ragdoll, Object& hips);
+/// Gives a ragdoll the looks of each power that can catch it. One of them always shows: the flames for whatever else
+/// brought it down, unless `burnsOtherwise` is off, as for a passer-by knocked over by a blow or a shot.
+void AddCaughtEffects(Object& ragdoll, Object& hips, bool burnsOtherwise = true);
 
 }  // namespace Content

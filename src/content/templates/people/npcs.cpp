@@ -10,6 +10,7 @@
 #include "content/scenes/audio/scene_audio.h"
 #include "content/tables/layers.h"
 #include "content/templates/effects/blasts.h"
+#include "content/templates/effects/power_effects.h"
 #include "content/templates/hero/rides.h"
 #include "content/templates/people/health_bar.h"
 #include "content/templates/people/ragdolls.h"
@@ -340,7 +341,10 @@ void AddHeadReciever(Object& head, HumanoidStatusNPC& status) {
 Template RagdollOf(const NpcStyle& style) {
     return Template::Define(std::string(style.Name) + " Ragdoll", [&style](Object& root) {
         root.SetLayer(Layer::SmallDynamic);
-        AddRagdoll(root, AddCitizenModel(root, style.Look));
+        const Skeleton skeleton = AddCitizenModel(root, style.Look);
+        // Caught by a net, a balloon or a bubble, he shows it; anything else leaves him as he fell.
+        AddCaughtEffects(root, skeleton[Hips], false);
+        AddRagdoll(root, skeleton);
     });
 }
 
@@ -348,6 +352,8 @@ void Build(Object& root, const NpcStyle& style) {
     root.SetLayer(Layer::Character);
     if (style.Mind == Brain::Robot) root.SetTag("Robot");
     Object& model = root.AddChild("Model");
+    // The hero's thrown powers home on bodies tagged so.
+    model.SetTag("Model");
     const Skeleton skeleton = AddCitizenModel(model, style.Look);
     AddBody(root, model);
     Animator& animator = root.Add<Animator>(QuietGraph());
