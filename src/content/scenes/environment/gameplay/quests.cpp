@@ -9,6 +9,7 @@
 #include "content/screens/hud/mini_map.h"
 #include "content/tables/achievements.h"
 #include "content/tables/quests/career_levels.h"
+#include "content/templates/people/speakers.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
@@ -187,6 +188,7 @@ void AddQuests(Scene& scene) {
     hub.MapMarksListTransform = marks;
     hub.MMMark = AddMapMark(root.AddChild("Target Mark"), MapIcon::Ring);
     AddDirectionArrow(root);
+    AddQuestSpeakers(root);
     AddAchievements(root);
 }
 
