@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/ambient_sound_point.h"
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/audio/radio_manager.h"
@@ -63,19 +64,47 @@ TEST(CitySound, EveryTypeAndNameThatTheRulesAskForIsThere) {
     EXPECT_THAT(AudibleClips(), testing::IsSupersetOf({"QwestFailed", "GetAchievment"}));
 }
 
-TEST(CitySound, TheRadioPanelChangesTheStation) {
+TEST(CitySound, ACarsRadioPlaysOnWhileAStationIsLeftAndStopsWhenHeGetsOut) {
     GameDriver game = GameDriver::InCity();
     const Ref<RadioManager> radio = RadioManager::Instance();
-    radio->EnableRadio();
-    game.Wait(100ms);
-    game.Screenshot("radio");
+    const AudioSource& sound = *radio->audioSource;
+    game.PlaceHero(Content::PlaceNamed("Plaza Parking").Offset(kForward * 7.0f) + Vec3{0, 0.1f, -2.6f});
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 7s);
+    game.Press(Key::E);
+    const auto logged = [&] {
+        for (const Ref<Ui::Text>& line : Scenes::FindObject("Game/Log")->GetAllInChildren<Ui::Text>()) {
+            if (line->Value == radio->RadioNameText->Value) return true;
+        }
+        return false;
+    };
+    game.WaitUntil(logged, 5s);
+    EXPECT_TRUE(PlayerInteractionsManager::HeroIsAboard());
+    game.Wait(2s);
+    // Taking a car for the first time unlocks an achievement, whose panel holds the game until it is closed.
+    if (game.Shows("MissionComplete")) game.Touch("MissionComplete/Card/Close");
+    EXPECT_TRUE(game.Shows("RadioPanel/Logo"));
     const std::string first = radio->RadioNameText->Value;
+    EXPECT_TRUE(sound.IsPlaying());
+    game.Screenshot("radio-in-car");
 
-    game.Tap(radio->RadioPanel->Find("NextStation")->Get<Ui::Rectangle>()->ScreenRect().Center());
-    game.Wait(100ms);
-    game.Screenshot("radio-next-station");
-    EXPECT_NE(radio->RadioNameText->Value, first);
-    EXPECT_TRUE(radio->audioSource->IsPlaying());
+    // Letting go of the key changes the station; ten seconds later the first one has moved on by as much.
+    radio->audioSource->SetPlayTime(1);
+    const AudioClip song = sound.Clip();
+    game.Press(Key::R);
+    const std::string second = radio->RadioNameText->Value;
+    EXPECT_NE(second, first);
+    game.Wait(10s);
+    game.Touch("RadioPanel/NextStation");
+    EXPECT_EQ(radio->RadioNameText->Value, first);
+    EXPECT_EQ(sound.Clip().Name(), song.Name());
+    EXPECT_NEAR(sound.PlayTime(), 11.5f, 0.5f);
+    game.Screenshot("radio-back-to-first");
+
+    game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+    game.Press(Key::E);
+    game.Wait(2s);
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_FALSE(radio->RadioPanel->IsActive());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "game/core/environment/material_motions.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/props/real_fixed_joint.h"
+#include "game/core/world/object_respawner.h"
+#include "game/economy/pickups/pick_up.h"
+#include "game/missions/collections/collection_pick_ups_manager.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -42,6 +45,56 @@ TEST_F(HeroInCity, AKickedOrRopedPropStandsAgainWhenHeComesBack) {
         EXPECT_LT(Distance(prop->Position(), stood), 0.001f);
         EXPECT_FALSE(prop->AlreadyDynamic());
     }
+}
+
+/// Whether something of that kind stands on the spot, ready to be taken.
+template <class Thing>
+bool Stands(const ObjectRespawner& spot) {
+    for (const Ref<Thing>& thing : Scenes::FindAll<Thing>()) {
+        if (thing->Host().IsActive() && Distance(thing->Position(), spot.Position()) < 1) return true;
+    }
+    return false;
+}
+
+TEST_F(HeroInCity, ATakenPickupIsBackOnlyAfterItsWaitAndAFoundPieceNeverReturns) {
+    const Vec3 gun = PlaceNamed("Park").Offset({3, 0, 3});
+    const auto isGun = [&](const Ref<ObjectRespawner>& spot) {
+        return spot->ObjectType == RespawnedObjectType::Pickup && Distance(spot->Position(), gun) < 0.5f;
+    };
+    const std::vector<Ref<ObjectRespawner>> spots = Scenes::FindAll<ObjectRespawner>(Inactive::Include);
+    const auto found = std::ranges::find_if(spots, isGun);
+    ASSERT_NE(found, spots.end());
+    const ObjectRespawner& pickup = **found;
+    const ObjectRespawner& piece = *CollectionPickUpsManager::Instance()->collectionRespauners.front();
+    const Vec3 away = PlaceNamed("Cargo Port").Position;
+
+    const auto take = [&]<class Thing>(const ObjectRespawner& spot) {
+        StandAt(spot.Position() - kForward * 6.0f);
+        game.WaitUntil([&] { return Stands<Thing>(spot); }, 4s);
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return !Stands<Thing>(spot); }, 4s);
+        game.KeyUp(Key::W);
+    };
+    // Far enough for the spot's quarter to go quiet, and back again.
+    const auto comeBack = [&](const ObjectRespawner& spot) {
+        game.PlaceHero(away);
+        game.WaitUntil([&] { return !spot.Host().IsActive(); }, 4s);
+        game.PlaceHero(spot.Position() - kForward * 6.0f);
+        game.WaitUntil([&] { return spot.Host().IsActive(); }, 4s);
+        game.Wait(500ms);
+    };
+
+    take.operator()<PickUp>(pickup);
+    const float taken = Time::Now();
+    take.operator()<CollectionPickup>(piece);
+    comeBack(pickup);
+    EXPECT_FALSE(Stands<PickUp>(pickup));
+    game.Wait(Duration(taken + pickup.RespawnTime - Time::Now()));
+    comeBack(pickup);
+    EXPECT_TRUE(Stands<PickUp>(pickup));
+    game.Screenshot("pickup-back");
+    comeBack(piece);
+    EXPECT_FALSE(Stands<CollectionPickup>(piece));
 }
 
 TEST_F(HeroInCity, AZonesLoopSwellsInsideSinksAtItsEdgeAndStopsOutside) {

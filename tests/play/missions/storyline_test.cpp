@@ -2,6 +2,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/background_music.h"
+#include "game/core/audio/radio_manager.h"
+#include "game/core/benchmark/performance_detecting.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/economy/shop/shop_element.h"
@@ -211,7 +213,11 @@ TEST(Storyline, GettingOutOnTheWayToCarlosSendsTransferBackToGettingACar) {
 }
 
 TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
-    GameDriver game = OpenWorld([] { Done({"Tasko", "Buy item", "Transfer"}); });
+    GameDriver game = OpenWorld([] {
+        Done({"Tasko", "Buy item", "Transfer"});
+        // So that the game's own music plays when the race's is over.
+        PerformanceDetecting::MarkDetected();
+    });
     const int gems = PlayerInfoManager::Gems();
     StartQuest(game, "Street racing");
     QwestTimerManager& timer = *QwestTimerManager::Instance();
@@ -223,6 +229,9 @@ TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
     EXPECT_EQ(Scenes::FindObject("QuestTimer/Time")->Get<Ui::Text>()->Value.substr(0, 4), "00:2");
     GetInto(game, CarBeside(game, Content::CarKind::Taxi));
     EXPECT_TRUE(LogShows(game, "+90 seconds"));
+    // The race keeps its own music: the taxi's radio stays off until it is over.
+    const RadioManager& radio = *RadioManager::Instance();
+    EXPECT_FALSE(radio.IsOnAir());
     const float gained = timer.RemainingTime();
     EXPECT_GT(gained, 90);
     game.Screenshot("story-race-timer");
@@ -241,6 +250,8 @@ TEST(Storyline, TheIllicitTrialCountsDownWithItsMusicAndGainsTimeAsItGoes) {
     EXPECT_EQ(PlayerInfoManager::Gems(), gems + 100);
     EXPECT_TRUE(QwestProfile::QwestStatus().contains("Street racing"));
     EXPECT_FALSE(timer.IsCounting());
+    EXPECT_TRUE(radio.IsOnAir());
+    EXPECT_EQ(music.GetAudioSource()->Clip().Name(), music.gameplayBGSound.Name());
 }
 
 TEST(Storyline, TimeRunningOutOrCancellingInTheListFailsTheQuestAndItWaitsAgain) {
