@@ -6,6 +6,7 @@
 #include "content/templates/vehicles/robot.h"
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/physics/rigidbody.h"
+#include "game/camera/input/panels/controls_panel_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -33,23 +34,26 @@ struct Model {
     std::string Name;
     Template Body;  ///< Empty for the robot, who is his own car.
     Handling Way;
-    float Distance;  ///< Metres that three seconds of throttle cover at the least.
+    float Distance;     ///< Metres that three seconds of throttle cover at the least.
+    std::string Panel;  ///< Of the controls, which opens as he gets in.
 };
 
 std::vector<Model> Models() {
     std::vector<Model> models;
     for (const CarStyle& style : CarStyles()) {
         if (style.Kind != CarKind::Interceptor)
-            models.push_back({style.Name, CarTemplate(style.Kind), Handling::Wheels, 15});
+            models.push_back({style.Name, CarTemplate(style.Kind), Handling::Wheels, 15, "Car"});
     }
-    for (const TwoWheelerKind kind : {TwoWheelerKind::Bicycle, TwoWheelerKind::Crosser, TwoWheelerKind::Roadster})
-        models.push_back({StyleOf(kind).Name, TwoWheelerTemplate(kind), Handling::Wheels, 12});
-    models.push_back({"tank", TankTemplate(), Handling::Tracks, 6});
-    models.push_back({"bigfoot", MechTemplate(MechKind::Bigfoot), Handling::Legs, 4});
-    models.push_back({"spider", MechTemplate(MechKind::Spider), Handling::Legs, 4});
-    models.push_back({"helicopter", HelicopterTemplate(), Handling::Rotor, 10});
+    for (const TwoWheelerKind kind : {TwoWheelerKind::Bicycle, TwoWheelerKind::Crosser, TwoWheelerKind::Roadster}) {
+        models.push_back({StyleOf(kind).Name, TwoWheelerTemplate(kind), Handling::Wheels, 12,
+                          kind == TwoWheelerKind::Bicycle ? "Bike" : "Moto"});
+    }
+    models.push_back({"tank", TankTemplate(), Handling::Tracks, 6, "Tank"});
+    models.push_back({"bigfoot", MechTemplate(MechKind::Bigfoot), Handling::Legs, 4, "Mech"});
+    models.push_back({"spider", MechTemplate(MechKind::Spider), Handling::Legs, 4, "Mech"});
+    models.push_back({"helicopter", HelicopterTemplate(), Handling::Rotor, 10, "Copter"});
     // Last: from here on the hero is the robot.
-    models.push_back({"robot-car", {}, Handling::Robot, 15});
+    models.push_back({"robot-car", {}, Handling::Robot, 15, "Car"});
     return models;
 }
 
@@ -64,6 +68,15 @@ protected:
     static bool Aboard() { return PlayerInteractionsManager::HeroIsAboard(); }
     Ref<DrivableVehicle> Vehicle() const { return PlayerInteractionsManager::Instance()->LastDrivableVehicle; }
     float Heading() const { return Engine::Heading(Vehicle()->Forward()); }
+    static std::string OpenPanel() {
+        for (const Ref<Object>& panel : ControlsPanelManager::Instance()->Host().Children()) {
+            if (panel->IsActive()) return panel->Name();
+        }
+        return "";
+    }
+    static bool WayOutShows(const Model& model) {
+        return ControlsPanelManager::Instance()->Host().Find(model.Panel + "/GetOutButton")->IsActive();
+    }
     float GroundSpeed() const { return Length(Horizontal(Vehicle()->MainRigidbody()->Velocity())); }
 
     void Park(const Model& model) {
@@ -89,6 +102,10 @@ protected:
         game.WaitUntil([&] { return game.Shows("GetInButton"); }, 7s);
         game.Press(Key::E);
         game.WaitUntil(Aboard, 8s);
+        // Its own panel, whose way out shows only once he is seated.
+        game.RunFrames(2);
+        EXPECT_EQ(OpenPanel(), model.Panel);
+        EXPECT_FALSE(WayOutShows(model));
         // Mechs stand up and the rotor needs its five seconds before anything answers.
         game.Wait(model.Way == Handling::Rotor ? 6s : 3s);
         // Boarding every model unlocks an achievement, whose panel holds the game until it is closed.
@@ -170,7 +187,7 @@ protected:
             game.Press(Key::T);
             game.WaitUntil([&] { return !Hero().Transformer->transformating; }, 6s);
         } else {
-            game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+            game.WaitUntil([&] { return WayOutShows(model); }, 6s);
             game.Press(Key::E);
             game.WaitUntil([] { return !Aboard(); }, 4s);
             game.Wait(3s);
