@@ -40,9 +40,11 @@ void CheatManager::Teleport() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::InstanceIfAny();
     if (!map || !map->UserMark || !interactions) return;
     const Vec3 mark = map->UserMark->Position();
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast({mark.x, kAbove, mark.z}, kDown, kInfinity, LayerMask::All());
-    if (hit) interactions->TeleportPlayerToPosition(hit->Point);
+    // The first thing he can stand on: the sky's ceiling and the zones in the air are only triggers.
+    std::vector<RaycastHit> hits = Physics::RaycastAll({mark.x, kAbove, mark.z}, kDown, kInfinity, LayerMask::All());
+    Physics::SortNearestFirst(hits);
+    const auto ground = std::ranges::find_if(hits, [](const RaycastHit& hit) { return !hit.Collider->IsTrigger(); });
+    if (ground != hits.end()) interactions->TeleportPlayerToPosition(ground->Point);
 }
 
 void CheatManager::OnCreate() { cheatPanel->SetActive(Device::IsDebug()); }
