@@ -1,5 +1,6 @@
 #include "content/templates/people/npcs.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "game/combat/effects/hit_effects.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
@@ -7,11 +8,13 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/pickups/pick_up.h"
 #include "game/economy/pickups/pick_up_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/smart/smart_humanoid_controller.h"
+#include "game/population/smart/smart_humanoid_weapon_controller.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -98,6 +101,28 @@ TEST_F(Reactions, ShootingAPasserByDeadBleedsPaysAndAlarmsCowardsAndPoliceInSigh
     EXPECT_EQ(Brain(coward)->CurrentActionState(), ActionState::RunOut);
     EXPECT_EQ(Brain(officer)->CurrentActionState(), ActionState::Enemy);
     game.Screenshot("coward-flees-officer-draws");
+
+    // The officer shoots the hero, and killed gun in hand leaves his rounds behind.
+    const float health = hero.Health.Current;
+    game.WaitUntil([&] { return hero.Health.Current < health; }, 10s);
+    LookAt(officer.Position() + kUp);
+    game.Screenshot("officer-shoots");
+    const auto* gun = dynamic_cast<const RangedWeapon*>(Brain(officer)->WeaponController->CurrentWeapon().Get());
+    ASSERT_TRUE(gun) << "gun in hand";
+    const int before = PickUpManager::Instance()->DroppedCount();
+    const Vec3 fell = officer.Position();
+    officer.StatusNpc->OnHit(DamageType::Bullet, hero, officer.StatusNpc->Health.Max * 2);
+    game.Wait(500ms);
+    ASSERT_TRUE(officer.StatusNpc->IsDead());
+    Ref<BulletsPickup> rounds;
+    for (const Ref<BulletsPickup>& lying : Scenes::FindAll<BulletsPickup>()) {
+        if (Distance(Horizontal(lying->Position()), Horizontal(fell)) < 3) rounds = lying;
+    }
+    ASSERT_TRUE(rounds) << "his ammunition lies beside him";
+    EXPECT_EQ(rounds->BulletType, gun->AmmoType);
+    EXPECT_GT(PickUpManager::Instance()->DroppedCount(), before);
+    LookAt(rounds->Position());
+    game.Screenshot("officer-drops-rounds");
 }
 
 TEST_F(Reactions, AShotInTheAirAlarmsOnlyThoseWithinTenMetres) {
