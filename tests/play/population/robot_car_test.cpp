@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/city/layout/places.h"
 #include "content/templates/vehicles/robot.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
@@ -101,6 +102,43 @@ TEST(RobotCars, APoliceListsRobotCarsCountAsRobotCarsAndSideWithThePolice) {
     const int robots = traffic.CurrentTransformersCount();
     PoolManager::Instance()->ReturnToPool(*car);
     EXPECT_EQ(traffic.CurrentTransformersCount(), robots - 1) << "its robot-car slot is freed on return";
+}
+
+/// In the military yard robot cars come for the hero of their own accord, three at most, and keep the police away.
+TEST(RobotCars, InTheYardUpToThreeComeForTheHeroUnfoldAndFight) {
+    GameDriver game = GameDriver::InCity();
+    // Beside the tank that stands in the yard.
+    game.PlaceHero(Content::PlaceNamed("Military Yard").Position + Vec3{0, 0, -12});
+    TrafficManager& traffic = *TrafficManager::Instance();
+    Player& hero = game.Hero();
+    hero.Health.Max = hero.Health.Current = 100000;
+    Game::FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, -5);
+    const int copsAtStart = traffic.CurrentCopsVehicleCount();
+    int most = 0, copsWhileThree = 0;
+    bool sawCar = false;
+    Ref<Object> fighter;
+    for (int i = 0; i < 240 && !(fighter && hero.Health.Current < hero.Health.Max); ++i) {
+        game.Wait(500ms);
+        const int robots = traffic.CurrentTransformersCount();
+        most = std::max(most, robots);
+        if (robots == 3) copsWhileThree = std::max(copsWhileThree, traffic.CurrentCopsVehicleCount() - copsAtStart);
+        for (const Ref<DrivableVehicle>& car : traffic.SpawnedVehicles()) {
+            if (sawCar || !car->Host().GetInChildren<TransformerAutopilot>()) continue;
+            if (Distance(car->Position(), hero.Position()) > 25) continue;
+            game.Screenshot("robot-cars-coming");
+            sawCar = true;
+        }
+        for (const Ref<Transformer>& robot : Scenes::FindAll<Transformer>()) {
+            if (robot->Host().IsActive() && !robot->Host().Parent() && !robot->transformating) fighter = robot->Host();
+        }
+    }
+    EXPECT_EQ(most, 3) << "three robot cars at once, no more";
+    EXPECT_EQ(copsWhileThree, 0) << "no police car comes while three robot cars are out";
+    EXPECT_TRUE(sawCar) << "a robot car drove up to him";
+    ASSERT_TRUE(fighter) << "one unfolded into a robot";
+    EXPECT_EQ(fighter->Get<BaseNPC>()->CurrentControllerType(), BaseNPC::NPCControllerType::Smart);
+    EXPECT_LT(hero.Health.Current, hero.Health.Max) << "and fought him";
+    game.Screenshot("robot-fights-the-hero");
 }
 
 }  // namespace
