@@ -71,8 +71,14 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
     }
     ASSERT_FALSE(stopLines.empty());
     constexpr int kSeconds = 150;
+    // The first car held at a red light near him, for the picture.
+    enum class Picture { Wanted, Turned, Taken } picture = Picture::Wanted;
     for (int i = 0; i < kSeconds * 2; ++i) {
         game.Wait(500ms);
+        if (picture == Picture::Turned) {
+            game.Screenshot("drivers-held-at-red");
+            picture = Picture::Taken;
+        }
         for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
             const Ref<TrafficDriver> driver = car->Host().GetInChildren<TrafficDriver>();
             if (!driver) continue;
@@ -86,7 +92,16 @@ TEST(Drivers, TrafficFlowsThroughAJunctionAndNoCarStandsForGood) {
                 if (std::abs(local.x) > size.x / 2) continue;
                 // Behind the line, facing it, standing: held by the red.
                 const float speed = Length(car->MainRigidbody()->Velocity());
-                if (local.z < 0 && local.z > -8 && speed < 1) ++heldAtRed;
+                if (local.z < 0 && local.z > -8 && speed < 1) {
+                    ++heldAtRed;
+                    if (picture == Picture::Wanted && i > 200) {
+                        // Behind the car and beside it, looking past it at the light.
+                        const Object& body = car->Host();
+                        game.PlaceHero(body.Position() - body.Forward() * 9.0f + body.Right() * 3.5f,
+                                       body.EulerAngles().y);
+                        picture = Picture::Turned;
+                    }
+                }
                 if (std::abs(local.z) < size.z / 2 && speed > 3) ++ranRed;
             }
             const Vec3 now = car->Position();
