@@ -97,6 +97,10 @@ TEST_F(Tank, TheTurretFollowsTheAimWithinItsLimits) {
     game.Wait(2s);
     EXPECT_NEAR(pitchOf(), 360 - limits.MaxElevationLimit, 1);
     game.Screenshot("tank-barrel-up");
+    // Looking up, the camera sinks towards the ground behind the tank, but never into it.
+    Bounds hull = tank->GetVehicleStatus()->Get<Collider>()->WorldBounds();
+    hull.Min.y = street.y - 1;
+    EXPECT_FALSE(hull.Contains(camera.Position()));
     LookAt(tank->Tower->Position() + tank->Tower->Forward() * 4.0f - kUp * 3.0f);
     game.Wait(2s);
     EXPECT_LE(pitchOf(), limits.MinElevationLimit + 0.01f);

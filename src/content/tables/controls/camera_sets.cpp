@@ -15,6 +15,7 @@ struct View {
     float Pitch = 10;      ///< Degrees down, at rest.
     float Fov = 60;        ///< Degrees.
     float Seconds = 0.4f;  ///< To ease into it.
+    float LookUp = 80;     ///< The most degrees up that it turns.
 };
 
 // The pivot is above his head, so that the crosshair is never on him.
@@ -38,11 +39,13 @@ constexpr View kOnFoot[] = {
     {"DragonFly", 10, {0, 4, 0}},
     {"DragonFlySprint", 10, {0, 3.6f, 0}, 10, 74},
 };
+// Looking up swings the camera down behind the vehicle; any steeper, and the ground would push it in under the body.
+constexpr float kLookUpFromASeat = 30;
 constexpr View kDriving[] = {
-    {"Default", 6, {0, 1.9f, 0}, 12},
-    {"Bike", 4.2f, {0, 1.8f, 0}, 12},
-    {"Tank", 9, {0, 3.6f, 0}},
-    {"Helicopter", 10, {0, 3.8f, 0}, 14},
+    {"Default", 6, {0, 1.9f, 0}, 12, 60, 0.4f, kLookUpFromASeat},
+    {"Bike", 4.2f, {0, 1.8f, 0}, 12, 60, 0.4f, kLookUpFromASeat},
+    {"Tank", 9, {0, 3.6f, 0}, 10, 60, 0.4f, kLookUpFromASeat},
+    {"Helicopter", 10, {0, 3.8f, 0}, 14, 60, 0.4f, kLookUpFromASeat},
 };
 // From beside him, or he would hide his own rope.
 constexpr View kInTheAir[] = {{"Default", 3.2f, {-1.1f, 2, 0}, 0, 70}, {"Glide", 4, {0, 2, 0}, 0, 66}};
@@ -57,6 +60,7 @@ std::string Override(std::span<const View> views) {
             {"Distance", Range(view.Distance, 0, 10)},
             {"TargetOffset", Json::Array{"Vector3", view.Pivot.x, view.Pivot.y, view.Pivot.z}},
             {"DefaultYRotation", Range(view.Pitch, -80, 80)},
+            {"RotationYMin", Range(-view.LookUp, -80, 0)},
             {"FOV", Range(view.Fov, 20, 100)},
         };
         transitions[view.Mode] = view.Seconds;
