@@ -10,6 +10,8 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/sector_manager.h"
+#include "game/population/driver_status.h"
+#include "game/population/dummy_driver.h"
 #include "game/vehicles/bikes/bike_controller.h"
 #include "game/vehicles/bikes/motorcycle_controller.h"
 #include "game/vehicles/bikes/motorcycle_specific.h"
@@ -222,6 +224,24 @@ TEST_F(TwoWheelers, AMotorcycleInDeepWaterLosesItsThrottleAndItsEngine) {
     EXPECT_FALSE(controller->EngineAudioSource->IsPlaying());
     game.KeyUp(Key::W);
     game.Screenshot("motorcycle-sunk");
+}
+
+TEST_F(TwoWheelers, AShotRiderFallsOffHisMotorcycleAlive) {
+    SpawnOnTrack(TwoWheelerKind::Roadster);
+    // Seated as the traffic seats him.
+    Object& rider = PoolManager::Instance()->GetFromPool(Template::Find("DummyDriver"), bike->Position());
+    rider.SetParent(bike->Host());
+    Game::DummyDriver& driver = *rider.Get<Game::DummyDriver>();
+    driver.InitDriver(*bike);
+    ASSERT_TRUE(driver.HaveDriver() && driver.DriverStatus);
+    game.Wait(500ms);
+    game.Screenshot("motorcycle-npc-rider");
+
+    driver.DriverStatus->OnHit(Game::DamageType::Bullet, game.Hero(), 20);
+    game.WaitUntil([&] { return !driver.HaveDriver(); }, 2s);
+    game.Wait(1s);
+    game.Screenshot("motorcycle-npc-rider-shot");
+    EXPECT_FALSE(driver.DriverDead);
 }
 
 }  // namespace
