@@ -4,9 +4,12 @@
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/special_guns.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
+#include "play/economy/open_shop.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -244,6 +247,32 @@ TEST(Ammunition, OutlastsTheRunWhetherLoadedOrPickedUp) {
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 59 + 60);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), 48);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::Magnum357)->AmmoCount(), 60);
+}
+
+TEST(Ammunition, BoughtInTheShopIsStillThereAfterARestart) {
+    constexpr int kPistolRounds = 200;
+    GameDriver game = GameDriver::InCity();
+    PlayerInfoManager::SetMoney(5000);
+    const int reserve = AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount();
+    OpenShopByKey(game);
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    ASSERT_TRUE(ShopManager::Instance()->GetShopItem(kPistolRounds, entry, category));
+    game.Click("Categories/" + category->Host().Name());
+    game.RunFrames();
+    game.Click(fmt::format("Lists/{}/Viewport/Content/{}", category->Host().Name(), entry->Host().Name()));
+    game.Wait(3s);
+    game.Screenshot("ammunition-in-the-shop");
+    game.Click("BuyPanel/Buy");
+    game.RunFrames(3);
+    const int bought = AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount();
+    EXPECT_EQ(bought, reserve + 60);
+
+    // Straight out, with no gun drawn and no save of the player's own in between.
+    game.Relaunch();
+    game.WaitUntil([] { return bool(AmmoManager::Instance()); }, 5s);
+    game.RunFrames(2);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), bought);
 }
 
 }  // namespace
