@@ -4,6 +4,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/vehicles/cars/car_shapes.h"
+#include "engine/render/lighting.h"
 #include "game/vehicles/drivable_vehicle.h"
 
 namespace Content {
@@ -16,7 +17,7 @@ constexpr const char* kWheelNames[] = {"FrontLeftWheel", "FrontRightWheel", "Rea
 
 /// Pairs are left, right.
 struct CarMeshes {
-    MeshPtr Body, Simple, HeadLights;
+    MeshPtr Body, Simple, HeadLights, NightGlow, TailLights;
     std::array<MeshPtr, 2> Doors, Wheels, BrakeLights;
     std::vector<MeshPtr> Beacons;
 };
@@ -36,6 +37,8 @@ CarMeshes MakeMeshes(const CarStyle& style) {
     CarMeshes meshes{.Body = MeshOf(car.Body),
                      .Simple = MeshOf(MakeDistantCar(style)),
                      .HeadLights = ToMesh(car.HeadLights),
+                     .NightGlow = ToMesh(car.NightGlow),
+                     .TailLights = ToMesh(car.TailLights),
                      .Doors = {MeshOf(car.Doors[0], HingeOf(style, true)), MeshOf(car.Doors[1], HingeOf(style, false))},
                      .Wheels = PairOf(car.Wheel),
                      .BrakeLights = PairOf(car.BrakeLight)};
@@ -71,6 +74,34 @@ Object& AddLamp(Object& parent, const char* name, MeshPtr mesh, bool lit) {
     return lamp;
 }
 
+/// Lights the car's lamps while the street lamps burn, as long as somebody drives it: a parked car stays dark.
+class LitAtNight : public Component {
+public:
+    static constexpr float kLampsOnFrom = 0.5f;  ///< Of the city's lamp strength.
+
+    Ref<Object> Lamps;
+
+private:
+    void OnStart() override { vehicle = Host().GetInParents<Game::DrivableVehicle>(); }
+    void OnFrame() override {
+        const bool driven = vehicle && (vehicle->controller || vehicle->DummyDriver || vehicle->CurrentDriver);
+        const bool lit = driven && Lighting::Current().LampStrength > kLampsOnFrom;
+        if (Lamps && Lamps->IsActiveSelf() != lit) Lamps->SetActive(lit);
+    }
+
+    Ref<Game::DrivableVehicle> vehicle;
+};
+
+/// Under the head lamps, so that they go out with them when the car is wrecked.
+void AddNightLamps(Object& headLights, const CarMeshes& meshes) {
+    static const MaterialPtr glow = std::make_shared<Material>(Shader::Unlit, Blend::Additive);
+    Object& lamps = headLights.AddChild("NightLamps");
+    AddModel(lamps, meshes.NightGlow, glow).CastsShadows = false;
+    AddModel(lamps.AddChild("TailLights"), meshes.TailLights, LuminousMaterial()).CastsShadows = false;
+    lamps.SetActive(false);
+    headLights.Add<LitAtNight>().Lamps = lamps;
+}
+
 }  // namespace
 
 MaterialPtr CarPaint(Color color) {
@@ -102,7 +133,7 @@ CarModel AddCarModel(Object& parent, const CarStyle& style, Color paint) {
         model.Wheels[i] = parent.AddChild(kWheelNames[i], style.WheelPlaces()[i]);
         AddModel(*model.Wheels[i], meshes.Wheels[i % 2]).MaxDistance = kPartsUntil;
     }
-    AddLamp(parent, "HeadLights", meshes.HeadLights, true);
+    AddNightLamps(AddLamp(parent, "HeadLights", meshes.HeadLights, true), meshes);
     for (const MeshPtr& glow : meshes.BrakeLights)
         model.BrakeLights.emplace_back(AddLamp(parent, "BrakeLight", glow, false));
     for (const MeshPtr& glow : meshes.Beacons) model.Beacons.emplace_back(AddLamp(parent, "Beacon", glow, false));

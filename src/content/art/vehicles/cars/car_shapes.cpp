@@ -82,6 +82,36 @@ Shape HeadLight(const CarStyle& style) {
     return Extrusion(lens, 0.07f, Lerp(LampLight, White, 0.6f)).Move(place);
 }
 
+constexpr Color kTailLamp = Color::Hex(0xB01C14);
+constexpr float kBeamReach = 9;        ///< Metres ahead of the nose that the head lamps light the road.
+constexpr float kBeamSpread = 2.2f;    ///< Metres from the middle to the beam's side at its far end.
+constexpr float kBeamStrength = 0.3f;  ///< How much light it adds at the nose.
+
+/// A soft round glow about its middle, facing along `facing`.
+Shape Halo(float radius, Color color, float strength, Vec3 facing) {
+    Shape halo = Lathe({{0, 0}, {radius, 0}}, color, 12).TwoSided();
+    halo.PaintVertices([&](const ShapeVertex& vertex) {
+        const float fromMiddle = Length(Vec2{vertex.Position.x, vertex.Position.z}) / radius;
+        return color.WithAlpha(strength * (1 - fromMiddle));
+    });
+    return halo.Turn(FromToRotation(kUp, facing));
+}
+
+Shape NightGlow(const CarStyle& style) {
+    const float nose = style.Length / 2 + 0.1f, near = style.Width / 2 - 0.15f;
+    Shape beam =
+        Floor({{-near, nose}, {-kBeamSpread, nose + kBeamReach}, {kBeamSpread, nose + kBeamReach}, {near, nose}}, 0.04f,
+              LampLight)
+            .TwoSided();
+    beam.PaintVertices([&](const ShapeVertex& vertex) {
+        return LampLight.WithAlpha(kBeamStrength * (1 - (vertex.Position.z - nose) / kBeamReach));
+    });
+    Shape glow = beam;
+    glow.AddPair(Halo(0.32f, LampLight, 0.9f, kForward).Move(LampPlace(style, 1) + kForward * 0.06f));
+    glow.AddPair(Halo(0.22f, kBrakeGlow, 0.5f, kBack).Move(LampPlace(style, -1) + kBack * 0.06f));
+    return glow;
+}
+
 /// The floor and the dark mass that is seen through the wheel arches.
 Shape Chassis(const CarStyle& style) {
     const float inner = style.Width / 2 - CarStyle::kTyreWidth - 0.03f, edge = style.Width / 2 - 0.05f;
@@ -306,6 +336,8 @@ CarShapes MakeCarShapes(const CarStyle& style) {
     car.Body.Trim.Add(Chassis(style)).Add(EndTrim(style)).Add(Interior(style)).Add(RoofGear(style));
     car.HeadLights.AddPair(HeadLight(style));
     car.BrakeLight = Box({LampSize(style) + 0.03f, 0.08f}, kBrakeGlow).Move(LampPlace(style, -1));
+    car.NightGlow = NightGlow(style);
+    car.TailLights.AddPair(Box({LampSize(style) + 0.015f, 0.065f}, kTailLamp).Move(LampPlace(style, -1)));
     if (HasBeacons(style))
         car.Beacons = {Beacon(style, true, 1.2f).Paint(kBrakeGlow), Beacon(style, false, 1.2f).Paint(Sky)};
     AddLivery(car, style);

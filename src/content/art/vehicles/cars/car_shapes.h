@@ -20,6 +20,9 @@ struct CarShapes {
     Shape HeadLights;
     Shape BrakeLight;            ///< The right one's glow.
     std::vector<Shape> Beacons;  ///< The glow of the left and the right roof lamp, if it has them.
+    /// What shows at night: the light thrown on the road ahead and the haloes of the lamps (blended by adding), and
+    /// the tail lamps, lit a little, inside the brake lights' glow.
+    Shape NightGlow, TailLights;
 };
 
 CarShapes MakeCarShapes(const CarStyle& style);
