@@ -74,9 +74,15 @@ BodyPose Climbing(Vec2 stride, float phase) {
         .Feet(leg(phase, -1), leg(phase + 0.5f, 1));
 }
 
+/// Hands and feet keep their holds while the body breathes, settles against the wall and he looks about.
 Clip ClingClip() {
     const BodyPose staggered = Climbing({0, 0.6f}, 0.05f);
-    return HeldClip("Cling", staggered, 2.4f);
+    return CycleClip("Cling", 3.2f, [&](float phase) {
+        const float breath = Wave(2 * phase);
+        return staggered
+            .Nudged({0.012f * Wave(phase), 0.012f * breath, -0.015f * Wave(phase + 0.25f)}, {-3 * breath, 0, 0})
+            .Head({-12 + 8 * Wave(phase + 0.1f), 22 * Wave(phase), 0});
+    });
 }
 
 }  // namespace
