@@ -1,13 +1,17 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/missions/tutorial/tutorial_script.h"
+#include "game/services/triggers/ads_triggers.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
 
@@ -53,9 +57,8 @@ void HoldUntilNextStep(GameDriver& game, Key key) {
     game.RunFrames(3);
 }
 
-TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToTheMenu) {
-    GameDriver game = GameDriver::InCity({}, [] { GlobalContants->loadTutorial = true; });
-    game.Wait(1s);
+/// From the first step to the lesson of the pistol: the walk, the shop and the weapon's choice.
+void ReachTheShootingLesson(GameDriver& game) {
     tutorialScript& script = Script();
     EXPECT_EQ(script.Step(), 0);
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
@@ -105,6 +108,18 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn, "tutorial-pick-pistol");
     game.Wait(500ms);
     game.Screenshot("tutorial-shoot");
+}
+
+GameDriver InTutorial() {
+    GameDriver game = GameDriver::InCity({}, [] { GlobalContants->loadTutorial = true; });
+    game.Wait(1s);
+    return game;
+}
+
+TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToTheMenu) {
+    GameDriver game = InTutorial();
+    tutorialScript& script = Script();
+    ReachTheShootingLesson(game);
 
     for (const Ref<Object>& officer : {script.police1, script.police2, script.police3, script.police4})
         Defeat(game, officer);
@@ -142,6 +157,47 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
 
     game.Touch("CompleteTutorial/Card/ToMenu");
     game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
+}
+
+// The look pad stands above the overlay with the button: the mouse must still turn the view and pull the trigger.
+TEST(Tutorial, TheMouseLooksAndShootsInThePistolLesson) {
+    GameDriver game = InTutorial();
+    ReachTheShootingLesson(game);
+    ASSERT_EQ(Script().Step(), 10);
+    const float heading = Heading(Camera::Main()->Forward());
+    game.MoveMouseBy({300, 0}, 300ms);
+    game.Wait(1s);
+    EXPECT_GT(std::abs(DeltaAngle(heading, Heading(Camera::Main()->Forward()))), 10);
+
+    const auto& gun = dynamic_cast<const RangedWeapon&>(*game.Hero().Get<WeaponController>()->CurrentWeapon());
+    const int loaded = gun.AmmoInCartridgeCount();
+    game.KeyDown(Key::MouseLeft);
+    EXPECT_TRUE(game.Eventually([&] { return gun.AmmoInCartridgeCount() < loaded; }, 2s));
+    game.KeyUp(Key::MouseLeft);
+}
+
+// The lesson's layer, with the look pad lifted over the whole screen, must not stand between him and a card that
+// comes up over the game.
+TEST(Tutorial, CardsOverTheGameCanBeClosedDuringTheLesson) {
+    GameDriver game = InTutorial();
+    ReachTheShootingLesson(game);
+    Scenes::Find<AdsTimer>()->CallAd();
+    game.RunFrames(2);
+    game.Screenshot("tutorial-advert-break");
+    // With the cursor freed, as the look pad's guide says.
+    game.KeyDown(Key::LeftAlt);
+    game.RunFrames(2);
+    game.Click("AdsCaller/Offer/Card/Close");
+    game.KeyUp(Key::LeftAlt);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("AdsCaller/Offer"));
+
+    game.Press(Key::M);
+    game.WaitToShow("FullMap");
+    game.Click("FullMap/CloseMap");
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("FullMap"));
+    EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "Attack"));
 }
 
 }  // namespace

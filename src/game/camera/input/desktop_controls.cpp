@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/ui/interface.h"
 #include "game/camera/input/cursor_locking.h"
+#include "game/camera/input/pads/touch_pad.h"
 #include "game/camera/input/panels/controls_panel_manager.h"
 
 namespace Game {
@@ -27,10 +28,13 @@ void DesktopControls::NoteDeviceInUse() {
     for (const Touch& touch : Touchscreen::Touches()) playsByTouch |= touch.Phase == TouchPhase::Began;
 }
 
-/// The display keeps the middle clear, so whatever catches pointers there wants them.
+/// The display keeps the middle clear, so whatever catches pointers there wants them. Only the look pad fills it, and
+/// it stays the hero's even when a lesson lifts it onto a layer of its own.
 bool DesktopControls::IsCovered() const {
     const std::vector<Ref<Object>> inTheMiddle = Ui::ObjectsAt(Vec2(Screen::Size()) / 2.0f);
-    return !inTheMiddle.empty() && !inTheMiddle.front()->IsWithin(Host());
+    if (inTheMiddle.empty()) return false;
+    const Object& front = *inTheMiddle.front();
+    return !front.IsWithin(Host()) && !front.Get<TouchPad>();
 }
 
 void DesktopControls::Bind(Situation situation) {

@@ -81,12 +81,13 @@ void tutorialScript::HideBehindPanels() {
         for (const Ref<Animator>& panel : {screen->PausePanel, screen->WinPanel, screen->LoosePanel}) {
             if (panel) pausePanels.push_back(panel->Host());
         }
-        // So do the offers that come up over the game, the day's gift and the reward crate's, and the screens of
-        // his being down (by name below).
+        // So do the offers that come up over the game, the day's gift and the reward crate's, the advert break's
+        // card, the map and the screens of his being down (by name below): the lifted look pad, which fills the
+        // screen, would catch every touch meant for their buttons.
         pausePanels.push_back(screen->dropRewardPanel);
         if (const Ref<DailyBonusesManager> bonuses = DailyBonusesManager::InstanceIfAny())
             pausePanels.push_back(bonuses->BonusesPanel);
-        for (const char* name : {"Settings", "Achievements", "QuestList", "Revive", "Dead"}) {
+        for (const char* name : {"Settings", "Achievements", "QuestList", "Revive", "Dead", "AdsCaller", "FullMap"}) {
             if (const Ref<Object> panel = screen->Host().FindDeep(name)) pausePanels.push_back(panel);
         }
     }
