@@ -13,6 +13,7 @@
 #include "game/missions/tutorial/tutorial_script.h"
 #include "game/services/triggers/ads_triggers.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "play/whole/by_hand.h"
 #include "support/game_driver.h"
 
 namespace Testing {
@@ -198,6 +199,28 @@ TEST(Tutorial, CardsOverTheGameCanBeClosedDuringTheLesson) {
     game.RunFrames(2);
     EXPECT_FALSE(game.Shows("FullMap"));
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "Attack"));
+}
+
+// Passers-by stand nearer than the officers: each throw must still go to the one he aims at.
+TEST(Tutorial, EachThrowTakesTheOfficerThatHeAimsAt) {
+    GameDriver game = InTutorial();
+    ReachTheShootingLesson(game);
+    tutorialScript& script = Script();
+    Defeat(game, script.police1);
+    const std::pair<Ref<Object>, Key> throws[] = {
+        {script.police2, Key::Digit3}, {script.police3, Key::Digit4}, {script.police4, Key::Digit5}};
+    for (const auto& [officer, key] : throws) {
+        SCOPED_TRACE(officer->Name());
+        const int step = script.Step();
+        game.WaitUntil([&] { return officer->IsActive(); }, 2s);
+        game.Wait(1s);
+        for (int glance = 0; glance < 20; ++glance)
+            Glance(game, officer->Position() + kUp - Camera::Main()->Position());
+        game.Press(key);
+        EXPECT_TRUE(game.Eventually([&] { return script.Step() > step; }, 5s));
+    }
+    game.Screenshot("tutorial-throws-done");
+    EXPECT_EQ(script.Step(), 14);
 }
 
 }  // namespace

@@ -140,11 +140,19 @@ void AnimationController::OfferThrow(Power power) {
 void AnimationController::WebSpawn() {
     if (activePower < kWeb) return;
     particle = Effects[*activePower].Instantiate(SpawnPoints[*activePower]->Position(), cameraTransform->Rotation());
+    // The search finds people in no useful order: the throw goes to the one nearest his line of aim, not to a
+    // passer-by at his back.
+    const Ray aim = CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition());
+    Ref<Object> target;
+    float offAim = std::numeric_limits<float>::max();
     for (const Ref<Collider>& near : Physics::OverlapSphere(overlapSpherePoint->Position(), kHomingRange)) {
         if (!near->Host().HasTag("Model")) continue;
-        particle->Get<PowerGuidedMove>()->target = near->Host();
-        return;
+        const float angle = Angle(aim.Direction, near->Host().Position() - aim.Origin);
+        if (angle >= offAim) continue;
+        target = near->Host();
+        offAim = angle;
     }
+    if (target) particle->Get<PowerGuidedMove>()->target = target;
 }
 
 }  // namespace Game
