@@ -3,17 +3,24 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/two_wheelers.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/sector_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/ui/screen/danger_indicator.h"
 #include "game/vehicles/cars/car_controller.h"
 #include "game/vehicles/cars/car_specific.h"
+#include "game/vehicles/destroyed_car.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/game_driver.h"
+#include "support/hero_scene.h"
 #include "support/physics_rigs.h"
 
 namespace Testing {
@@ -152,6 +159,12 @@ TEST_F(Driving, AWallDamagesTheCarByItsSpeed) {
     GetIn();
     SpeedUpTo(54);
     AddBlock(car->Position() + kForward * 4.0f, {20, 8, 1}).Host().SetLayer(Layer::SimpleStaticObject);
+    const auto crashHeard = [] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip().Name().starts_with("CarHit");
+        });
+    };
+    EXPECT_TRUE(game.Eventually(crashHeard, 1s));
     game.Wait(1s);
     EXPECT_NEAR(status->Health.Max - status->Health.Current, 150, 10);
 }
@@ -232,6 +245,7 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndDrownsTheDriver) {
     game.Hold(Key::W, 1s);
     EXPECT_NEAR(car->Speed(), 0, 1);
     EXPECT_TRUE(DangerIndicator::Instance()->IsActive);
+    game.Screenshot("car-drowning");
     EXPECT_LT(game.Hero().Health.Current, game.Hero().Health.Max);
 }
 
@@ -261,6 +275,8 @@ TEST_F(Driving, AnExplosionKillsTheDriver) {
     EXPECT_FALSE(PlayerInteractionsManager::HeroIsAboard());
     EXPECT_FALSE(game.Hero().Host().IsWithin(car->Host()));
     EXPECT_LE(game.Hero().Health.Current, 0);
+    game.Wait(1s);
+    game.Screenshot("car-exploded-with-driver");
 }
 
 TEST_F(Driving, ARepaintWithoutPaintsKeepsTheBodyAsItIs) {
@@ -289,6 +305,59 @@ TEST_F(Driving, ACarThatExplodesAsItsDoorClosesIsWholeInItsNextUse) {
     EXPECT_EQ(wrecks(), 1);
     game.Wait(2s);
     EXPECT_EQ(wrecks(), 0);
+}
+
+/// A parked car down the hero's street, shot at with a rifle from the shop.
+class ShotCar : public HeroScene {
+protected:
+    ShotCar() {
+        StandAt(street);
+        car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(CarTemplate(CarKind::Taxi),
+                                                                    street + Vec3{0, 0.1f, 14});
+        status = car->GetVehicleStatus();
+        constexpr int kRifle = 112, kSlot = 2;
+        WeaponController& weapons = *hero.Get<WeaponController>();
+        weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kRifle)), kSlot, false);
+        weapons.ChooseSlot(kSlot);
+        game.Wait(1s);
+    }
+
+    Ref<DrivableVehicle> car;
+    Ref<VehicleStatus> status;
+};
+
+TEST_F(ShotCar, ItSmokesThenBurnsOnByItselfBlowsUpAndItsWreckGoes) {
+    using enum VehicleStatus::SmokeState;
+    game.KeyDown(Key::MouseRight);
+    game.Wait(600ms);
+    LookAt(car->Position() + kUp * 0.8f);
+    game.KeyDown(Key::MouseLeft);
+    std::vector<VehicleStatus::SmokeState> seen{status->CurrentSmokeState()};
+    game.WaitUntil(
+        [&] {
+            if (status->CurrentSmokeState() != seen.back()) seen.push_back(status->CurrentSmokeState());
+            return status->IsBurning();
+        },
+        40s);
+    game.KeyUp(Key::MouseLeft);
+    game.KeyUp(Key::MouseRight);
+    EXPECT_EQ(seen, (std::vector{None, Low, Medium, Critical}));
+    EXPECT_LE(status->Health.Current, 0.25f * status->Health.Max);
+
+    // Nobody shoots any more: the fire alone eats ten a second.
+    const float before = status->Health.Current;
+    game.Wait(2s);
+    game.Screenshot("shot-car-burning");
+    EXPECT_NEAR(before - status->Health.Current, 20, 10.01f);
+
+    game.WaitUntil([&] { return !car->Host().IsActive(); }, 60s);
+    game.Wait(300ms);
+    game.Screenshot("shot-car-wreck");
+    const auto wrecks = Scenes::FindAll<DestroyedCar>();
+    ASSERT_EQ(wrecks.size(), 1u);
+    EXPECT_GT(Distance(wrecks.front()->RightWheels.front()->Position(), wrecks.front()->Position()), 1.5f);
+    game.Wait(6s);
+    EXPECT_TRUE(Scenes::FindAll<DestroyedCar>().empty());
 }
 
 }  // namespace
