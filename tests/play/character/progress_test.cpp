@@ -4,15 +4,19 @@
 #include "content/templates/hero/hero_template.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectangle.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/input/pads/button_handler.h"
 #include "game/character/abilities/player_ability_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/global_contants.h"
 #include "game/economy/items/ability_items.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/upgrade_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "support/game_driver.h"
 
@@ -65,6 +69,43 @@ TEST(Stamina, LowStaminaFlashesTheBarAndWarnsUntilHeHasRested) {
     EXPECT_FALSE(game.Shows("LowStamina") || game.Hero().StaminaAduioSource->IsPlaying());
     EXPECT_EQ(flash->Color.a, 0);
     EXPECT_GT(Shown(stamina), 0.2f);
+}
+
+TEST(Warnings, EachWarningOfTheHeroHasAPlaceClearOfTheOthersAndOfTheDisplaysOnEveryScreen) {
+    GameDriver game = GameDriver::InCity({}, [] { GlobalContants->loadOpenWorldMode = true; });
+    game.Wait(1s);
+    GameEventManager& hub = *GameEventManager::Instance();
+    hub.MarkedQwest = hub.FindQwest("Tasko");
+    ASSERT_TRUE(hub.MarkedQwest);
+    // Too high, out of breath and out of bullets at once, in a kill streak.
+    Player& hero = game.Hero();
+    game.Hold(Key::F, 1s);
+    hero.Host().SetPosition(WithY(hero.Position(), 110));
+    hero.stats.stamina.Setup(0.1f * hero.stats.stamina.Max, 0);
+    game.Wait(500ms);
+    const Ref<Object> screen = Scenes::FindObject("Game");
+    for (const char* shown : {"NoBullets", "Combo"}) screen->Find(shown)->SetActive(true);
+
+    const auto rectOf = [&](std::string_view name) { return screen->Find(name)->Get<Ui::Rectangle>()->ScreenRect(); };
+    constexpr std::string_view kWarnings[] = {"Danger", "LowStamina", "NoBullets"};
+    constexpr std::string_view kDisplays[] = {"MiniMap", "Status", "Quest", "Log",        "Purse",
+                                              "Wanted",  "Weapon", "Combo", "ShopButton", "Crosshair"};
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{1680, 720}}) {
+        game.Resize(size);
+        game.RunFrames(2);
+        game.Screenshot(fmt::format("warnings-{}x{}", size.x, size.y));
+        for (auto warning = std::begin(kWarnings); warning != std::end(kWarnings); ++warning) {
+            ASSERT_TRUE(screen->Find(*warning)->IsActive()) << *warning;
+            const Rect area = rectOf(*warning);
+            for (const std::string_view other : kDisplays)
+                EXPECT_FALSE(area.Overlaps(rectOf(other))) << *warning << " over " << other << " at " << size.x;
+            for (const Ref<ButtonHandler>& button : screen->Find("Controls")->GetAllInChildren<ButtonHandler>())
+                EXPECT_FALSE(area.Overlaps(button->Get<Ui::Rectangle>()->ScreenRect()))
+                    << *warning << " over " << button->Host().Name() << " at " << size.x;
+            for (auto later = std::next(warning); later != std::end(kWarnings); ++later)
+                EXPECT_FALSE(area.Overlaps(rectOf(*later))) << *warning << " over " << *later << " at " << size.x;
+        }
+    }
 }
 
 TEST(Upgrades, AKillEarnsALevelWhosePointBuysMoreHealth) {

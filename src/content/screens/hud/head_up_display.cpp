@@ -92,10 +92,14 @@ void AddCounter(Widget row, std::string name, PlayerInfoType counter, Ui::Icon i
     display.TextLink = pill.Label("Amount", "0", Theme::Strong).Hugging();
 }
 
+constexpr float kLogLines = 4, kLogAboveMiddle = 60;
+constexpr float kBannerHeight = 72;
+
 /// The manager stands beside the panel, so that lines still expire while another panel is open.
 void AddLog(Widget game) {
-    const Widget panel =
-        game.Child("Log").Sized(kLogLineSize.x, 4 * kLogLineSize.y).At(Anchor::Left, {Theme::Margin, 60});
+    const Widget panel = game.Child("Log")
+                             .Sized(kLogLineSize.x, kLogLines * kLogLineSize.y)
+                             .At(Anchor::Left, {Theme::Margin, kLogAboveMiddle});
     InGameLogManager& log = game.Parent().Add<InGameLogManager>();
     log.TextSample = LogLine();
     log.InGameLogPanel = panel;
@@ -103,15 +107,21 @@ void AddLog(Widget game) {
     log.MessageLifeTime = 3.5f;
 }
 
-Widget AddBanner(Widget game, std::string name, float fromTop, Color color, Ui::Icon icon, std::string text) {
-    const Widget banner = game.Row(std::move(name)).Sized(0, 72).At(Anchor::Top, {0, fromTop}).Padded({Theme::Wide, 0});
-    banner.Hugging().Backed(color, 36).Hidden().Symbol(icon, 40);
+Widget AddBanner(Widget game, std::string name, Vec2 anchor, Vec2 place, Color color, Ui::Icon icon, std::string text) {
+    const Widget banner = game.Row(std::move(name)).Sized(0, kBannerHeight).At(anchor, place).Padded({Theme::Wide, 0});
+    banner.Hugging().Backed(color, kBannerHeight / 2).Hidden().Symbol(icon, 40);
     banner.Label("Label", std::move(text), Theme::Strong).Shadowed().Hugging();
     return banner;
 }
 
+/// Each warning has a place of its own, so that any of them may show together: the danger in the middle, above the
+/// crosshair and under the quest's card; low stamina on the right, under the kill combo; the empty gun on the left,
+/// under the log.
 void AddWarnings(Widget game) {
-    const Widget warning = AddBanner(game, "Danger", 150, Theme::Danger, Icons::Danger, "");
+    constexpr Vec2 kMiddle{20, 264}, kRight{Theme::Margin, 424};
+    constexpr Vec2 kUnderTheLog{Theme::Margin,
+                                kLogAboveMiddle - (kLogLines * kLogLineSize.y + kBannerHeight) / 2 - Theme::Tight};
+    const Widget warning = AddBanner(game, "Danger", Anchor::Top, kMiddle, Theme::Danger, Icons::Danger, "");
     DangerIndicator& danger = game.Parent().Add<DangerIndicator>();
     danger.Panel = warning;
     danger.Text = warning.Find("Label");
@@ -119,11 +129,11 @@ void AddWarnings(Widget game) {
     danger.MinAlpha = 0.6f;
 
     game.Parent().Get<UIGame>().staminaPanel =
-        AddBanner(game, "LowStamina", 238, Theme::Glass, Icons::Stamina, "Low stamina");
+        AddBanner(game, "LowStamina", Anchor::TopRight, kRight, Theme::Glass, Icons::Stamina, "Low stamina");
     game.Find("LowStamina").Add<DeactivateByTime>();
     AddStaminaRefill(game.Find("LowStamina"));
     game.Parent().Get<UIGame>().noBulletsPanel =
-        AddBanner(game, "NoBullets", 326, Theme::Glass, Icons::Danger, "Out of ammunition");
+        AddBanner(game, "NoBullets", Anchor::Left, kUnderTheLog, Theme::Glass, Icons::Danger, "Out of ammunition");
     game.Find("NoBullets").Add<DeactivateByTime>();
 }
 
