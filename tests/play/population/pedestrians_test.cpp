@@ -194,15 +194,20 @@ TEST_F(Walkers, EachRideCarriesItsRiderAndAHitRiderLeavesItBehind) {
         ASSERT_EQ(legs.behaiviour, ride);
         ASSERT_TRUE(legs.behvObject && legs.behvObject->IsActive());
         const Vec3 before = npc.Position();
+        bool pictured = false;
         for (int glance = 0; glance < 8; ++glance) {
             game.Wait(250ms);
             LookAt(npc.Position() + kUp);
+            // As he passes, near enough to see him and his ride.
+            if (!pictured && (Distance(npc.Position(), hero.Position()) < 8 || glance == 7)) {
+                game.Screenshot(fmt::format("pedestrians-ride-{}", static_cast<int>(ride)));
+                pictured = true;
+            }
         }
         ASSERT_EQ(npc.CurrentControllerType(), Type::Pedestrian);
         EXPECT_GT(Distance(npc.Position(), before), 3) << "he rides on";
         EXPECT_LT(std::abs(legs.behvObject->Position().y - GroundBelow(legs.behvObject->Position())), 0.15f)
             << "the prop keeps to the ground";
-        game.Screenshot(fmt::format("pedestrians-ride-{}", static_cast<int>(ride)));
         if (ride != HumanoidBehaiviour::SkateBoard) {
             PoolManager::Instance()->ReturnToPool(npc.Host());
             for (const Ref<PropPickUpDummy>& lying : Scenes::FindAll<PropPickUpDummy>()) {
