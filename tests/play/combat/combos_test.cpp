@@ -8,6 +8,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/quality/quality_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -79,6 +80,19 @@ TEST_F(KillCombos, QuickKillsFillTheMeterAndBuffHimUntilHeDies) {
     EXPECT_FALSE(Shows("Speed Combo") || Shows("Shield Combo"));
     EXPECT_EQ(body.SpeedMults(), pace);
     EXPECT_EQ(hero.Defence.GetValue(DamageType::Bullet), 0);
+}
+
+TEST_F(KillCombos, WithFivePassersByAKillCountsForEighteenSeconds) {
+    ASSERT_EQ(QualityManager::CountPedestrians(), 5);
+    KnockOut();
+    game.Wait(Duration(17s));
+    EXPECT_TRUE(game.Shows("Combo"));
+    KnockOut();
+    EXPECT_EQ(Meter(), "X2 COMBO with Fists");
+    game.Wait(Duration(18.5s));
+    EXPECT_FALSE(game.Shows("Combo")) << "the run is over";
+    KnockOut();
+    EXPECT_EQ(Meter(), "X1 COMBO with Fists");
 }
 
 TEST_F(KillCombos, ALongerRunAddsExperienceAndASureFootingForAWhile) {
