@@ -35,7 +35,7 @@ void tutorialScript::OnStart() {
     FindControls();
     BindControls();
     Overlay(false);
-    Lift(joystick, false);
+    Lift(joystick, false, "joystick");
 }
 
 void tutorialScript::BindControls() {
