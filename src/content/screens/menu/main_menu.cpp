@@ -38,7 +38,7 @@ struct GameMode {
 constexpr GameMode kModes[] = {
     {"OpenWorld", "Open world", "Roam the whole island freely", Icons::World, Emphasis::Main},
     {"Career", "Career", "Earn the city's trust, job by job", Icons::Career, Emphasis::Floating, false, true},
-    {"Tutorial", "Tutorial", "Learn to run, climb, swing and fly", Icons::Tutorial, Emphasis::Floating, true},
+    {"Tutorial", "Tutorial", "Learn to walk, shop, fight and drive", Icons::Tutorial, Emphasis::Floating, true},
 };
 
 /// Lights the choice on its object once the player has made it; until then the view behind the menu is random.
