@@ -25,24 +25,44 @@ Rect RectOf(std::string_view path) {
 
 std::string Shape(Int2 size) { return fmt::format("{}x{}", size.x, size.y); }
 
+/// A lesson at its first lifted control, the shop's button.
+GameDriver AtTheShopLesson(Int2 size) {
+    GameDriver game = GameDriver::InCity({.ScreenSize = size}, [] { GlobalContants->loadTutorial = true; });
+    game.Wait(1s);
+    tutorialScript& script = *Scenes::FindAll<tutorialScript>().front();
+    const Vec3 point = Scenes::FindObject("CheckPoint")->Position();
+    game.PlaceHero(point - kForward * 12.0f, 0);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return script.Step() == 1; }, 6s);
+    game.KeyUp(Key::W);
+    game.WaitUntil([&] { return game.Shows("Tutorial Layer/Active Controls/ShopButton"); }, 2s);
+    game.Wait(300ms);
+    return game;
+}
+
 TEST(ScreenShapes, TheTutorialsShopHintStandsClearOfThePurseAndTheStars) {
     for (const Int2 size : kShapes) {
-        GameDriver game = GameDriver::InCity({.ScreenSize = size}, [] { GlobalContants->loadTutorial = true; });
-        game.Wait(1s);
-        tutorialScript& script = *Scenes::FindAll<tutorialScript>().front();
-        const Vec3 point = Scenes::FindObject("CheckPoint")->Position();
-        game.PlaceHero(point - kForward * 12.0f, 0);
-        game.KeyDown(Key::W);
-        game.WaitUntil([&] { return script.Step() == 1; }, 6s);
-        game.KeyUp(Key::W);
-        game.WaitUntil([&] { return game.Shows("Tutorial Layer/Active Controls/ShopButton"); }, 2s);
-        game.Wait(300ms);
+        GameDriver game = AtTheShopLesson(size);
         game.Screenshot("tutorial-shop-hint-" + Shape(size));
         const Rect pill = RectOf("ShopButton/TutorialHint(Clone)/Pill");
         EXPECT_EQ(pill.Intersection(Rect::Between({0, 0}, Vec2(size))), pill) << Shape(size);
         // Touching counts too.
         for (const char* neighbour : {"Game/Purse", "Game/Wanted", "ShopButton", "Walking/LookPad/Guide"})
             EXPECT_FALSE(pill.Expanded(2).Overlaps(RectOf(neighbour))) << neighbour << " at " << Shape(size);
+    }
+}
+
+TEST(ScreenShapes, AWindowResizedMidLessonKeepsTheLiftedControlOverItsPlace) {
+    GameDriver game = AtTheShopLesson(kShapes[1]);
+    for (const Int2 size : {kShapes[0], kShapes[2], Int2{960, 540}}) {
+        game.Resize(size);
+        game.Wait(300ms);
+        game.Screenshot("tutorial-resized-" + Shape(size));
+        const Rect lifted = RectOf("Tutorial Layer/Active Controls/ShopButton");
+        EXPECT_LT(Distance(lifted.Center(), RectOf("Game/ShopButton Place").Center()), 2) << Shape(size);
+        EXPECT_EQ(lifted.Intersection(Rect::Between({0, 0}, Vec2(size))), lifted) << Shape(size);
+        // Still there to be pressed.
+        EXPECT_TRUE(game.Shows("Tutorial Layer/Active Controls/ShopButton")) << Shape(size);
     }
 }
 

@@ -68,6 +68,7 @@ void tutorialScript::Advance(int from) {
 void tutorialScript::OnFrame() {
     HideBehindPanels();
     FollowShop();
+    FollowTheWindow();
     const float throttle = Controls::GetAxis(ControlNames::VerticalName);
     const float steering = Controls::GetAxis(ControlNames::HorizontalName);
     if (step == 17 && throttle > 0) PressRaceBtn();

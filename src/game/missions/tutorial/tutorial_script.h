@@ -76,6 +76,8 @@ private:
     void HideBehindPanels();
     /// The shop's layer shows with the shop, however it was closed.
     void FollowShop();
+    /// After the window changes its size, puts each lifted control back over the room that it keeps below.
+    void FollowTheWindow();
     void BindControls();
     /// Runs `step` once, when the script has got that far.
     void Bind(const Ref<Object>& control, int atStep, void (tutorialScript::*action)());
@@ -97,6 +99,7 @@ private:
     void Advance(int from);
 
     struct Lifted {
+        Ref<Object> control;
         Ref<Object> parent;
         Ui::Placement placement;
         int siblingIndex = 0;
@@ -105,6 +108,8 @@ private:
     std::map<const Object*, Lifted> lifted;
     std::map<const Object*, Ref<Object>> hints;
     std::vector<Ref<Object>> pausePanels;
+    Int2 laidOutFor{};       ///< The screen's size at the last frame.
+    int framesToFollow = 0;  ///< Left of those in which the lifted controls follow their rooms after a resize.
     Ref<Object> shopScreen;
     int step = 0;
 };

@@ -109,6 +109,19 @@ void tutorialScript::FollowShop() {
     if (layer.IsActiveSelf() != open) layer.SetActive(open);
 }
 
+void tutorialScript::FollowTheWindow() {
+    // The rooms are laid out for the new size only at the end of the frame that saw it.
+    constexpr int kFramesAfterAResize = 3;
+    if (std::exchange(laidOutFor, Screen::Size()) != Screen::Size()) framesToFollow = kFramesAfterAResize;
+    if (framesToFollow == 0) return;
+    --framesToFollow;
+    for (const auto& [key, was] : lifted) {
+        if (!was.control || !was.standIn || !was.control->Get<Ui::Rectangle>()) continue;
+        const Vec3 room = PivotOnScreen(*was.standIn);
+        was.control->SetPosition({room.x, room.y, was.control->Position().z});
+    }
+}
+
 Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep) {
     // Panels may still slide or grow into place: it waits until the control has stood still for a few frames.
     constexpr int kLayoutFrames = 60, kStillFrames = 3;
@@ -148,6 +161,7 @@ void tutorialScript::MoveUnder(Object& control, Object& layer) {
     tempParent = control.Parent();
     const Ref<Ui::Rectangle> frame = control.Get<Ui::Rectangle>();
     Lifted& was = lifted[&control];
+    was.control = control;
     was.parent = tempParent;
     was.siblingIndex = control.SiblingIndex();
     if (!frame) {
