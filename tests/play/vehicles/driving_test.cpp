@@ -184,6 +184,25 @@ TEST_F(Driving, ACarMountsAKerbAndIsThrownByABooster) {
     EXPECT_EQ(status->Health.Current, status->Health.Max);
 }
 
+TEST_F(Driving, TheCitysBoostersThrowACarAlongTheRoad) {
+    const Place& pad = PlaceNamed("North Booster");
+    const Vec3 start = pad.Offset({0, 0.1f, -30});
+    game.PlaceHero(start + pad.Rotation() * kLeft * 2.5f, pad.Heading);
+    game.WaitUntil([&] { return SectorManager::Instance()->IsInActiveSector(start); }, 10s);
+    game.Wait(1s);
+    // Not one that the traffic drives, whose pool it would take back.
+    car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(CarTemplate(CarKind::Sports), start, pad.Rotation());
+    status = car->GetVehicleStatus();
+    GetIn();
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return Distance(car->Position(), pad.Position) < 12; }, 8s);
+    game.Screenshot("booster-ahead");
+    game.WaitUntil([&] { return car->Speed() > 130; }, 3s);
+    game.KeyUp(Key::W);
+    EXPECT_NEAR(car->Speed(), 144, 8);
+    game.Screenshot("booster-thrown");
+}
+
 TEST_F(Driving, BackingIntoAParkedBikeDentsItAndThrowsNothing) {
     for (const TwoWheelerKind kind : {TwoWheelerKind::Bicycle, TwoWheelerKind::Roadster}) {
         SCOPED_TRACE(StyleOf(kind).Name);
