@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_math.h"
 #include "game/camera/config/config.h"
 #include "game/character/player/player.h"
 #include "game/ui/screen/ui_game.h"
@@ -40,6 +42,11 @@ TEST(Mounts, TheDinosaurAndTheHorseCarryHimWithTheirOwnGaitsAndViews) {
         EXPECT_TRUE(creature.GetBool(walking));
         EXPECT_GT(Distance(hero.Position(), start), 3);
         game.Screenshot(fmt::format("{}-walking", name));
+        // Astride, the view tilts no more than 50 degrees either way.
+        for (const float way : {1.0f, -1.0f}) {
+            game.MoveMouseBy({0, way * 3000}, 500ms);
+            EXPECT_NEAR(Math::ToSpherical(Camera::Main()->Forward()).y * kRadToDeg, way * 50, 0.5f);
+        }
         game.KeyDown(Key::W);
         game.Hold(Key::LeftShift, 1500ms);
         EXPECT_EQ(CameraSet(), std::string(view) + "Sprint");
