@@ -3,19 +3,25 @@
 #include "content/city/layout/places.h"
 #include "content/templates/effects/power_effects.h"
 #include "content/templates/people/ragdolls.h"
+#include "content/templates/vehicles/cars.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/ambient_sound_point.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/environment/cloud_spawner.h"
 #include "game/core/environment/material_motions.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/props/real_fixed_joint.h"
 #include "game/core/world/object_respawner.h"
 #include "game/economy/pickups/pick_up.h"
 #include "game/missions/collections/collection_pick_ups_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -45,6 +51,56 @@ TEST_F(HeroInCity, AKickedOrRopedPropStandsAgainWhenHeComesBack) {
         EXPECT_LT(Distance(prop->Position(), stood), 0.001f);
         EXPECT_FALSE(prop->AlreadyDynamic());
     }
+}
+
+TEST_F(HeroInCity, ACarDrivenIntoAPropThrowsItNoFasterThanItsCapAndItStandsAgainLater) {
+    // The nearest one that a car can reach in a straight run from the south, with nothing else in the way.
+    std::vector<Ref<PseudoDynamicObject>> props = Scenes::FindAll<PseudoDynamicObject>();
+    std::ranges::sort(props, {}, [&](const auto& prop) { return Distance(prop->Position(), street); });
+    const auto reachable = [](const Ref<PseudoDynamicObject>& prop) {
+        const Vec3 from = prop->Position() - kForward * 25.0f + kUp * 0.8f;
+        std::vector<RaycastHit> hits = Physics::SphereCastAll(from, 1.1f, kForward, 25);
+        Physics::SortNearestFirst(hits);
+        const auto solid = std::ranges::find_if(hits, [](const RaycastHit& hit) { return !hit.Collider->IsTrigger(); });
+        return solid != hits.end() && solid->Owner->Get<PseudoDynamicObject>() == prop;
+    };
+    const auto found = std::ranges::find_if(props, reachable);
+    ASSERT_NE(found, props.end());
+    const Ref<PseudoDynamicObject> prop = *found;
+    const Vec3 stood = prop->Position();
+    const Vec3 runUp = stood - kForward * 25.0f;
+    PoolManager::Instance()->GetFromPool(CarTemplate(CarKind::Saloon), runUp + kUp * 0.1f);
+    StandAt(runUp + kLeft * 2.5f);
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 7s);
+    game.Press(Key::E);
+    game.WaitUntil(PlayerInteractionsManager::HeroIsAboard, 5s);
+    game.Wait(2s);
+    if (game.Shows("MissionComplete")) game.Touch("MissionComplete/Card/Close");
+
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return prop->AlreadyDynamic(); }, 8s);
+    game.KeyUp(Key::W);
+    const Rigidbody& body = *prop->Get<Rigidbody>();
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames();
+        fastest = std::max(fastest, Length(body.Velocity()));
+    }
+    game.Screenshot("prop-hit-by-car");
+    EXPECT_GT(Distance(prop->Position(), stood), 1);
+    EXPECT_LE(fastest, prop->MaxVelocity + 0.01f);
+
+    game.KeyDown(Key::S);
+    game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+    game.KeyUp(Key::S);
+    game.Press(Key::E);
+    game.WaitUntil([] { return !PlayerInteractionsManager::HeroIsAboard(); }, 4s);
+    game.Wait(2s);
+    game.PlaceHero(PlaceNamed("Park").Position);
+    game.WaitUntil([&] { return !prop->Host().IsActive(); }, 4s);
+    game.PlaceHero(street);
+    game.WaitUntil([&] { return prop->Host().IsActive(); }, 4s);
+    EXPECT_LT(Distance(prop->Position(), stood), 0.001f);
 }
 
 /// Whether something of that kind stands on the spot, ready to be taken.
