@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -52,6 +57,35 @@ TEST_F(CameraFeel, ASprintShakesTheViewOnlyWhileItLastsAndNeverTurnsIt) {
     game.Wait(1s);
     EXPECT_LT(Peak(500ms, tremble), 0.02f);
     EXPECT_EQ(camera.FieldOfView, 60);
+}
+
+TEST_F(CameraFeel, AimingAGunNarrowsTheViewAndTurnsItOntoTheFoeUntilLetGo) {
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(108)), 2, false);
+    weapons.ChooseSlot(2);
+    Object& foe = AddBlock({2, 0.9f, 14}, {1.2f, 1.8f, 0.5f}, Layer::Character);
+    HitEntity& body = foe.Add<HitEntity>();
+    body.Faction = Faction::Gang;
+    body.Health.Setup(1000, 1000);
+    // The crosshair on his side, off his middle.
+    LookAt(foe.Position() + Vec3{0.45f, 0.3f, 0});
+    game.Wait(500ms);
+    const auto offTheFoe = [&] { return Angle(camera.Forward(), foe.Position() - camera.Position()); };
+    const float before = offTheFoe();
+
+    // As the aim area does: aim and fire.
+    game.KeyDown(Key::MouseRight);
+    game.KeyDown(Key::MouseLeft);
+    game.Wait(120ms);
+    EXPECT_THAT(camera.FieldOfView, testing::AllOf(testing::Gt(41), testing::Lt(59)));
+    game.Wait(300ms);
+    EXPECT_NEAR(camera.FieldOfView, 40, 0.5f);
+    EXPECT_LT(offTheFoe(), before / 2);
+    game.Screenshot("camera-aim");
+    game.KeyUp(Key::MouseRight);
+    game.KeyUp(Key::MouseLeft);
+    game.Wait(600ms);
+    EXPECT_NEAR(camera.FieldOfView, 60, 0.5f);
 }
 
 TEST_F(CameraFeel, ALandingDipsTheViewButNotIntoTheGround) {
