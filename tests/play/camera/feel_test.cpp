@@ -6,6 +6,7 @@
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/session/gameplay_utils.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
 #include "support/hero_scene.h"
@@ -94,7 +95,12 @@ TEST_F(CameraFeel, ALandingDipsTheViewButNotIntoTheGround) {
     const float height = camera.Position().y;
     game.Press(Key::Space);
     game.WaitUntil([] { return EffectManager::Instance()->Create<Fall>().Playing; }, 4s);
-    EXPECT_EQ(Peak(500ms, [&] { return SeesIntoAWall(); }), 0);
+    EXPECT_EQ(Peak(200ms, [&] { return SeesIntoAWall(); }), 0);
+    // Paused in the middle of the dip, the view holds still.
+    GameplayUtils::PauseGame();
+    EXPECT_LT(LongestStep(500ms), 0.0001f);
+    GameplayUtils::ResumeGame();
+    EXPECT_EQ(Peak(300ms, [&] { return SeesIntoAWall(); }), 0);
     game.Wait(2s);
     EXPECT_NEAR(camera.Position().y, height, 0.05f);
 }

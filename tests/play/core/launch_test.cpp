@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
+#include "game/character/player/player.h"
 #include "game/core/audio/background_music.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/benchmark/performance_detecting.h"
@@ -92,6 +93,10 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
         game.Screenshot("loading");
         EXPECT_FALSE(Scenes::IsLoading());
         game.WaitToShow("Canvas/Game");
+        // The view begins straight behind him.
+        const Camera& view = *Camera::Main();
+        EXPECT_LT(std::abs(DeltaAngle(Heading(view.Forward()), Heading(game.Hero().Host().Forward()))), 3) << mode;
+        EXPECT_EQ(view.FieldOfView, 60);
 
         for (const auto& [other, unused] : choices) EXPECT_EQ(static_cast<bool>(Scenes::Named(other)), other == mode);
         EXPECT_EQ(Scenes::Find<DayNightManager>()->m_Daystatus == DayNightManager::DayStatus::Night, time == "night");
