@@ -15,7 +15,7 @@ struct View {
     float Pitch = 10;      ///< Degrees down, at rest.
     float Fov = 60;        ///< Degrees.
     float Seconds = 0.4f;  ///< To ease into it.
-    float LookUp = 80;     ///< The most degrees up that it turns.
+    float LookUp = 0;      ///< The most degrees up that it turns; 0 keeps the set's own limit.
 };
 
 // The pivot is above his head, so that the crosshair is never on him.
@@ -56,13 +56,15 @@ Json Range(float value, float min, float max) { return Json::Array{"Range", valu
 std::string Override(std::span<const View> views) {
     Json::Members sets, transitions;
     for (const View& view : views) {
-        sets[view.Mode] = Json::Members{
+        Json::Members set{
             {"Distance", Range(view.Distance, 0, 10)},
             {"TargetOffset", Json::Array{"Vector3", view.Pivot.x, view.Pivot.y, view.Pivot.z}},
             {"DefaultYRotation", Range(view.Pitch, -80, 80)},
-            {"RotationYMin", Range(-view.LookUp, -80, 0)},
             {"FOV", Range(view.Fov, 20, 100)},
         };
+        // Astride a creature the view tilts less than on foot: a set keeps its own limit unless it names one.
+        if (view.LookUp > 0) set["RotationYMin"] = Range(-view.LookUp, -80, 0);
+        sets[view.Mode] = std::move(set);
         transitions[view.Mode] = view.Seconds;
     }
     sets["Transitions"] = transitions;
