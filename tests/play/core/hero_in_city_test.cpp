@@ -21,6 +21,8 @@
 #include "game/core/world/object_respawner.h"
 #include "game/economy/pickups/pick_up.h"
 #include "game/missions/collections/collection_pick_ups_manager.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
@@ -112,7 +114,7 @@ bool Stands(const ObjectRespawner& spot) {
     return false;
 }
 
-TEST_F(HeroInCity, ATakenPickupIsBackOnlyAfterItsWaitAndAFoundPieceNeverReturns) {
+TEST_F(HeroInCity, ATakenPickupOrAKilledManIsBackOnlyAfterTheWaitAndAFoundPieceNeverReturns) {
     const Vec3 gun = PlaceNamed("Park").Offset({3, 0, 3});
     const auto isGun = [&](const Ref<ObjectRespawner>& spot) {
         return spot->ObjectType == RespawnedObjectType::Pickup && Distance(spot->Position(), gun) < 0.5f;
@@ -122,6 +124,18 @@ TEST_F(HeroInCity, ATakenPickupIsBackOnlyAfterItsWaitAndAFoundPieceNeverReturns)
     ASSERT_NE(found, spots.end());
     const ObjectRespawner& pickup = **found;
     const ObjectRespawner& piece = *CollectionPickUpsManager::Instance()->collectionRespauners.front();
+    const Vec3 bench = PlaceNamed("Park").Offset({3, 0, 5});
+    const auto isStudent = [&](const Ref<ObjectRespawner>& spot) {
+        return spot->ObjectType == RespawnedObjectType::Entity && Distance(spot->Position(), bench) < 0.5f;
+    };
+    const auto seat = std::ranges::find_if(spots, isStudent);
+    ASSERT_NE(seat, spots.end());
+    const ObjectRespawner& person = **seat;
+    const auto someoneAlive = [&] {
+        return std::ranges::any_of(Scenes::FindAll<BaseNPC>(), [&](const Ref<BaseNPC>& npc) {
+            return !npc->StatusNpc->Dead && Distance(npc->Position(), person.Position()) < 3;
+        });
+    };
     const Vec3 away = PlaceNamed("Cargo Port").Position;
 
     const auto take = [&]<class Thing>(const ObjectRespawner& spot) {
@@ -143,6 +157,15 @@ TEST_F(HeroInCity, ATakenPickupIsBackOnlyAfterItsWaitAndAFoundPieceNeverReturns)
     take.operator()<PickUp>(pickup);
     const float taken = Time::Now();
     take.operator()<CollectionPickup>(piece);
+    // A passer-by killed at his spot is carried off when the quarter goes quiet, and nobody takes his place for a
+    // while.
+    StandAt(person.Position() - kForward * 6.0f);
+    game.WaitUntil(someoneAlive, 4s);
+    for (const Ref<BaseNPC>& npc : Scenes::FindAll<BaseNPC>()) {
+        if (Distance(npc->Position(), person.Position()) < 3) npc->StatusNpc->Die(hero);
+    }
+    comeBack(person);
+    EXPECT_FALSE(someoneAlive());
     comeBack(pickup);
     EXPECT_FALSE(Stands<PickUp>(pickup));
     game.Wait(Duration(taken + pickup.RespawnTime - Time::Now()));
@@ -151,6 +174,8 @@ TEST_F(HeroInCity, ATakenPickupIsBackOnlyAfterItsWaitAndAFoundPieceNeverReturns)
     game.Screenshot("pickup-back");
     comeBack(piece);
     EXPECT_FALSE(Stands<CollectionPickup>(piece));
+    comeBack(person);
+    EXPECT_TRUE(someoneAlive());
 }
 
 TEST_F(HeroInCity, AZonesLoopSwellsInsideSinksAtItsEdgeAndStopsOutside) {
