@@ -5,6 +5,8 @@
 #include "content/city/layout/city_layout.h"
 #include "content/city/pieces/walls.h"
 #include "content/templates/scenery/gate.h"
+#include "engine/animation/clip_builder.h"
+#include "engine/animation/clip_player.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/traffic/traffic_light.h"
@@ -79,12 +81,20 @@ Shape Crate() {
     return Unlit(crate);
 }
 
-Shape Umbrella(Color color) {
-    Shape cloth = Lathe({{1.45f, 2.1f}, {0, 2.7f}}, color, 8).Flat();
+/// Striped cloth over its pole's top, `lift` metres above the ground.
+Shape Canopy(Color color, float lift) {
+    Shape cloth = Lathe({{1.45f, lift - 0.55f}, {0, lift + 0.05f}}, color, 8).Flat();
     cloth.PaintFaces(
         [&](const ShapeVertex& face) { return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White; });
-    return Unlit(cloth.TwoSided().Add(Strut(kZero, {0, 2.65f, 0}, 0.07f, White)));
+    return Unlit(cloth.TwoSided());
 }
+
+Shape Umbrella(Color color) { return Canopy(color, 2.65f).Add(Unlit(Strut(kZero, {0, 2.65f, 0}, 0.07f, White))); }
+
+/// A beach parasol rocks on its pole in the sea breeze.
+constexpr float kParasolTop = 2.65f;
+Shape ParasolPole() { return Unlit(Strut(kZero, {0, kParasolTop, 0}, 0.07f, White)); }
+Shape ParasolCloth() { return Canopy(Coral, 0); }
 
 Shape CafeTable() {
     const Shape stool = Lathe({{0.16f, 0}, {0.05f, 0.4f}, {0.22f, 0.46f}, {0, 0.48f}}, Wood, 5).Move({0.85f, 0, 0});
@@ -108,10 +118,12 @@ Shape TrafficLight() {
 struct PropStyle {
     const char* Name;
     Shape (*Looks)();
-    Vec3 Size;         ///< Of its collider.
-    int Mass = 0;      ///< Kilograms; 0 for one that stands firm.
-    float Reach = 55;  ///< Metres from which it is seen.
-    LightPool Lamp;    ///< In its own space.
+    Vec3 Size;                   ///< Of its collider.
+    int Mass = 0;                ///< Kilograms; 0 for one that stands firm.
+    float Reach = 55;            ///< Metres from which it is seen.
+    LightPool Lamp;              ///< In its own space.
+    Shape (*Sways)() = nullptr;  ///< A part that rocks in the wind, hung from `Pivot`.
+    Vec3 Pivot{};
 };
 
 /// In the order of `PropKind`, but for the gate, which has a template of its own.
@@ -125,7 +137,7 @@ constexpr PropStyle kProps[] = {
     {"Traffic Cone", Cone, {0.4f, 0.72f, 0.4f}, 6},
     {"Oil Drum", Barrel, {0.62f, 1, 0.62f}, 40},
     {"Cargo Crate", Crate, kOne, 35},
-    {"Parasol", [] { return Umbrella(Coral); }, {0.25f, 2.6f, 0.25f}, 12, 110},
+    {"Parasol", ParasolPole, {0.25f, 2.6f, 0.25f}, 12, 110, {}, ParasolCloth, {0, kParasolTop, 0}},
     {"Cafe Table", CafeTable, {1, 0.8f, 1}, 25, 80},
     {"Traffic Light", TrafficLight, {0.3f, 6, 0.3f}, 0, 100},
 };
@@ -167,6 +179,27 @@ void AddSignalLamps(Object& root, float reach) {
     AddStopBox(root, light);
 }
 
+/// It rests while the prop lies toppled.
+void AddSwaying(Object& root, Game::PseudoDynamicObject& prop, const PropStyle& style) {
+    constexpr float kSeconds = 3.2f;  ///< Of one rock to and fro.
+    constexpr float kLean = 4;        ///< Degrees either way.
+    static std::map<const PropStyle*, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[&style];
+    if (!mesh) mesh = ToMesh(style.Sways());
+    Object& part = root.AddChild("Sway", style.Pivot);
+    AddModel(part, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
+    ClipPlayer& player = root.Add<ClipPlayer>();
+    player.Clips.push_back(ClipBuilder("Sway", kSeconds)
+                               .Loop()
+                               .Rotate("Sway", {{0, {kLean, 0, 0}},
+                                                {kSeconds / 4, {0, 0, kLean * 0.6f}},
+                                                {kSeconds / 2, {-kLean, 0, 0}},
+                                                {kSeconds * 3 / 4, {0, 0, -kLean * 0.6f}},
+                                                {kSeconds, {kLean, 0, 0}}}));
+    player.PlaysAutomatically = true;
+    prop.isAnimated = true;
+}
+
 void BuildProp(Object& root, PropKind kind) {
     /// Metres a second of a hit that topples a prop.
     constexpr float kTopplingSpeed = 10;
@@ -183,6 +216,7 @@ void BuildProp(Object& root, PropKind kind) {
     PseudoDynamicObject& prop = root.Add<PseudoDynamicObject>();
     prop.BodyMass = style.Mass;
     prop.StayImpulse = style.Mass * kTopplingSpeed;
+    if (style.Sways) AddSwaying(root, prop, style);
 }
 
 const Registration kTemplates([] {

@@ -55,6 +55,35 @@ TEST_F(HeroInCity, AKickedOrRopedPropStandsAgainWhenHeComesBack) {
     }
 }
 
+TEST_F(HeroInCity, ABeachParasolRocksInTheBreezeButNotWhileItLiesToppled) {
+    const Vec3 beach = PlaceNamed("Beach").Position;
+    const auto distance = [&](const auto& prop) { return Distance(prop->Position(), beach); };
+    std::vector<Ref<PseudoDynamicObject>> swaying;
+    for (const Ref<PseudoDynamicObject>& prop : Scenes::FindAll<PseudoDynamicObject>(Inactive::Include)) {
+        if (prop->isAnimated) swaying.push_back(prop);
+    }
+    ASSERT_FALSE(swaying.empty());
+    const Ref<PseudoDynamicObject> parasol = std::ranges::min(swaying, {}, distance);
+    StandAt(parasol->Position() - kForward * 5.0f);
+    const Object& cloth = *parasol->Host().Find("Sway");
+    const auto rocks = [&] {
+        const Quat was = cloth.LocalRotation();
+        game.Wait(400ms);
+        return Angle(cloth.LocalRotation() * kUp, was * kUp) > 0.5f;
+    };
+    EXPECT_TRUE(rocks());
+    game.Screenshot("parasol");
+
+    parasol->ReplaceOnDynamic(kForward * 200.0f, kRight * 50.0f);
+    game.Wait(1s);
+    EXPECT_FALSE(rocks());
+    game.PlaceHero(PlaceNamed("Park").Position);
+    game.WaitUntil([&] { return !parasol->Host().IsActive(); }, 4s);
+    StandAt(parasol->Position() - kForward * 5.0f);
+    EXPECT_FALSE(parasol->AlreadyDynamic());
+    EXPECT_TRUE(rocks());
+}
+
 TEST_F(HeroInCity, ACarDrivenIntoAPropThrowsItNoFasterThanItsCapAndItStandsAgainLater) {
     // The nearest one that a car can reach in a straight run from the south, with nothing else in the way.
     std::vector<Ref<PseudoDynamicObject>> props = Scenes::FindAll<PseudoDynamicObject>();
