@@ -1,5 +1,6 @@
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/core/pool/pool_manager.h"
@@ -63,17 +64,22 @@ TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {
     EXPECT_FALSE(SuperKick::IsInKickState());
 }
 
-TEST_F(Kicks, ACarIsHurled) {
-    const Template model = Content::CarTemplate(Content::CarKind::Taxi);
-    const DrivableVehicle& car =
-        *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, hero.Position() + Vec3(0, 0.1f, 2.2f), Yaw(90));
-    game.Wait(500ms);
-    ASSERT_TRUE(game.Shows("SuperKick"));
-    const Vec3 stood = car.Position();
-    game.Press(Key::X);
-    game.Wait(1500ms);
-    game.Screenshot("kicked-car");
-    EXPECT_GT(Distance(car.Position(), stood), 3);
+TEST_F(Kicks, ACarIsHurledAndSoIsAVehicleOfAnyOtherKind) {
+    for (const auto& [name, model] : {std::pair{"car", Content::CarTemplate(Content::CarKind::Taxi)},
+                                      {"helicopter", Content::HelicopterTemplate()}}) {
+        SCOPED_TRACE(name);
+        StandAt(street);
+        DrivableVehicle& vehicle =
+            *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, hero.Position() + Vec3(0, 0.1f, 3), Yaw(90));
+        game.Wait(3500ms);
+        ASSERT_TRUE(game.Shows("SuperKick"));
+        const Vec3 stood = vehicle.Position();
+        game.Press(Key::X);
+        game.Wait(1500ms);
+        game.Screenshot(fmt::format("kicked-{}", name));
+        EXPECT_GT(Distance(vehicle.Position(), stood), 3);
+        vehicle.Host().Destroy();
+    }
 }
 
 }  // namespace
