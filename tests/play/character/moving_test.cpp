@@ -171,6 +171,8 @@ TEST_F(Moving, HeSwimsForStaminaDrownsWithoutItAndWadesAshore) {
     hero.stats.stamina.SetAmount(-stamina);
     game.Wait(2s);
     EXPECT_NEAR(hero.Health.Max - hero.Health.Current, 2 * (10 - hero.Health.RegenPerSecond), 1);
+    // A body without splashes swims back in silence.
+    hero.SwimSplashes.clear();
     game.KeyDown(Key::S);
     game.WaitUntil([&] { return !hero.IsInWater; }, 20s);
 }
