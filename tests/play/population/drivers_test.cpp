@@ -255,5 +255,52 @@ TEST(Drivers, PoliceCarsChaseAWantedHero) {
     game.Screenshot("drivers-officer-out");
 }
 
+/// Cars and drivers go back to their pools apart, so a car once seen ahead may come back with another driver: two cars
+/// nose to nose still find that they wait on each other, and one of them drives on.
+TEST(Drivers, NoseToNoseOneDrivesOnAlsoWhenACarCameBackWithAnotherDriver) {
+    GameDriver game = GameDriver::InCity();
+    Game::QualityManager::SetCountVehicles(10);
+    game.PlaceHero(BusyCorner(), 225);
+    const auto civilians = [] {
+        std::vector<Ref<DrivableVehicle>> cars;
+        for (const Ref<DrivableVehicle>& car : Traffic().SpawnedVehicles()) {
+            if (car->Host().GetInChildren<TrafficDriver>()) cars.push_back(car);
+        }
+        return cars;
+    };
+    game.WaitUntil([&] { return civilians().size() >= 2; }, 20s);
+    const Ref<DrivableVehicle> a = civilians()[0], b = civilians()[1];
+    const Ref<TrafficDriver> driverOfA = a->Host().GetInChildren<TrafficDriver>();
+    const Ref<TrafficDriver> old = b->Host().GetInChildren<TrafficDriver>();
+    const auto put = [](DrivableVehicle& car, Vec3 at, Quat rotation) {
+        car.Host().SetPose(at, rotation);
+        car.MainRigidbody()->SetVelocity(kZero);
+        car.MainRigidbody()->SetAngularVelocity(kZero);
+    };
+    // In the junction before his eyes, the second just ahead of the first, for the first to see it and its driver.
+    const Vec3 spot = BusyJunction() + kUp * 0.5f;
+    put(*a, spot - kForward * 3.0f, kNoRotation);
+    put(*b, spot + kForward * 3.0f, kNoRotation);
+    game.Wait(300ms);
+    ASSERT_TRUE(driverOfA->RoadBlocked());
+
+    // The second car's driver goes back to his pool, and another takes the wheel.
+    Game::PoolManager& pools = *Game::PoolManager::Instance();
+    Object& fresh = pools.GetFromPool(Traffic().m_CitizenSpawnVehicles->m_AutoPilotPrefab, b->Position());
+    fresh.SetParent(b->Host());
+    pools.ReturnToPool(old->Host());
+    const Ref<TrafficDriver> driverOfB = fresh.Get<TrafficDriver>();
+    ASSERT_NE(driverOfB.Get(), old.Get());
+    Game::RoadPoint& from = *Traffic().FindClosestRoadPointFullSearch(b->Position());
+    driverOfB->Init(*b->MainRigidbody(), b->VehiclePoints.TrafficDriverPosition, from, *from.RoadLinks.front().Link, 1);
+
+    // Nose to nose: each has the other in front of it.
+    put(*a, spot - kForward * 2.75f, kNoRotation);
+    put(*b, spot + kForward * 2.75f, Yaw(180));
+    game.Wait(300ms);
+    EXPECT_TRUE(game.Eventually([&] { return !(driverOfA->RoadBlocked() && driverOfB->RoadBlocked()); }, 3s))
+        << "both wait for good";
+}
+
 }  // namespace
 }  // namespace Testing

@@ -260,7 +260,8 @@ void TrafficDriver::SlowUpdate() {
 
 bool TrafficDriver::GoesFirst(DrivableVehicle& other) {
     heldBy = other;
-    if (heldByDriverOf.Get() != &other) {
+    // Cars and drivers go back to their pools apart: a car seen before may have another driver now.
+    if (heldByDriverOf.Get() != &other || (heldByDriver && heldByDriver->drivableVehicle.Get() != &other)) {
         heldByDriverOf = other;
         heldByDriver = other.Host().GetInChildren<TrafficDriver>();
     }
