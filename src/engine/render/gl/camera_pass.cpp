@@ -55,6 +55,15 @@ CameraPass::Items CameraPass::TakeInstances(Items& items) {
     return std::exchange(items, items.subspan(count)).first(count);
 }
 
+std::pair<CameraPass::Items, CameraPass::Items> CameraPass::SplitInHalf(Items items) {
+    std::size_t total = 0;
+    for (const DrawItem& item : items) total += item.IndexCount;
+    std::size_t count = 0;
+    for (std::size_t sum = 0; count < items.size() && 2 * sum < total; ++count) sum += items[count].IndexCount;
+    while (count > 0 && count < items.size() && items[count].IsInstanceOf(items[count - 1])) ++count;
+    return {items.first(count), items.subspan(count)};
+}
+
 void CameraPass::UploadView(const Mat4& toClip) {
     view.ToClip = toClip;
     Upload(GL_UNIFORM_BUFFER, viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
@@ -84,7 +93,15 @@ void CameraPass::DrawRange(const Camera& camera, float nearClip, float farClip, 
 
     glDisable(GL_BLEND);
     glDepthMask(true);
-    DrawSurfaces(list.Opaque);
+    if (camera.Target) {
+        DrawSurfaces(list.Opaque);
+    } else {
+        // The GL's helper threads fill in the nearer half of the view while this thread sets up the farther one.
+        const auto [nearer, farther] = SplitInHalf(list.Opaque);
+        DrawSurfaces(nearer);
+        if (!nearer.empty() && !farther.empty()) glFlush();
+        DrawSurfaces(farther);
+    }
     glDepthMask(false);
     if (withSky && camera.Clearing == Camera::Clear::Sky && Lighting::Current().Sky) DrawSky(camera);
     glEnable(GL_BLEND);

@@ -24,6 +24,8 @@ private:
 
     /// Removes from `items` the first one and the instances of it that follow.
     static Items TakeInstances(Items& items);
+    /// Into two runs of about equal triangles, without parting the instances of one thing.
+    static std::pair<Items, Items> SplitInHalf(Items items);
 
     void SetUpAtmosphere(const Camera& camera);
     Ref<const Light> SetUpSun(const Camera& camera);

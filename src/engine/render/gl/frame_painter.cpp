@@ -65,6 +65,8 @@ FrameStatistics FramePainter::Paint(GLuint screen, Int2 size) {
     }
     // Samples can only be resolved into their own format, which the window may not have.
     if (canvas != screen) CopyColor(Resolve(canvas, size).Frame, screen, size);
+    // The scene is handed over to be filled in while the interface is laid out and set up.
+    glFlush();
     PaintFlat(Ui::Paint(), screen, size, Screen::Size());
     return statistics;
 }
