@@ -86,6 +86,14 @@ TEST(CitySound, ACarsRadioPlaysOnWhileAStationIsLeftAndStopsWhenHeGetsOut) {
     const std::string first = radio->RadioNameText->Value;
     EXPECT_TRUE(sound.IsPlaying());
     game.Screenshot("radio-in-car");
+    // The pause panel hides the dial, and play brings it back.
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_FALSE(game.Shows("RadioPanel"));
+    game.Screenshot("radio-paused");
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_TRUE(game.Shows("RadioPanel"));
 
     // Letting go of the key changes the station; ten seconds later the first one has moved on by as much.
     radio->audioSource->SetPlayTime(1);

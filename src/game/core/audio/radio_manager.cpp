@@ -4,6 +4,7 @@
 #include "engine/input/named_input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/session/gameplay_utils.h"
 #include "game/ui/screen/in_game_log_manager.h"
 
 namespace Game {
@@ -91,6 +92,8 @@ void RadioManager::OnPhysicsStep() {
 
 void RadioManager::OnFrame() {
     if (!isPlay) return;
+    // Its canvas lies over the game's, so over the pause panel too, where its dial would be in the way.
+    RadioPanel->SetActive(!GameplayUtils::OnPause());
     const float input = NamedInput::Axis(kStationAxis);
     if (input == 0 && prevRadioInput > 0) NextStation();
     if (input == 0 && prevRadioInput < 0) PrevStation();
