@@ -82,6 +82,7 @@ TiledMesh::TiledMesh(NavGeometry source)
       world(WorldOf(geometry)),
       tileCount(glm::ceil(XZ(world.Size()) / kTile)),
       unbaked(static_cast<std::size_t>(tileCount.x) * tileCount.y),
+      askedAround(unbaked.size()),
       ahead(unbaked, tileCount, world, coder) {
     SortIntoTiles();
     CreateDetourObjects();
@@ -137,17 +138,29 @@ void TiledMesh::BakeAlong(Vec3 from, Vec3 to, float margin) {
 
 void TiledMesh::BakeAheadAround(std::initializer_list<Vec3> points) {
     // Agents ask again and again from about where they asked before, and a path that needs the wide band needs it
-    // round both of its ends.
+    // round both of its ends. Once the tiles round one tile have been asked for, every later ask from within it would
+    // bring nothing new: it is answered once, for any point in it.
     constexpr float kReach = kSearchMargins[std::size(kSearchMargins) - 1];
+    constexpr float kTileRadius = kTile * 0.7072f;
     std::vector<std::pair<float, int>> wanted;
     for (const Vec3& point : points) {
-        ForEachTile(Bounds::Around(point, Vec3(2 * kReach)), [&](Int2 tile, TileSource& source) {
+        const Vec2 at = glm::floor(XZ(point - world.Min) / kTile);
+        if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(tileCount.x) || at.y >= static_cast<float>(tileCount.y))
+            continue;
+        const Int2 home(at);
+        auto done = askedAround[home.y * tileCount.x + home.x];
+        if (done) continue;
+        done = true;
+        const Vec3 middle = Horizontal(world.Min) + FromXZ((Vec2(home) + 0.5f) * kTile);
+        ForEachTile(Bounds::Around(middle, Vec3(2 * (kReach + kTile))), [&](Int2 tile, TileSource& source) {
             if (source.Triangles.empty()) return;
             const Vec3 center = Horizontal(world.Min) + FromXZ((Vec2(tile) + 0.5f) * kTile);
             const float distance = Distance(center, Horizontal(point));
-            if (distance <= kReach + kTile) wanted.emplace_back(distance, tile.y * tileCount.x + tile.x);
+            if (Distance(center, middle) <= kReach + kTile + kTileRadius)
+                wanted.emplace_back(distance, tile.y * tileCount.x + tile.x);
         });
     }
+    if (wanted.empty()) return;
     std::ranges::sort(wanted);
     std::vector<int> tiles;
     tiles.reserve(wanted.size());

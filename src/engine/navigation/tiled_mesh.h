@@ -57,6 +57,7 @@ private:
     Bounds world;
     Int2 tileCount;
     std::vector<TileSource> unbaked;  ///< Row by row; emptied by baking.
+    std::vector<bool> askedAround;    ///< Row by row: whether the tiles round it have been asked for ahead.
     int revision = 0;
 
     dtTileCacheAlloc allocator;
