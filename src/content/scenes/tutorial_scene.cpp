@@ -28,7 +28,6 @@ constexpr Vec3 kCar{6, 0.3f, 24};
 constexpr Vec3 kPolice[] = {{-3, 0, 26}, {3, 0, 28}, {-5, 0, 31}, {5, 0, 33}};
 
 constexpr std::pair<const char*, const char*> kHints[] = {
-    {"joystick", "Walk into the ring ahead"},
     {"shopBtn", "Open the shop"},
     {"chooseWeaponBtn", "Weapons are here"},
     {"buyWeaponBtn", "Buy the pistol"},

@@ -2,7 +2,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
-#include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -64,10 +63,9 @@ void ReachTheShootingLesson(GameDriver& game) {
     tutorialScript& script = Script();
     EXPECT_EQ(script.Step(), 0);
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
-    // The ring's first step says where to go, as every later step does.
+    // The first step lifts the stick with no words of its own: the checkpoint's ring ahead is the hint.
     const Ref<Object> pill = Scenes::FindObject(std::string(kGameLayer) + "MoveStick")->FindDeep("Pill");
-    ASSERT_TRUE(pill && pill->IsActive());
-    EXPECT_EQ(pill->Find("Text")->Get<Ui::Text>()->Value, "Walk into the ring ahead");
+    EXPECT_FALSE(pill && pill->IsActive());
     game.Screenshot("tutorial-start");
     // The day's gift, as it opens on a new day, stands over the lesson, which waits behind it undimmed.
     DailyBonusesManager::Instance()->ShowBonusesPanel();

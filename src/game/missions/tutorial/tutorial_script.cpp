@@ -35,7 +35,7 @@ void tutorialScript::OnStart() {
     FindControls();
     BindControls();
     Overlay(false);
-    Lift(joystick, false, "joystick");
+    Lift(joystick, false);
 }
 
 void tutorialScript::BindControls() {
