@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
@@ -67,15 +68,91 @@ TEST_F(Marks, OffScreenOrBehindTheMarkKeepsToTheBorder) {
         game.RunFrames(2);
         EXPECT_NEAR(Spot(quest()).x, side > 0 ? 0.9f : 0.1f, 0.01f) << side;
     }
-    // Straight behind the camera there is no side: it goes to the bottom.
-    target.SetPosition(camera.Host().Position() - camera.Host().Forward() * 30.0f);
+    // Straight behind the camera there is no side: it goes to the bottom, at the middle, or beside the power
+    // buttons that stand there.
+    const Vec3 behind = camera.Host().Position() - camera.Host().Forward() * 30.0f;
+    target.SetPosition(behind);
     game.RunFrames(1);
     EXPECT_NEAR(Spot(quest()).y, 0.1f, 0.01f);
-    EXPECT_NEAR(Spot(quest()).x, 0.5f, 0.05f);
-    // Exactly behind, too.
-    const Vec3 behind = camera.Host().Position() - camera.Host().Forward() * 30.0f;
+    EXPECT_NEAR(UIMarkManager::Place(camera, behind, behind).x, 0.5f, 0.05f);
     EXPECT_NEAR(UIMarkManager::Place(camera, behind, behind).y, 0.1f, 0.01f);
     game.Screenshot("marks-quest-behind");
+}
+
+/// The pixels that an object and everything shown below it take up.
+Rect Footprint(const Object& object) {
+    Rect around = object.Get<Ui::Rectangle>()->ScreenRect();
+    for (const Ref<Object>& child : object.Children()) {
+        if (!child->IsActive() || !child->Get<Ui::Rectangle>()) continue;
+        const Rect part = Footprint(*child);
+        around = Rect::Between(glm::min(around.Min(), part.Min()), glm::max(around.Max(), part.Max()));
+    }
+    return around;
+}
+
+TEST_F(Marks, OnTheBorderTheQuestMarkAndItsDistanceKeepOffTheControlsAndPanels) {
+    // What a thumb or an eye is on: the walking controls with their key caps, and the corner panels.
+    constexpr const char* kInUse[] = {"Walking/MoveStick/Base",
+                                      "Walking/AimPad/Base",
+                                      "Walking/Jump",
+                                      "Walking/Sprint",
+                                      "Walking/Crouch",
+                                      "Walking/ShootRope",
+                                      "Walking/Fly",
+                                      "Walking/SuperKick",
+                                      "Walking/SuperSlap",
+                                      "Character/Laser",
+                                      "Character/Flame",
+                                      "Character/Webthrow",
+                                      "Character/Ballonthrow",
+                                      "Character/Bubblethrow",
+                                      "Game/MiniMap",
+                                      "Game/Purse",
+                                      "Game/PauseButton",
+                                      "Game/Status"};
+    // Metres from the camera: right, up and forward. Behind, beside, and off each corner.
+    const Vec3 kWays[] = {{0, 0, -30},     {-20, 0, -30},  {20, 0, -30},   {200, 0, 20},  {-200, 0, 20},
+                          {-100, -60, 20}, {100, -60, 20}, {-100, 80, 20}, {100, 80, 20}, {-30, -80, 20}};
+    const Object& view = quest().Host();
+    const auto check = [&](const std::string& shape, bool byTouch) {
+        const Rect screen = camera.PixelRect();
+        for (const Vec3 way : kWays) {
+            const Object& eye = camera.Host();
+            target.SetPosition(eye.Position() + eye.Right() * way.x + eye.Up() * way.y + eye.Forward() * way.z);
+            game.RunFrames(2);
+            const std::string where = fmt::format("{} {} {}{}", shape, way.x, way.y, byTouch ? " by touch" : "");
+            ASSERT_FALSE(quest().IsHidden()) << where;
+            // Still on the border, a tenth in.
+            const Vec2 spot = Spot(quest());
+            const float fromBorder = std::min(
+                {std::abs(spot.x - 0.1f), std::abs(spot.x - 0.9f), std::abs(spot.y - 0.1f), std::abs(spot.y - 0.9f)});
+            EXPECT_LT(fromBorder, 0.005f) << where;
+            const Rect mark = Footprint(view);
+            EXPECT_EQ(mark.Intersection(screen), mark) << where;
+            for (const char* control : kInUse) {
+                // Not found is not shown.
+                const Ref<Object> found = Scenes::FindObject(control);
+                if (found && found->IsActive()) {
+                    EXPECT_FALSE(mark.Overlaps(Footprint(*found))) << control << " at " << where;
+                }
+            }
+            if (way == kWays[0])
+                game.Screenshot(fmt::format("marks-border-behind-{}{}", shape, byTouch ? "-touch" : ""));
+        }
+    };
+    for (const Int2 size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2560, 1080}}) {
+        game.Resize(size);
+        game.Wait(300ms);
+        check(fmt::format("{}x{}", size.x, size.y), false);
+    }
+    // A thumb on the stick.
+    const Vec2 stick = Footprint(*Scenes::FindObject("Walking/MoveStick/Base")).Center();
+    game.TouchDown(0, stick);
+    game.RunFrames(2);
+    game.TouchMove(0, stick + Vec2{0, 30});
+    game.RunFrames(2);
+    check("2560x1080", true);
+    game.TouchUp(0, stick + Vec2{0, 30});
 }
 
 TEST_F(Marks, DynamicMarksComeAndGoByType) {

@@ -1,6 +1,8 @@
 #include "game/ui/marks/ui_mark_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rectangle.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/ui/marks/ui_mark_view.h"
@@ -25,6 +27,30 @@ std::optional<Vec2> Crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const float u = (ac.x * r.y - ac.y * r.x) / denominator;
     if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
     return a + r * t;
+}
+
+/// Marks keep this many pixels away from what they avoid.
+constexpr float kClearance = 10;
+/// Pixels between the places tried along the border.
+constexpr float kBorderStep = 4;
+
+/// The screen rectangles of everything visible in and below `object`, cut to the masks above them. Backdrops that
+/// cover more than `largest` square pixels are no panel and stay out.
+void CollectDrawn(const Object& object, const Object* skip, float alpha, std::optional<Rect> clip, float largest,
+                  std::vector<Rect>& drawn) {
+    if (&object == skip || !object.IsActive()) return;
+    if (const Ref<Ui::Group> group = object.Get<Ui::Group>()) alpha *= group->Alpha;
+    if (alpha <= 0.01f) return;
+    if (const Ref<Ui::Rectangle> frame = object.Get<Ui::Rectangle>()) {
+        const Rect area = frame->ScreenRect();
+        if (object.Get<Ui::Mask>()) clip = clip ? clip->Intersection(area) : area;
+        const Ref<Ui::Graphic> graphic = object.Get<Ui::Graphic>();
+        if (graphic && graphic->Color.a * graphic->RenderAlpha() * alpha > 0.05f) {
+            const Rect shown = clip ? area.Intersection(*clip) : area;
+            if (!shown.IsEmpty() && shown.width * shown.height <= largest) drawn.push_back(shown);
+        }
+    }
+    for (const Ref<Object>& child : object.Children()) CollectDrawn(*child, skip, alpha, clip, largest, drawn);
 }
 
 }  // namespace
@@ -93,6 +119,7 @@ bool UIMarkManager::IsCanViewMark() const { return !(m_DialogWindow && m_DialogW
 void UIMarkManager::OnAfterAnimation() {
     if (!m_Camera) m_Camera = Camera::Main();
     if (!m_Camera) return;
+    blocked.reset();
     UpdateStaticMark();
     const std::size_t count = m_DinamicMarks.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -166,13 +193,74 @@ Vec3 UIMarkManager::Place(const Camera& camera, Vec3 point, Vec3 plain) {
     return p;
 }
 
+Vec2 UIMarkManager::ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> footprint,
+                                      std::span<const Rect> blocked) {
+    const auto isClear = [&](Vec2 spot) {
+        for (const Rect& part : footprint) {
+            const Rect placed{part.x + spot.x, part.y + spot.y, part.width, part.height};
+            for (const Rect& other : blocked) {
+                if (placed.Overlaps(other.Expanded(kClearance))) return false;
+            }
+        }
+        return true;
+    };
+    if (isClear(at)) return at;
+
+    // Along the border anticlockwise from the bottom left corner: bottom, right, top, left.
+    const float w = area.width, h = area.height, around = 2 * (w + h);
+    const auto pointAt = [&](float s) -> Vec2 {
+        s = std::fmod(s, around);
+        if (s < 0) s += around;
+        if (s < w) return {area.x + s, area.y};
+        if ((s -= w) < h) return {area.x + w, area.y + s};
+        if ((s -= h) < w) return {area.x + w - s, area.y + h};
+        return {area.x, area.y + h - (s - w)};
+    };
+    const Vec2 from = at - area.Min();
+    const float x = std::clamp(from.x, 0.0f, w), y = std::clamp(from.y, 0.0f, h);
+    const float toEdge[] = {std::abs(from.y), std::abs(from.x - w), std::abs(from.y - h), std::abs(from.x)};
+    const std::size_t edge = std::ranges::min_element(toEdge) - std::begin(toEdge);
+    const float start = edge == 0 ? x : edge == 1 ? w + y : edge == 2 ? w + h + (w - x) : 2 * w + h + (h - y);
+    for (float step = kBorderStep; step <= around / 2; step += kBorderStep) {
+        for (const float way : {1.0f, -1.0f}) {
+            if (const Vec2 spot = pointAt(start + way * step); isClear(spot)) return spot;
+        }
+    }
+    return at;
+}
+
+const std::vector<Rect>& UIMarkManager::Blocked() {
+    if (!blocked) {
+        blocked.emplace();
+        const Rect screen = m_Camera->PixelRect();
+        if (m_KeepClearOf) {
+            CollectDrawn(*m_KeepClearOf, m_MarkParent.Get(), 1, std::nullopt, screen.width * screen.height / 4,
+                         *blocked);
+        }
+    }
+    return *blocked;
+}
+
 void UIMarkManager::Locate(MarkContainer& container) {
     if (!container.target || !m_Camera) return;
     const Vec3 target = container.target->Position();
     viewportPos = Place(*m_Camera, target + container.offset, target);
     const Rect pixels = m_Camera->PixelRect();
-    container.mark->Host().SetPosition(
-        {pixels.x + viewportPos.x * pixels.width, pixels.y + viewportPos.y * pixels.height, 0});
+    Object& view = container.mark->Host();
+    Vec2 spot{pixels.x + viewportPos.x * pixels.width, pixels.y + viewportPos.y * pixels.height};
+
+    const Vec3 seen = m_Camera->WorldToViewport(target + container.offset);
+    const bool pinned = seen.z < 0 || !Inside(seen, m_RectView);
+    if (pinned && m_KeepClearOf) {
+        std::vector<Rect> footprint;
+        const Vec2 now(view.Position());
+        CollectDrawn(view, nullptr, 1, std::nullopt, pixels.width * pixels.height, footprint);
+        for (Rect& part : footprint) part = Rect{part.x - now.x, part.y - now.y, part.width, part.height};
+        const Rect border{pixels.x + m_RectView.x * pixels.width, pixels.y + m_RectView.y * pixels.height,
+                          m_RectView.width * pixels.width, m_RectView.height * pixels.height};
+        spot = ClearSpotOnBorder(spot, border, footprint, Blocked());
+    }
+    view.SetPosition({spot.x, spot.y, 0});
 }
 
 }  // namespace Game

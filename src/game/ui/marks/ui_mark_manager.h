@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/ui/sprite.h"
 #include "game/core/singleton.h"
@@ -66,6 +67,9 @@ public:
     MarkListBase m_MarksData;
     Ref<Object> m_MarkParent;
     Template m_MarkView;  ///< Of the dynamic marks.
+    /// A mark pinned to the border keeps off whatever is drawn below this (the controls and panels of the screen,
+    /// but for the marks themselves): it slides along the border to the nearest free place. None when unset.
+    Ref<Object> m_KeepClearOf;
 
     Ref<Object> TargetStaticMark() const { return m_StaticMark.target; }
     void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = target; }
@@ -85,6 +89,9 @@ public:
     /// Where the line from the middle to `point` leaves `area`: the right, left, top and bottom edges are tried
     /// in that order. The origin when it does not leave it.
     static Vec2 LineIntersectionRect(Vec2 from, Vec2 point, Rect area);
+    /// The place on the border of `area` nearest to `at` (on that border too) where the `footprint`, rectangles
+    /// around the mark's point, lies clear of every rectangle of `blocked`; `at` itself when there is none.
+    static Vec2 ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> footprint, std::span<const Rect> blocked);
 
 private:
     void OnCreate() override { ReplaceInstance(); }
@@ -94,9 +101,11 @@ private:
     void UpdateDinamicMark(MarkContainer& container);
     float DistanceTo(const MarkContainer& container) const;
     void Locate(MarkContainer& container);
+    const std::vector<Rect>& Blocked();
 
     std::vector<std::optional<MarkContainer>> m_DinamicMarks;
     Vec3 viewportPos;
+    std::optional<std::vector<Rect>> blocked;  ///< Gathered once a frame, when a mark first needs it.
 };
 
 }  // namespace Game
