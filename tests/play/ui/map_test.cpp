@@ -1,6 +1,8 @@
+#include "content/art/palette.h"
 #include "content/screens/hud/mini_map.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/ui/rectangle.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -168,6 +170,38 @@ TEST_F(Map, AFarMarkRidesTheRimOfTheCornerMapAndItsIconsGoWithIt) {
     game.RunFrames(2);
     EXPECT_FALSE(icon);
     EXPECT_FALSE(arrow);
+}
+
+TEST_F(Map, AQuestMarkRightBesideTheHeroDrawsOverHisArrow) {
+    StandAt(street);
+    Object& start = AddBlock({14, 0, 4}, Vec3(1));
+    const Ref<MarkForMiniMap> mark = Content::AddMapMark(start, Content::MapIcon::Quest);
+    game.Press(Key::M);
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("Canvas/FullMap"));
+    game.RunFrames(2);
+    game.Screenshot("map-full-quest-beside-hero");
+
+    // Round the amber face, between its white rim and the mark on it, the hero's arrow shows nowhere.
+    const Picture frame = Drawing::Capture();
+    const Rect shown = Scenes::FindObject("FullMap/Map")->Get<Ui::Rectangle>()->ScreenRect();
+    const float radius = mark->IconObject()->LocalScale().x / 2 * shown.width / (2 * map.Size());
+    const Vec2 centre = PixelOf(mark->IconObject()->Position());
+    int samples = 0, amber = 0;
+    for (int i = 0; i < 24; ++i) {
+        const float angle = static_cast<float>(i) / 24 * kTau;
+        const Vec2 way{std::cos(angle), std::sin(angle)};
+        if (std::abs(way.x) < 0.4f) continue;  // the mark's bar and dot
+        const Vec2 at = centre + way * radius * 0.62f;
+        const Color seen = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        ++samples;
+        if (std::abs(seen.r - Content::Palette::Amber.r) < 0.15f &&
+            std::abs(seen.g - Content::Palette::Amber.g) < 0.15f &&
+            std::abs(seen.b - Content::Palette::Amber.b) < 0.15f) {
+            ++amber;
+        }
+    }
+    EXPECT_EQ(amber, samples);
 }
 
 }  // namespace

@@ -116,10 +116,11 @@ constexpr MarkStyle kMarks[] = {
 };
 // clang-format on
 
+/// Over the map's picture and the route, under the marks: a quest beside the hero stays in sight on his arrow.
 Object& AddFlatSprite(Object& parent, std::string name, Vec3 at, TexturePtr picture, float size) {
     Object& sprite = parent.AddChild(std::move(name), at, kFlat);
     sprite.SetLayer(Layer::MiniMap);
-    sprite.Add<SpriteRenderer>(std::move(picture), Vec2(size)).SortingOrder = 2;
+    sprite.Add<SpriteRenderer>(std::move(picture), Vec2(size)).SortingOrder = 0;
     return sprite;
 }
 
