@@ -136,8 +136,9 @@ TEST_F(Marks, OnTheBorderTheQuestMarkAndItsDistanceKeepOffTheControlsAndPanels) 
                     EXPECT_FALSE(mark.Overlaps(Footprint(*found))) << control << " at " << where;
                 }
             }
-            if (way == kWays[0])
-                game.Screenshot(fmt::format("marks-border-behind-{}{}", shape, byTouch ? "-touch" : ""));
+            if (way == kWays[0] || way == kWays[5] || way == kWays[7]) {
+                game.Screenshot(fmt::format("marks-border-{}-{}-{}{}", way.x, way.y, shape, byTouch ? "-touch" : ""));
+            }
         }
     };
     for (const Int2 size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2560, 1080}}) {
