@@ -1,7 +1,5 @@
 #include "engine/navigation/tile_baker.h"
 
-#include <DetourAlloc.h>
-#include <DetourCommon.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
@@ -60,7 +58,7 @@ Owned<rcCompactHeightfield> OpenSpace(rcContext& context, rcHeightfield& field, 
     return space;
 }
 
-std::vector<unsigned char> Pack(const rcHeightfieldLayer& layer, Int2 tile, int index, dtTileCacheCompressor& coder) {
+void AddLayer(const rcHeightfieldLayer& layer, Int2 tile, int index, dtTileCache& cache) {
     dtTileCacheLayerHeader header{};
     header.magic = DT_TILECACHE_MAGIC;
     header.version = DT_TILECACHE_VERSION;
@@ -78,48 +76,29 @@ std::vector<unsigned char> Pack(const rcHeightfieldLayer& layer, Int2 tile, int 
     header.miny = static_cast<unsigned char>(layer.miny);
     header.maxy = static_cast<unsigned char>(layer.maxy);
 
-    // The cache reads the header from the start, padded to four bytes, and the three grids one after the other,
-    // coded as one run.
-    const auto headerSize = static_cast<std::size_t>(dtAlign4(static_cast<int>(sizeof header)));
-    const auto cells = static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height);
-    std::vector<unsigned char> grids(3 * cells);
-    std::memcpy(grids.data(), layer.heights, cells);
-    std::memcpy(grids.data() + cells, layer.areas, cells);
-    std::memcpy(grids.data() + 2 * cells, layer.cons, cells);
-
-    const int room = coder.maxCompressedSize(static_cast<int>(grids.size()));
-    std::vector<unsigned char> packed(headerSize + static_cast<std::size_t>(room));
-    std::memcpy(packed.data(), &header, sizeof header);
-    int written = 0;
+    unsigned char* roomy = nullptr;
+    int size = 0;
     Require(dtStatusSucceed(
-        coder.compress(grids.data(), static_cast<int>(grids.size()), packed.data() + headerSize, room, &written)));
-    packed.resize(headerSize + static_cast<std::size_t>(written));
-    return packed;
+        dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons, &roomy, &size)));
+    // The builder leaves room for the coder's worst case, twice the raw layer, and the cache keeps every layer it is
+    // given for the rest of the run: keep only the bytes the coder wrote.
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (data) std::memcpy(data, roomy, static_cast<std::size_t>(size));
+    dtFree(roomy);
+    Require(data != nullptr);
+    const bool added = dtStatusSucceed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr));
+    if (!added) dtFree(data);
+    Require(added);
 }
 
 }  // namespace
 
-PackedLayers BakeTile(const TileSource& source, Int2 tile, const Bounds& world, dtTileCacheCompressor& coder) {
+void BakeTile(const TileSource& source, Int2 tile, const Bounds& world, dtTileCache& cache) {
     rcContext context(false);
     const auto space = OpenSpace(context, *Rasterise(context, source, tile, world), source);
     const Owned<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
     Require(rcBuildHeightfieldLayers(&context, *space, kBorderCells, kHeightCells, *layers));
-    PackedLayers packed;
-    for (int i = 0; i < layers->nlayers; ++i) packed.push_back(Pack(layers->layers[i], tile, i, coder));
-    return packed;
-}
-
-void AddLayers(const PackedLayers& layers, dtTileCache& cache) {
-    for (const std::vector<unsigned char>& layer : layers) {
-        // The cache keeps every layer it is given for the rest of the run, in its own allocator's memory.
-        const int size = static_cast<int>(layer.size());
-        auto* data = static_cast<unsigned char*>(dtAlloc(layer.size(), DT_ALLOC_PERM));
-        Require(data != nullptr);
-        std::memcpy(data, layer.data(), layer.size());
-        const bool added = dtStatusSucceed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr));
-        if (!added) dtFree(data);
-        Require(added);
-    }
+    for (int i = 0; i < layers->nlayers; ++i) AddLayer(layers->layers[i], tile, i, cache);
 }
 
 }  // namespace Engine

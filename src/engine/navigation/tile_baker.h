@@ -32,15 +32,7 @@ struct TileSource {
     std::vector<const NavGeometry::Solid*> Solids;
 };
 
-/// One tile's walkable layers, each packed as the cache keeps it: the layer's header, then its heights, areas and
-/// connections run through the coder.
-using PackedLayers = std::vector<std::vector<unsigned char>>;
-
-/// Turns one tile's geometry into walkable layers. Touches nothing that is shared, so it may run on any thread as long
-/// as the coder keeps no state.
-PackedLayers BakeTile(const TileSource& source, Int2 tile, const Bounds& world, dtTileCacheCompressor& coder);
-
-/// Hands the layers to the cache, which keeps them for the rest of the run.
-void AddLayers(const PackedLayers& layers, dtTileCache& cache);
+/// Turns one tile's geometry into walkable layers and adds them to the cache.
+void BakeTile(const TileSource& source, Int2 tile, const Bounds& world, dtTileCache& cache);
 
 }  // namespace Engine

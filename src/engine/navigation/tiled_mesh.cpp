@@ -70,26 +70,18 @@ void TiledMesh::ForEachTile(const Bounds& bounds, Visit visit) {
     }
 }
 
-Bounds TiledMesh::WorldOf(const NavGeometry& geometry) {
-    Bounds world;
+TiledMesh::TiledMesh(NavGeometry source) : geometry(std::move(source)) {
     world.Include(kZero);
     for (const auto& triangle : geometry.Triangles) world.Include(BoundsOf(triangle.Corners));
-    return world.Expanded(kHeight);
-}
-
-TiledMesh::TiledMesh(NavGeometry source)
-    : geometry(std::move(source)),
-      world(WorldOf(geometry)),
-      tileCount(glm::ceil(XZ(world.Size()) / kTile)),
-      unbaked(static_cast<std::size_t>(tileCount.x) * tileCount.y),
-      askedAround(unbaked.size()),
-      ahead(unbaked, tileCount, world, coder) {
+    world = world.Expanded(kHeight);
+    tileCount = Int2(glm::ceil(XZ(world.Size()) / kTile));
     SortIntoTiles();
     CreateDetourObjects();
 }
 
 void TiledMesh::SortIntoTiles() {
     constexpr float kBorder = kBorderCells * kCell;
+    unbaked.resize(static_cast<std::size_t>(tileCount.x) * tileCount.y);
     for (const auto& triangle : geometry.Triangles) {
         ForEachTile(BoundsOf(triangle.Corners).Expanded(kBorder),
                     [&](Int2, TileSource& tile) { tile.Triangles.push_back(&triangle); });
@@ -130,42 +122,9 @@ void TiledMesh::BakeAlong(Vec3 from, Vec3 to, float margin) {
         const Vec3 center = Horizontal(world.Min) + FromXZ((Vec2(tile) + 0.5f) * kTile);
         const Vec3 onLine = ClosestPointOnSegment(center, Horizontal(from), Horizontal(to));
         if (Distance(center, onLine) > margin + kTileRadius) return;
-        AddLayers(ahead.Take(tile.y * tileCount.x + tile.x), cache);
-        source = {};
+        BakeTile(std::exchange(source, {}), tile, world, cache);
         cache.buildNavMeshTilesAt(tile.x, tile.y, &mesh);
     });
-}
-
-void TiledMesh::BakeAheadAround(std::initializer_list<Vec3> points) {
-    // Agents ask again and again from about where they asked before, and a path that needs the wide band needs it
-    // round both of its ends. Once the tiles round one tile have been asked for, every later ask from within it would
-    // bring nothing new: it is answered once, for any point in it.
-    constexpr float kReach = kSearchMargins[std::size(kSearchMargins) - 1];
-    constexpr float kTileRadius = kTile * 0.7072f;
-    std::vector<std::pair<float, int>> wanted;
-    for (const Vec3& point : points) {
-        const Vec2 at = glm::floor(XZ(point - world.Min) / kTile);
-        if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(tileCount.x) || at.y >= static_cast<float>(tileCount.y))
-            continue;
-        const Int2 home(at);
-        auto done = askedAround[home.y * tileCount.x + home.x];
-        if (done) continue;
-        done = true;
-        const Vec3 middle = Horizontal(world.Min) + FromXZ((Vec2(home) + 0.5f) * kTile);
-        ForEachTile(Bounds::Around(middle, Vec3(2 * (kReach + kTile))), [&](Int2 tile, TileSource& source) {
-            if (source.Triangles.empty()) return;
-            const Vec3 center = Horizontal(world.Min) + FromXZ((Vec2(tile) + 0.5f) * kTile);
-            const float distance = Distance(center, Horizontal(point));
-            if (Distance(center, middle) <= kReach + kTile + kTileRadius)
-                wanted.emplace_back(distance, tile.y * tileCount.x + tile.x);
-        });
-    }
-    if (wanted.empty()) return;
-    std::ranges::sort(wanted);
-    std::vector<int> tiles;
-    tiles.reserve(wanted.size());
-    for (const auto& [distance, tile] : wanted) tiles.push_back(tile);
-    ahead.Ask(tiles);
 }
 
 std::optional<TiledMesh::Spot> TiledMesh::Nearest(Vec3 point, float maxDistance, const dtQueryFilter& filter) {
@@ -183,7 +142,6 @@ std::optional<TiledMesh::Spot> TiledMesh::Nearest(Vec3 point, float maxDistance,
 
 std::optional<NavHit> TiledMesh::Sample(Vec3 point, float maxDistance, NavAreaMask areas) {
     const std::optional<Spot> spot = Nearest(point, maxDistance, FilterFor(areas));
-    BakeAheadAround({point});
     if (!spot) return std::nullopt;
     unsigned char area = 0;
     mesh.getPolyArea(spot->Polygon, &area);
@@ -195,14 +153,12 @@ NavPath TiledMesh::FindPath(Vec3 from, Vec3 to, NavAreaMask areas) {
     const std::optional<Spot> start = Nearest(from, Navigation::kSnapDistance, filter);
     const std::optional<Spot> goal = Nearest(to, Navigation::kSnapDistance, filter);
     NavPath path;
-    if (start && goal) {
-        for (const float margin : kSearchMargins) {
-            BakeAlong(from, to, margin);
-            path = Search(*start, *goal, filter);
-            if (path.State == NavPath::Status::Complete) break;
-        }
+    if (!start || !goal) return path;
+    for (const float margin : kSearchMargins) {
+        BakeAlong(from, to, margin);
+        path = Search(*start, *goal, filter);
+        if (path.State == NavPath::Status::Complete) break;
     }
-    BakeAheadAround({from, to});
     return path;
 }
 

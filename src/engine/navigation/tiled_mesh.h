@@ -5,7 +5,6 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
-#include "engine/navigation/ahead_baker.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/tile_baker.h"
 
@@ -40,15 +39,12 @@ private:
         Vec3 Position;
     };
 
-    static Bounds WorldOf(const NavGeometry& geometry);
     void SortIntoTiles();
     void CreateDetourObjects();
     template <class Visit>
     void ForEachTile(const Bounds& bounds, Visit visit);
     /// Bakes every tile within `margin` of the segment.
     void BakeAlong(Vec3 from, Vec3 to, float margin);
-    /// Has the tiles that a later query near these points may need baked meanwhile.
-    void BakeAheadAround(std::initializer_list<Vec3> points);
     std::optional<Spot> Nearest(Vec3 point, float maxDistance, const dtQueryFilter& filter);
     NavPath Search(const Spot& start, const Spot& goal, const dtQueryFilter& filter);
     void ApplyObstacles();
@@ -57,7 +53,6 @@ private:
     Bounds world;
     Int2 tileCount;
     std::vector<TileSource> unbaked;  ///< Row by row; emptied by baking.
-    std::vector<bool> askedAround;    ///< Row by row: whether the tiles round it have been asked for ahead.
     int revision = 0;
 
     dtTileCacheAlloc allocator;
@@ -66,7 +61,6 @@ private:
     dtTileCache cache;
     dtNavMesh mesh;
     dtNavMeshQuery query;
-    AheadBaker ahead;  ///< After the tiles and the coder, which its thread reads.
 };
 
 }  // namespace Engine
