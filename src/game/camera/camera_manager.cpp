@@ -72,11 +72,15 @@ void CameraManager::SetCameraTarget(Ref<Object> target) {
 }
 
 void CameraManager::CutToTarget() {
-    if (std::exchange(transition, std::nullopt)) TransitionFinished();
+    SkipTransition();
     currMode->Init();
     SorelCamera->Host().SetPose(CameraTarget->Position(), CameraTarget->Rotation());
     disturbance = kNoRotation;
     effectsOffset = kZero;
+}
+
+void CameraManager::SkipTransition() {
+    if (std::exchange(transition, std::nullopt)) TransitionFinished();
 }
 
 void CameraManager::EnableMainCamera() {

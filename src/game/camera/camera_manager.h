@@ -38,6 +38,8 @@ public:
 
     /// For a target that was put somewhere else: goes behind it at once, instead of flying there through the city.
     void CutToTarget();
+    /// Ends a running glide: the current mode's own view shows from this frame on.
+    void SkipTransition();
 
     void SetCameraStatus(bool status) { SorelCamera->Host().SetActive(status); }
     void EnableMainCamera();

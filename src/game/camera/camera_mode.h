@@ -40,6 +40,8 @@ public:
     virtual void PostUpdate() {}
     /// The last word on the camera's position, after glide and effects have moved it.
     virtual void KeepViewClear() {}
+    /// The next view is from behind the target, whichever way the last one looked.
+    virtual void TurnBehindTarget() {}
 
     /// The one on its object.
     Ref<Config> Configuration() const { return config; }

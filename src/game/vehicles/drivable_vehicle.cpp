@@ -1,8 +1,10 @@
 #include "game/vehicles/drivable_vehicle.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
 #include "game/character/player/player.h"
@@ -102,6 +104,12 @@ bool DrivableVehicle::PointOnTheLeft(Vec3 point) const { return Dot(point - Posi
 
 Vec3 DrivableVehicle::GetExitPosition(bool toLeft) const {
     return VehiclePoints.EnterFromPositions.at(toLeft ? 0 : 1)->Position();
+}
+
+bool DrivableVehicle::Hides(Vec3 from, Vec3 to) const {
+    return std::ranges::any_of(Physics::RaycastAll(from, to - from, Distance(from, to)), [this](const RaycastHit& hit) {
+        return !hit.Collider->IsTrigger() && &hit.Collider->Host().Root() == &Host().Root();
+    });
 }
 
 bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Object& driver, Vec3& offset,

@@ -105,6 +105,8 @@ public:
     virtual bool IsAbleToEnter() const;
     virtual bool PointOnTheLeft(Vec3 point) const;
     virtual Vec3 GetExitPosition(bool toLeft) const;
+    /// Whether its body stands in the line between the two points.
+    bool Hides(Vec3 from, Vec3 to) const;
     /// Whether the left door is blocked. `offset` leads to the best way out: left, right or up.
     virtual bool IsDoorBlockedOffset(LayerMask blockedLayerMask, const Object& driver, Vec3& offset,
                                      bool horizontalCheckOnly) const;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/mechs.h"
 #include "content/templates/vehicles/robot.h"
 #include "content/templates/vehicles/two_wheelers.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/camera/camera_manager.h"
 #include "game/camera/input/panels/controls_panel_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
@@ -26,6 +30,12 @@ using namespace Content;
 
 /// An empty plain above the roofs, where nothing is in the way.
 constexpr Vec3 kTrack{0, 200, 0};
+
+std::string Where(Vec3 point) {
+    std::ostringstream text;
+    text << "(" << point.x << ", " << point.y << ", " << point.z << ")";
+    return text.str();
+}
 
 /// How a model is boarded, steered and stopped; the rest of the drive is the same for all.
 enum class Handling { Wheels, Tracks, Legs, Rotor, Robot };
@@ -76,6 +86,26 @@ protected:
     }
     static bool WayOutShows(const Model& model) {
         return ControlsPanelManager::Instance()->Host().Find(model.Panel + "/GetOutButton")->IsActive();
+    }
+    /// Nothing solid between the camera and his chest, and the camera not inside the body he left.
+    bool HeroInSight(const DrivableVehicle& left, bool tell) const {
+        const Vec3 eye = CameraManager::Instance()->SorelCamera->Host().Position();
+        const Vec3 chest = Hero().Position() + kUp;
+        for (const Ref<Collider>& inside : Physics::OverlapSphere(eye, 0.05f)) {
+            if (!inside->IsTrigger() && &inside->Host().Root() == &left.Host().Root()) {
+                if (tell) ADD_FAILURE() << "the camera is inside " << inside->Host().Path() << ", at " << Where(eye);
+                return false;
+            }
+        }
+        for (const RaycastHit& hit : Physics::RaycastAll(eye, chest - eye, Distance(eye, chest))) {
+            if (!hit.Collider->IsTrigger() && &hit.Collider->Host().Root() != &Hero().Host().Root()) {
+                if (tell)
+                    ADD_FAILURE() << hit.Collider->Host().Path() << " stands between the camera at " << Where(eye)
+                                  << " and the hero at " << Where(chest);
+                return false;
+            }
+        }
+        return true;
     }
     float GroundSpeed() const { return Length(Horizontal(Vehicle()->MainRigidbody()->Velocity())); }
 
@@ -190,7 +220,14 @@ protected:
             game.WaitUntil([&] { return WayOutShows(model); }, 6s);
             game.Press(Key::E);
             game.WaitUntil([] { return !Aboard(); }, 4s);
-            game.Wait(3s);
+            // From his first step down the camera must show him, not the roof of what he left.
+            game.Screenshot("every-kind-stepped-out-" + model.Name);
+            int hidden = HeroInSight(*vehicle, true) ? 0 : 1;
+            for (int frame = 1; frame < 180; ++frame) {
+                game.RunFrames();
+                if (!HeroInSight(*vehicle, hidden == 0)) ++hidden;
+            }
+            EXPECT_EQ(hidden, 0) << "frames in which he was hidden";
         }
         EXPECT_FALSE(Aboard());
         EXPECT_TRUE(Hero().IsLive());

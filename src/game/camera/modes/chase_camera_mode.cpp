@@ -93,7 +93,7 @@ void ChaseCameraMode::KeepViewClear() {
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {
     activateTimeout -= Time::Delta();
-    if (activateTimeout > 0) rot = {TargetHeading(), elevation};
+    if (activateTimeout > 0 || std::exchange(placeBehind, false)) rot = {TargetHeading(), elevation};
 }
 
 bool ChaseCameraMode::HasIdledFor(float timeout) {

@@ -19,6 +19,7 @@ public:
     void OnDeactivate() override { hider.ShowAll(); }
     void Reset() override;
     void KeepViewClear() override;
+    void TurnBehindTarget() override { placeBehind = true; }
 
 protected:
     static constexpr int kFilterSamples = 10;
@@ -58,6 +59,7 @@ private:
     float collisionTargetVelocity = 0;
     float wallReach = kInfinity;  ///< Metres from the pivot; it grows back gradually once a wall has passed.
     float activateTimeout = 0;
+    bool placeBehind = false;  ///< Even a view in the player's hand.
     float resetTimeout = 0;
 };
 

@@ -21,6 +21,21 @@ using enum VehicleType;
 constexpr float JumpOutFromCarAnimationLenght = 1.05f;
 constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
 
+/// The first view on foot shows him, not the body that he has just left.
+void KeepInSight(CameraManager& rig, const Ref<CameraMode>& driving, const DrivableVehicle& vehicle,
+                 const Object& hero) {
+    constexpr float kChest = 1;  ///< Metres above his feet.
+    // The switch started the mode on the vehicle, which was still its target then; and a vehicle that is driven
+    // with the on-foot view (a mech) leaves no switch at all.
+    const Ref<CameraMode> mode = rig.GetCurrentCameraMode();
+    mode->Init();
+    if (mode == driving) mode->Reset();
+    // Whichever way the driving view looked, it may look at him across the body.
+    mode->TurnBehindTarget();
+    // A glide from the driving view could look at him through the body.
+    if (vehicle.Hides(rig.SorelCamera->Position(), hero.Position() + kUp * kChest)) rig.SkipTransition();
+}
+
 }  // namespace
 
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
@@ -33,9 +48,13 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
         LeaveByKind(isRaggdol);
     }
     const Ref<CameraManager> rig = CameraManager::Instance();
+    const Ref<CameraMode> driving = rig->GetCurrentCameraMode();
     rig->ResetCameraMode();
     rig->GetCurrentCameraMode()->SetCameraConfigMode("Default");
-    if (!isRaggdol) rig->SetCameraTarget(Player()->Host());
+    if (!isRaggdol) {
+        rig->SetCameraTarget(Player()->Host());
+        KeepInSight(*rig, driving, *LastDrivableVehicle, Player()->Host());
+    }
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     LastDrivableVehicle->GetOut();
     if (IsAbleToInteractWithVehicle()) SwitchInOutVehicleButtons(true, false, true);
@@ -84,8 +103,11 @@ void PlayerInteractionsManager::InstantExitVehicle() {
     hero.rootModel->SetActive(true);
     hero.GetInOutVehicle(false, false, vehicle, false);
     hero.ResetRotation();
-    CameraManager::Instance()->ResetCameraMode();
-    CameraManager::Instance()->SetCameraTarget(hero.Host());
+    const Ref<CameraManager> rig = CameraManager::Instance();
+    const Ref<CameraMode> driving = rig->GetCurrentCameraMode();
+    rig->ResetCameraMode();
+    rig->SetCameraTarget(hero.Host());
+    KeepInSight(*rig, driving, vehicle, hero.Host());
     Controls::SetControlsByType(ControlsType::Character);
     vehicle.GetOut();
     MarkOnFoot();
