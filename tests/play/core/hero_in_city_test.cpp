@@ -129,7 +129,7 @@ TEST_F(HeroInCity, ACarDrivenIntoAPropThrowsItNoFasterThanItsCapAndItStandsAgain
     game.Wait(2s);
     game.PlaceHero(PlaceNamed("Park").Position);
     game.WaitUntil([&] { return !prop->Host().IsActive(); }, 4s);
-    game.PlaceHero(street);
+    game.PlaceHero(runUp + kLeft * 2.5f);
     game.WaitUntil([&] { return prop->Host().IsActive(); }, 4s);
     EXPECT_LT(Distance(prop->Position(), stood), 0.001f);
 }
