@@ -80,6 +80,8 @@ void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool office
         RunTowards(
             game, ahead, [&] { return Length(XZ(ahead())) < 1.5f || down(); }, 2s);
         if (down()) return;
+        // A blow goes where he faces, and he faces the way he looks: look at the victim before striking.
+        Glance(game, Normalized(ahead() * Vec3(1, 0, 1)));
         game.Press(Key::MouseLeft);
         game.Wait(200ms);
     }
