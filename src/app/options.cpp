@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -26,6 +29,17 @@ Engine::Int2 ParseSize(const std::string& text) {
                                                      kSmallest.y, kLongestSide, kLongestSide));
 }
 
+/// Only plain decimal digits that fit: a seed that silently wrapped or saturated would play another game than asked.
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (digits && error == std::errc{} && stop == end) return seed;
+    throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 to {}", text,
+                                                     std::numeric_limits<std::uint64_t>::max()));
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int count, const char* const* arguments) {
@@ -38,7 +52,9 @@ std::optional<Options> ParseOptions(int count, const char* const* arguments) {
     parser.add_flag("--fullscreen", options.Window.Fullscreen, "Fill the screen");
     parser.add_option("--data-dir", options.DataFolder, "Where progress is saved (default: the XDG data folder)")
         ->type_name("DIR");
-    parser.add_option("--seed", options.Seed, "Seed of the game's randomness (default: a new one)")->type_name("N");
+    const auto setSeed = [&](const std::string& text) { options.Seed = ParseSeed(text); };
+    parser.add_option_function<std::string>("--seed", setSeed, "Seed of the game's randomness (default: a new one)")
+        ->type_name("N");
     parser.add_flag("--debug", options.Debug, "Show the cheat panel and debug lines");
 
     try {

@@ -33,9 +33,16 @@ Outcome RunProgramWithoutDisplay(const std::string& arguments) {
 
 TEST(Launch, TheProgramAnswersInOneLine) {
     const std::tuple<const char*, int, const char*> kCases[] = {
-        {"--version", 0, "Harborlight "}, {"--speed", 1, "--speed"},
-        {"--size 800", 1, "not a size"},  {"--size 0x0", 1, "not a size"},
-        {"--seed many", 1, "--seed"},     {"--size 960x540 --seed 3 --debug", 1, "no display"},
+        {"--version", 0, "Harborlight "},
+        {"--speed", 1, "--speed"},
+        {"--size 800", 1, "not a size"},
+        {"--size 0x0", 1, "not a size"},
+        {"--seed many", 1, "--seed"},
+        {"--size 960x540 --seed 3 --debug", 1, "no display"},
+        {"--seed 12345678901234567890123", 1, "not a whole number"},
+        {"--seed 18446744073709551616", 1, "not a whole number"},
+        {"--seed -1", 1, "not a whole number"},
+        {"--seed 18446744073709551615", 1, "no display"},
     };
     for (const auto& [arguments, exitCode, answer] : kCases) {
         const Outcome outcome = RunProgramWithoutDisplay(arguments);
