@@ -49,6 +49,24 @@ TEST_F(CameraConfigTest, AnOverrideAddsSetsAndItsBadEntriesAreSkipped) {
     EXPECT_EQ(log.TakeErrors("Ignored the override"), 1);
 }
 
+TEST_F(CameraConfigTest, AnOverrideThatChangesASettingsKindOrIsNoObjectIsRefusedWithAWarning) {
+    Config& config = WithOverride(R"({"Default": {"Distance": ["Bool", true]}, "Aim": {"FOV": ["Vector2", 1, 2]},
+        "Close": [1, 2]})");
+    EXPECT_EQ(log.Count("Skipped Distance of Default"), 1);
+    EXPECT_EQ(log.Count("Skipped FOV of Aim"), 1);
+    EXPECT_EQ(log.Count("Ignored Close"), 1);
+    EXPECT_GT(config.GetFloat("Distance"), 0);
+    ASSERT_TRUE(config.SetCameraMode("Aim"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(config.GetFloat("FOV"), 40);
+
+    int refused = 0;
+    for (const char* root : {"[1, 2]", "7", R"("Default")"}) {
+        EXPECT_EQ(WithOverride(root).GetFloat("FOV"), 60) << root;
+        EXPECT_EQ(log.Count("its root is not an object"), ++refused) << root;
+    }
+}
+
 TEST_F(CameraConfigTest, ASavedFileIsReadBackInPlaceOfTheResource) {
     Config& edited = Spawn<CollisionConfig>();
     edited.SetSelection("Transformer", "CollisionAlgorithm", "Volumetric");

@@ -93,6 +93,8 @@ private:
 
     void OnCreate() override { EnsureLoaded(); }
     std::string ClassName() const;
+    /// What the sets built in code hold for the key, in the set or else in "Default".
+    const Param* BuiltInParam(Key mode, Key key) const;
     void CompleteModes();
 
     template <class T>

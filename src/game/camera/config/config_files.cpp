@@ -54,7 +54,9 @@ Param FromArrayForm(const AnyList& form) {
 AnyMap ParseOverride(const std::string& text, std::string_view owner) {
     try {
         const Any root = text.empty() ? Any() : VorlaSerializier::JSONDeserialize(text);
-        return root.If<AnyMap>() ? *root.If<AnyMap>() : AnyMap{};
+        if (const auto* sets = root.If<AnyMap>()) return *sets;
+        if (!text.empty()) Log::Warning("Ignored the override of {}: its root is not an object", owner);
+        return {};
     } catch (const JsonParseError& failure) {
         Log::Error("Ignored the override of {}: {}", owner, failure.what());
         return {};
@@ -62,6 +64,11 @@ AnyMap ParseOverride(const std::string& text, std::string_view owner) {
 }
 
 }  // namespace
+
+const Param* Config::BuiltInParam(Key mode, Key key) const {
+    if (const Param* own = Target<Param>(mode, key)) return own;
+    return Target<Param>(kDefaultMode, key);
+}
 
 std::string Config::ClassName() const {
     const std::string name = TypeName(typeid(*this));
@@ -75,13 +82,24 @@ std::filesystem::path Config::DefaultConfigPath() const {
 void Config::Deserialize(const std::filesystem::path& file) {
     const std::string stored = ReadTextFile(file);
     for (const auto& [name, entries] : ParseOverride(stored.empty() ? ResourceAsset : stored, ClassName())) {
-        if (!entries.If<AnyMap>()) continue;
+        if (!entries.If<AnyMap>()) {
+            Log::Warning("Ignored {} in the override of {}: it is not an object", name, ClassName());
+            continue;
+        }
         for (const auto& [key, value] : *entries.If<AnyMap>()) {
             try {
                 if (name == kTransitionsEntry) {
                     Transitions[key] = value.As<float>();
                 } else {
-                    Params[name][key] = FromArrayForm(value.As<AnyList>());
+                    Param param = FromArrayForm(value.As<AnyList>());
+                    if (const Param* builtIn = BuiltInParam(name, key); builtIn && builtIn->index() != param.index()) {
+                        // The camera reads each setting as the kind it was built with, every step.
+                        Log::Warning("Skipped {} of {} in the override of {}: a {} where the camera has a {}", key,
+                                     name, ClassName(), kConfigValueNames[param.index()],
+                                     kConfigValueNames[builtIn->index()]);
+                        continue;
+                    }
+                    Params[name][key] = std::move(param);
                 }
             } catch (const std::exception& failure) {
                 Log::Error("Skipped {} of {} in the override of {}: {}", key, name, ClassName(), failure.what());
