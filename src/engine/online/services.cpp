@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -35,6 +36,7 @@ Settings Merge(const Settings& defaults) {
     text << file.rdbuf();
     try {
         const Json root = Json::Parse(text.str());
+        if (!root.IsObject()) throw std::runtime_error("its root is not an object");
         Settings read = defaults;
         MergeSection(root, "switches", read.Switches, [](const Json& value) { return value.AsBool(); });
         MergeSection(root, "adUnits", read.AdUnits, [](const Json& value) { return value.AsText(); });

@@ -42,11 +42,14 @@ TEST_F(ServicesTest, TheFileOverridesWhatItNamesAndOnlyThat) {
 
 TEST_F(ServicesTest, AnUnreadableFileLeavesTheDefaults) {
     UseDefaults();
-    for (const char* text : {"{not json", R"({"switches": {"adShow": "yes"}})", R"({"adUnits": []})"}) {
+    int warnings = 0;
+    for (const char* text :
+         {"{not json", R"({"switches": {"adShow": "yes"}})", R"({"adUnits": []})", "[]", R"("switches")", "0"}) {
         WriteSettings(text);
         Online::Services::Defaults();  // Reads the file again.
         EXPECT_EQ(Online::Services::Switch("adShow"), true) << text;
         EXPECT_EQ(Online::Services::AdUnit("banner"), "built-in banner") << text;
+        EXPECT_EQ(log.Count("Ignoring"), ++warnings) << text;
     }
 }
 
