@@ -1,11 +1,9 @@
 #include "content/scenes/tutorial_scene.h"
 
-#include "content/art/kit/models.h"
-#include "content/art/palette.h"
-#include "content/art/pickups/pickup_models.h"
 #include "content/art/widgets/widget.h"
 #include "content/city/layout/places.h"
 #include "content/templates/people/npcs.h"
+#include "content/templates/quests/quest_points.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
@@ -28,6 +26,7 @@ constexpr Vec3 kCar{6, 0.3f, 24};
 constexpr Vec3 kPolice[] = {{-3, 0, 26}, {3, 0, 28}, {-5, 0, 31}, {5, 0, 33}};
 
 constexpr std::pair<const char*, const char*> kHints[] = {
+    {"joystick", "Walk to the marked point ahead"},
     {"shopBtn", "Open the shop"},
     {"chooseWeaponBtn", "Weapons are here"},
     {"buyWeaponBtn", "Buy the pistol"},
@@ -160,12 +159,16 @@ Widget AddCompletePanel(Scene& scene) {
 }
 
 void AddCheckPoint(Object& root, tutorialScript& script, Vec3 at) {
+    // Metres: the beacon's ring and the trigger's reach alike.
+    constexpr float kRadius = 1.8f, kHeight = 2.6f;
     Object& point = root.AddChild("CheckPoint", at);
-    // The size of its ring, once scaled.
-    point.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f}, Vec3{0, 0.5f, 0}).SetTrigger(true);
+    point.Add<BoxCollider>(Vec3{2 * kRadius, kHeight, 2 * kRadius}, Vec3{0, kHeight / 2, 0}).SetTrigger(true);
     point.Add<tutorialTrigger>().tutorial = script;
-    point.SetLocalScale(Vec3{3});
-    AddModel(point.AddChild("Ring"), ToMesh(PickupHaloShape(Palette::Amber)), LuminousMaterial());
+    // A quest point's column, as every later goal shows: not a halo like the pickups'.
+    Object& beacon = point.AddChild("Beacon");
+    beacon.SetLocalScale(Vec3{kRadius});
+    AddQwestPointBeacon(beacon);
+    script.checkPoint = point;
 }
 
 }  // namespace

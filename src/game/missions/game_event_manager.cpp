@@ -277,12 +277,22 @@ void GameEventManager::ToggleQwestMark(Qwest& qwest, bool show) {
     }
 }
 
+Ref<Object> GameEventManager::CurrentTarget() const {
+    if (MarkedQwest) return MarkedQwest->GetQwestTarget();
+    return GuideTarget;
+}
+
+void GameEventManager::SetGuideTarget(Ref<Object> target) {
+    GuideTarget = target;
+    RefreshQwestArrow();
+}
+
 void GameEventManager::RefreshQwestArrow() {
     const Ref<UIMarkManager> marks = UIMarkManager::InstanceIfAny();
     if (!marks) return;
-    const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const Ref<Object> target = CurrentTarget();
     const bool shown = target && QwestProfile::QwestArrow();
-    if (shown) marks->SetTargetStaticMark(target);
+    marks->SetTargetStaticMark(shown ? target : nullptr);
     marks->ActivateStaticMark(shown);
 }
 
@@ -292,7 +302,7 @@ void GameEventManager::OnFrame() {
         MMMark->Host().SetActive(true);
         MMMark->SetEnabled(true);
     }
-    const Ref<Object> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const Ref<Object> target = CurrentTarget();
     if (!target) return MMMark->HideIcon();
     MMMark->Host().SetPosition(target->Position());
     MMMark->ShowIcon();

@@ -55,6 +55,9 @@ public:
     Ref<Object> QwestStartPointObjectsParent, CallerStartPointObjectsParent;
 
     Ref<Qwest> MarkedQwest;  ///< The one whose target the marks show.
+    /// A place that the player is sent to outside the quests, as the lesson sends him: while no quest is marked, the
+    /// marks, the map and the arrow show it as they would a quest's target.
+    Ref<Object> GuideTarget;
     Ref<Qwest> CurrentTimeQwest;
     bool MassacreTaskActive = false;
     bool AchievmentsReset = false;  ///< The achievements start afresh, whatever was saved.
@@ -81,6 +84,10 @@ public:
     void GenerateQwestStartPoint(Ref<Qwest> qwest);
     void ToggleQwestMark(Qwest& qwest, bool show);
     void RefreshQwestArrow();
+    /// The marked quest's target, else the guide target; null when there is neither.
+    Ref<Object> CurrentTarget() const;
+    /// Null takes it away.
+    void SetGuideTarget(Ref<Object> target);
 
     void SaveAchievements();
     void LoadAchievements();

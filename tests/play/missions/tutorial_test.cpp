@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
+#include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -10,8 +11,13 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
+#include "game/missions/game_event_manager.h"
+#include "game/missions/screens/direction_arrow.h"
 #include "game/missions/tutorial/tutorial_script.h"
 #include "game/services/triggers/ads_triggers.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "play/whole/by_hand.h"
 #include "support/game_driver.h"
@@ -50,6 +56,35 @@ void Defeat(GameDriver& game, const Ref<Object>& officer) {
     game.WaitUntil([&] { return Script().Step() > step; }, 8s);
 }
 
+/// Shown on the screen with its distance, on the corner map, and pointed at by the arrow over his head.
+void ExpectMarked(GameDriver& game, const Object& place) {
+    game.RunFrames(3);
+    const MarkContainer& mark = UIMarkManager::Instance()->m_StaticMark;
+    EXPECT_EQ(mark.target.Get(), &place);
+    EXPECT_TRUE(game.Shows(mark.mark->Host().Path()));
+    const MarkForMiniMap& onMap = *GameEventManager::Instance()->MMMark;
+    EXPECT_TRUE(onMap.IsDrawing());
+    EXPECT_LT(Distance(Horizontal(onMap.Host().Position()), Horizontal(place.Position())), 0.5f);
+    const auto arrows = Scenes::FindAll<DirectionArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    ASSERT_TRUE(arrows.front()->Host().IsActive());
+    const Vec3 way = Horizontal(place.Position() - arrows.front()->Position());
+    EXPECT_LT(Angle(Horizontal(arrows.front()->Forward()), way), 10);
+}
+
+/// The hint on the control that the script lifted last, once it shows.
+Ref<Object> ShownPill(GameDriver& game, Ref<Object> tutorialScript::*field) {
+    Ref<Object> pill;
+    game.Eventually(
+        [&] {
+            const Ref<Object> control = Script().*field;
+            pill = control ? control->FindDeep("Pill") : nullptr;
+            return pill && pill->IsActive();
+        },
+        2s);
+    return pill && pill->IsActive() ? pill : nullptr;
+}
+
 void HoldUntilNextStep(GameDriver& game, Key key) {
     const int step = Script().Step();
     game.KeyDown(key);
@@ -63,9 +98,13 @@ void ReachTheShootingLesson(GameDriver& game) {
     tutorialScript& script = Script();
     EXPECT_EQ(script.Step(), 0);
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
-    // The first step lifts the stick with no words of its own: the checkpoint's ring ahead is the hint.
-    const Ref<Object> pill = Scenes::FindObject(std::string(kGameLayer) + "MoveStick")->FindDeep("Pill");
-    EXPECT_FALSE(pill && pill->IsActive());
+    // The first step rings no control, but says where to walk, and the place is marked as every later goal is: on
+    // the screen, on the corner map and by the arrow beside him.
+    const Ref<Object> stick = Scenes::FindObject(std::string(kGameLayer) + "MoveStick");
+    ASSERT_TRUE(game.Eventually([&] { return stick->FindDeep("Pill") && stick->FindDeep("Pill")->IsActive(); }, 2s));
+    EXPECT_EQ(stick->FindDeep("Pill")->Find("Text")->Get<Ui::Text>()->Value, "Walk to the marked point ahead");
+    EXPECT_FALSE(stick->FindDeep("Ring")->IsActive());
+    ExpectMarked(game, *Scenes::FindObject("CheckPoint"));
     game.Screenshot("tutorial-start");
     // The day's gift, as it opens on a new day, stands over the lesson, which waits behind it undimmed.
     DailyBonusesManager::Instance()->ShowBonusesPanel();
@@ -83,6 +122,9 @@ void ReachTheShootingLesson(GameDriver& game) {
     game.WaitUntil([&] { return script.Step() == 1; }, 6s);
     game.KeyUp(Key::W);
     EXPECT_FALSE(game.Shows("CheckPoint"));
+    game.RunFrames(2);
+    EXPECT_FALSE(UIMarkManager::Instance()->m_StaticMark.mark->Host().IsActiveSelf());
+    EXPECT_FALSE(GameEventManager::Instance()->MMMark->IsDrawing());
 
     // The weapons' button will stand over the dimmed shop, and its row keep its room while it is away.
     const Ref<Object> weapons = script.chooseWeaponBtn;
@@ -129,6 +171,7 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
         Defeat(game, officer);
     EXPECT_EQ(script.Step(), 14);
     game.Wait(1s);
+    ExpectMarked(game, *script.carSpawner);
     game.Screenshot("tutorial-go-to-car");
 
     Ref<DrivableVehicle> parked;
@@ -144,12 +187,30 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     game.WaitUntil([&] { return script.Step() == 15; }, 5s);
     TouchLifted(game, kGameLayer, &tutorialScript::getInCarBtn);
     game.WaitUntil([&] { return script.Step() == 17; }, 6s);
+    // One hint at a time: the way out shows, but it is not asked for while the pedal is.
+    ASSERT_TRUE(ShownPill(game, &tutorialScript::raceBtn));
+    EXPECT_TRUE(game.Shows(script.getOutCarBtn->Path()));
+    EXPECT_FALSE(script.getOutCarBtn->FindDeep("Pill") && script.getOutCarBtn->FindDeep("Pill")->IsActive());
     game.Screenshot("tutorial-drive");
     HoldUntilNextStep(game, Key::W);
-    HoldUntilNextStep(game, Key::A);
-    HoldUntilNextStep(game, Key::D);
+    for (const auto& [key, field] :
+         {std::pair{Key::A, &tutorialScript::turnLeftBtn}, {Key::D, &tutorialScript::turnRightBtn}}) {
+        ASSERT_TRUE(ShownPill(game, field)) << (script.*field)->Name() << " shows no hint";
+        // A driver brakes into the last turn: the brake held from then on is not yet the brake's step.
+        if (key == Key::D) game.KeyDown(Key::S);
+        HoldUntilNextStep(game, key);
+    }
+    game.Wait(1s);
+    EXPECT_EQ(script.Step(), 21);
+    const Ref<Object> brake = ShownPill(game, &tutorialScript::brakeBtn);
+    ASSERT_TRUE(brake) << "the brake shows no hint";
+    EXPECT_TRUE(game.Shows(brake->Path()));
+    game.Screenshot("tutorial-brake");
+    game.KeyUp(Key::S);
+    game.RunFrames(2);
     HoldUntilNextStep(game, Key::S);
     EXPECT_EQ(script.Step(), 22);
+    EXPECT_TRUE(ShownPill(game, &tutorialScript::getOutCarBtn));
     game.Wait(500ms);
     game.Press(Key::E);
     game.WaitUntil([&] { return script.Step() == 23; }, 3s);

@@ -123,4 +123,9 @@ Template QwestStartTemplate() { return Define<QwestStart>(kStart, false); }
 Template QwestPointTemplate() { return Define<QwestPoint>(kPoint, false); }
 Template QwestVehiclePointTemplate() { return Define<QwestVehiclePoint>(kVehiclePoint, true); }
 
+void AddQwestPointBeacon(Object& root) {
+    static const BeaconMeshes meshes = MakeBeacon(kPoint);
+    AddBeacon(root, kPoint, meshes, false);
+}
+
 }  // namespace Content

@@ -14,5 +14,8 @@ Template QwestPointTemplate();
 Template QuestPickUpTemplate(Game::QwestPickupType type);
 /// A wide teal ring where a task waits for him at the wheel.
 Template QwestVehiclePointTemplate();
+/// The look of a quest point without its trigger, 1 m across the ring at scale 1: for a place that the lesson
+/// sends him to, which should look like every later goal.
+void AddQwestPointBeacon(Object& root);
 
 }  // namespace Content

@@ -23,7 +23,7 @@ void DirectionArrow::OnStart() {
 
 void DirectionArrow::OnPhysicsStep() {
     const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
-    const Ref<Object> target = hub && hub->MarkedQwest ? hub->MarkedQwest->GetQwestTarget() : nullptr;
+    const Ref<Object> target = hub ? hub->CurrentTarget() : nullptr;
     if (!target) {
         Host().SetActive(false);
         return;

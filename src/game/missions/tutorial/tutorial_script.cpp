@@ -12,6 +12,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
+#include "game/missions/game_event_manager.h"
 
 namespace Game {
 namespace {
@@ -35,7 +36,14 @@ void tutorialScript::OnStart() {
     FindControls();
     BindControls();
     Overlay(false);
-    Lift(joystick, false);
+    // No ring round the stick, which he needs no pointing at, but words that say where to walk, and the way there
+    // marked as every later goal is.
+    Lift(joystick, false, "joystick", HintKind::Words);
+    SendTo(checkPoint);
+}
+
+void tutorialScript::SendTo(const Ref<Object>& place) {
+    if (const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny()) hub->SetGuideTarget(place);
 }
 
 void tutorialScript::BindControls() {
@@ -64,17 +72,28 @@ void tutorialScript::Advance(int from) {
     if (step == from) ++step;
 }
 
-// The car is driven by named inputs, which the keys and the on-screen pedals feed alike.
+bool tutorialScript::Pressed(const Ref<Object>& control, float now, float before, float way) const {
+    const Ref<PlayerInteractionsManager> boarding = PlayerInteractionsManager::InstanceIfAny();
+    return control && lifted.contains(control.Get()) && boarding && boarding->IsDrivingAVehicle() && now * way > 0 &&
+           before * way <= 0;
+}
+
+// The car is driven by named inputs, which the keys and the on-screen pedals feed alike. Each pedal and turn counts
+// as a press on its lifted control would: at the wheel once its hint is up. The turns and the brake must be pressed
+// anew: one still held from the step before, as a driver brakes into a turn, would pass the step before he had seen
+// its hint. Holding the throttle is what its own hint asks.
 void tutorialScript::OnFrame() {
     HideBehindPanels();
     FollowShop();
     FollowTheWindow();
     const float throttle = Controls::GetAxis(ControlNames::VerticalName);
     const float steering = Controls::GetAxis(ControlNames::HorizontalName);
-    if (step == 17 && throttle > 0) PressRaceBtn();
-    if (step == 19 && steering < 0) PressRightBtn();
-    if (step == 20 && steering > 0) PressBrakeBtn();
-    if (step == 21 && throttle < 0) PressCarOutBtn();
+    const float throttleBefore = std::exchange(lastThrottle, throttle);
+    const float steeringBefore = std::exchange(lastSteering, steering);
+    if (step == 17 && Pressed(raceBtn, throttle, 0, 1)) PressRaceBtn();
+    if (step == 19 && Pressed(turnLeftBtn, steering, steeringBefore, -1)) PressRightBtn();
+    if (step == 20 && Pressed(turnRightBtn, steering, steeringBefore, 1)) PressBrakeBtn();
+    if (step == 21 && Pressed(brakeBtn, throttle, throttleBefore, -1)) PressCarOutBtn();
     // Getting in and out also works by key, without a click on the button.
     const bool aboard = PlayerInteractionsManager::HeroIsAboard();
     if (step == 15 && aboard) DriveTheCar();
@@ -91,6 +110,7 @@ void tutorialScript::OnFrame() {
 void tutorialScript::OpenShop() {
     if (step != 0) return;
     step = 1;
+    SendTo(nullptr);
     Restore(joystick);
     if (joystick) joystick->SetActive(false);
     Lift(shopBtn, false, "shopBtn");
@@ -207,12 +227,14 @@ void tutorialScript::SpawnCar() {
     Restore(bubbleThrow);
     if (carSpawner) carSpawner->SetActive(true);
     if (joystick) joystick->SetActive(true);
-    Lift(joystick, false, "Go near to car");
+    Lift(joystick, false, "Go near to car", HintKind::Words);
+    SendTo(carSpawner);
 }
 
 void tutorialScript::SitInCar() {
     if (step != 14) return;
     step = 15;
+    SendTo(nullptr);
     Restore(joystick);
     if (joystick) joystick->SetActive(false);
     Lift(getInCarBtn, false, "getInCarBtn");
@@ -225,7 +247,7 @@ void tutorialScript::DriveTheCar() {
     if (joystick) joystick->SetActive(true);
     // The car's panel stays where the controls' manager keeps it, and shows above the overlay while he drives.
     if (gameOverlay) gameOverlay->SetActive(false);
-    StartRoutine(RideWait());
+    StartRoutine(RideWait(false));
 }
 
 void tutorialScript::RaceBtn() {
@@ -261,16 +283,16 @@ void tutorialScript::PressBrakeBtn() {
 
 void tutorialScript::PressCarOutBtn() {
     step = 22;
-    StartRoutine(RideWait());
+    StartRoutine(RideWait(true));
 }
 
-Routine tutorialScript::RideWait() {
+Routine tutorialScript::RideWait(bool hinted) {
     Restore(brakeBtn);
     co_await Seconds{kRideWait};
     if (!getOutCarBtn) co_return;
     getOutCarBtn->SetActive(true);
     if (!lifted.contains(getOutCarBtn.Get())) Lift(getOutCarBtn, false);
-    ShowHint(getOutCarBtn, "getOutCarBtn");
+    if (hinted) ShowHint(getOutCarBtn, "getOutCarBtn");
 }
 
 void tutorialScript::ShowPanel() {

@@ -38,6 +38,7 @@ public:
     Ref<Object> gameOverlay, shopOverlay;
     Ref<Object> completeTutorialPanel;
     Ref<Object> carSpawner;
+    Ref<Object> checkPoint;  ///< Where the first step sends him.
     Ref<Object> tempParent;  ///< Where the lifted control came from.
 
     void OpenShop();
@@ -71,6 +72,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// He began to push the axis `way` (+1 or -1) this frame, at the wheel, with `control` lifted for it; with a
+    /// `before` of 0, he pushes it.
+    bool Pressed(const Ref<Object>& control, float now, float before, float way) const;
     void FindControls();
     /// The pause and its panels stand above the lesson, which waits behind them.
     void HideBehindPanels();
@@ -81,20 +85,29 @@ private:
     void BindControls();
     /// Runs `step` once, when the script has got that far.
     void Bind(const Ref<Object>& control, int atStep, void (tutorialScript::*action)());
+    /// A hint points at the control that it names. Words only say what to do, with no ring round the control: the
+    /// stick's, which sends him somewhere rather than asking for the stick itself.
+    enum class HintKind { Pointer, Words };
+
     /// Without a hint name, nothing is shown beside it.
-    void Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint = {});
+    void Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint = {},
+              HintKind kind = HintKind::Pointer);
     /// Screens lay themselves out as they open: a control is lifted once it stands where it belongs.
-    Routine LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep);
+    Routine LiftLater(Ref<Object> control, bool shopLayer, std::string hint, HintKind kind, int atStep);
     /// Moves it under the layer where it stands on the screen, leaving a stand-in in its place.
     void MoveUnder(Object& control, Object& layer);
     /// The same for a control of the shop that only exists once the shop shows it; `action` runs when it is used.
     Routine PointAtShopControl(Ref<Object> tutorialScript::*field, std::string path, void (tutorialScript::*action)(),
                                std::string hint);
     void Restore(const Ref<Object>& control);
-    void ShowHint(const Ref<Object>& control, const std::string& hint);
+    void ShowHint(const Ref<Object>& control, const std::string& hint, HintKind kind = HintKind::Pointer);
+    /// The marks, the map and the direction arrow show it as they show a quest's target; null takes them away.
+    static void SendTo(const Ref<Object>& place);
     void HideHint(const Ref<Object>& control);
     void Overlay(bool shop);
-    Routine RideWait();
+    /// The way out shows while he drives; its hint only once the last pedal is learnt, so that it never asks him
+    /// to get out while another hint asks him to drive.
+    Routine RideWait(bool hinted);
     Routine PanelLater();
     void Advance(int from);
 
@@ -112,6 +125,7 @@ private:
     int framesToFollow = 0;  ///< Left of those in which the lifted controls follow their rooms after a resize.
     Ref<Object> shopScreen;
     int step = 0;
+    float lastThrottle = 0, lastSteering = 0;  ///< The car's axes at the frame before.
 };
 
 /// Tells the script when the hero steps into it, once, and hides itself.

@@ -122,7 +122,7 @@ void tutorialScript::FollowTheWindow() {
     }
 }
 
-Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::string hint, int atStep) {
+Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::string hint, HintKind kind, int atStep) {
     // Panels may still slide or grow into place: it waits until the control has stood still for a few frames.
     constexpr int kLayoutFrames = 60, kStillFrames = 3;
     std::optional<Rect> last;
@@ -142,7 +142,7 @@ Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::stri
         const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>();
         const Vec2 wanted = frame ? frame->ScreenRect().Center() : Vec2{};
         MoveUnder(*control, *layer);
-        if (!hint.empty()) ShowHint(control, hint);
+        if (!hint.empty()) ShowHint(control, hint, kind);
         // Should anything still pull it away at the next layout, it is put back where it stood.
         constexpr int kSettleFrames = 3;
         for (int settle = 0; settle < kSettleFrames && control && control->Parent() == layer; ++settle) {
@@ -154,7 +154,7 @@ Routine tutorialScript::LiftLater(Ref<Object> control, bool shopLayer, std::stri
             control->SetPosition(control->Position() + Vec3{off.x, off.y, 0});
         }
     }
-    if (!layer && !hint.empty()) ShowHint(control, hint);
+    if (!layer && !hint.empty()) ShowHint(control, hint, kind);
 }
 
 void tutorialScript::MoveUnder(Object& control, Object& layer) {
@@ -200,11 +200,11 @@ Routine tutorialScript::PointAtShopControl(Ref<Object> tutorialScript::*field, s
     const Ref<Object> control = this->*field;
     if (step != atStep || !control) co_return;
     Bind(control, atStep, action);
-    StartRoutine(LiftLater(control, true, hint, atStep));
+    StartRoutine(LiftLater(control, true, hint, HintKind::Pointer, atStep));
 }
 
-void tutorialScript::Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint) {
-    if (control) StartRoutine(LiftLater(control, shopLayer, hint, step));
+void tutorialScript::Lift(const Ref<Object>& control, bool shopLayer, const std::string& hint, HintKind kind) {
+    if (control) StartRoutine(LiftLater(control, shopLayer, hint, kind, step));
 }
 
 void tutorialScript::Restore(const Ref<Object>& control) {
@@ -228,13 +228,14 @@ void tutorialScript::Restore(const Ref<Object>& control) {
     if (const Ref<Ui::Rectangle> frame = control->Get<Ui::Rectangle>()) frame->Place(was.placement);
 }
 
-void tutorialScript::ShowHint(const Ref<Object>& control, const std::string& hint) {
+void tutorialScript::ShowHint(const Ref<Object>& control, const std::string& hint, HintKind kind) {
     if (!control || !HintPrefab) return;
     Ref<Object>& shown = hints[control.Get()];
     if (!shown) shown = HintPrefab.Instantiate(*control);
     const auto text = HintTexts.find(hint);
     if (const Ref<Object> label = shown->FindDeep("Text"))
         label->Get<Ui::Text>()->Value = text == HintTexts.end() ? hint : text->second;
+    if (const Ref<Object> ring = shown->Find("Ring")) ring->SetActive(kind == HintKind::Pointer);
     shown->SetActive(true);
 }
 

@@ -118,8 +118,7 @@ public:
 private:
     void OnFrame() override {
         const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
-        if (Arrow && !Arrow->IsActiveSelf() && hub && hub->MarkedQwest && hub->MarkedQwest->GetQwestTarget())
-            Arrow->SetActive(true);
+        if (Arrow && !Arrow->IsActiveSelf() && hub && hub->CurrentTarget()) Arrow->SetActive(true);
         const Ref<PlayerInteractionsManager> boarding = PlayerInteractionsManager::InstanceIfAny();
         const bool driving = boarding && boarding->IsDrivingAVehicle();
         if (Model) Model->SetLocalScale(Vec3(driving ? kDrivingScale : kOnFootScale));
