@@ -8,8 +8,41 @@ namespace {
 
 bool Ringing(GameDriver& game) { return game.Shows("CallerPanel"); }
 
-TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest) {
+/// Calls come between the story's quests: these begin once its first is done.
+GameDriver StoryBegun(std::function<void()> beforeLoad = {}) {
+    return OpenWorld([beforeLoad] {
+        QwestProfile::SetQwestStatus({{"Tasko", true}});
+        if (beforeLoad) beforeLoad();
+    });
+}
+
+TEST(Calls, NoneRingsBeforeTheStorysFirstQuestIsDoneNorWhileAQuestIsUnderWay) {
     GameDriver game = OpenWorld();
+    CallController& phone = *CallController::Instance();
+    // A new player walks about before he finds the story's first quest.
+    game.PlaceHero(Content::PlaceNamed("Beach").Position, 0);
+    EXPECT_FALSE(game.Eventually([&] { return Ringing(game); }, Duration(phone.delay + 10)));
+    StartQuest(game, "Tasko");
+    Settle(game);
+    EXPECT_FALSE(game.Eventually([&] { return Ringing(game); }, Duration(phone.delay + 10)));
+    while (IsActive("Tasko")) {
+        ReachTarget(game, "Tasko");
+        Settle(game);
+    }
+    // Between quests the caller waits his while again, and rings.
+    game.Wait(Duration(phone.delay / 2));
+    EXPECT_FALSE(Ringing(game));
+    game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay));
+    game.Screenshot("calls-after-the-first-quest");
+    // Walking into the next quest while it rings: the phone stops, and the caller tries after that quest.
+    StartQuest(game, "Buy item");
+    game.RunFrames(2);
+    EXPECT_FALSE(Ringing(game));
+    EXPECT_EQ(Storage::GetInt("CallerIndex"), 0);
+}
+
+TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest) {
+    GameDriver game = StoryBegun();
     CallController& phone = *CallController::Instance();
     game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
     game.Screenshot("calls-ringing");
@@ -31,9 +64,9 @@ TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest
     EXPECT_TRUE(StartOf("CallerLevel (1)"));
     // The storyline waits meanwhile: its start point cannot be walked into.
     EXPECT_FALSE(Hub().QwestStartPointObjectsParent->IsActiveSelf());
-    game.PlaceHero(StartOf("Tasko")->Position() - kForward * 5.0f, 0);
+    game.PlaceHero(StartOf("Buy item")->Position() - kForward * 5.0f, 0);
     game.Hold(Key::W, 2s);
-    EXPECT_FALSE(IsActive("Tasko"));
+    EXPECT_FALSE(IsActive("Buy item"));
 
     StartQuest(game, "CallerLevel (1)");
     Settle(game);
@@ -49,7 +82,7 @@ TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest
     EXPECT_FALSE(IsActive("CallerLevel (1)"));
     EXPECT_TRUE(QwestProfile::QwestStatus().contains("CallerLevel (1)"));
     EXPECT_TRUE(Hub().QwestStartPointObjectsParent->IsActiveSelf());
-    EXPECT_TRUE(IsAvailable("Tasko"));
+    EXPECT_TRUE(IsAvailable("Buy item"));
 
     // The next call brings the next caller quest.
     game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
@@ -60,7 +93,7 @@ TEST(Calls, ThePhoneRingsAgainAfterARejectionAndAnAcceptedCallPlacesJaksonsQuest
 }
 
 TEST(Calls, ACallLeftToRingStopsAfterAWhileAndTheCallerTriesAgainLater) {
-    GameDriver game = OpenWorld();
+    GameDriver game = StoryBegun();
     CallController& phone = *CallController::Instance();
     game.PlaceHero(Content::PlaceNamed("Beach").Position, 0);
     game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
@@ -78,7 +111,7 @@ TEST(Calls, ACallLeftToRingStopsAfterAWhileAndTheCallerTriesAgainLater) {
 }
 
 TEST(Calls, AStreetOffersCardHoldsTheCallBackUntilHeWalksOn) {
-    GameDriver game = OpenWorld();
+    GameDriver game = StoryBegun();
     CallController& phone = *CallController::Instance();
     const Object& sign = *Scenes::FindObject("WeaponOffer");
     game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
@@ -93,7 +126,7 @@ TEST(Calls, AStreetOffersCardHoldsTheCallBackUntilHeWalksOn) {
 }
 
 TEST(Calls, AcceptingWhenNoCallerQuestIsLeftLeavesTheStoryOpen) {
-    GameDriver game = OpenWorld([] { Storage::SetInt("CallerIndex", 3); });
+    GameDriver game = StoryBegun([] { Storage::SetInt("CallerIndex", 3); });
     Hub().RecieveCall();
     EXPECT_EQ(Storage::GetInt("CallerIndex"), 4);
     EXPECT_TRUE(Hub().QwestStartPointObjectsParent->IsActiveSelf());

@@ -1,5 +1,6 @@
 #include "game/character/player/player.h"
 #include "game/core/session/global_contants.h"
+#include "game/missions/qwest_profile.h"
 #include "game/missions/story/call_controller.h"
 #include "support/adverts.h"
 #include "support/game_driver.h"
@@ -12,7 +13,11 @@ using namespace Game;
 bool Ringing(GameDriver& game) { return game.Shows("CallerPanel"); }
 
 TEST(Phone, ACallWaitsWhileTheHeroIsDownAndRingsOnceHeIsUp) {
-    GameDriver game = GameDriver::InCity({}, [] { GlobalContants->loadOpenWorldMode = true; });
+    // Calls come once the story's first quest is done.
+    GameDriver game = GameDriver::InCity({}, [] {
+        GlobalContants->loadOpenWorldMode = true;
+        QwestProfile::SetQwestStatus({{"Tasko", true}});
+    });
     CallController& phone = *CallController::Instance();
     game.WaitUntil([&] { return Ringing(game); }, Duration(phone.delay + 5));
 

@@ -204,13 +204,11 @@ TEST_P(TouchPlay, TheFirstMinutesByFingersAlone) {
     game.Touch("Resume");
     game.WaitToShow("Canvas/Game");
 
-    // The phone rings with the first job. Tapping the dialog on, the quest's card shows, and opens the list.
-    game.WaitUntil([&] { return game.Shows("CallerPanel"); }, 60s);
-    Shot("call");
-    game.Touch("CallerPanel/Accept");
-    game.WaitUntil([] { return !Hub().availableQwests.empty(); }, 3s);
-    // Where the job begins, as the map's mark shows.
-    game.PlaceHero(StartOf(Hub().availableQwests.back()->Name)->Host().Position());
+    // The story's first job waits where the map's mark shows, and no call comes before it. Tapping the dialog on,
+    // the quest's card shows, and opens the list.
+    ASSERT_FALSE(Hub().availableQwests.empty());
+    EXPECT_FALSE(game.Shows("CallerPanel"));
+    game.PlaceHero(StartOf(Hub().availableQwests.front()->Name)->Host().Position());
     game.WaitUntil([&] { return game.Shows("Canvas/Dialog"); }, 10s);
     Shot("dialog");
     for (int line = 0; line < 30 && game.Shows("Canvas/Dialog"); ++line) {

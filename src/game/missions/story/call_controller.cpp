@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/missions/qwest_profile.h"
 #include "game/services/offers/show_pick_up_ad.h"
 #include "game/ui/screen/ui_game.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Seconds after which a call that found the hero down tries again.
 constexpr float kRingAgainAfter = 3;
+/// Seconds between looks at whether a busy hero is free for a call.
+constexpr float kFreeCheck = 1;
 
 /// The revive offer or the death screen shows: nobody takes a call then. Nor while a street offer counts down, whose
 /// card would stand over the call's.
@@ -31,8 +34,28 @@ void CallController::OnStart() {
     firstCallDue = Rings;
 }
 
+bool CallController::Busy() {
+    const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+    if (!hub) return false;
+    if (!hub->ActiveQwests.empty()) return true;
+    // A new player is shown the story first: the quests' saved results are empty until its first quest is done.
+    return QwestProfile::QwestStatus().empty();
+}
+
+void CallController::WaitTillFree() {
+    CancelCalls(&CallController::ActiveCallerPanel);
+    CancelCalls(&CallController::CheckFree);
+    CallAfter(kFreeCheck, &CallController::CheckFree);
+}
+
+void CallController::CheckFree() {
+    if (Busy()) return WaitTillFree();
+    ActiveNextCall();
+}
+
 void CallController::ActiveCallerPanel() {
     if (!CallerPanel) return;
+    if (Busy()) return WaitTillFree();
     if (CannotAnswer()) return WaitForTheHero();
     CallerPanel->SetActive(true);
     CancelCalls(&CallController::MissCall);
@@ -50,6 +73,7 @@ void CallController::WaitForTheHero() {
 
 void CallController::ActiveNextCall() {
     isCallerLevelGet = false;
+    CancelCalls(&CallController::CheckFree);
     CancelCalls(&CallController::ActiveCallerPanel);
     CallAfter(delay, &CallController::ActiveCallerPanel);
 }
@@ -85,6 +109,13 @@ void CallController::OnFrame() {
     if (CallerPanel && CallerPanel->IsActiveSelf() && CannotAnswer()) {
         CallerPanel->SetActive(false);
         WaitForTheHero();
+    }
+    // He walked into a quest while the phone rang: the caller tries again once it is over.
+    const Ref<GameEventManager> hub = GameEventManager::InstanceIfAny();
+    if (CallerPanel && CallerPanel->IsActiveSelf() && hub && !hub->ActiveQwests.empty()) {
+        CancelCalls(&CallController::MissCall);
+        CallerPanel->SetActive(false);
+        WaitTillFree();
     }
     if (isCallerLevelGet && CalledQuestIsOver()) ActiveNextCall();
 }

@@ -5,7 +5,9 @@
 namespace Game {
 
 /// The phone: after a while a caller offers a quest. Accepting places the next caller quest; rejecting, a call left
-/// to ring out, or the end of the called quest, brings the next call after the same while.
+/// to ring out, or the end of the called quest, brings the next call after the same while. Calls come between the
+/// quests: none before the story's first quest is done, and none while a quest is under way, after whose end the
+/// caller waits the same while again.
 class CallController : public Component, public Singleton<CallController> {
 public:
     bool isCallerLevelGet = false;  ///< A call placed a quest, which is not over yet.
@@ -31,6 +33,11 @@ private:
     void WaitForTheHero();
     /// Nobody answered: the phone stops, and the caller tries again later, as after a rejection.
     void MissCall();
+    /// A quest is under way, or the story has not yet begun: no time for a caller's job.
+    static bool Busy();
+    /// Looks now and then whether he is free, and then schedules the call.
+    void WaitTillFree();
+    void CheckFree();
 
     bool firstCallDue = false;
 };
