@@ -1,4 +1,5 @@
 #include "content/tables/quests/storyline.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/background_music.h"
@@ -12,6 +13,8 @@
 #include "game/missions/search/search_processing.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/ui_highlights_manager.h"
+#include "game/ui/marks/ui_mark_manager.h"
+#include "game/ui/marks/ui_mark_view.h"
 #include "game/ui/screen/in_game_log_manager.h"
 #include "quest_play.h"
 
@@ -70,6 +73,30 @@ TEST(Storyline, AFreshPlayerFindsOneStartAndItsDialogTypesLineByLine) {
     EXPECT_TRUE(LogShows(game, "'Get to Work' starting."));
     Settle(game);
     EXPECT_TRUE(game.Shows("Game"));
+}
+
+// Whichever way he looks, the mark of the first goal points where the arrow over his head does, also when the controls
+// fill the border on that side.
+TEST(Storyline, TheFirstGoalsMarkPointsItsWayWhereverHeLooks) {
+    GameDriver game = OpenWorld();
+    StartQuest(game, "Tasko");
+    Settle(game);
+    const Vec3 goal = TargetOf("Tasko");
+    const Vec3 stand = game.Hero().Position();
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    const Object& view = marks.m_StaticMark.mark->Host();
+    for (int heading = 0; heading < 360; heading += 30) {
+        game.PlaceHero(stand, static_cast<float>(heading));
+        game.Wait(1500ms);
+        const Camera& camera = *Camera::Main();
+        const Rect screen = camera.PixelRect();
+        const Vec3 pinned = UIMarkManager::Place(camera, goal + marks.m_StaticMark.offset, goal);
+        const Vec2 towards = Normalized(Vec2{pinned.x - 0.5f, pinned.y - 0.5f} * screen.Size());
+        const Vec2 shown = Normalized(Vec2(view.Position()) - screen.Center());
+        const float turn = std::acos(std::clamp(Dot(towards, shown), -1.0f, 1.0f)) * kRadToDeg;
+        EXPECT_LE(turn, 2 * UIMarkManager::kMostTurn + 1) << "looking " << heading;
+        if (turn > 2 * UIMarkManager::kMostTurn + 1) game.Screenshot(fmt::format("storyline-mark-astray-{}", heading));
+    }
 }
 
 TEST(Storyline, TheQuestKeyOpensTheListAlsoWithoutAQuestWhichSaysSo) {

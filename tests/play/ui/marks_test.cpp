@@ -68,12 +68,14 @@ TEST_F(Marks, OffScreenOrBehindTheMarkKeepsToTheBorder) {
         game.RunFrames(2);
         EXPECT_NEAR(Spot(quest()).x, side > 0 ? 0.9f : 0.1f, 0.01f) << side;
     }
-    // Straight behind the camera there is no side: it goes to the bottom, at the middle, or beside the power
-    // buttons that stand there.
+    // Straight behind the camera there is no side: it points down, from the bottom at the middle, or from above
+    // the power buttons that stand there.
     const Vec3 behind = camera.Host().Position() - camera.Host().Forward() * 30.0f;
     target.SetPosition(behind);
     game.RunFrames(1);
-    EXPECT_NEAR(Spot(quest()).y, 0.1f, 0.01f);
+    EXPECT_NEAR(Spot(quest()).x, 0.5f, 0.02f);
+    EXPECT_GE(Spot(quest()).y, 0.1f - 0.01f);
+    EXPECT_LT(Spot(quest()).y, 0.3f);
     EXPECT_NEAR(UIMarkManager::Place(camera, behind, behind).x, 0.5f, 0.05f);
     EXPECT_NEAR(UIMarkManager::Place(camera, behind, behind).y, 0.1f, 0.01f);
     game.Screenshot("marks-quest-behind");
@@ -90,7 +92,7 @@ Rect Footprint(const Object& object) {
     return around;
 }
 
-TEST_F(Marks, OnTheBorderTheQuestMarkAndItsDistanceKeepOffTheControlsAndPanels) {
+TEST_F(Marks, OnTheBorderTheQuestMarkAndItsDistanceKeepOffTheControlsAndPanelsAndStillPointTheWay) {
     // What a thumb or an eye is on: the walking controls with their key caps, and the corner panels.
     constexpr const char* kInUse[] = {"Walking/MoveStick/Base",
                                       "Walking/AimPad/Base",
@@ -122,11 +124,19 @@ TEST_F(Marks, OnTheBorderTheQuestMarkAndItsDistanceKeepOffTheControlsAndPanels) 
             game.RunFrames(2);
             const std::string where = fmt::format("{} {} {}{}", shape, way.x, way.y, byTouch ? " by touch" : "");
             ASSERT_FALSE(quest().IsHidden()) << where;
-            // Still on the border, a tenth in.
+            // Still pointing the target's way, as the arrow over his head does, on the border or in from it.
             const Vec2 spot = Spot(quest());
-            const float fromBorder = std::min(
-                {std::abs(spot.x - 0.1f), std::abs(spot.x - 0.9f), std::abs(spot.y - 0.1f), std::abs(spot.y - 0.9f)});
-            EXPECT_LT(fromBorder, 0.005f) << where;
+            const Vec3 pinned =
+                UIMarkManager::Place(camera, target.Position() + marks.m_StaticMark.offset, target.Position());
+            const auto bearing = [&](Vec2 share) {
+                return Normalized((share - Vec2{0.5f, 0.5f}) * Vec2{screen.width, screen.height});
+            };
+            const float turn =
+                std::acos(std::clamp(Dot(bearing(spot), bearing({pinned.x, pinned.y})), -1.0f, 1.0f)) * kRadToDeg;
+            EXPECT_LE(turn, 2 * UIMarkManager::kMostTurn + 1) << where;
+            const bool inside = spot.x >= 0.1f - 0.005f && spot.x <= 0.9f + 0.005f && spot.y >= 0.1f - 0.005f &&
+                                spot.y <= 0.9f + 0.005f;
+            EXPECT_TRUE(inside) << where;
             const Rect mark = Footprint(view);
             EXPECT_EQ(mark.Intersection(screen), mark) << where;
             for (const char* control : kInUse) {

@@ -193,8 +193,8 @@ Vec3 UIMarkManager::Place(const Camera& camera, Vec3 point, Vec3 plain) {
     return p;
 }
 
-Vec2 UIMarkManager::ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> footprint,
-                                      std::span<const Rect> blocked) {
+Vec2 UIMarkManager::ClearSpotOnBearing(Vec2 at, Rect area, std::span<const Rect> footprint,
+                                       std::span<const Rect> blocked) {
     const auto isClear = [&](Vec2 spot) {
         for (const Rect& part : footprint) {
             const Rect placed{part.x + spot.x, part.y + spot.y, part.width, part.height};
@@ -205,6 +205,9 @@ Vec2 UIMarkManager::ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> 
         return true;
     };
     if (isClear(at)) return at;
+
+    const Vec2 middle = area.Center();
+    const Vec2 bearing = Normalized(at - middle);
 
     // Along the border anticlockwise from the bottom left corner: bottom, right, top, left.
     const float w = area.width, h = area.height, around = 2 * (w + h);
@@ -221,11 +224,31 @@ Vec2 UIMarkManager::ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> 
     const float toEdge[] = {std::abs(from.y), std::abs(from.x - w), std::abs(from.y - h), std::abs(from.x)};
     const std::size_t edge = std::ranges::min_element(toEdge) - std::begin(toEdge);
     const float start = edge == 0 ? x : edge == 1 ? w + y : edge == 2 ? w + h + (w - x) : 2 * w + h + (h - y);
-    for (float step = kBorderStep; step <= around / 2; step += kBorderStep) {
-        for (const float way : {1.0f, -1.0f}) {
-            if (const Vec2 spot = pointAt(start + way * step); isClear(spot)) return spot;
+    // Along the border as far as the bearing allows, else in from it along the bearing, as far as `reach` of the
+    // way to the middle: most screens keep a gap between their controls there.
+    const auto alongOrIn = [&](float mostTurn, float reach) -> std::optional<Vec2> {
+        const float leastCos = std::cos(mostTurn * kDegToRad);
+        bool ways[] = {true, true};  // Still within the bearing's reach, anticlockwise and clockwise.
+        for (float step = kBorderStep; step <= around / 2 && (ways[0] || ways[1]); step += kBorderStep) {
+            for (int way = 0; way < 2; ++way) {
+                if (!ways[way]) continue;
+                const Vec2 spot = pointAt(start + (way == 0 ? step : -step));
+                if (Dot(Normalized(spot - middle), bearing) < leastCos) {
+                    ways[way] = false;
+                    continue;
+                }
+                if (isClear(spot)) return spot;
+            }
         }
-    }
+        for (float in = kBorderStep; in <= Length(at - middle) * reach; in += kBorderStep) {
+            if (const Vec2 spot = at - bearing * in; isClear(spot)) return spot;
+        }
+        return std::nullopt;
+    };
+    constexpr float kMostReach = 0.75f;
+    if (const std::optional<Vec2> spot = alongOrIn(kMostTurn, kMostReach)) return *spot;
+    // A screen crowded all along that side: a wider turn still beats a mark on a button.
+    if (const std::optional<Vec2> spot = alongOrIn(2 * kMostTurn, kMostReach)) return *spot;
     return at;
 }
 
@@ -258,7 +281,7 @@ void UIMarkManager::Locate(MarkContainer& container) {
         for (Rect& part : footprint) part = Rect{part.x - now.x, part.y - now.y, part.width, part.height};
         const Rect border{pixels.x + m_RectView.x * pixels.width, pixels.y + m_RectView.y * pixels.height,
                           m_RectView.width * pixels.width, m_RectView.height * pixels.height};
-        spot = ClearSpotOnBorder(spot, border, footprint, Blocked());
+        spot = ClearSpotOnBearing(spot, border, footprint, Blocked());
     }
     view.SetPosition({spot.x, spot.y, 0});
 }

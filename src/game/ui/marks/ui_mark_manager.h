@@ -68,7 +68,7 @@ public:
     Ref<Object> m_MarkParent;
     Template m_MarkView;  ///< Of the dynamic marks.
     /// A mark pinned to the border keeps off whatever is drawn below this (the controls and panels of the screen,
-    /// but for the marks themselves): it slides along the border to the nearest free place. None when unset.
+    /// but for the marks themselves), as long as it still points the target's way. None when unset.
     Ref<Object> m_KeepClearOf;
 
     Ref<Object> TargetStaticMark() const { return m_StaticMark.target; }
@@ -89,9 +89,15 @@ public:
     /// Where the line from the middle to `point` leaves `area`: the right, left, top and bottom edges are tried
     /// in that order. The origin when it does not leave it.
     static Vec2 LineIntersectionRect(Vec2 from, Vec2 point, Rect area);
-    /// The place on the border of `area` nearest to `at` (on that border too) where the `footprint`, rectangles
-    /// around the mark's point, lies clear of every rectangle of `blocked`; `at` itself when there is none.
-    static Vec2 ClearSpotOnBorder(Vec2 at, Rect area, std::span<const Rect> footprint, std::span<const Rect> blocked);
+    /// Degrees by which a mark that keeps clear may point away from its target, as seen from the middle.
+    static constexpr float kMostTurn = 20;
+
+    /// A place for a mark pinned at `at` on the border of `area` where the `footprint`, rectangles around the mark's
+    /// point, lies clear of every rectangle of `blocked`, and from which the mark still points the way that `at`
+    /// does from the middle of `area`: along the border, within `kMostTurn` of that bearing, or else in from the
+    /// border along it; only on a screen crowded all along that side, within twice that turn. `at` itself when
+    /// there is none.
+    static Vec2 ClearSpotOnBearing(Vec2 at, Rect area, std::span<const Rect> footprint, std::span<const Rect> blocked);
 
 private:
     void OnCreate() override { ReplaceInstance(); }
