@@ -99,9 +99,13 @@ void DrawList::Sort(const Viewpoint& viewpoint) {
     // Water is dear to shade and lies under everything else, so it comes last.
     std::ranges::stable_sort(
         Opaque, {}, [](const DrawItem& item) { return std::pair(item.Look->Shading == Shader::Water, item.Distance); });
+    const Vec3 ahead = viewpoint.Rotation * kForward;
+    const auto farness = [&](const DrawItem& item) {
+        const Vec3 centre = item.Extent.Center();
+        return BlendByDepth ? Dot(centre - viewpoint.Position, ahead) : Distance(centre, viewpoint.Position);
+    };
     std::ranges::stable_sort(Blended, {}, [&](const DrawItem& item) {
-        return std::tuple(item.SortingOrder, item.Look->Shading != Shader::Water,
-                          -Distance(item.Extent.Center(), viewpoint.Position));
+        return std::tuple(item.SortingOrder, item.Look->Shading != Shader::Water, -farness(item));
     });
 }
 

@@ -51,6 +51,10 @@ struct DrawList {
 
     std::vector<DrawItem> Opaque;   ///< Front to back, with instances gathered at the nearest of them.
     std::vector<DrawItem> Blended;  ///< Back to front.
+    /// Blended things go back to front by their depth along the view rather than by their distance, as an
+    /// orthographic picture needs: sprites laid flat under a camera that looks straight down layer by their height,
+    /// however far they lie from the middle.
+    bool BlendByDepth = false;
 
 private:
     void Add(Renderer& renderer, const Drawable& drawable, const Bounds& extent, float distance, Purpose purpose);

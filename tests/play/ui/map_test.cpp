@@ -172,36 +172,44 @@ TEST_F(Map, AFarMarkRidesTheRimOfTheCornerMapAndItsIconsGoWithIt) {
     EXPECT_FALSE(arrow);
 }
 
-TEST_F(Map, AQuestMarkRightBesideTheHeroDrawsOverHisArrow) {
+// The one thing the player must find on the full map is himself, and then where he is going.
+TEST_F(Map, OnTheFullMapTheHerosArrowStandsOverTheMarksAroundHimAndTheGoalOverThem) {
     StandAt(street);
-    Object& start = AddBlock({14, 0, 4}, Vec3(1));
-    const Ref<MarkForMiniMap> mark = Content::AddMapMark(start, Content::MapIcon::Quest);
+    // A station under his feet and a quest's start beside him, and the goal a little way off, over a station too.
+    const Vec3 at = hero.Position();
+    Content::AddMapMark(AddBlock(at - street, Vec3(0.1f)), Content::MapIcon::Metro);
+    Content::AddMapMark(AddBlock(at - street + Vec3{6, 0, 0}, Vec3(0.1f)), Content::MapIcon::Quest);
+    const Vec3 far = at + Vec3{0, 0, 120};
+    Content::AddMapMark(AddBlock(far - street, Vec3(0.1f)), Content::MapIcon::Metro);
+    const Ref<MarkForMiniMap> goal = Content::AddMapMark(AddBlock(far - street, Vec3(0.1f)), Content::MapIcon::Ring);
     game.Press(Key::M);
     game.Wait(300ms);
     ASSERT_TRUE(game.Shows("Canvas/FullMap"));
     game.RunFrames(2);
-    game.Screenshot("map-full-quest-beside-hero");
+    game.Screenshot("map-full-hero-over-the-marks");
 
-    // Round the amber face, between its white rim and the mark on it, the hero's arrow shows nowhere.
     const Picture frame = Drawing::Capture();
+    const auto isAmber = [&](Vec2 pixel) {
+        const Color seen = frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return std::abs(seen.r - Content::Palette::Amber.r) < 0.15f &&
+               std::abs(seen.g - Content::Palette::Amber.g) < 0.15f &&
+               std::abs(seen.b - Content::Palette::Amber.b) < 0.15f;
+    };
+    // The middle of his arrow is amber, over the station's white letter and blue face.
+    const Vec2 middle = PixelOf(at);
+    int amber = 0;
+    for (const Vec2 step : {Vec2{0, 0}, Vec2{0, 2}, Vec2{0, -2}, Vec2{1, 0}, Vec2{-1, 0}})
+        amber += isAmber(middle + step);
+    EXPECT_GE(amber, 4);
+    // The goal's ring stays whole round the station it stands on.
     const Rect shown = Scenes::FindObject("FullMap/Map")->Get<Ui::Rectangle>()->ScreenRect();
-    const float radius = mark->IconObject()->LocalScale().x / 2 * shown.width / (2 * map.Size());
-    const Vec2 centre = PixelOf(mark->IconObject()->Position());
-    int samples = 0, amber = 0;
-    for (int i = 0; i < 24; ++i) {
-        const float angle = static_cast<float>(i) / 24 * kTau;
-        const Vec2 way{std::cos(angle), std::sin(angle)};
-        if (std::abs(way.x) < 0.4f) continue;  // the mark's bar and dot
-        const Vec2 at = centre + way * radius * 0.62f;
-        const Color seen = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
-        ++samples;
-        if (std::abs(seen.r - Content::Palette::Amber.r) < 0.15f &&
-            std::abs(seen.g - Content::Palette::Amber.g) < 0.15f &&
-            std::abs(seen.b - Content::Palette::Amber.b) < 0.15f) {
-            ++amber;
-        }
+    const float radius = goal->IconObject()->LocalScale().x / 2 * shown.width / (2 * map.Size()) * (54.0f / 64);
+    int ring = 0;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = static_cast<float>(i) / 16 * kTau;
+        ring += isAmber(PixelOf(far) + Vec2{std::cos(angle), std::sin(angle)} * radius);
     }
-    EXPECT_EQ(amber, samples);
+    EXPECT_GE(ring, 14);
 }
 
 }  // namespace

@@ -73,7 +73,39 @@ void PaintArrow(Painting& icon) {
     icon.Polygon({{64, 108}, {104, 38}, {64, 66}, {24, 38}}, Theme::Ink);
 }
 
-void PaintRing(Painting& icon) { icon.Circle(kMiddle, 56, 8, Palette::White); }
+/// The current goal: a bold amber ring, open in the middle so that the hero's arrow shows through it beside him.
+void PaintRing(Painting& icon) { icon.Circle(kMiddle, 54, 20, Palette::White).Circle(kMiddle, 54, 12, Palette::Amber); }
+
+/// A white-rimmed violet disc, the same for every kind of vehicle that waits to be taken, with the kind's shape on it.
+void PaintVehicleDisc(Painting& icon) { icon.Disc(kMiddle, 60, Palette::White).Disc(kMiddle, 52, Palette::Violet); }
+
+// Seen from above, as the map shows the city; the bike from the side, since from above it is a line.
+void PaintHelicopter(Painting& icon) {
+    PaintVehicleDisc(icon);
+    icon.Line({64, 70}, {64, 104}, 7, Palette::White).Line({54, 104}, {74, 104}, 6, Palette::White);
+    icon.RoundedBox({48, 40, 32, 38}, 15, Palette::White);
+    icon.Line({30, 30}, {98, 90}, 5, Palette::White).Line({30, 90}, {98, 30}, 5, Palette::White);
+}
+
+void PaintTank(Painting& icon) {
+    PaintVehicleDisc(icon);
+    icon.RoundedBox({36, 38, 56, 58}, 8, Palette::White).RoundedBox({44, 42, 40, 50}, 5, Palette::Violet);
+    icon.Disc({64, 70}, 14, Palette::White).Line({64, 70}, {64, 18}, 7, Palette::White);
+}
+
+void PaintMech(Painting& icon) {
+    PaintVehicleDisc(icon);
+    for (const Vec2 foot : {Vec2{28, 30}, Vec2{100, 30}, Vec2{28, 98}, Vec2{100, 98}})
+        icon.Line(kMiddle, foot, 7, Palette::White).Disc(foot, 7, Palette::White);
+    icon.Disc(kMiddle, 20, Palette::White).Disc(kMiddle, 9, Palette::Violet);
+}
+
+void PaintTwoWheeler(Painting& icon) {
+    PaintVehicleDisc(icon);
+    icon.Circle({38, 76}, 15, 5, Palette::White).Circle({90, 76}, 15, 5, Palette::White);
+    icon.Line({38, 76}, {60, 50}, 5, Palette::White).Line({60, 50}, {90, 76}, 5, Palette::White);
+    icon.Line({60, 50}, {84, 48}, 5, Palette::White).Line({84, 48}, {90, 76}, 5, Palette::White);
+}
 
 /// The view cone: brightest at the hero, fading as it reaches out.
 void PaintCone(Painting& cone) {
@@ -97,6 +129,10 @@ TexturePtr Painted(std::string name, std::function<void(Painting&)> paint) {
     return texture;
 }
 
+/// Metres above the picture: the current goal and the hero's arrow stand over every other mark, the goal's open
+/// ring over the arrow.
+constexpr float kHeroLayer = 5, kGoalLayer = 6;
+
 struct MarkStyle {
     MapIcon Icon;
     float IconScale;   ///< Metres across.
@@ -112,15 +148,20 @@ constexpr MarkStyle kMarks[] = {
     {.Icon = MapIcon::Metro,      .IconScale = 26, .ArrowScale = 0,  .SortLayer = 1,   .Tint = Colors::White},
     {.Icon = MapIcon::PoliceRed,  .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
     {.Icon = MapIcon::PoliceBlue, .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.5f, .Tint = Colors::White},
-    {.Icon = MapIcon::Ring,       .IconScale = 30, .ArrowScale = 22, .SortLayer = 2.8f, .Tint = Colors::White},
+    {.Icon = MapIcon::Ring,       .IconScale = 34, .ArrowScale = 22, .SortLayer = kGoalLayer, .Tint = Colors::White},
+    {.Icon = MapIcon::Helicopter, .IconScale = 22, .ArrowScale = 0,  .SortLayer = 0.8f, .Tint = Colors::White},
+    {.Icon = MapIcon::Tank,       .IconScale = 22, .ArrowScale = 0,  .SortLayer = 0.8f, .Tint = Colors::White},
+    {.Icon = MapIcon::Mech,       .IconScale = 22, .ArrowScale = 0,  .SortLayer = 0.8f, .Tint = Colors::White},
+    {.Icon = MapIcon::TwoWheeler, .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.7f, .Tint = Colors::White},
 };
 // clang-format on
 
-/// Over the map's picture and the route, under the marks: a quest beside the hero stays in sight on his arrow.
+/// Over the map's picture and the route, among the marks by its height.
 Object& AddFlatSprite(Object& parent, std::string name, Vec3 at, TexturePtr picture, float size) {
     Object& sprite = parent.AddChild(std::move(name), at, kFlat);
     sprite.SetLayer(Layer::MiniMap);
-    sprite.Add<SpriteRenderer>(std::move(picture), Vec2(size)).SortingOrder = 0;
+    // As the marks' icons are.
+    sprite.Add<SpriteRenderer>(std::move(picture), Vec2(size)).SortingOrder = 1;
     return sprite;
 }
 
@@ -195,8 +236,8 @@ void AddMapMarks(MiniMap& map, Object& root) {
     route.Add<DrawMapPath>().LineWidth = kRouteWidth;
     waypoint.SetActive(false);
     map.UserMark = waypoint;
-    map.PlayerMark =
-        AddFlatSprite(*map.WorldSpace, "PlayerMark", {0, 4, 0}, MapIconPicture(MapIcon::Hero), kHeroMarkSize);
+    map.PlayerMark = AddFlatSprite(*map.WorldSpace, "PlayerMark", {0, kHeroLayer + 1, 0}, MapIconPicture(MapIcon::Hero),
+                                   kHeroMarkSize);
 }
 
 /// For the developers' map picture: high over the mapped area, looking straight down at the city.
@@ -224,6 +265,10 @@ TexturePtr MapIconPicture(MapIcon icon) {
         {MapIcon::PoliceBlue, Painted("Map Police Blue", [](Painting& p) { PaintPolice(p, Palette::Blue); })},
         {MapIcon::Arrow, Painted("Map Arrow", PaintArrow)},
         {MapIcon::Ring, Painted("Map Ring", PaintRing)},
+        {MapIcon::Helicopter, Painted("Map Helicopter", PaintHelicopter)},
+        {MapIcon::Tank, Painted("Map Tank", PaintTank)},
+        {MapIcon::Mech, Painted("Map Mech", PaintMech)},
+        {MapIcon::TwoWheeler, Painted("Map Two-Wheeler", PaintTwoWheeler)},
     };
     return pictures.at(icon);
 }

@@ -14,7 +14,21 @@ class MiniMap;
 namespace Content {
 
 /// What an icon on the map stands for.
-enum class MapIcon { Hero, Waypoint, Quest, Metro, PoliceRed, PoliceBlue, Arrow, Ring };
+enum class MapIcon {
+    Hero,
+    Waypoint,
+    Quest,
+    Metro,
+    PoliceRed,
+    PoliceBlue,
+    Arrow,
+    Ring,
+    /// Where a vehicle of that kind stands, to be taken.
+    Helicopter,
+    Tank,
+    Mech,
+    TwoWheeler
+};
 
 /// Painted once, when first drawn.
 TexturePtr MapIconPicture(MapIcon icon);

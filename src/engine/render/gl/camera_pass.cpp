@@ -88,6 +88,7 @@ void CameraPass::Clear(const Camera& camera, Int2 targetSize) {
 void CameraPass::DrawRange(const Camera& camera, float nearClip, float farClip, bool withSky) {
     const Mat4 toClip = camera.Projection(nearClip, farClip) * camera.WorldToView();
     UploadView(toClip);
+    list.BlendByDepth = camera.IsOrthographic;
     list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
                  DrawList::Purpose::Picture);
 
