@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
+#include "content/screens/hud/mini_map.h"
 #include "content/templates/people/npcs.h"
 #include "content/templates/pickups/collectibles.h"
 #include "content/templates/pickups/pickups.h"
@@ -86,6 +87,19 @@ constexpr struct {
     {NpcKind::Grandad, "Park", {-4, 0, 3}},
 };
 
+/// Every kind of vehicle that waits to be taken shows on the map where it stands. The marks keep to a root of their
+/// own: the stands themselves sleep with their sectors, and the full map must show the far ones too.
+void AddVehicleStandMarks(Scene& scene) {
+    Object& root = scene.Add("Vehicle Stands");
+    const auto mark = [&](MapIcon icon, Vec3 at) { AddMapMark(root.AddChild("Vehicle Stand", at), icon); };
+    for (const auto& [kind, placeName, offset] : kParkedMechs)
+        mark(MapIcon::Mech, PlaceNamed(placeName).Offset(offset));
+    for (const auto& [kind, placeName, ahead] : kParkedTwoWheelers)
+        mark(MapIcon::TwoWheeler, PlaceNamed(placeName).Offset({0, 0, ahead}));
+    for (const char* pad : {"Helipad", "Military Helipad"}) mark(MapIcon::Helicopter, PlaceNamed(pad).Position);
+    mark(MapIcon::Tank, PlaceNamed("Military Yard").Position);
+}
+
 }  // namespace
 
 void AddSpawnPoints(Scene& scene) {
@@ -110,11 +124,13 @@ void AddSpawnPoints(Scene& scene) {
         Object& stand = root.AddChild("Parked Two-Wheeler", place.Offset({0, 0, ahead}), place.Rotation() * Yaw(180));
         stand.Add<ObjectRespawner>().ObjectPrefab = TwoWheelerTemplate(kind);
     }
-    for (const auto& [kind, placeName] :
-         {std::pair{HelicopterTemplate(), "Helipad"}, {TankTemplate(), "Military Yard"}}) {
+    for (const auto& [kind, placeName] : {std::pair{HelicopterTemplate(), "Helipad"},
+                                          {HelicopterTemplate(), "Military Helipad"},
+                                          {TankTemplate(), "Military Yard"}}) {
         const Place& place = PlaceNamed(placeName);
         root.AddChild("Parked Vehicle", place.Position, place.Rotation()).Add<ObjectRespawner>().ObjectPrefab = kind;
     }
+    AddVehicleStandMarks(scene);
     for (const auto& [kind, placeName, offset, guard] : kPeople) {
         const Place& place = PlaceNamed(placeName);
         Object& spot = root.AddChild("Person", place.Offset(offset), place.Rotation() * Yaw(180));
