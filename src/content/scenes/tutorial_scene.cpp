@@ -8,6 +8,7 @@
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/world/object_respawner.h"
@@ -51,13 +52,21 @@ constexpr std::pair<const char*, const char*> kHints[] = {
 constexpr float kPillGap = 70;     ///< From the ring's edge to the pill's.
 constexpr float kSideGap = 24;     ///< From the ring's side to the pill's, for one beside it.
 constexpr float kScreenEdge = 12;  ///< The least room between the pill and the screen's side.
+constexpr float kClearance = 4;    ///< The least room between the pill and a neighbour.
+constexpr float kMostSlide = 600;  ///< How far past its neighbours a pill beside a control may go.
+constexpr int kSettleFrames = 2;
 
 /// The head-up display's buttons that stand in its top corner, among the purse, the stars and the weapon: a pill
 /// above or below them would lie over those, so it stands beside them, towards the middle of the screen.
 constexpr std::string_view kCornerControls[] = {"ShopButton", "WeaponsButton"};
 
+/// What stays in sight under the overlay and must not disappear under a pill: the corner's buttons and panels, and
+/// the look pad's guide.
+constexpr const char* kNeighbours[] = {"Game/ShopButton",  "WeaponsButton", "Game/Purse",  "Game/Wanted",
+                                       "Game/PauseButton", "Game/MiniMap",  "Game/Status", "Walking/LookPad/Guide"};
+
 /// Keeps the pill on the screen and off its neighbours: beside a control in the top corner, else above its
-/// control, or below one at the top edge.
+/// control, or below one at the top edge; where that side is taken, the next one that is free.
 class PillOnScreen : public Component {
 public:
     Ref<Object> Pill;
@@ -69,8 +78,41 @@ private:
         if (!Pill) return;
         const Widget ring(Host()), pill(*Pill);
         const Rect around = ring.Frame().ScreenRect();
-        const Side side = SideFor(around, pill.Frame().ScreenRect().height);
-        if (std::exchange(shownOn, side) != side) Place(pill, side);
+        if (around != placedAround) {
+            placedAround = around;
+            sides = SidesFor(around, pill.Frame().ScreenRect().height);
+            tried = 0;
+            slide = 0;
+            shownOn.reset();
+        } else if (tried < std::ssize(sides) && ++settled > kSettleFrames) {
+            // Laid out where it was put last frame, it may be found to cover a neighbour: beside the control it
+            // moves on past that neighbour, else it tries the next side, and with none free the first one stays.
+            const Rect shown = pill.Frame().ScreenRect();
+            if (const std::optional<Rect> covered = Covered(shown)) {
+                const Side side = sides[tried];
+                const float past =
+                    side == Side::Left ? shown.x + shown.width - covered->x : covered->x + covered->width - shown.x;
+                if ((side == Side::Left || side == Side::Right) &&
+                    slide + past < kMostSlide * Ui::Canvas::ScaleFactor() && IsOnScreen(shown)) {
+                    slide += past + 2 * kClearance * Ui::Canvas::ScaleFactor();
+                    shownOn.reset();
+                } else {
+                    ++tried;
+                    slide = 0;
+                    shownOn.reset();
+                }
+            } else if (!IsOnScreen(shown)) {
+                ++tried;
+                slide = 0;
+                shownOn.reset();
+            }
+        }
+        const Side side = sides[std::min<std::size_t>(tried, sides.size()) % sides.size()];
+        if (tried >= std::ssize(sides) && shownOn) return;
+        if (std::exchange(shownOn, side) != side) {
+            Place(pill, side, slide / Ui::Canvas::ScaleFactor());
+            settled = 0;
+        }
         if (side == Side::Left || side == Side::Right) return;
         // Nor may it run off the side for a control in a corner.
         const Rect area = pill.Frame().ScreenRect();
@@ -83,21 +125,44 @@ private:
         }
     }
 
-    Side SideFor(const Rect& around, float pillHeight) const {
+    /// In the order in which they are tried.
+    std::vector<Side> SidesFor(const Rect& around, float pillHeight) const {
         const Ref<Object> control = Host().Parent();
+        const bool towardsLeft = around.x + around.width / 2 > static_cast<float>(Screen::Size().x) / 2;
+        const Side inwards = towardsLeft ? Side::Left : Side::Right, outwards = towardsLeft ? Side::Right : Side::Left;
         if (control && std::ranges::find(kCornerControls, control->Name()) != std::end(kCornerControls))
-            return around.x + around.width / 2 > static_cast<float>(Screen::Size().x) / 2 ? Side::Left : Side::Right;
+            return {inwards, Side::Below, outwards};
         const float room = static_cast<float>(Screen::Size().y) - (around.y + around.height);
-        return room < pillHeight + kPillGap * Ui::Canvas::ScaleFactor() ? Side::Below : Side::Above;
+        if (room < pillHeight + kPillGap * Ui::Canvas::ScaleFactor()) return {Side::Below, inwards, outwards};
+        return {Side::Above, Side::Below, inwards, outwards};
     }
 
-    static void Place(const Widget& pill, Side side) {
+    static bool IsOnScreen(const Rect& pill) {
+        const Int2 screen = Screen::Size();
+        return pill.x >= 0 && pill.y >= 0 && pill.x + pill.width <= static_cast<float>(screen.x) &&
+               pill.y + pill.height <= static_cast<float>(screen.y);
+    }
+
+    /// The first neighbour that the pill lies on.
+    std::optional<Rect> Covered(const Rect& pill) const {
+        const Ref<Object> control = Host().Parent();
+        for (const char* path : kNeighbours) {
+            const Ref<Object> other = Scenes::FindObject(path);
+            if (!other || !other->IsActive() || (control && other->IsWithin(*control))) continue;
+            const Ref<Ui::Rectangle> frame = other->Get<Ui::Rectangle>();
+            if (frame && pill.Expanded(kClearance).Overlaps(frame->ScreenRect())) return frame->ScreenRect();
+        }
+        return std::nullopt;
+    }
+
+    /// `slide` moves one beside the control further away from it, in interface units.
+    static void Place(const Widget& pill, Side side, float slide) {
         switch (side) {
             case Side::Above: pill.At(Anchor::Top, {0, -kPillGap}); break;
             case Side::Below: pill.At(Anchor::Bottom, {0, -kPillGap}); break;
             // Its near edge a short gap from the ring's.
-            case Side::Left: Beside(pill, Anchor::Left, Anchor::Right, -kSideGap); break;
-            case Side::Right: Beside(pill, Anchor::Right, Anchor::Left, kSideGap); break;
+            case Side::Left: Beside(pill, Anchor::Left, Anchor::Right, -kSideGap - slide); break;
+            case Side::Right: Beside(pill, Anchor::Right, Anchor::Left, kSideGap + slide); break;
         }
     }
 
@@ -106,6 +171,11 @@ private:
         frame.Place({anchor, anchor, pivot, {x, 0}, frame.Size()});
     }
 
+    Rect placedAround{};
+    std::vector<Side> sides{Side::Above};
+    int tried = 0;
+    float slide = 0;  ///< Pixels past the neighbours beside the control.
+    int settled = 0;  ///< Frames since it was last placed: the layout and the shift onto the screen take two.
     std::optional<Side> shownOn;
 };
 

@@ -32,6 +32,19 @@ constexpr auto kShopLayer = "Tutorial Shop Layer/Active Controls/";
 
 tutorialScript& Script() { return *Scenes::FindAll<tutorialScript>().front(); }
 
+/// Its hint covers none of what stays in sight under the overlay.
+void ExpectHintClearOfItsNeighbours(const Object& control) {
+    const Ref<Object> pill = control.FindDeep("Pill");
+    if (!pill || !pill->IsActive()) return;
+    const Rect shown = pill->Get<Ui::Rectangle>()->ScreenRect();
+    for (const char* path :
+         {"Game/ShopButton", "WeaponsButton", "Game/Purse", "Game/Wanted", "Walking/LookPad/Guide"}) {
+        const Ref<Object> other = Scenes::FindObject(path);
+        if (!other || !other->IsActive() || other->IsWithin(control)) continue;
+        EXPECT_FALSE(shown.Overlaps(other->Get<Ui::Rectangle>()->ScreenRect())) << control.Name() << " over " << path;
+    }
+}
+
 /// Uses the lifted control and waits for the script to take the next step.
 void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutorialScript::*field,
                  std::string_view shot = {}) {
@@ -41,8 +54,9 @@ void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutoria
     // Touching it there shows that it stands above the overlay and still works.
     const std::string path = layer + control->Name();
     game.WaitUntil([&] { return game.Shows(path); }, 2s);
-    game.RunFrames(2);
+    game.RunFrames(3);
     if (!shot.empty()) game.Screenshot(shot);
+    ExpectHintClearOfItsNeighbours(*control);
     game.Touch(path);
     // Boarding takes a moment.
     game.WaitUntil([&] { return Script().Step() > step; }, 8s);
@@ -150,7 +164,7 @@ void ReachTheShootingLesson(GameDriver& game) {
     TouchLifted(game, kShopLayer, &tutorialScript::shopBackBtn, "tutorial-shop-back");
     EXPECT_FALSE(game.Shows("Tutorial Shop Layer/Overlay"));
     EXPECT_EQ(script.shopBackBtn->Parent()->Name(), "ShopScreen");
-    TouchLifted(game, kGameLayer, &tutorialScript::selectWeaponBtn);
+    TouchLifted(game, kGameLayer, &tutorialScript::selectWeaponBtn, "tutorial-choose-weapon");
     TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn, "tutorial-pick-pistol");
     game.Wait(500ms);
     game.Screenshot("tutorial-shoot");
