@@ -3,6 +3,7 @@
 #include "content/art/kit/painting.h"
 #include "content/city/city_maps.h"
 #include "content/screens/common.h"
+#include "content/screens/hud/radar.h"
 #include "content/tables/controls/key_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/base/per_run.h"
@@ -176,7 +177,7 @@ Widget AddMapPicture(Widget parent, std::string name, MiniMap& map, float side) 
     return picture;
 }
 
-void AddCornerMap(Widget game, MiniMap& map, Widget fullMap, MenuPanelManager& panels) {
+void AddCornerMap(Widget game, MiniMap& map, Widget fullMap, MenuPanelManager& panels, Ref<Object> hero) {
     const Widget corner = game.Child("MiniMap").Sized(kCornerSide, kCornerSide).At(Anchor::TopLeft, Vec2(Theme::Wide));
     corner.Shape("Rim", Ui::RoundedBox{.Radius = kCornerSide / 2, .Softness = 12}, Theme::Ink.WithAlpha(0.5f))
         .Fill(-10);
@@ -186,6 +187,7 @@ void AddCornerMap(Widget game, MiniMap& map, Widget fullMap, MenuPanelManager& p
     map.VisibleAreaImage = window.Shape("ViewCone", Ui::Picture{Painted("View Cone", PaintCone)})
                                .Sized(kCornerSide * 0.7f, kCornerSide * 0.7f)
                                .At(Anchor::Center);
+    AddRadar(window, kCornerSide - 12, map.MiniMapOrthographicSize, hero);
     map.PlayerIcon =
         window.Shape("PlayerIcon", Ui::Picture{MapIconPicture(MapIcon::Hero)}).Sized(40, 40).At(Anchor::Center);
     corner.Shape("Edge", Ui::RoundedBox{.Radius = kCornerSide / 2, .Outline = 4}, Theme::Edge).Fill(4);
@@ -326,7 +328,7 @@ MiniMap& AddMiniMap(Scene& scene, Widget game) {
     const Widget canvas = game.Parent();
     MenuPanelManager& panels = *canvas.Get<UIGame>().PanelManager;
     const Widget fullMap = AddFullMap(canvas, map, panels, game);
-    AddCornerMap(game, map, fullMap, panels);
+    AddCornerMap(game, map, fullMap, panels, scene.Find("Hero"));
     return map;
 }
 

@@ -8,6 +8,7 @@
 #include "content/art/people/motion/traversal_clips.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/audio/scene_audio.h"
+#include "content/screens/hud/radar.h"
 #include "content/tables/layers.h"
 #include "content/templates/effects/blasts.h"
 #include "content/templates/effects/power_effects.h"
@@ -270,6 +271,7 @@ Template SmartController(Brain mind) {
         aimed.SetTrigger(true);
         aimed.SetEnabled(false);
         brain.AutoAimTrigger = aimed;
+        AddHunterMark(root, brain);
     });
 }
 

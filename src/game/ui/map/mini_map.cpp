@@ -12,6 +12,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/population/roads/road_point.h"
 #include "game/population/traffic/traffic_manager.h"
+#include "game/ui/map/map_canvas_controller.h"
 #include "game/ui/map/mark_for_mini_map.h"
 
 namespace Game {
@@ -30,6 +31,12 @@ Ref<Object> MiniMap::firstTarget() const {
     const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
     if (!players || !players->Player) return {};
     return players->Player->Host();
+}
+
+void MiniMap::SetTarget(Ref<Object> target) {
+    Target = target;
+    if (const Ref<MapCanvasController> radar = MapCanvasController::InstanceIfAny(); radar && target)
+        radar->playerTransform = target;
 }
 
 void MiniMap::OnCreate() {

@@ -55,8 +55,9 @@ public:
     Template HighlightTemplate;
 
     Ref<Object> firstTarget() const;
-    void SetTarget(Ref<Object> target) { Target = target; }
-    void ResetTarget() { Target = firstTarget(); }
+    /// The radar on the corner map's rim centres where the map does.
+    void SetTarget(Ref<Object> target);
+    void ResetTarget() { SetTarget(firstTarget()); }
 
     /// Full screen, or back to the corner.
     void ChangeMapSize(bool fullScreen);
