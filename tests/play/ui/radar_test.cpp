@@ -26,6 +26,9 @@ protected:
         root.ChangeController(controller);
         return root;
     }
+    static Ref<SmartHumanoidController> Brain(const BaseNPC& npc) {
+        return npc.CurrentControllerAs<SmartHumanoidController>();
+    }
     static Ref<MapMarker> MapMarkerOf(const BaseNPC& npc) {
         const Ref<BaseControllerNPC> brain = npc.CurrentController();
         return brain ? brain->Host().GetInChildren<MapMarker>() : nullptr;
@@ -55,13 +58,18 @@ TEST_F(Hunters, TheCornerMapShowsWhoHuntsTheHeroWhereHeIsAndThoseBeyondItOnItsRi
     ASSERT_TRUE(radar);
     EXPECT_EQ(radar->playerTransform, Ref<Object>(hero.Host()));
 
-    BaseNPC& walker = Put(NpcKind::Clerk, {-12, 0, 10}, Type::Simple);
+    BaseNPC& walker = Put(NpcKind::Tourist, {16, 0, -12}, Type::Simple);
     BaseNPC& tough = Put(NpcKind::BrickyardsTough, {10, 0, 14}, Type::Smart);
     BaseNPC& far = Put(NpcKind::RustsideTough, {-110, 0, 140}, Type::Smart);
     far.CurrentControllerAs<SmartHumanoidController>()->AddPersonalTarget(&hero);
+    // One who runs from him has him for his foe too, but is no danger to him.
+    BaseNPC& scared = Put(NpcKind::Clerk, {-12, 0, 10}, Type::Smart);
+    scared.CurrentControllerAs<SmartHumanoidController>()->AddPersonalTarget(&hero);
     game.WaitUntil([&] { return OnRadar(tough) && OnRadar(far); }, 5s);
+    game.WaitUntil([&] { return Brain(scared)->CurrentActionState() == ActionState::RunOut; }, 2s);
     game.Screenshot("radar-hunters");
     EXPECT_FALSE(OnRadar(walker));
+    EXPECT_FALSE(OnRadar(scared));
 
     // Within the map's reach he stands on the map where he is; beyond it, on the rim in his direction.
     const Vec3 near = tough.Position() - hero.Position();

@@ -13,8 +13,9 @@ bool HunterMarker::IsHunting() const {
     if (!Brain) return false;
     const Ref<BaseNPC> npc = Brain->CurrentControlledNpc;
     if (npc && npc->StatusNpc && npc->StatusNpc->Dead) return false;
+    // One who runs from the hero keeps him as his foe, but is no danger.
     const Ref<HitEntity> prey = Brain->EnemyTarget();
-    return prey && prey->Faction == Faction::Player;
+    return prey && prey->Faction == Faction::Player && Brain->CurrentActionState() == ActionState::Enemy;
 }
 
 void HunterMarker::OnEnable() {

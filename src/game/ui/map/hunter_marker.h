@@ -7,7 +7,7 @@ namespace Game {
 class MapMarker;
 class SmartHumanoidController;
 
-/// Puts an NPC on the radar while he is after the hero or the vehicle that the hero drives. His marker's object stays
+/// Puts an NPC on the radar while he goes for the hero or the vehicle that the hero drives. His marker's object stays
 /// off where there is no radar, as in a scene that only tries him out.
 class HunterMarker : public Component {
 public:
