@@ -43,7 +43,8 @@ public:
 private:
     Json& NextSlot() {
         if (open.empty()) return Root;
-        return open.back()->IsArray() ? open.back()->AsArray().emplace_back() : open.back()->AsObject()[nextName];
+        return open.back()->IsArray() ? open.back()->AsArray().emplace_back()
+                                      : open.back()->AsObject()[std::move(nextName)];
     }
     bool Put(Json value) {
         NextSlot() = std::move(value);
