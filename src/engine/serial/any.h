@@ -1,14 +1,23 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/serial/type.h"
 
 namespace Engine::Serial {
 
 /// An untyped value: null, or anything that can be stored. Copies share what they hold. Include serializer.h to use it.
+/// Lists and maps of them may nest to any depth: they are taken apart on a pile of their own, not on the stack.
 class Any {
 public:
     Any() = default;
     Any(std::nullptr_t) {}
+    Any(const Any& other) = default;
+    Any(Any&& other) noexcept : type(std::exchange(other.type, nullptr)), held(std::move(other.held)) {}
+    Any& operator=(const Any& other) { return *this = Any(other); }
+    Any& operator=(Any&& other) noexcept;
+    ~Any();
     Any(const char* text) : Any(std::string(text)) {}
     template <class T>
     Any(T value) : type(&Detail::TypeOf<T>()), held(std::make_shared<T>(std::move(value))) {}
@@ -52,6 +61,10 @@ private:
     friend class Detail::TypeFor<Any>;
 
     Place Content() const { return {type, held.get()}; }
+    /// Whether this is the last holder of an untyped list or map.
+    bool OwnsNested() const;
+    /// Moves out those of its elements that are the last holders of lists or maps in turn.
+    void MoveNestedTo(std::vector<Any>& pile);
 
     const Type* type = nullptr;
     std::shared_ptr<void> held;

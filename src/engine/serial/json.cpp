@@ -47,6 +47,7 @@ Json& Json::operator=(Json other) noexcept {
 }
 
 Json::~Json() {
+    if (!IsArray() && !IsObject()) return;
     Array pile;
     MoveChildrenTo(pile);
     while (!pile.empty()) {

@@ -13,6 +13,11 @@ using namespace Annotations;
 using Detail::TypeOf;
 using Shape = Type::Shape;
 
+/// How deep lists and maps without a type may nest. Settings and saves need a handful of levels; whoever walks the
+/// values rebuilt from them may do so in any way, so a hostile text must not reach far deeper. Typed values are not
+/// bound: a road graph nests a few levels for each point on a street.
+constexpr std::size_t kDeepestUntyped = 512;
+
 const Type* RecordedType(const Json& json) {
     const Json* name = json.Find(kType);
     return name ? &Type::Named(name->AsText()) : nullptr;
@@ -39,10 +44,11 @@ bool IsCollection(const Type& type) {
 class Reader {
 public:
     void Read(const Json& json, Place root) {
-        pending.push_back({&json, root});
+        pending.push_back({&json, root, 0});
         while (!pending.empty()) {
             const Task task = pending.back();
             pending.pop_back();
+            depth = task.UntypedDepth;
             ReadValue(*task.In, task.Value);
         }
         TieReferences();
@@ -53,6 +59,7 @@ private:
     struct Task {
         const Json* In;
         Place Value;
+        std::size_t UntypedDepth;  ///< Of the lists and maps without a type that hold this value.
     };
     struct Made {
         const Serial::Type* Type;
@@ -73,7 +80,7 @@ private:
 
     void ReadOptional(const Json& json, Place value) {
         value.Type->Reset(value.Address, json.IsNull() ? 0 : 1);
-        for (const Child& child : value.Type->Children(value.Address)) pending.push_back({&json, child.Value});
+        for (const Child& child : value.Type->Children(value.Address)) pending.push_back({&json, child.Value, depth});
     }
 
     void ReadInPlace(const Json& json, Place value) {
@@ -103,14 +110,15 @@ private:
     void ReadRecord(const Json::Members& members, Place record) {
         for (const Child& field : record.Type->Children(record.Address)) {
             const auto member = members.find(field.Name);
-            if (member != members.end()) pending.push_back({&member->second, field.Value});
+            if (member != members.end()) pending.push_back({&member->second, field.Value, depth});
         }
     }
 
     void ReadList(const Json::Array& elements, Place list) {
         list.Type->Reset(list.Address, elements.size());
         auto element = elements.begin();
-        for (const Child& child : list.Type->Children(list.Address)) pending.push_back({&*element++, child.Value});
+        for (const Child& child : list.Type->Children(list.Address))
+            pending.push_back({&*element++, child.Value, depth});
     }
 
     void ReadMap(const Json::Members& members, Place map) {
@@ -125,7 +133,7 @@ private:
             if (IsAnnotation(name)) continue;
             const Place entry = entryOf(name);
             if (!taken.insert(entry.Address).second) throw SerialError(fmt::format("The key {} appears twice", name));
-            pending.push_back({&member, entry});
+            pending.push_back({&member, entry, depth});
         }
     }
 
@@ -136,6 +144,7 @@ private:
         const Type* type = RecordedType(json);
         if (!type) type = link.Type->Pointee();
         if (!type) type = &NaturalType(Content(json));
+        if (!link.Type->Pointee() && type->GetShape() != Shape::Scalar) EnterUntyped();
         const Made& target = made.emplace_back(Made{type, type->Make()});
         link.Type->Point(link.Address, type, target.Object);
 
@@ -143,6 +152,12 @@ private:
             throw SerialError(fmt::format("The \"$id\" {} appears twice", id->AsText()));
         }
         ReadContent(Content(json), {type, target.Object.get()});
+    }
+
+    /// An `Any` that holds more than a scalar puts what it holds one level deeper.
+    void EnterUntyped() {
+        if (++depth > kDeepestUntyped)
+            throw SerialError(fmt::format("Values without a type nest more than {} levels deep", kDeepestUntyped));
     }
 
     void TieReferences() {
@@ -164,6 +179,7 @@ private:
     }
 
     std::vector<Task> pending;
+    std::size_t depth = 0;  ///< That of the task being read.
     std::vector<Made> made;
     std::map<std::string, std::size_t> madeById;
     std::vector<Reference> references;

@@ -134,6 +134,49 @@ TEST(Serializer, ARingOfTwentyThousandLinksSurvives) {
     EXPECT_THROW(Read<Route>(text.substr(0, text.size() / 2)), JsonParseError);
 }
 
+std::string Nested(std::size_t depth, std::string_view open, std::string_view inner, std::string_view close) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST(Serializer, UntypedValuesNestAtMostFiveHundredAndTwelveLevels) {
+    const struct {
+        std::size_t Depth;
+        bool Fits;
+    } kCases[] = {{512, true}, {513, false}, {300'000, false}};
+    for (const auto& [depth, fits] : kCases) {
+        for (const std::string& text : {Nested(depth, "[", "1", "]"), Nested(depth, R"({"Distance":)", "1", "}")}) {
+            if (fits) {
+                EXPECT_FALSE(Read<Any>(text).IsNull()) << depth;
+            } else {
+                EXPECT_THAT([&] { Read<Any>(text); },
+                            ThrowsMessage<SerialError>(HasSubstr("more than 512 levels deep")))
+                    << depth;
+            }
+        }
+    }
+    // Inside a typed value too: a map of untyped values under its own "$type".
+    const std::string typed =
+        R"({"Default":)" + Nested(600, "[", "", "]") + R"(,"$type":"Map<System.String,System.Object>"})";
+    EXPECT_THROW(Read<Serial::AnyMap>(typed), SerialError);
+}
+
+TEST(Serializer, UntypedValuesOfAnyDepthAreWrittenCopiedAndFreedWithoutRecursion) {
+    constexpr int kDepth = 200'000;
+    Any deepest = 1;
+    for (int i = 0; i < kDepth; ++i) {
+        deepest = i % 2 ? Any(Serial::AnyList{std::move(deepest)}) : Any(Serial::AnyMap{{"Inner", std::move(deepest)}});
+    }
+    const Any shared = deepest;
+    deepest = nullptr;
+    const std::string text = Write(shared);
+    EXPECT_TRUE(text.starts_with(R"({"$content":[{"Inner":{"$content":[{"Inner":)")) << text.substr(0, 80);
+    EXPECT_EQ(shared.As<Serial::AnyList>().size(), 1u);
+}
+
 TEST(Serializer, BadTextGivesAClearError) {
     const std::pair<const char*, const char*> kCases[] = {
         {"", "Not JSON"},
