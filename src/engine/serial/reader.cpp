@@ -154,10 +154,11 @@ private:
         ReadContent(Content(json), {type, target.Object.get()});
     }
 
-    /// An `Any` that holds more than a scalar puts what it holds one level deeper.
+    /// An `Any` that holds more than a scalar puts what it holds one level deeper. Too deep a text is refused as
+    /// the parser refuses broken text, so that whoever reads it says why.
     void EnterUntyped() {
         if (++depth > kDeepestUntyped)
-            throw SerialError(fmt::format("Values without a type nest more than {} levels deep", kDeepestUntyped));
+            throw JsonParseError(fmt::format("Values without a type nest more than {} levels deep", kDeepestUntyped));
     }
 
     void TieReferences() {

@@ -36,8 +36,8 @@ std::string Write(const T& value) {
 }
 inline std::string Write(const char* text) { return Write(std::string(text)); }
 
-/// Throws `JsonParseError` for text that is not JSON, and `SerialError` for JSON that does not hold a T.
-/// `Read<Any>` rebuilds whatever type the text records.
+/// Throws `JsonParseError` for text that is not JSON or whose values without a type nest more than 512 levels deep,
+/// and `SerialError` for JSON that does not hold a T. `Read<Any>` rebuilds whatever type the text records.
 template <class T>
 T Read(std::string_view text) {
     T value{};

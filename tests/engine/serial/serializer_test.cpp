@@ -153,7 +153,7 @@ TEST(Serializer, UntypedValuesNestAtMostFiveHundredAndTwelveLevels) {
                 EXPECT_FALSE(Read<Any>(text).IsNull()) << depth;
             } else {
                 EXPECT_THAT([&] { Read<Any>(text); },
-                            ThrowsMessage<SerialError>(HasSubstr("more than 512 levels deep")))
+                            ThrowsMessage<JsonParseError>(HasSubstr("more than 512 levels deep")))
                     << depth;
             }
         }
@@ -161,7 +161,7 @@ TEST(Serializer, UntypedValuesNestAtMostFiveHundredAndTwelveLevels) {
     // Inside a typed value too: a map of untyped values under its own "$type".
     const std::string typed =
         R"({"Default":)" + Nested(600, "[", "", "]") + R"(,"$type":"Map<System.String,System.Object>"})";
-    EXPECT_THROW(Read<Serial::AnyMap>(typed), SerialError);
+    EXPECT_THROW(Read<Serial::AnyMap>(typed), JsonParseError);
 }
 
 TEST(Serializer, UntypedValuesOfAnyDepthAreWrittenCopiedAndFreedWithoutRecursion) {
