@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/device/device.h"
 #include "game/camera/config/game_configs.h"
 #include "support/scene_test.h"
@@ -80,6 +82,16 @@ TEST_F(CameraConfigTest, ASavedFileIsReadBackInPlaceOfTheResource) {
     EXPECT_EQ(loaded.GetSelection("Transformer", "CollisionAlgorithm"), "Volumetric");
     EXPECT_EQ(loaded.GetVector2("ConeRadius"), Vec2(2, 3));
     EXPECT_EQ(loaded.Transitions, edited.Transitions);
+}
+
+TEST_F(CameraConfigTest, AFileFarLargerThanAnyCamerasSettingsIsLeftUnread) {
+    const std::filesystem::path path = Spawn<CollisionConfig>().DefaultConfigPath();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"Default": {"ConeRadius": ["Vector2", 2, 3]}, "Padding": ")" << std::string(2 << 20, ' ')
+                        << R"("})";
+    const Config& loaded = Spawn<CollisionConfig>();
+    EXPECT_EQ(log.Count("Ignored the override of CollisionConfig"), 1);
+    EXPECT_NE(loaded.GetVector2("ConeRadius"), Vec2(2, 3));
 }
 
 }  // namespace

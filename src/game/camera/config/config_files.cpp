@@ -14,7 +14,18 @@ using Serial::AnyMap;
 
 constexpr auto kTransitionsEntry = "Transitions";
 
-std::string ReadTextFile(const std::filesystem::path& path) {
+/// A camera's own sets take a few kilobytes; a file far larger is no edit of them and would hold up the loading.
+constexpr std::uintmax_t kLargestOverride = 1 << 20;
+
+std::string ReadTextFile(const std::filesystem::path& path, std::string_view owner) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    if (size > kLargestOverride) {
+        Log::Warning("Ignored the override of {}: {} holds {} bytes, more than the {} that camera settings may take",
+                     owner, path.string(), size, kLargestOverride);
+        return {};
+    }
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -80,7 +91,7 @@ std::filesystem::path Config::DefaultConfigPath() const {
 }
 
 void Config::Deserialize(const std::filesystem::path& file) {
-    const std::string stored = ReadTextFile(file);
+    const std::string stored = ReadTextFile(file, ClassName());
     for (const auto& [name, entries] : ParseOverride(stored.empty() ? ResourceAsset : stored, ClassName())) {
         if (!entries.If<AnyMap>()) {
             Log::Warning("Ignored {} in the override of {}: it is not an object", name, ClassName());
