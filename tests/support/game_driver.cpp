@@ -11,8 +11,6 @@ namespace {
 /// Apart from the numbers that tests give their own fingers.
 constexpr int kGestureFinger = -1;
 
-int FramesIn(Duration time) { return std::max(1, RoundToInt(time.count() / Time::kNominalFrame)); }
-
 }  // namespace
 
 GameDriver::GameDriver(LaunchOptions launchOptions) : options(std::move(launchOptions)) {
@@ -41,9 +39,11 @@ Application& GameDriver::RunningGame() {
     return *session->Game;
 }
 
+int GameDriver::FramesIn(Duration time) const { return std::max(1, RoundToInt(time.count() / options.FrameSeconds)); }
+
 void GameDriver::RunFrames(int count) {
     for (int i = 0; i < count && IsRunning(); ++i) {
-        RunningGame().Tick();
+        RunningGame().Tick(options.FrameSeconds);
         if (RunningGame().IsQuitRequested()) Quit();
     }
 }

@@ -39,6 +39,8 @@ struct LaunchOptions {
     std::filesystem::path DataFolder;
     /// Runs at every launch. A test's own may write a save first, or begin somewhere else.
     std::function<void()> Start = Content::StartGame;
+    /// Seconds from one frame to the next, as a slower machine draws them; the game's clock runs with it.
+    float FrameSeconds = Time::kNominalFrame;
 };
 
 /// Plays the real game without a window, as fast as it can, on a temporary data folder. Its input enters where the
@@ -131,6 +133,7 @@ private:
 
     void Launch();
     void Post(InputEvent event);
+    int FramesIn(Duration time) const;
     Application& RunningGame();
 
     LaunchOptions options;

@@ -61,6 +61,8 @@ public:
     /// In pixels; it trails the target.
     Vec2 RopeAimPosition() const { return RestPosition() + ropeAimShift; }
     Vec2 CurrCrosshairPosition() const;
+    /// What a shot from the camera aims at: the first thing under the crosshair, or the far end of its ray.
+    Vec3 AimPoint() const;
 
     void LoadAutoAim();
     void SaveAutoAim() const;
@@ -73,7 +75,6 @@ private:
     void SlowUpdate();
     void UpdateCrosshair();
     Vec2 RestPosition() const;
-    Vec3 AimPoint() const;
 
     // Both from the rest position, so that they are right from the first frame and after a resize.
     Vec2 crosshairShift;

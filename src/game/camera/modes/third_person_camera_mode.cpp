@@ -16,9 +16,12 @@ void ThirdPersonCameraMode::FixedStepUpdate() {
 void ThirdPersonCameraMode::PostUpdate() {
     constexpr float kFastestPace = 250;  ///< Metres a second; anything more was a jump to another place.
     if (disableInput || !Target) return;
+    NoteAimedPoint();
     ReadResetInput();
     UpdateFOV();
+    const Vec2 facing = Math::ToSpherical(Eye().Forward());
     RotateCamera(InputManager->GetInput(InputType::Rotate, Vec2{}));
+    TurnAimedPoint(rot - facing);
     hasRotated |= rotationInput;
 
     const float pace = PlayerOwnsView() ? 0 : std::min(Length(XZ(PivotVelocity())), kFastestPace);
@@ -27,7 +30,35 @@ void ThirdPersonCameraMode::PostUpdate() {
     UpdateYRotation(pace);
     HoldBehindTarget(RestingElevation());
     LookAlong(UpdateAutoReset(Math::ToCartesian(rot)));
+    KeepAimedPoint();
     UpdateAutoAim();
+}
+
+void ThirdPersonCameraMode::NoteAimedPoint() {
+    const std::string& set = config->GetCurrentMode();
+    const bool eases = config->GetTransitionTime(set) < 1;
+    if (!eases) aimedPoint.reset();
+    if (std::exchange(easingFrom, set) == set) return;
+    // The view is still where the player last saw it.
+    const Ref<TargetManager> aiming = TargetManager::InstanceIfAny();
+    if (aiming && eases) aimedPoint = aiming->AimPoint();
+}
+
+void ThirdPersonCameraMode::TurnAimedPoint(Vec2 turn) {
+    if (!aimedPoint || turn == Vec2{}) return;
+    const Vec3 eye = Eye().Position();
+    const Vec3 toPoint = *aimedPoint - eye;
+    aimedPoint = eye + Math::ToCartesian(Math::ToSpherical(toPoint) + turn) * Length(toPoint);
+}
+
+void ThirdPersonCameraMode::KeepAimedPoint() {
+    const Ref<TargetManager> aiming = TargetManager::InstanceIfAny();
+    if (!aimedPoint || !aiming) return;
+    const Ray ray = SorelCamera->ScreenRay(aiming->CurrCrosshairPosition());
+    const Vec2 seen = Math::ToSpherical(ray.Direction);
+    const Vec2 wanted = Math::ToSpherical(*aimedPoint - ray.Origin);
+    const Vec2 turn(DeltaAngle(seen.x * kRadToDeg, wanted.x * kRadToDeg) * kDegToRad, wanted.y - seen.y);
+    Eye().SetRotation(LookRotation(Math::ToCartesian(Math::ToSpherical(Eye().Forward()) + turn)));
 }
 
 void ThirdPersonCameraMode::UpdateFollow(float pace) {

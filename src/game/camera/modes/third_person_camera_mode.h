@@ -26,8 +26,16 @@ private:
     void UpdateYRotation(float pace);
     Vec3 UpdateAutoReset(Vec3 dir);
     void UpdateAutoAim();
+    /// While the view eases into another set (over the shoulder for a shot, say), the point under the crosshair
+    /// stays there, or the shot would land where nobody aimed.
+    void NoteAimedPoint();
+    /// The player's own turn carries the point with it.
+    void TurnAimedPoint(Vec2 turn);
+    void KeepAimedPoint();
 
     bool hasRotated = false;
+    std::string easingFrom;  ///< The set that the view last settled in.
+    std::optional<Vec3> aimedPoint;
     float currentAutoAimDuration = 0;
 };
 

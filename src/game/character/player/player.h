@@ -154,6 +154,10 @@ private:
     Vec3 WantedMove() const;
     void UpdateAim();
     bool HoldsAimButton() const;
+    /// A click may end before the gun is raised: the pull stands until the weapon answers it.
+    bool HasUnansweredPull(bool fireHeld);
+    /// He keeps the gun up for a moment after a shot, so that the next one finds the view where the last left it.
+    bool StillAimsAfterShot() const;
     void UpdateMoveState(bool aims);
     void ToggleFlight();
     void FollowWallsWithCamera();
@@ -186,6 +190,8 @@ private:
     MoveState defMoveState = MoveState::Default;  ///< `Default` on foot, `Fly` in flight.
     bool needToSwitchDefMoveState = false;
     bool flyPressIsSpent = false;  ///< A key that stays down must not take off and land by turns.
+    bool fireWasHeld = false;
+    float pullTime = -1;  ///< Game time of a trigger pull that no shot has answered yet; negative when none.
     float moveStateSwitchTime = 0;
     float StaminaRefillDelay = 0;  ///< Seconds until stamina grows back.
     bool nearWalls = false;

@@ -9,6 +9,8 @@
 #include "game/character/player/player.h"
 #include "game/character/props/character_props_controller.h"
 #include "game/character/target_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 
 namespace Game {
 namespace {
@@ -60,7 +62,7 @@ void Player::Control() {
     if (attack.CanAttack && !MoveToCar) Attack();
 
     const MoveState previous = state;
-    UpdateMoveState(attack.Aim || HoldsAimButton());
+    UpdateMoveState(attack.Aim || HoldsAimButton() || StillAimsAfterShot());
     FollowWallsWithCamera();
     if (state != previous) OnStateChanged(previous, attack);
 
@@ -96,17 +98,33 @@ Vec3 Player::WantedMove() const {
            (walks ? kWalkingPace : 1);
 }
 
-Vec3 Player::LookVector() const {
-    if (!cam) return Forward();
-    return Dot(cam->Forward(), Forward()) >= 0 ? cam->Forward() : Reflect(cam->Forward(), Forward());
-}
+// Where the view looks, behind him too: he turns to it when it goes round him, and his head looks no further back
+// than its mirror ahead (the locomotion's look-at).
+Vec3 Player::LookVector() const { return cam ? cam->Forward() : Forward(); }
 
 void Player::UpdateAim() {
-    isShooting =
-        InputManager::Instance()->GetInput(InputType::Fire, false) && !Dead && animController->CanShootInCurrentState();
+    const bool fireHeld = InputManager::Instance()->GetInput(InputType::Fire, false);
+    const bool pulled = HasUnansweredPull(fireHeld);
+    isShooting = (fireHeld || pulled) && !Dead && animController->CanShootInCurrentState();
     const Ref<TargetManager> aiming = TargetManager::Instance();
     if (aiming && aiming->UseAutoAim)
         aiming->ColorCrosshair = aiming->MoveCrosshair = !isShooting && aiming->AutoAimTarget;
+}
+
+bool Player::HasUnansweredPull(bool fireHeld) {
+    constexpr float kPullLasts = 0.5f;  ///< Seconds: longer than any gun takes to come up, shorter than a reload.
+    if (fireHeld && !std::exchange(fireWasHeld, true)) pullTime = Time::Now();
+    if (!fireHeld) fireWasHeld = false;
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : nullptr;
+    const bool answered = !weapon || weapon->LastAttackTime() >= pullTime;
+    if (pullTime >= 0 && (answered || Time::Now() - pullTime > kPullLasts)) pullTime = -1;
+    return pullTime >= 0;
+}
+
+bool Player::StillAimsAfterShot() const {
+    constexpr float kGunStaysUp = 2.5f;  ///< Seconds after the last shot.
+    const Ref<RangedWeapon> gun = weaponController ? weaponController->CurrentRangedWeapon() : nullptr;
+    return gun && !Dead && !MoveToCar && Time::Now() - gun->LastAttackTime() < kGunStaysUp;
 }
 
 bool Player::HoldsAimButton() const {

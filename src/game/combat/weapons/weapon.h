@@ -44,6 +44,8 @@ public:
     virtual void Attack(Ref<HitEntity> owner, Ref<HitEntity> victim) = 0;
 
     bool IsOnCooldown() const { return Time::Now() - lastAttackTime < AttackDelay; }
+    /// When it last struck or fired, in game time.
+    float LastAttackTime() const { return lastAttackTime; }
     Ref<HitEntity> WeaponOwner() const { return weaponOwner; }
     void SetWeaponOwner(Ref<HitEntity> owner);
 
