@@ -38,6 +38,24 @@ TEST_F(Moving, HeRunsSprintsAndJumpsForStaminaAndLandsUnhurt) {
     game.WaitUntil([&] { return hero.stats.stamina.Current >= 100; }, 6s);
 }
 
+TEST_F(Moving, StandingHeTurnsToFaceAViewThatGoesRoundHimButNotToAGlance) {
+    const auto offView = [&] { return std::abs(DeltaAngle(Heading(hero.Forward()), Heading(camera.Forward()))); };
+    const float facing = Heading(hero.Forward());
+    // A glance to the side leaves him as he stands.
+    LookAt(hero.Position() + Vec3(20, 1.5f, 8));
+    game.Wait(2s);
+    EXPECT_NEAR(DeltaAngle(Heading(hero.Forward()), facing), 0, 2);
+    // The view swung round to his back: he turns to it, all the way.
+    for (const float side : {1.f, -1.f}) {
+        const float before = Heading(hero.Forward());
+        LookAt(hero.Position() + hero.Host().Rotation() * Vec3(side * 10, 1.5f, -25));
+        ASSERT_GT(std::abs(DeltaAngle(before, Heading(camera.Forward()))), 130);
+        game.Wait(4s);
+        game.Screenshot(fmt::format("turned-to-the-view-{}", side > 0 ? "right" : "left"));
+        EXPECT_LT(offView(), 20) << "side " << side;
+    }
+}
+
 TEST_F(Moving, AJumpAtALedgeClimbsItUnlessItIsTooHigh) {
     for (const auto& [height, climbs] : {std::pair{0.8f, true}, {1.2f, true}, {2.0f, false}}) {
         StandAt(street);

@@ -167,10 +167,16 @@ void AnimationController::ConvertMoveInput() {
 void AnimationController::TurnTowardsCameraForward() {
     constexpr float kStanding = 0.01f;
     constexpr float kTurnPerDegree = 0.001f;
-    if (std::abs(forwardAmount) >= kStanding) return;
+    constexpr float kFacesTheLook = 12;  ///< Degrees off the look at which a turn that has begun ends.
+    if (std::abs(forwardAmount) >= kStanding) {
+        turnsToTheLook = false;
+        return;
+    }
     const float angle = Heading(Host().DirectionToLocal(lookPos - Position()));
-    if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle)
-        turnAmount += angle * advancedSettings.autoTurnSpeed * kTurnPerDegree;
+    // Once begun, the turn goes on until he faces the look: stopping at the threshold left him side-on to it.
+    if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle) turnsToTheLook = true;
+    if (std::abs(angle) < kFacesTheLook) turnsToTheLook = false;
+    if (turnsToTheLook) turnAmount += angle * advancedSettings.autoTurnSpeed * kTurnPerDegree;
 }
 
 void AnimationController::ScaleCapsule() {

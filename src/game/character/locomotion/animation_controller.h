@@ -334,7 +334,8 @@ private:
     AnimState defAnimState = AnimState::Move;
     float forwardAmount = 0;
     float strafeAmount = 0;
-    float turnAmount = 0;  ///< Radians.
+    float turnAmount = 0;         ///< Radians.
+    bool turnsToTheLook = false;  ///< A standing turn towards the look point is under way.
     Vec3 lookPos;
     Vec3 velocity;  ///< This step's working copy of the body's.
     bool onGround = false;
