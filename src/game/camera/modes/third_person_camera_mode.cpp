@@ -5,6 +5,11 @@
 #include "game/character/target_manager.h"
 
 namespace Game {
+namespace {
+
+constexpr auto kAimSet = "Aim";
+
+}  // namespace
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target) return;
@@ -38,7 +43,9 @@ void ThirdPersonCameraMode::NoteAimedPoint() {
     const std::string& set = config->GetCurrentMode();
     const bool eases = config->GetTransitionTime(set) < 1;
     if (!eases) aimedPoint.reset();
-    if (std::exchange(easingFrom, set) == set) return;
+    const std::string from = std::exchange(easingFrom, set);
+    // Only the gun's view holds a point: any other set keeps the view's direction as it eases.
+    if (from == set || (from != kAimSet && set != kAimSet)) return;
     // The view is still where the player last saw it.
     const Ref<TargetManager> aiming = TargetManager::InstanceIfAny();
     if (aiming && eases) aimedPoint = aiming->AimPoint();

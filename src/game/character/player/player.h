@@ -157,7 +157,7 @@ private:
     /// A click may end before the gun is raised: the pull stands until the weapon answers it.
     bool HasUnansweredPull(bool fireHeld);
     /// He keeps the gun up for a moment after a shot, so that the next one finds the view where the last left it.
-    bool StillAimsAfterShot() const;
+    bool StillAimsAfterShot();
     void UpdateMoveState(bool aims);
     void ToggleFlight();
     void FollowWallsWithCamera();
@@ -192,6 +192,8 @@ private:
     bool flyPressIsSpent = false;  ///< A key that stays down must not take off and land by turns.
     bool fireWasHeld = false;
     float pullTime = -1;  ///< Game time of a trigger pull that no shot has answered yet; negative when none.
+    bool aimWasHeld = false;
+    float aimLetGoTime = std::numeric_limits<float>::lowest();  ///< When the aim button was last let go.
     float moveStateSwitchTime = 0;
     float StaminaRefillDelay = 0;  ///< Seconds until stamina grows back.
     bool nearWalls = false;

@@ -62,7 +62,8 @@ void Player::Control() {
     if (attack.CanAttack && !MoveToCar) Attack();
 
     const MoveState previous = state;
-    UpdateMoveState(attack.Aim || HoldsAimButton() || StillAimsAfterShot());
+    const bool gunStaysUp = StillAimsAfterShot();
+    UpdateMoveState(attack.Aim || HoldsAimButton() || gunStaysUp);
     FollowWallsWithCamera();
     if (state != previous) OnStateChanged(previous, attack);
 
@@ -121,10 +122,14 @@ bool Player::HasUnansweredPull(bool fireHeld) {
     return pullTime >= 0;
 }
 
-bool Player::StillAimsAfterShot() const {
+bool Player::StillAimsAfterShot() {
     constexpr float kGunStaysUp = 2.5f;  ///< Seconds after the last shot.
+    // Letting go of the aim button lowers the gun at once: he asked for it.
+    const bool aimHeld = InputManager::Instance()->GetInput(InputType::Aim, false);
+    if (std::exchange(aimWasHeld, aimHeld) && !aimHeld) aimLetGoTime = Time::Now();
     const Ref<RangedWeapon> gun = weaponController ? weaponController->CurrentRangedWeapon() : nullptr;
-    return gun && !Dead && !MoveToCar && Time::Now() - gun->LastAttackTime() < kGunStaysUp;
+    if (!gun || Dead || MoveToCar || gun->LastAttackTime() <= aimLetGoTime) return false;
+    return Time::Now() - gun->LastAttackTime() < kGunStaysUp;
 }
 
 bool Player::HoldsAimButton() const {
