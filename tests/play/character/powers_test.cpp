@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/templates/people/npcs.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
+#include "game/core/behaviours/effect_differentiator.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/session/global_contants.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
@@ -67,6 +72,34 @@ TEST(Powers, BeamsLastAWhileAndThrowsSpendACharge) {
         game.Wait(1s);
     }
     EXPECT_EQ(GlobalContants->WebThrowCount + GlobalContants->balloonThrowCount + GlobalContants->bubbleThrowCount, 3);
+}
+
+TEST(Powers, ABalloonCarriesAPolicemanUpIntoTheAir) {
+    GameDriver game = GameDriver::InCity();
+    game.Wait(1s);
+    Player& hero = game.Hero();
+    Object& npc = PoolManager::Instance()->GetFromPool(Content::NpcTemplate(Content::NpcKind::PoliceOfficer),
+                                                       hero.Position() + hero.Forward() * 6.0f, hero.Host().Rotation());
+    HitEntity& status = *npc.Get<BaseNPC>()->StatusNpc;
+    // The balloon's blow is the last that he can take.
+    status.Health.Setup(1, 1);
+    const float ground = npc.Position().y;
+    game.Press(Key::Digit4);
+    // His body takes his place as he dies, with the balloon tied to it.
+    Ref<EffectDifferentiator> caught;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<EffectDifferentiator>& body : Scenes::FindAll<EffectDifferentiator>()) {
+                if (body->Host().IsActive() && body->isActualSpawm && body->type == RagdollType::ballon) caught = body;
+            }
+            return static_cast<bool>(caught);
+        },
+        4s);
+    const Ref<Object> hips = caught->effects.at(static_cast<int>(RagdollType::ballon))->Parent();
+    ASSERT_TRUE(hips);
+    game.Wait(3s);
+    game.Screenshot("balloon-lifts-policeman");
+    EXPECT_GT(hips->Position().y, ground + 4) << "he rises under it, and does not kneel";
 }
 
 TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThrow) {
