@@ -8,6 +8,7 @@
 #include "content/screens/rewards/pick_up_offer_panel.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -161,6 +162,7 @@ constexpr OfferZone kOfferZones[] = {
 
 constexpr float kTokenHeight = 1.4f;  ///< Metres above the plinth.
 constexpr float kTokenTurn = 60;      ///< Degrees a second.
+constexpr float kPlinthWidth = 3.4f;  ///< Metres across, with room for a walker's shoulders.
 
 MeshPtr TokenOf(const OfferZone& zone) {
     static const MeshPtr cash = ToMesh(CoinStackShape().Scale(2.5f));
@@ -179,6 +181,11 @@ void BuildOfferZone(const OfferZone& zone, Object& root) {
     Object& token = root.AddChild("Token", {0, kTokenHeight, 0});
     AddModel(token, TokenOf(zone), GlossyMaterial());
     token.Add<RotateGO>().speed = kTokenTurn;
+    // Walkers go round the plinth, or the token would turn on a passer-by's shoulders for a head. The hero, who is
+    // no walker, steps onto it all the same.
+    NavObstacle& plinth = root.Add<NavObstacle>();
+    plinth.Size = {kPlinthWidth, kTokenHeight, kPlinthWidth};
+    plinth.Center = kUp * (kTokenHeight / 2);
     // Static triggers report to their own object.
     Object& trigger = root.AddChild("Zone", {0, 1, 0});
     trigger.SetLayer(Layer::IgnoreRaycast);
