@@ -42,17 +42,17 @@ TEST_F(Moving, StandingHeTurnsToFaceAViewThatGoesRoundHimButNotToAGlance) {
     const auto offView = [&] { return std::abs(DeltaAngle(Heading(hero.Forward()), Heading(camera.Forward()))); };
     const float facing = Heading(hero.Forward());
     // A glance to the side leaves him as he stands.
-    LookAt(hero.Position() + Vec3(20, 1.5f, 8));
+    LookAt(hero.Position() + Vec3(15, 1.5f, 15));
     game.Wait(2s);
     EXPECT_NEAR(DeltaAngle(Heading(hero.Forward()), facing), 0, 2);
-    // The view swung round to his back: he turns to it, all the way.
-    for (const float side : {1.f, -1.f}) {
+    // The view swung round to his side or his back: he turns to it, all the way.
+    for (const Vec3 look : {Vec3(25, 1.5f, 2), Vec3(-10, 1.5f, -25)}) {
         const float before = Heading(hero.Forward());
-        LookAt(hero.Position() + hero.Host().Rotation() * Vec3(side * 10, 1.5f, -25));
-        ASSERT_GT(std::abs(DeltaAngle(before, Heading(camera.Forward()))), 130);
+        LookAt(hero.Position() + hero.Host().Rotation() * look);
+        ASSERT_GT(std::abs(DeltaAngle(before, Heading(camera.Forward()))), 80);
         game.Wait(4s);
-        game.Screenshot(fmt::format("turned-to-the-view-{}", side > 0 ? "right" : "left"));
-        EXPECT_LT(offView(), 20) << "side " << side;
+        game.Screenshot(fmt::format("turned-to-the-view-{}", look.z > 0 ? "side" : "back"));
+        EXPECT_LT(offView(), 20) << look.x;
     }
 }
 

@@ -82,6 +82,8 @@ void TuneMovement(AnimationController& controller) {
     AnimationController::AdvancedSettings& settings = controller.advancedSettings;
     settings.stationaryTurnSpeed = 420;
     settings.movingTurnSpeed = 560;
+    // Standing, he lets the view go no further round than his shoulder before he turns to it.
+    settings.autoTurnThresholdAngle = 75;
     settings.GroundLayerMask = Layers::kFooting;
     settings.groundStickyEffect = 2;
     settings.climbVelocityLow = 9;

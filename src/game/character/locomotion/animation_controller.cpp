@@ -172,7 +172,10 @@ void AnimationController::TurnTowardsCameraForward() {
         turnsToTheLook = false;
         return;
     }
-    const float angle = Heading(Host().DirectionToLocal(lookPos - Position()));
+    // The player's look point never lies behind him, so his own turn follows the view itself.
+    const Ref<CameraManager> rig = player ? CameraManager::InstanceIfAny() : nullptr;
+    const Vec3 look = rig && rig->SorelCamera ? rig->SorelCamera->Forward() : lookPos - Position();
+    const float angle = Heading(Host().DirectionToLocal(look));
     // Once begun, the turn goes on until he faces the look: stopping at the threshold left him side-on to it.
     if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle) turnsToTheLook = true;
     if (std::abs(angle) < kFacesTheLook) turnsToTheLook = false;

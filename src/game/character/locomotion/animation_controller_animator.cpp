@@ -147,10 +147,8 @@ void AnimationController::OnInverseKinematics() {
     if (lookTarget) lookPos = lookTarget->Position();
     const Ref<WeaponController> weapons = aims ? Get<WeaponController>() : nullptr;
     const Vec2 offset = weapons && weapons->CurrentWeapon() ? weapons->CurrentWeapon()->AimOffset : Vec2{};
-    // His head turns no further than over his shoulder: a point behind him is looked at in its mirror ahead.
-    const Vec3 toLook = lookPos - Position();
-    const Vec3 seen = Dot(toLook, Forward()) >= 0 ? toLook : Reflect(toLook, Forward());
-    MainAnimator->SetLookAtPosition(Position() + seen + (Host().Right() * offset.x + kUp * offset.y) * Length(seen));
+    MainAnimator->SetLookAtPosition(lookPos +
+                                    (Host().Right() * offset.x + kUp * offset.y) * Distance(Position(), lookPos));
     DebugLines::Line(Position(), lookPos);
 }
 

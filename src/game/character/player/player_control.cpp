@@ -99,9 +99,10 @@ Vec3 Player::WantedMove() const {
            (walks ? kWalkingPace : 1);
 }
 
-// Where the view looks, behind him too: he turns to it when it goes round him, and his head looks no further back
-// than its mirror ahead (the locomotion's look-at).
-Vec3 Player::LookVector() const { return cam ? cam->Forward() : Forward(); }
+Vec3 Player::LookVector() const {
+    if (!cam) return Forward();
+    return Dot(cam->Forward(), Forward()) >= 0 ? cam->Forward() : Reflect(cam->Forward(), Forward());
+}
 
 void Player::UpdateAim() {
     const bool fireHeld = InputManager::Instance()->GetInput(InputType::Fire, false);
