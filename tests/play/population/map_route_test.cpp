@@ -84,5 +84,29 @@ TEST_F(MapRoute, AClickPutsTheWaypointOnTheNearestRoadOrSidewalkAndTheRouteRunsF
     game.Screenshot("map-route-corner");
 }
 
+TEST_F(MapRoute, APlanThatFindsNoWayClearsTheLineButOffTheStreetsTheLastRouteStays) {
+    StandAt(street);
+    game.Press(Key::M);
+    game.Wait(300ms);
+    const Vec3 road = traffic.FindClosestRoadPointFullSearch(street + Vec3{0, 0, 100})->Point;
+    ClickOnTheMap(road);
+    ASSERT_TRUE(map.UserMarkShown());
+    ASSERT_GE(line.Points.size(), 2u);
+
+    // High on a platform no street leads to: there is no way to him, and the line says so.
+    AddBlock({0, 20, 40}, {6, 1, 6});
+    StandAt(street + Vec3{0, 21, 40});
+    EXPECT_TRUE(line.Points.empty());
+
+    // Back on the street the route comes again; then the waypoint is carried off the streets, where no plan can
+    // start, and the line keeps the route it last found.
+    StandAt(street);
+    ASSERT_GE(line.Points.size(), 2u);
+    const std::vector<Vec3> last = line.Points;
+    map.UserMark->SetPosition(map.UserMark->Position() + Vec3{0, 60, 0});
+    StandAt(street + Vec3{0, 0, 30});
+    EXPECT_EQ(line.Points, last);
+}
+
 }  // namespace
 }  // namespace Testing

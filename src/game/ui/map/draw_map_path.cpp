@@ -47,13 +47,13 @@ void DrawMapPath::SetDestinationAtFirst(const Object& from) {
 }
 
 void DrawMapPath::DrawFrom(const Object& start) {
-    if (Navigation::SamplePosition(start.Position(), SampleDistance, RoadArea)) {
-        const Vec3 end = Target->Position();
-        const NavPath path = agent && &start == &Host() ? agent->CalculatePath(end)
-                                                        : Navigation::FindPath(start.Position(), end, RoadArea);
-        if (!path.Corners.empty()) lastCorners = path.Corners;
-    }
-    Show(lastCorners);
+    // Off the streets the line keeps the last route it had; on them it shows what the plan found, nothing too.
+    if (!Navigation::SamplePosition(start.Position(), SampleDistance, RoadArea)) return Show(lastCorners);
+    const Vec3 end = Target->Position();
+    const NavPath path =
+        agent && &start == &Host() ? agent->CalculatePath(end) : Navigation::FindPath(start.Position(), end, RoadArea);
+    if (!path.Corners.empty()) lastCorners = path.Corners;
+    Show(path.Corners);
 }
 
 void DrawMapPath::Show(const std::vector<Vec3>& corners) {

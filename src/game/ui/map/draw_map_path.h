@@ -11,7 +11,8 @@ class NavAgent;
 namespace Game {
 
 /// The route on the maps: a line along the streets from its own object, the waypoint, to the hero. It is planned
-/// again every few frames, and keeps the last good route while the waypoint lies off the streets.
+/// again every few frames; a plan that finds no way clears it, and while the waypoint lies off the streets it keeps
+/// the last route it found.
 class DrawMapPath : public Component, public Singleton<DrawMapPath, Lookup::Search> {
 public:
     static constexpr float SampleDistance = 2;  ///< Metres from the streets at which the route still starts.
