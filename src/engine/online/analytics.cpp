@@ -1,5 +1,6 @@
 #include "engine/online/analytics.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -14,9 +15,21 @@
 namespace Engine::Online {
 namespace {
 
+/// An event logged before collection was first switched on, with the moment it happened.
+struct HeldEvent {
+    std::string Time;
+    std::string Name;
+    std::vector<Parameter> Parameters;
+};
+
+/// Events logged before the service has started wait for it, up to this many; the oldest make room.
+constexpr std::size_t kMostHeldEvents = 256;
+
 struct ServiceState {
     ServiceScript Script;
-    bool Collecting = false;
+    /// Unset until the game first switches collection on or off.
+    std::optional<bool> Collecting;
+    std::deque<HeldEvent> Held;
     std::map<std::string, bool, std::less<>> Defaults;
     std::map<std::string, bool, std::less<>> Fetched;
     std::map<std::string, bool, std::less<>> Active;
@@ -51,16 +64,12 @@ void MakeRoomFor(const std::filesystem::path& folder, std::size_t bytes) {
 
 std::string TimeNow() { return Calendar::FormatLocal(Calendar::Now(), "%Y-%m-%dT%H:%M:%S"); }
 
-}  // namespace
-
-ServiceScript& Script() { return state->Script; }
-
-void EventLog::Write(std::string_view service, std::string_view kind, std::string_view name,
-                     const std::vector<Parameter>& parameters) {
+void WriteLine(const std::string& time, std::string_view service, std::string_view kind, std::string_view name,
+               const std::vector<Parameter>& parameters) {
     const std::filesystem::path& folder = Device::DataFolder();
     if (folder.empty()) return;
     Json::Members line;
-    line["time"] = Json(TimeNow());
+    line["time"] = Json(time);
     line["service"] = Json(std::string(service));
     line["kind"] = Json(std::string(kind));
     line["name"] = Json(std::string(name));
@@ -69,23 +78,44 @@ void EventLog::Write(std::string_view service, std::string_view kind, std::strin
     line["parameters"] = Json(std::move(listed));
     const std::string text = Json(std::move(line)).ToText() + "\n";
     MakeRoomFor(folder, text.size());
-    std::ofstream file(folder / kFileName, std::ios::binary | std::ios::app);
+    std::ofstream file(folder / EventLog::kFileName, std::ios::binary | std::ios::app);
     file << text;
     if (!file) Log::Warning("Could not write the analytics log in {}", folder.string());
+}
+
+}  // namespace
+
+ServiceScript& Script() { return state->Script; }
+
+void EventLog::Write(std::string_view service, std::string_view kind, std::string_view name,
+                     const std::vector<Parameter>& parameters) {
+    WriteLine(TimeNow(), service, kind, name, parameters);
 }
 
 void Analytics::CheckAndFixDependencies(std::function<void(Dependencies)> done) {
     Later([done = std::move(done)] { done(state->Script.DependencyCheck); });
 }
 
-void Analytics::SetCollectionEnabled(bool enabled) { state->Collecting = enabled; }
+void Analytics::SetCollectionEnabled(bool enabled) {
+    const bool starting = !state->Collecting.has_value();
+    state->Collecting = enabled;
+    std::deque<HeldEvent> held = std::exchange(state->Held, {});
+    if (!starting || !enabled) return;
+    for (const HeldEvent& event : held) WriteLine(event.Time, "analytics", "event", event.Name, event.Parameters);
+}
 
 void Analytics::SetUserProperty(std::string name, std::string value) {
     EventLog::Write("analytics", "user property", name, {{"value", std::move(value)}});
 }
 
 void Analytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
-    if (state->Collecting) EventLog::Write("analytics", "event", name, parameters);
+    if (state->Collecting.has_value()) {
+        if (*state->Collecting) EventLog::Write("analytics", "event", name, parameters);
+        return;
+    }
+    // Reports that come before the service has started, such as the first paid adverts, are written once it does.
+    if (state->Held.size() == kMostHeldEvents) state->Held.pop_front();
+    state->Held.push_back({TimeNow(), std::move(name), std::move(parameters)});
 }
 
 void RemoteConfig::SetDefaults(std::map<std::string, bool> defaults, std::function<void()> done) {

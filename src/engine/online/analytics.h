@@ -49,9 +49,10 @@ namespace Analytics {
 using Dependencies = ServiceScript::Dependencies;
 
 void CheckAndFixDependencies(std::function<void(Dependencies)> done);
+/// The first call starts the service: switched on, it writes the events that were held until then.
 void SetCollectionEnabled(bool enabled);
 void SetUserProperty(std::string name, std::string value);
-/// Dropped while collection is off.
+/// Held until collection is first switched on or off, then written while it is on and dropped while it is off.
 void LogEvent(std::string name, std::vector<Parameter> parameters = {});
 }  // namespace Analytics
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/device/calendar.h"
 #include "engine/online/analytics.h"
 #include "engine/online/partner_bridge.h"
 #include "engine/online/services.h"
@@ -66,6 +67,28 @@ TEST_F(ServicesTest, EventsKeepTheirParametersInOrderWithTheirTypes) {
     EXPECT_EQ(parameters[1].At("type").AsText(), "float");
     EXPECT_EQ(parameters[1].At("value").AsNumber(), 1500.0);
     EXPECT_EQ(parameters[2].At("type").AsText(), "integer");
+}
+
+TEST_F(ServicesTest, EventsBeforeTheServiceStartsWaitForItAndOnlyThen) {
+    Online::Analytics::LogEvent("early", {{"value", std::int64_t{7}}});
+    const std::string early = Calendar::FormatLocal(Calendar::Now(), "%Y-%m-%dT%H:%M:%S");
+    hardware.RunStart += std::chrono::hours(1);
+    EXPECT_TRUE(LoggedLines().empty());
+    Online::Analytics::SetCollectionEnabled(true);
+    Online::Analytics::LogEvent("later");
+    const std::vector<std::string> lines = LoggedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const Json first = Json::Parse(lines[0]);
+    EXPECT_EQ(first.At("name").AsText(), "early");
+    EXPECT_EQ(first.At("time").AsText(), early) << "it keeps the moment it happened";
+    EXPECT_EQ(first.At("parameters").AsArray().at(0).At("value").AsNumber(), 7);
+    EXPECT_EQ(Json::Parse(lines[1]).At("name").AsText(), "later");
+
+    // Switched off, the service drops what comes, and switching it on again brings nothing back.
+    Online::Analytics::SetCollectionEnabled(false);
+    Online::Analytics::LogEvent("while off");
+    Online::Analytics::SetCollectionEnabled(true);
+    EXPECT_EQ(LoggedLines().size(), 2u);
 }
 
 TEST_F(ServicesTest, TheEventLogStartsAfreshWhenFull) {

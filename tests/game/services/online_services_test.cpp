@@ -10,6 +10,7 @@
 #include "engine/serial/json.h"
 #include "engine/storage/storage.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/services/network/ad_impression.h"
 #include "game/services/network/advela_id.h"
 #include "game/services/online/advela_log_helper.h"
 #include "game/services/online/check_internet_connection.h"
@@ -51,6 +52,16 @@ TEST_F(OnlineServices, TheSwitchArrivesAfterInitialisingAndEarlierEventsAreDropp
     tallyhubcall::LogGAEvent("Career Mode Selected");
     EXPECT_THAT(LoggedEvents(),
                 testing::ElementsAre("level_start", "tallyhub_Initialize_Done", "Career Mode Selected"));
+}
+
+TEST_F(OnlineServices, APaidAdvertReportedBeforeTheServiceStartsIsWrittenOnceItDoes) {
+    // The rewarded interstitial and the app-open advert report straight to the service, ready or not.
+    SendAdImpression("unit-1", "Default_Id", std::int64_t{1500});
+    tallyhubcall& link = Spawn<tallyhubcall>();
+    link.Event("too early");
+    EXPECT_TRUE(LoggedEvents().empty());
+    RunFrames(4);
+    EXPECT_THAT(LoggedEvents(), testing::ElementsAre("ad_impression", "level_start", "tallyhub_Initialize_Done"));
 }
 
 TEST_F(OnlineServices, WithoutTheSwitchOrTheServiceNoAdvertIsAllowed) {
