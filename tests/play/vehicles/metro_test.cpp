@@ -112,10 +112,10 @@ TEST_F(MetroRide, TheStationsButtonTakesHimDownFromTheStreet) {
     game.WaitUntil([&] { return game.Shows("Metro/Column/Map"); }, 14s);
 }
 
-TEST_F(MetroRide, ThePoliceForgetOnlyOneOrTwoStarsAndNeverTurnFriendly) {
-    // Relation before, after.
-    constexpr std::pair<float, float> kCases[] = {{-3, 1},  {-2, 1.5f}, {-4, 0}, {-5.5f, -1.5f},
-                                                  {-6, -6}, {-1, -1},   {2, 2},  {0, 0}};
+TEST_F(MetroRide, WithOneOrTwoStarsThePoliceRelationRisesByFour) {
+    // Relation before, after. The stars are counted from the relation's size, whichever its sign.
+    constexpr std::pair<float, float> kCases[] = {{-3, 1},  {-2, 2},  {-4, 0}, {-5.5f, -1.5f}, {-5.9f, -1.9f},
+                                                  {-6, -6}, {-1, -1}, {2, 6},  {0, 0},         {6, 6}};
     for (const auto [before, after] : kCases) {
         FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, before - Police());
         MetroManager::Instance()->ChangePoliceRelationOnEnter();

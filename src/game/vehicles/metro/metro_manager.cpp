@@ -10,8 +10,8 @@
 namespace Game {
 namespace {
 
-constexpr float kRelief = 4;           ///< Police relation given back for going underground.
-constexpr float kMostRelation = 1.5f;  ///< Short of a good name with the police, which it does not buy.
+constexpr float kReliefStep = 2;  ///< Police relation given back, twice, for going underground.
+constexpr int kReliefSteps = 2;
 constexpr float kStarsPerRelation = 0.5f;
 
 }  // namespace
@@ -55,9 +55,8 @@ void MetroManager::ChangePoliceRelationOnEnter() {
     FactionsManager& factions = *FactionsManager::Instance();
     const float relation = factions.GetPlayerRelationsValue(Faction::Police);
     const int stars = static_cast<int>(std::abs(relation) * kStarsPerRelation);
-    // Only ill will is forgiven, and never turned into good will.
-    if (relation >= 0 || stars < 1 || stars > MaxCopStarsToLostAttention) return;
-    factions.ChangePlayerRelations(Faction::Police, std::min(relation + kRelief, kMostRelation) - relation);
+    if (stars < 1 || stars > MaxCopStarsToLostAttention) return;
+    for (int step = 0; step < kReliefSteps; ++step) factions.ChangePlayerRelations(Faction::Police, kReliefStep);
 }
 
 void MetroManager::TakeTheSubway() {
