@@ -1,9 +1,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/combat/weapons/melee_weapon.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/equipment/stuff_manager.h"
 #include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_info_panel.h"
 #include "game/economy/shop/shop_manager.h"
@@ -17,6 +19,7 @@ using namespace Game;
 using Info = PlayerInfoManager;
 
 constexpr Ui::Icon kVipIcon{0xE838};
+constexpr Ui::Icon kRoundsIcon{0xE3E4};
 
 class ShopScreen : public StockTest {
 protected:
@@ -25,6 +28,15 @@ protected:
         Ref<ShopCategory> category;
         shop.GetShopItem(item.ID, entry, category);
         return entry;
+    }
+    GameItemWeapon& Armed(int id, std::string name, AmmoTypes ammo) {
+        GameItemWeapon& item = Stock<GameItemWeapon>(id, ItemsTypes::Weapon, {.Name = name, .price = 10});
+        item.Weapon = Template::Define("Shop test " + name, [ammo](Object& root) {
+            MeleeWeapon& weapon = root.Add<MeleeWeapon>();
+            weapon.AmmoType = ammo;
+            weapon.AttackDelay = 0.5f;
+        });
+        return item;
     }
     static Ref<Ui::Text> Text(Object& parent, std::string name) {
         return parent.AddChild(std::move(name)).Add<Ui::Text>();
@@ -43,6 +55,15 @@ protected:
         return bonus;
     }();
     GameItem& exclusive = Stock(33, ItemsTypes::Bonus, {.Name = "Gold car", .price = 10, .playerLvl = 10, .VipLvl = 2});
+    GameItemAmmo& rounds = [this]() -> GameItemAmmo& {
+        GameItemAmmo& ammo =
+            Stock<GameItemAmmo>(34, ItemsTypes::PatronContainer, {.Name = "Rounds", .ItemIcon = kRoundsIcon});
+        ammo.AmmoType = AmmoTypes::mm9;
+        return ammo;
+    }();
+    /// A pistol, and a blaster whose batteries the shop does not sell.
+    GameItemWeapon& pistol = Armed(35, "Pistol", AmmoTypes::mm9);
+    GameItemWeapon& blaster = Armed(36, "Blaster", AmmoTypes::Battery);
 
     /// One category of all four, as the shop's screen lays it out.
     Object& categories = Build([this](Object& root) {
@@ -52,7 +73,8 @@ protected:
         list.SetActive(false);
         category.Container = list;
         Object& content = list.AddChild("Viewport").AddChild("Content");
-        for (GameItem* item : std::initializer_list<GameItem*>{&freebie, &gemmed, &vip, &exclusive})
+        for (GameItem* item :
+             std::initializer_list<GameItem*>{&freebie, &gemmed, &vip, &exclusive, &rounds, &pistol, &blaster})
             content.AddChild(item->ShopVariables.Name).Add<ShopItem>().GameItem = *item;
     });
     Object& screen = Build([](Object& root) {
@@ -115,6 +137,32 @@ TEST_F(ShopScreen, AnItemAboveHisVipLevelIsBlockedAndLeadsToTheVipThatOpensIt) {
     panels.JumpToVIP();
     EXPECT_EQ(shop.currentItem, EntryOf(vip));
     EXPECT_FALSE(panels.BlockedItemPanel->IsActiveSelf());
+}
+
+TEST_F(ShopScreen, TheAmmunitionJumpGoesOnlyToTheShownWeaponsOwnRounds) {
+    ShopInfoPanelWeapons& panel = Spawn<ShopInfoPanelWeapons>([](ShopInfoPanelWeapons& made) {
+        made.AmmoTypeContainer = made.Host().AddChild("Ammo");
+        made.AmmoTypeText = Text(made.Host(), "AmmoType");
+        made.AmmoTypeImage = made.Host().AddChild("AmmoIcon").Add<Ui::Image>();
+    });
+    panel.ShowInfo(pistol);
+    EXPECT_EQ(panel.AmmoTypeImage->Sprite, Ui::Sprite(kRoundsIcon));
+    panel.JumpToAmmoBuying();
+    EXPECT_EQ(shop.currentItem, EntryOf(rounds));
+
+    shop.SelectItem(*EntryOf(gemmed));
+    panel.ShowInfo(blaster);
+    EXPECT_TRUE(panel.AmmoTypeContainer->IsActiveSelf());
+    EXPECT_EQ(panel.AmmoTypeImage->Sprite, Ui::Sprite(kRoundsIcon)) << "no icon of its own replaces the last one";
+    panel.JumpToAmmoBuying();
+    EXPECT_EQ(shop.currentItem, EntryOf(gemmed)) << "the pistol's rounds are no batteries";
+
+    // Nor does a search for what the shop does not list hand back the last one found.
+    Ref<ShopItem> entry = EntryOf(rounds);
+    Ref<ShopCategory> category = shop.GetShopCategores().front();
+    EXPECT_FALSE(shop.GetShopItem(99, entry, category));
+    EXPECT_FALSE(entry);
+    EXPECT_FALSE(category);
 }
 
 TEST_F(ShopScreen, TheClothesPanelListsWhatAnyPieceAddsToTheStats) {

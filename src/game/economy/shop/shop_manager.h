@@ -126,9 +126,10 @@ public:
     void OpenCashPanel();
     void JumpToMoneyCategory();
     std::vector<Ref<ShopCategory>> GetShopCategores() const;
-    /// The list entry of an item and its category.
+    /// The list entry of an item and its category; both empty when the shop does not list it.
     bool GetShopItem(int id, Ref<ShopItem>& item, Ref<ShopCategory>& category) const;
-    /// The first item of that kind and class that stands for the parameters, with its entry and category.
+    /// The first item of that kind and class that stands for the parameters, with its entry and category; all
+    /// empty when there is none.
     template <class T>
     Ref<T> GetShopItemByType(ItemsTypes itemType, std::span<const ItemParameter> parametrs, Ref<ShopCategory>& category,
                              Ref<ShopItem>& item) const {

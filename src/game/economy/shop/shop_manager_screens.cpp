@@ -169,6 +169,9 @@ void ShopManager::JumpToMoneyCategory() {
 }
 
 bool ShopManager::GetShopItem(int id, Ref<ShopItem>& item, Ref<ShopCategory>& category) const {
+    // What was found before must not stand for an item the shop does not list.
+    item = nullptr;
+    category = nullptr;
     for (const auto& [kind, categories] : ShopStuff) {
         for (const auto& [owner, entries] : categories) {
             for (const Ref<ShopItem>& entry : entries) {
@@ -184,6 +187,8 @@ bool ShopManager::GetShopItem(int id, Ref<ShopItem>& item, Ref<ShopCategory>& ca
 
 void ShopManager::FindShopItem(ItemsTypes itemType, const std::function<bool(GameItem&)>& matches,
                                Ref<ShopCategory>& category, Ref<ShopItem>& item) const {
+    category = nullptr;
+    item = nullptr;
     // Items of a kind may be listed under a category of another, so every list is searched.
     for (const auto& [kind, categories] : ShopStuff) {
         for (const auto& [owner, entries] : categories) {
