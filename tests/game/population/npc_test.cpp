@@ -12,6 +12,8 @@
 #include "game/population/smart/npc_attack_assistants.h"
 #include "game/population/smart/smart_humanoid_controller.h"
 #include "game/population/smart/smart_humanoid_weapon_controller.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Testing {
 namespace {
@@ -94,6 +96,41 @@ TEST_F(Npcs, AFoeHeOnlySawIsFoughtWithinSightAndOneWhoHurtHimAnywhere) {
     officer.Host().SetPosition({0, 0, 80});
     RunSeconds(1);
     EXPECT_EQ(brain.EnemyTarget(), Ref<HitEntity>(sniper)) << "he goes after whoever shot him";
+}
+
+TEST_F(Npcs, HisEyesTakeInTriggersAndDrivenVehiclesButNoParkedOnes) {
+    // A van, driven or parked, whose hull is what his eyes meet.
+    const auto van = [this](Vec3 at) -> DrivableVehicle& {
+        Object& root = Build(
+            [](Object& made) {
+                Object& hull = made.AddChild("Status");
+                hull.SetLayer(Layer::BigDynamic);
+                hull.Add<VehicleSource>().SourceCollider = hull.Add<BoxCollider>(Vec3{2, 2, 4});
+                hull.Add<VehicleStatus>();
+                made.Add<DrivableVehicle>();
+            },
+            at);
+        return *root.Get<DrivableVehicle>();
+    };
+    BaseNPC& officer = Take(NpcKind::PoliceOfficer);
+    officer.ChangeController(Type::Smart);
+    SmartHumanoidController& brain = Brain(officer);
+    ASSERT_TRUE(brain.IsFCKingManiac);
+
+    // Someone who shows himself only by a trigger on a layer that the eyes meet.
+    HitEntity& lookout = Someone(Faction::Gang, {-4, 0, 6});
+    lookout.Host().SetLayer(Layer::BigDynamic);
+    lookout.Host().Add<SphereCollider>(0.5f).SetTrigger(true);
+    DrivableVehicle& getaway = van({4, 0, 6});
+    HitEntity& driver = Someone(Faction::Gang, {40, 0, 40});
+    getaway.CurrentDriver = driver;
+    getaway.GetVehicleStatus()->Faction = Faction::Gang;
+    DrivableVehicle& parked = van({0, 0, -6});
+    RunFrames(3);
+    EXPECT_THAT(brain.TargetsInSight(), testing::Contains(Ref<HitEntity>(lookout)));
+    EXPECT_THAT(brain.TargetsInSight(), testing::Contains(getaway.GetVehicleStatus()));
+    // A maniac takes anyone who is not his friend, but a parked van is nobody: he would shoot up the street.
+    EXPECT_THAT(brain.TargetsInSight(), testing::Not(testing::Contains(parked.GetVehicleStatus())));
 }
 
 TEST_F(Npcs, WhetherHeFightsOrFleesGoesByHisKindAndHisHealth) {

@@ -12,6 +12,7 @@
 #include "game/core/world/sector_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/npc/talking_object.h"
@@ -117,6 +118,32 @@ TEST_F(Walkers, PeopleAppearOutOfSightAndWalkTheSidewalksOnTheGround) {
         game.Screenshot("pedestrians-rider");
         break;
     }
+}
+
+TEST_F(Walkers, OneWithoutSidewalkLegsComesOnlyWhenHeIsOutForTheHero) {
+    const Template tough = Template::Define("Tough Who Never Strolls", [](Object& root) {
+        Content::NpcTemplate(NpcKind::BrickyardsTough).BuildInto(root);
+        std::erase_if(root.Get<BaseNPC>()->Controllers,
+                      [](const BaseNPC::NPCControllerLink& link) { return link.ControllerType == Type::Pedestrian; });
+    });
+    TrafficManager& traffic = *TrafficManager::Instance();
+    RoadPoint& point = *traffic.FindClosestPedestrianPointFullSearch(hero.Position() + Vec3{0, 0, 70});
+    // That sector's people are all of his kind.
+    const int sector = SectorManager::Instance()->GetSector(point.Point);
+    const_cast<PrefabDistribution*>(traffic.PedestrianDistribution(sector))->Chances = {{tough, 100}};
+    const std::size_t before = traffic.SpawnedNpcs().size();
+
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Gang, Relations::Neutral);
+    EXPECT_EQ(traffic.SpawnPedestrtianAtPoint(point), 0);
+    EXPECT_EQ(game.Log().TakeErrors("Controller type 'Pedestrian' for NPC 'Tough Who Never Strolls(Clone)'"), 1);
+    EXPECT_EQ(traffic.SpawnedNpcs().size(), before);
+
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Gang, Relations::Hostile);
+    ASSERT_EQ(traffic.SpawnPedestrtianAtPoint(point), 1);
+    const Ref<BaseNPC> spawned = traffic.SpawnedNpcs().back();
+    ASSERT_EQ(spawned->CurrentControllerType(), Type::Smart);
+    EXPECT_THAT(spawned->CurrentControllerAs<SmartHumanoidController>()->TargetsInSight(),
+                testing::Contains(Ref<HitEntity>(hero)));
 }
 
 TEST_F(Walkers, OneHeldUpForFourSecondsTurnsBackAndWalksAway) {

@@ -10,9 +10,6 @@
 namespace Game {
 namespace {
 
-/// Others' sensors are no bodies; what lies on the ground shows itself with a sensor on the character layer.
-bool IsSeen(const Collider& other) { return !other.IsTrigger() || other.GetLayer() == Layer::Character; }
-
 /// Whoever stands behind the collider: a body part counts as its owner.
 Ref<HitEntity> EntityOf(const Collider& collider) {
     const Ref<HitEntity> entity = collider.GetInParents<HitEntity>();
@@ -29,13 +26,15 @@ float NPCSensor::Reach() const {
     return std::max(extents.x, extents.z);
 }
 
+// Whatever his eyes' layer meets counts, a trigger too: the layers decide what he can see.
 void NPCSensor::OnTriggerEnter(Collider& other) {
-    if (!IsWatching() || !IsSeen(other)) return;
+    if (!IsWatching()) return;
     SmartHumanoidController& brain = *SmartNpcController;
     const Ref<DrivableVehicle> vehicle = other.GetInParents<DrivableVehicle>();
-    // An empty vehicle is no foe: a maniac would shoot up every parked car in the street.
-    if (const Ref<HitEntity> entity = EntityOf(other); entity && !vehicle) brain.AddTarget(entity, false);
-    if (!vehicle || !vehicle->CurrentDriver) return;
+    const bool driven = vehicle && vehicle->CurrentDriver;
+    // A vehicle counts with whoever drives it. An empty one is no foe: a maniac would shoot up every parked car.
+    if (const Ref<HitEntity> entity = EntityOf(other); entity && (!vehicle || driven)) brain.AddTarget(entity, false);
+    if (!driven) return;
     const Ref<VehicleStatus> status = vehicle->GetInChildren<VehicleStatus>();
     if (vehicle->DriverIsVulnerable()) {
         brain.AddTarget(vehicle->CurrentDriver, true);
@@ -46,7 +45,7 @@ void NPCSensor::OnTriggerEnter(Collider& other) {
 }
 
 void NPCSensor::OnTriggerExit(Collider& other) {
-    if (!IsWatching() || !IsSeen(other)) return;
+    if (!IsWatching()) return;
     const Ref<HitEntity> entity = EntityOf(other);
     if (!entity) return;
     SmartNpcController->RemoveTarget(entity, true);

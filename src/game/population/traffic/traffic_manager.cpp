@@ -339,12 +339,15 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
     const Template prefab = distribution->second.GetRandomPrefab();
     // A weight object may name something that is no person: nobody comes of it.
     if (!prefab || !IsPedestrianTemplate(prefab)) return 0;
-    // A person on the sidewalks walks with the pedestrian controller, unless he is out for the player. Without that
-    // controller nobody is spawned here, or only the hostile would come, and all at once.
+    // A person on the sidewalks walks with the pedestrian controller, unless he is out for the player. One who would
+    // have to walk without it is not brought out to stand there, uncounted.
     const Ref<BaseNPC> prototype = prefab.Get<BaseNPC>();
-    if (!std::ranges::count(prototype->Controllers, Type::Pedestrian, &BaseNPC::NPCControllerLink::ControllerType))
-        return 0;
     const bool isHostile = IsHostileToPlayer(*prototype);
+    if (!isHostile &&
+        !std::ranges::count(prototype->Controllers, Type::Pedestrian, &BaseNPC::NPCControllerLink::ControllerType)) {
+        Log::Error("Controller type 'Pedestrian' for NPC '{}(Clone)' not assigned!", prefab.Name());
+        return 0;
+    }
 
     const Ref<PoolManager> pools = PoolManager::Instance();
     const Ref<BaseNPC> npc = pools->GetFromPool<BaseNPC>(prefab, start, kNoRotation);
