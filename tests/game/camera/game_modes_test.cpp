@@ -73,7 +73,10 @@ TEST_F(GameModes, TheBigFormsViewSwingsBackOnlyAfterThePlayerHasTurnedIt) {
 }
 
 TEST_F(GameModes, TheShopViewGlidesToTheSideOfItsExhibit) {
-    Stage<ShopCameraMode, EmptyConfig>().CameraSpeed = 0.2f;
+    ShopCameraMode& mode = Stage<ShopCameraMode, EmptyConfig>();
+    mode.CameraSpeed = 0.2f;
+    mode.Indent = 5;  // A scene's value, which the placement does not read.
+    mode.SetCameraTarget(target);
     RunSeconds(1);
     EXPECT_THAT(eye->Position(), IsNear(kLeft * 2.0f, 0.01f));
     EXPECT_THAT(eye->Forward(), IsNear(kRight, 0.01f));

@@ -2,7 +2,11 @@
 
 #include "../missions/quest_play.h"
 #include "content/city/layout/places.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rectangle.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/camera/config/config.h"
 #include "game/character/player/player.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
@@ -58,6 +62,25 @@ TEST(Cheats, OnlyADebugRunHasThemAndTheyPayMoveTheQuestOnAndCarryTheHeroToHisMar
     EXPECT_LT(Distance(Ground(game.Hero().Position()), Ground(map.UserMark->Position())), 3);
     // On the quay, not high above it.
     EXPECT_LT(game.Hero().Position().y, 5);
+}
+
+TEST(Cheats, TheCameraButtonOpensTheLiveEditorOfTheRunningViewAndClosesIt) {
+    GameDriver game = GameDriver::InCity({.Debug = true});
+    game.Wait(1s);
+    const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
+    auto& config = dynamic_cast<EditableConfig&>(*mode->Configuration());
+    const float fieldOfView = Camera::Main()->FieldOfView;
+    game.Touch("Cheats/Camera");
+    EXPECT_TRUE(config.view);
+    game.KeyDown(Key::LeftAlt);
+    game.RunFrames(3);
+    game.Screenshot("cheat-camera-editor");
+    // The editor's rows lie on the left, over the game; near the foot of the window is a range of the view.
+    game.ClickAt({340, 720 - 50});
+    EXPECT_NE(Camera::Main()->FieldOfView, fieldOfView);
+    game.KeyUp(Key::LeftAlt);
+    game.Touch("Cheats/Camera");
+    EXPECT_FALSE(config.view);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/screens/hud/power_up_status.h"
 #include "content/screens/rewards/stamina_refill.h"
 #include "content/templates/vehicles/robot.h"
+#include "game/camera/config/config.h"
 #include "game/character/player/player_manager.h"
 #include "game/core/behaviours/timed_switches.h"
 #include "game/core/pool/initable.h"
@@ -173,6 +174,11 @@ void AddCheatPanel(Widget game) {
         const Widget button = panel.Button(name, name, Emphasis::Floating).OnClick(&cheats, action);
         button.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
     }
+    // The running camera's sets, tuned live; a second press closes the editor.
+    const Widget camera = panel.Button("Camera", "Camera", Emphasis::Floating).OnClick(&cheats, [] {
+        EditableConfig::ToggleLiveEditor();
+    });
+    camera.Find("Label").Get<Ui::Text>().Style.Size = Theme::Caption.Size;
 }
 
 }  // namespace Content

@@ -2,6 +2,9 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
 
 namespace Game {
 
@@ -82,6 +85,18 @@ void Config::SetSelection(Key mode, Key key, int inputValue) {
 void Config::SetSelection(Key mode, Key key, std::string_view inputValue) {
     const int index = TargetOr(mode, key, SelectionParam{}).Find(inputValue);
     if (index >= 0) SetSelection(mode, key, index);
+}
+
+void EditableConfig::ToggleLiveEditor() {
+    bool closed = false;
+    for (const Ref<EditableConfig>& open : Scenes::FindAll<EditableConfig>(Inactive::Include)) {
+        if (std::exchange(open->view, false)) closed = true;
+    }
+    if (closed) return;
+    const Ref<CameraManager> rig = CameraManager::InstanceIfAny();
+    const Ref<CameraMode> mode = rig ? rig->GetCurrentCameraMode() : nullptr;
+    if (auto* const running = dynamic_cast<EditableConfig*>(mode ? mode->Configuration().Get() : nullptr))
+        running->view = true;
 }
 
 void EditableConfig::OnImmediateInterface() {

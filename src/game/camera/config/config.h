@@ -127,6 +127,9 @@ class EditableConfig : public Config {
 public:
     bool view = false;  ///< Shows the live editor.
 
+    /// Closes every live editor that is open, or else opens the one of the running camera mode.
+    static void ToggleLiveEditor();
+
 private:
     void OnFrame() override;
     void OnImmediateInterface() override;

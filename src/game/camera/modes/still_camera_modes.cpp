@@ -37,7 +37,7 @@ void ShopCameraMode::PositionFinderInit() {
     if (!Target) return;
     if (!positionFinder) positionFinder = Object::Create("Position Finder");
     positionFinder->SetParent(Target->Parent());
-    positionFinder->SetLocalPose({Indent, Target->LocalPosition().y, Target->LocalPosition().z},
+    positionFinder->SetLocalPose({kViewpointSide, Target->LocalPosition().y, Target->LocalPosition().z},
                                  Target->LocalRotation());
     positionFinder->LookAt(Target->Position());
 }

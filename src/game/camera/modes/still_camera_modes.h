@@ -16,7 +16,9 @@ public:
 /// Glides to a place beside what is on display.
 class ShopCameraMode : public CameraMode {
 public:
-    float Indent = -2;          ///< Metres along the x axis of the target's parent.
+    static constexpr float kViewpointSide = -2;  ///< Metres along the x axis of the target's parent.
+
+    float Indent = -2;          ///< The scene's value; the viewpoint always stands `kViewpointSide` aside.
     float CameraSpeed = 0.01f;  ///< Share of the remaining way that it covers in a frame.
 
     Modes::Type Type() const override { return Modes::Type::Shop; }
