@@ -75,9 +75,9 @@ TEST(Cheats, TheCameraButtonOpensTheLiveEditorOfTheRunningViewAndClosesIt) {
     game.KeyDown(Key::LeftAlt);
     game.RunFrames(3);
     game.Screenshot("cheat-camera-editor");
-    // The editor's rows lie on the left, over the game; near the foot of the window is a range of the view.
+    // The editor's rows lie on the left, over the game; the first is the field of view, widest at its right end.
     game.ClickAt({340, 720 - 50});
-    EXPECT_NE(Camera::Main()->FieldOfView, fieldOfView);
+    EXPECT_GT(Camera::Main()->FieldOfView, std::max(fieldOfView, 80.0f));
     game.KeyUp(Key::LeftAlt);
     game.Touch("Cheats/Camera");
     EXPECT_FALSE(config.view);

@@ -88,7 +88,7 @@ TEST_F(MapRoute, APlanThatFindsNoWayClearsTheLineButOffTheStreetsTheLastRouteSta
     StandAt(street);
     game.Press(Key::M);
     game.Wait(300ms);
-    const Vec3 road = traffic.FindClosestRoadPointFullSearch(street + Vec3{0, 0, 100})->Point;
+    const Vec3 road = traffic.FindClosestRoadPointFullSearch(street + Vec3{150, 0, 200})->Point;
     ClickOnTheMap(road);
     ASSERT_TRUE(map.UserMarkShown());
     ASSERT_GE(line.Points.size(), 2u);
@@ -96,6 +96,7 @@ TEST_F(MapRoute, APlanThatFindsNoWayClearsTheLineButOffTheStreetsTheLastRouteSta
     // High on a platform no street leads to: there is no way to him, and the line says so.
     AddBlock({0, 20, 40}, {6, 1, 6});
     StandAt(street + Vec3{0, 21, 40});
+    game.Screenshot("map-route-no-way");
     EXPECT_TRUE(line.Points.empty());
 
     // Back on the street the route comes again; then the waypoint is carried off the streets, where no plan can
@@ -105,6 +106,7 @@ TEST_F(MapRoute, APlanThatFindsNoWayClearsTheLineButOffTheStreetsTheLastRouteSta
     const std::vector<Vec3> last = line.Points;
     map.UserMark->SetPosition(map.UserMark->Position() + Vec3{0, 60, 0});
     StandAt(street + Vec3{0, 0, 30});
+    game.Screenshot("map-route-kept");
     EXPECT_EQ(line.Points, last);
 }
 
