@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/online/http.h"
+
 namespace Testing {
 
 TestHardware::TestHardware() {
@@ -12,6 +14,8 @@ TestHardware::TestHardware() {
     // One level down, so that files written beside the data folder are cleared away too.
     DataFolder = temporaryFolder / "data";
     std::filesystem::create_directory(DataFolder);
+    // Work off the frame finishes by the next frame, as on an idle machine, so that every run repeats exactly.
+    Engine::Online::SettleLocalWork(true);
 }
 
 TestHardware::~TestHardware() {

@@ -31,6 +31,7 @@ constexpr long kLongestConnect = 5000;  // Milliseconds.
 constexpr int kWorkerPollMilliseconds = 200;
 constexpr auto kEchoLimit = std::chrono::milliseconds{1000};
 constexpr int kWebPort = 80;
+constexpr auto kSettlePause = std::chrono::microseconds{100};
 
 std::once_flag curlStarted;
 
@@ -54,7 +55,39 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return length;
 }
 
+std::string Message(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& thrown) {
+        return thrown.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
 }  // namespace
+
+void Transfer::RunStep() {
+    if (!Step || !Error.empty()) return;
+    try {
+        Value = Step(Body);
+    } catch (...) {
+        Value.reset();
+        Error = Message(std::current_exception());
+    }
+    Step = {};  // Lets go of what it holds on the worker, not at some later frame.
+}
+
+void Transfer::Work() { RunStep(); }
+
+void Task::Work() {
+    try {
+        Value = Function();
+    } catch (...) {
+        Error = Message(std::current_exception());
+    }
+    Function = {};
+}
 
 /// One thread that runs every transfer at once through curl's multi interface.
 class CurlWorker {
@@ -81,6 +114,14 @@ public:
         curl_multi_wakeup(multi);
     }
 
+    void Work(std::shared_ptr<Job> job) {
+        {
+            std::lock_guard lock(mutex);
+            local.push_back(std::move(job));
+        }
+        curl_multi_wakeup(multi);
+    }
+
 private:
     void Run(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
@@ -88,7 +129,26 @@ private:
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
             CollectFinished();
+            DoLocalWork(stop);
             curl_multi_poll(multi, nullptr, 0, kWorkerPollMilliseconds, nullptr);
+        }
+    }
+
+    /// One job at a time, so that transfers go on between them.
+    void DoLocalWork(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::shared_ptr<Job> job;
+            {
+                std::lock_guard lock(mutex);
+                if (local.empty()) return;
+                job = std::move(local.front());
+                local.pop_front();
+            }
+            job->Work();
+            job->Finished.store(true, std::memory_order_release);
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            CollectFinished();
         }
     }
 
@@ -154,12 +214,14 @@ private:
         transfer.Body = std::move(exchange.Received);
         curl_multi_remove_handle(multi, exchange.Handle);
         curl_easy_cleanup(exchange.Handle);
+        transfer.RunStep();
         transfer.Finished.store(true, std::memory_order_release);
     }
 
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::deque<std::shared_ptr<Transfer>> incoming;
+    std::deque<std::shared_ptr<Job>> local;
     std::map<CURL*, std::unique_ptr<Exchange>> running;  // Worker thread only.
     std::jthread thread;
 };
@@ -271,10 +333,21 @@ void Network::Track(std::shared_ptr<Job> job) {
     pending.push_back(std::move(job));
 }
 
+void Network::Worker() {
+    if (!curl) curl = std::make_unique<CurlWorker>();
+}
+
 void Network::Start(std::shared_ptr<Transfer> transfer) {
     Track(transfer);
-    if (!curl) curl = std::make_unique<CurlWorker>();
+    Worker();
     curl->Start(std::move(transfer));
+}
+
+void Network::Work(std::shared_ptr<Job> job) {
+    job->Local = true;
+    Track(job);
+    Worker();
+    curl->Work(std::move(job));
 }
 
 void Network::Start(std::shared_ptr<Echo> echo) {
@@ -292,6 +365,12 @@ void Network::Later(std::function<void()> action) { actions.emplace_back(Time::F
 
 void Network::BeginFrame() {
     const std::int64_t frame = Time::FrameCount();
+    if (settleLocalWork) {
+        for (const std::shared_ptr<Job>& job : pending) {
+            if (!job->Local || job->AskedInFrame >= frame) continue;
+            while (!job->Finished.load(std::memory_order_acquire)) std::this_thread::sleep_for(kSettlePause);
+        }
+    }
     std::erase_if(pending, [frame](const std::shared_ptr<Job>& job) {
         if (job->AskedInFrame >= frame || !job->Finished.load(std::memory_order_acquire)) return false;
         job->Delivered = true;
@@ -326,6 +405,7 @@ PerRun<BundledContent> bundled;
 Detail::Network& Net() { return Use<Detail::Network>(); }
 
 const std::string kNothing;
+const std::any kNoValue;
 
 }  // namespace
 
@@ -343,16 +423,21 @@ bool IsBundled(const std::string& address) { return bundled->Makers.contains(add
 
 void Later(std::function<void()> action) { Net().Later(std::move(action)); }
 
-HttpRequest Get(std::string address, HttpLimits limits) {
+HttpRequest Get(std::string address, HttpLimits limits, AnswerStep step) {
     auto transfer = std::make_shared<Detail::Transfer>();
     transfer->Address = address;
     transfer->Limits = limits;
+    transfer->Step = std::move(step);
     if (const auto maker = bundled->Makers.find(address); maker != bundled->Makers.end()) {
         auto made = bundled->Made.find(address);
         if (made == bundled->Made.end()) made = bundled->Made.emplace(address, maker->second()).first;
         transfer->Body = made->second;
         transfer->Status = 200;
-        Net().Deliver(transfer);
+        if (transfer->Step) {
+            Net().Work(transfer);
+        } else {
+            Net().Deliver(transfer);
+        }
     } else if (!IsWebAddress(address)) {
         transfer->Error = "only http(s) addresses are fetched";
         Net().Deliver(transfer);
@@ -367,6 +452,20 @@ const std::string& HttpRequest::Error() const { return IsDone() ? transfer->Erro
 long HttpRequest::Status() const { return IsDone() ? transfer->Status : 0; }
 const std::string& HttpRequest::Body() const { return IsDone() ? transfer->Body : kNothing; }
 const std::string& HttpRequest::Address() const { return transfer ? transfer->Address : kNothing; }
+const std::any& HttpRequest::Value() const { return IsDone() ? transfer->Value : kNoValue; }
+
+Offloaded Offload(std::function<std::any()> work) {
+    auto task = std::make_shared<Detail::Task>();
+    task->Function = std::move(work);
+    Net().Work(task);
+    return Offloaded(std::move(task));
+}
+
+bool Offloaded::IsDone() const { return task && task->Delivered; }
+const std::string& Offloaded::Error() const { return IsDone() ? task->Error : kNothing; }
+const std::any& Offloaded::Value() const { return IsDone() ? task->Value : kNoValue; }
+
+void SettleLocalWork(bool settle) { Detail::Network::settleLocalWork = settle; }
 
 void BundlePing(std::string address, int milliseconds) {
     bundled->Echoes.insert_or_assign(std::move(address), milliseconds);

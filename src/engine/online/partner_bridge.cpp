@@ -1,6 +1,7 @@
 #include "engine/online/partner_bridge.h"
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -33,8 +34,16 @@ std::map<std::string, int, std::less<>>& Store() {
     text << file.rdbuf();
     try {
         const Json stored = Json::Parse(text.str());
+        // One bad value is dropped alone: the others are the partner's, and kept.
         for (const auto& [key, value] : stored.AsObject()) {
-            store[key] = static_cast<int>(value.AsInteger());
+            const bool fits = value.IsInteger() && value.AsInteger() >= std::numeric_limits<int>::min() &&
+                              value.AsInteger() <= std::numeric_limits<int>::max();
+            if (fits) {
+                store[key] = static_cast<int>(value.AsInteger());
+            } else {
+                Log::Warning("The partner's store in {} holds no whole number for \"{}\"; it is left out",
+                             path.string(), key);
+            }
         }
     } catch (const std::exception& failure) {
         Log::Warning("The partner's store in {} is unreadable and starts afresh: {}", path.string(), failure.what());

@@ -1,3 +1,4 @@
+#include <any>
 #include <chrono>
 #include <thread>
 
@@ -96,6 +97,37 @@ TEST_F(HttpTest, BundledAddressesAnswerNextFrameWithoutTraffic) {
     ASSERT_TRUE(first.IsDone() && second.IsDone());
     EXPECT_EQ(first.Body(), "bundled");
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(HttpTest, StepsAndOffloadedWorkRunOffTheMainThreadAndHandBackTheirValue) {
+    const std::thread::id main = std::this_thread::get_id();
+    const auto where = [main](std::string what) {
+        return std::any(what + (std::this_thread::get_id() == main ? " on the frame" : " off the frame"));
+    };
+    Online::Bundle("https://example.invalid/list.json", [] { return std::string("bundled"); });
+    const Online::AnswerStep step = [where](const std::string& body) { return where(body); };
+    const Online::HttpRequest served = Online::Get(server.Address("/well"), {}, step);
+    const Online::HttpRequest bundled = Online::Get("https://example.invalid/list.json", {}, step);
+    const Online::HttpRequest missing = Online::Get(server.Address("/missing"), {}, step);
+    const Online::HttpRequest throwing =
+        Online::Get("https://example.invalid/list.json", {},
+                    [](const std::string&) -> std::any { throw std::runtime_error("torn"); });
+    const Online::Offloaded work = Online::Offload([where] { return where("read"); });
+    const Online::Offloaded failing = Online::Offload([]() -> std::any { throw std::runtime_error("no disk"); });
+    EXPECT_FALSE(bundled.IsDone() || work.IsDone()) << "handed over within the asking frame";
+    RunFrames();
+    ASSERT_TRUE(bundled.IsDone() && throwing.IsDone() && work.IsDone() && failing.IsDone());
+    EXPECT_EQ(std::any_cast<std::string>(bundled.Value()), "bundled off the frame");
+    EXPECT_EQ(bundled.Body(), "bundled");
+    EXPECT_EQ(throwing.Error(), "torn");
+    EXPECT_FALSE(throwing.Value().has_value());
+    EXPECT_EQ(std::any_cast<std::string>(work.Value()), "read off the frame");
+    EXPECT_EQ(failing.Error(), "no disk");
+    RunUntilDone(served);
+    EXPECT_EQ(std::any_cast<std::string>(served.Value()), "harbour lights off the frame");
+    RunUntilDone(missing);
+    EXPECT_EQ(missing.Error(), "HTTP 404");
+    EXPECT_FALSE(missing.Value().has_value()) << "a step runs only on an answer that did not fail";
 }
 
 TEST_F(HttpTest, ActionsForLaterRunNextFrameAndAFailureIsLogged) {

@@ -133,6 +133,15 @@ TEST_F(ServicesTest, ThePartnersStoreOutlivesTheRunOnceApplied) {
     EXPECT_EQ(Online::PartnerBridge::GetInt("kept", 0), 1);
     EXPECT_EQ(Online::PartnerBridge::GetInt("dropped", 0), 0);
     EXPECT_TRUE(Online::PartnerBridge::Calls().empty());
+
+    // A value of the wrong kind, or one too large, is left out with a word; the others stay.
+    std::ofstream(hardware.DataFolder / Online::PartnerBridge::kStoreFileName)
+        << R"({"kept": 1, "listed": [1, 2], "huge": 99999999999, "text": "3", "also": 4})";
+    Restart();
+    EXPECT_EQ(Online::PartnerBridge::GetInt("kept", 0), 1);
+    EXPECT_EQ(Online::PartnerBridge::GetInt("also", 0), 4);
+    EXPECT_EQ(Online::PartnerBridge::GetInt("huge", -1), -1);
+    EXPECT_EQ(log.Count("it is left out"), 3);
 }
 
 }  // namespace

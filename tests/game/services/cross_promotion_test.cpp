@@ -22,6 +22,12 @@ std::string Icon() {
     return EncodePng(picture);
 }
 
+/// The start of a PNG that claims to be 4096 pixels square: a few bytes that would decode into 64 MB.
+std::string HugeIcon() {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x10\0\0\0\x10\0\x08\x06\0\0\0", 29);
+    return bytes + std::string(4096, '\0');
+}
+
 std::string IconAddress(int n) { return fmt::format("https://promo.test.invalid/icon{}.png", n); }
 
 std::string Descriptor(int version, const std::vector<std::string>& ids) {
@@ -175,6 +181,40 @@ TEST_F(CrossPromotionTest, ThisGameIsShownWithoutItsPictureOrCloseButton) {
     RunFrames(10);
     EXPECT_FALSE(card.PromoImage->IsEnabled());
     EXPECT_FALSE(card.closeBtn->IsActive());
+}
+
+TEST_F(CrossPromotionTest, TheCachedDescriptorIsReadOffTheFrame) {
+    std::ofstream(Cache()) << Descriptor(1, {"kept.game"});
+    Serve(Descriptor(1, {"other.game"}));
+    SelfCrossPromotionHandler& card = Card();
+    EXPECT_FALSE(card.CurrentDescriptor()) << "parsed on the frame that started the card";
+    RunFrames(10);
+    ASSERT_TRUE(card.CurrentDescriptor());
+    EXPECT_EQ(card.id, "kept.game");
+    EXPECT_TRUE(card.PromoImage->Sprite);
+}
+
+TEST_F(CrossPromotionTest, AnIconTooLargeForAnIconIsRefusedFromItsHeader) {
+    Online::Bundle(IconAddress(1), [] { return HugeIcon(); });
+    SelfCrossPromotionHandler& card = Card();
+    RunFrames(10);
+    ASSERT_TRUE(card.CurrentDescriptor());
+    EXPECT_TRUE(std::filesystem::exists(IconFile(0)));
+    EXPECT_FALSE(std::filesystem::exists(IconFile(1))) << "a refused icon is not saved";
+    EXPECT_EQ(log.Count("is a picture of 4096 × 4096, larger than 512 × 512"), 1);
+    EXPECT_EQ(log.Count("Failded to load image"), 1);
+
+    // One left in the data folder by an older build is refused as well, and downloaded again.
+    NextRun(Descriptor(1, {"a.one", "a.two"}));
+    std::ofstream(IconFile(0), std::ios::binary) << HugeIcon();
+    const int before = log.Count("larger than 512 × 512");
+    SelfCrossPromotionHandler& again = Card();
+    RunFrames(10);
+    EXPECT_EQ(log.Count("the saved icon 0 is a picture of 4096 × 4096"), 1);
+    EXPECT_EQ(log.Count("larger than 512 × 512"), before + 2) << "icon 1 is still served too large";
+    std::ifstream saved(IconFile(0), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), Icon());
+    EXPECT_EQ(again.CurrentDescriptor()->AppsCount, 2);
 }
 
 TEST_F(CrossPromotionTest, DownloadedDataIsCheckedBeforeUse) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/online/store.h"
 #include "engine/scene/scenes.h"
+#include "engine/serial/json.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/core/benchmark/performance_detecting.h"
@@ -90,6 +93,42 @@ TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
     game.Click("MoreApps/Card/Cards/Card1");
     ASSERT_EQ(Online::OpenedAddresses().size(), 2u);
     EXPECT_EQ(Online::OpenedAddresses()[1], "https://velantrix.invalid/ferry-derby");
+}
+
+TEST(Promotions, AHeavyCachedListAndAHugeSavedIconStillReachTheMenuAndTheCity) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "harborlight-heavy-promotions";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // A descriptor of some 230 KB, most of it keys the game does not read, and icons that cannot be fetched.
+    Json::Members root{{"Version", Json(0)}};
+    for (int i = 0; i < 9000; ++i) root[fmt::format("unread{:05}", i)] = Json("padding");
+    Json::Array apps;
+    for (const char* id : {"a.first", "a.second"}) {
+        apps.push_back(Json(Json::Members{{"AppTitle", Json("T")}, {"IconUrl", Json("ftp://none")}, {"Id", Json(id)}}));
+    }
+    root["AppsList-Android"] = Json(std::move(apps));
+    const std::string heavy = Json(std::move(root)).ToText();
+    ASSERT_GT(heavy.size(), 200'000u);
+    for (const PromoFiles* files : {&kSelfCrossPromoFiles, &kMoreAppsFiles}) {
+        std::ofstream(folder / files->SettingsFile) << heavy;
+    }
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x10\0\0\0\x10\0\x08\x06\0\0\0", 29);
+    std::ofstream(folder / fmt::format("{}0.png", kMoreAppsFiles.IconPrefix), std::ios::binary)
+        << huge + std::string(65'000, '\0');
+
+    LaunchOptions options = MeasuredDevice();
+    options.DataFolder = folder;
+    {
+        GameDriver game(options);
+        game.WaitToShow("Home");
+        game.Wait(1s);
+        EXPECT_EQ(game.Log().Count("the saved icon 0 is a picture of 4096 × 4096, larger than 512 × 512"), 1);
+        EXPECT_TRUE(Scenes::FindObject("SelfCrossPromo/Body/PromoImage")->Get<Ui::Image>()->Sprite)
+            << "the shipped list replaced the cached one, icons and all";
+        game.Click("OpenWorld");
+        game.WaitToShow("Canvas/Game");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FollowUs, BothPagesPayTheBonusOnce) {

@@ -1,5 +1,6 @@
 #include "game/services/promo/cross_promotion.h"
 
+#include <any>
 #include <fstream>
 #include <sstream>
 
@@ -57,7 +58,52 @@ std::filesystem::path ImagePathOf(const PromoFiles& files, int index) {
 
 std::shared_ptr<Texture> LoadPicture(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = ReadFile(path);
-    return bytes ? DecodePicture(*bytes, path.filename().string()) : nullptr;
+    return bytes ? DecodePicture(*bytes, path.filename().string(), PromoHandler::kLargestIconSide) : nullptr;
+}
+
+/// An icon as the online worker checked and decoded it.
+struct CheckedIcon {
+    std::optional<DecodedPicture> Picture;
+    std::string Fault;  ///< Why it is no fitting icon, as a phrase for the log.
+    bool Saved = false;
+};
+
+/// Off the frame: checks the size from the header before decoding, then saves the bytes to `cache` if it is given.
+CheckedIcon CheckIcon(const std::string& bytes, const std::filesystem::path& cache) {
+    CheckedIcon icon;
+    icon.Fault = PictureFault(bytes, PromoHandler::kLargestIconSide);
+    if (icon.Fault.empty()) icon.Picture = DecodePixels(bytes, PromoHandler::kLargestIconSide);
+    if (!icon.Picture) {
+        if (icon.Fault.empty()) icon.Fault = "is no picture";
+        return icon;
+    }
+    icon.Saved = !cache.empty() && WriteFile(cache, bytes);
+    return icon;
+}
+
+std::shared_ptr<PromoDescriptor> ParseDescriptor(const std::string& json) {
+    const Json root = Json::Parse(json);
+    auto descriptor = std::make_shared<PromoDescriptor>();
+    descriptor->Version = static_cast<int>(root.At(PromoHandler::KEY_VERSION).AsInteger());
+    const Json::Array& apps = root.At(std::string(PromoHandler::KEY_APPLIST) + PromoHandler::KEY_ANDROID).AsArray();
+    descriptor->AppsCount = static_cast<int>(apps.size());
+    for (const Json& app : apps) descriptor->Items.push_back(PromoHandler::parseItem(app));
+    return descriptor;
+}
+
+/// Runs on the online worker: a descriptor of a few hundred kilobytes takes long enough to stall a frame.
+ParsedDescriptor ParseOffFrame(const std::string& json) {
+    try {
+        return {ParseDescriptor(json), {}};
+    } catch (const std::exception& failure) {
+        return {nullptr, failure.what()};
+    }
+}
+
+/// The worker's value, or what went wrong when there is none.
+template <class T>
+const T* ValueOf(const std::any& value) {
+    return std::any_cast<T>(&value);
 }
 
 Ui::Sprite SpriteOf(const PromoFiles& files, std::shared_ptr<Texture> picture) {
@@ -117,7 +163,20 @@ template struct PromoUtils<kMoreAppsFiles>;
 
 std::filesystem::path PromoHandler::SettingsPath() const { return SettingsPathOf(Files()); }
 std::filesystem::path PromoHandler::ImagePath(int index) const { return ImagePathOf(Files(), index); }
-Ui::Sprite PromoHandler::Sprite(int index) const { return IconSpriteOf(Files(), index); }
+Ui::Sprite PromoHandler::Sprite(int index) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < icons.size() && icons[static_cast<std::size_t>(index)]) {
+        return SpriteOf(Files(), icons[static_cast<std::size_t>(index)]);
+    }
+    // Said once already when it was loaded or downloaded; a picture is never decoded here, on the frame.
+    Log::Info("{}: icon {} is not there", Files().Prefix, index);
+    return {};
+}
+
+void PromoHandler::KeepIcon(int index, std::shared_ptr<Texture> picture) {
+    const auto at = static_cast<std::size_t>(index);
+    if (icons.size() <= at) icons.resize(at + 1);
+    icons[at] = std::move(picture);
+}
 
 void PromoHandler::Note(std::string_view text) const {
     if (logOn) Log::Info("{}: {}", Files().Prefix, text);
@@ -134,13 +193,6 @@ void PromoHandler::OnStart() {
     Prepare();
     if (!Device::DataFolder().empty() && std::filesystem::exists(SettingsPath())) {
         loadConfig();
-        if (_currentDesc) {
-            StartRoutine(updateUI(false));
-        } else {
-            // A cache that does not read is no cache: without this, every later run would fail the same way.
-            cacheUnreadable = true;
-            checkForUpdates();
-        }
     } else {
         checkForUpdates();
     }
@@ -152,18 +204,9 @@ AppItem PromoHandler::parseItem(const Json& node) {
 }
 
 std::shared_ptr<PromoDescriptor> PromoHandler::parseResponse(const std::string& json) const {
-    try {
-        const Json root = Json::Parse(json);
-        auto descriptor = std::make_shared<PromoDescriptor>();
-        descriptor->Version = static_cast<int>(root.At(KEY_VERSION).AsInteger());
-        const Json::Array& apps = root.At(std::string(KEY_APPLIST) + KEY_ANDROID).AsArray();
-        descriptor->AppsCount = static_cast<int>(apps.size());
-        for (const Json& app : apps) descriptor->Items.push_back(parseItem(app));
-        return descriptor;
-    } catch (const std::exception& failure) {
-        Complain(fmt::format("Json parse error: {}", failure.what()));
-        return nullptr;
-    }
+    ParsedDescriptor parsed = ParseOffFrame(json);
+    if (!parsed.Descriptor) Complain(fmt::format("Json parse error: {}", parsed.Error));
+    return std::move(parsed.Descriptor);
 }
 
 void PromoHandler::checkForUpdates() {
@@ -171,9 +214,29 @@ void PromoHandler::checkForUpdates() {
     StartRoutine(DownloadJsonDescriptor());
 }
 
-void PromoHandler::loadConfig() {
-    const std::optional<std::string> text = ReadFile(SettingsPath());
-    _currentDesc = text ? parseResponse(*text) : nullptr;
+void PromoHandler::loadConfig() { StartRoutine(LoadCachedDescriptor()); }
+
+Routine PromoHandler::LoadCachedDescriptor() {
+    const Online::Offloaded reading = Online::Offload([path = SettingsPath()]() -> std::any {
+        const std::optional<std::string> text = ReadFile(path);
+        return text ? ParseOffFrame(*text) : ParsedDescriptor{};
+    });
+    co_await Until([&reading] { return reading.IsDone(); });
+    const auto* parsed = ValueOf<ParsedDescriptor>(reading.Value());
+    if (parsed && parsed->Descriptor) {
+        _currentDesc = parsed->Descriptor;
+        co_await updateUI(false);
+        co_return;
+    }
+    if (!parsed || !parsed->Error.empty()) {
+        Complain(fmt::format("Json parse error: {}", parsed ? parsed->Error : reading.Error()));
+    } else {
+        Log::Warning("{}: could not read the descriptor's cache", Files().Prefix);
+    }
+    // A cache that does not read is no cache: without this, every later run would fail the same way.
+    _currentDesc = nullptr;
+    cacheUnreadable = true;
+    checkForUpdates();
 }
 
 std::function<void()> PromoHandler::getBtnAction(std::string id) const {
@@ -181,19 +244,31 @@ std::function<void()> PromoHandler::getBtnAction(std::string id) const {
 }
 
 Routine PromoHandler::DownloadJsonDescriptor() {
-    const Online::HttpRequest request = Online::Get(configFileUrl, {.Bytes = kLargestDescriptor});
+    const Online::HttpRequest request =
+        Online::Get(configFileUrl, {.Bytes = kLargestDescriptor},
+                    [](const std::string& body) -> std::any { return ParseOffFrame(body); });
     co_await Until([&request] { return request.IsDone(); });
     if (request.Failed()) {
         NoteOffline(fmt::format("WWW error: {}", request.Error()));
         co_return;
     }
     Note("Descriptor downloaded");
-    co_await updateMoreAppsPage(request.Body());
+    const auto* parsed = ValueOf<ParsedDescriptor>(request.Value());
+    co_await Adopt(request.Body(), parsed ? *parsed : ParsedDescriptor{});
 }
 
 Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
-    const std::shared_ptr<PromoDescriptor> downloaded = parseResponse(responseJson);
+    auto text = std::make_shared<const std::string>(std::move(responseJson));
+    const Online::Offloaded parsing = Online::Offload([text]() -> std::any { return ParseOffFrame(*text); });
+    co_await Until([&parsing] { return parsing.IsDone(); });
+    const auto* parsed = ValueOf<ParsedDescriptor>(parsing.Value());
+    co_await Adopt(*text, parsed ? *parsed : ParsedDescriptor{nullptr, parsing.Error()});
+}
+
+Routine PromoHandler::Adopt(std::string responseJson, ParsedDescriptor parsed) {
+    const std::shared_ptr<PromoDescriptor> downloaded = std::move(parsed.Descriptor);
     if (!downloaded) {
+        Complain(fmt::format("Json parse error: {}", parsed.Error));
         Complain("Error parsing downloaded descriptor file");
         co_return;
     }
@@ -227,9 +302,11 @@ Routine PromoHandler::updateUI(bool forceReplace) {
     }
     // Held, so that a newer descriptor arriving meanwhile cannot pull the list away from under the loop.
     const std::shared_ptr<PromoDescriptor> shown = _currentDesc;
+    icons.assign(static_cast<std::size_t>(shown->AppsCount), nullptr);
     for (int i = 0; i < shown->AppsCount; ++i) {
-        bool present = std::filesystem::exists(ImagePath(i));
-        if (forceReplace || !present) {
+        bool present = false;
+        if (!forceReplace && std::filesystem::exists(ImagePath(i))) present = co_await LoadIcon(i);
+        if (!present) {
             present = co_await downloadImage(i);
             if (!present) Log::Info("{}: Failded to load image", Files().Prefix);
         }
@@ -239,20 +316,41 @@ Routine PromoHandler::updateUI(bool forceReplace) {
     if (!forceReplace && !_updatesChecked()) checkForUpdates();
 }
 
+RoutineOf<bool> PromoHandler::LoadIcon(int index) {
+    const Online::Offloaded reading = Online::Offload([path = ImagePath(index)]() -> std::any {
+        const std::optional<std::string> bytes = ReadFile(path);
+        return bytes ? CheckIcon(*bytes, {}) : CheckedIcon{.Fault = "could not be read"};
+    });
+    co_await Until([&reading] { return reading.IsDone(); });
+    const auto* icon = ValueOf<CheckedIcon>(reading.Value());
+    if (!icon || !icon->Picture) {
+        Log::Warning("{}: the saved icon {} {}; it is downloaded again", Files().Prefix, index,
+                     icon ? icon->Fault : reading.Error());
+        co_return false;
+    }
+    KeepIcon(index, MakeTexture(*icon->Picture, ImagePath(index).filename().string()));
+    co_return true;
+}
+
 RoutineOf<bool> PromoHandler::downloadImage(int index) {
     const std::string address = _currentDesc->Items.at(static_cast<std::size_t>(index)).IconUrl;
+    const std::filesystem::path cache = Device::DataFolder().empty() ? std::filesystem::path() : ImagePath(index);
     // Only web addresses, and only so much: a descriptor must not make us read local files or fill the disk.
-    const Online::HttpRequest request = Online::Get(address, {.Bytes = kLargestIcon});
+    const Online::HttpRequest request =
+        Online::Get(address, {.Bytes = kLargestIcon},
+                    [cache](const std::string& body) -> std::any { return CheckIcon(body, cache); });
     co_await Until([&request] { return request.IsDone(); });
     if (request.Failed()) {
         NoteOffline(fmt::format("WWW error: {}", request.Error()));
         co_return false;
     }
-    if (!DecodePicture(request.Body(), "icon")) {
-        Log::Warning("{}: {} is no picture", Files().Prefix, address);
+    const auto* icon = ValueOf<CheckedIcon>(request.Value());
+    if (!icon || !icon->Picture) {
+        Log::Warning("{}: {} {}", Files().Prefix, address, icon ? icon->Fault : "is no picture");
         co_return false;
     }
-    co_return !Device::DataFolder().empty() && WriteFile(ImagePath(index), request.Body());
+    KeepIcon(index, MakeTexture(*icon->Picture, cache.filename().string()));
+    co_return icon->Saved;
 }
 
 void PromoCardHandler::Display() {

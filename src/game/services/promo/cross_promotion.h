@@ -31,6 +31,12 @@ struct PromoDescriptor {
     std::vector<AppItem> Items;
 };
 
+/// What the online worker made of a descriptor's text.
+struct ParsedDescriptor {
+    std::shared_ptr<PromoDescriptor> Descriptor;
+    std::string Error;  ///< Why the text is no descriptor, when it is none.
+};
+
 /// The files and log prefix that tell the handlers apart.
 struct PromoFiles {
     const char* Prefix;
@@ -72,6 +78,8 @@ public:
     static constexpr const char* KEY_IOS = "-iOS";
     static constexpr std::size_t kLargestIcon = 1 << 20;          ///< Bytes.
     static constexpr std::size_t kLargestDescriptor = 256 << 10;  ///< Bytes.
+    /// Pixels a side: an icon is drawn small, and a small file may hold a huge picture.
+    static constexpr int kLargestIconSide = 512;
 
     bool logOn = false;
     std::string configFileUrl;
@@ -82,6 +90,7 @@ public:
     /// Null for text that is not a descriptor.
     std::shared_ptr<PromoDescriptor> parseResponse(const std::string& json) const;
     void checkForUpdates();
+    /// Reads and parses the cache off the frame, then shows it, or downloads the descriptor when it does not read.
     void loadConfig();
     /// Opens the store page of that game.
     std::function<void()> getBtnAction(std::string id) const;
@@ -98,8 +107,10 @@ protected:
     virtual void Display() = 0;
 
     Routine DownloadJsonDescriptor();
+    /// Parses the text off the frame, then takes it as a download.
     Routine updateMoreAppsPage(std::string responseJson);
     Routine updateUI(bool forceReplace);
+    /// Downloads, checks and saves an icon; the picture is decoded off the frame and kept for the sprites.
     RoutineOf<bool> downloadImage(int index);
 
     std::filesystem::path SettingsPath() const;
@@ -115,8 +126,16 @@ protected:
 
 private:
     void OnStart() override;
+    Routine LoadCachedDescriptor();
+    /// A downloaded descriptor, parsed already: it replaces an older cached one.
+    Routine Adopt(std::string responseJson, ParsedDescriptor parsed);
+    /// The saved icon, read and decoded off the frame; false when it is not a fitting picture.
+    RoutineOf<bool> LoadIcon(int index);
+    void KeepIcon(int index, std::shared_ptr<Texture> picture);
 
     bool cacheUnreadable = false;
+    /// The decoded icons of the list shown, by index.
+    std::vector<std::shared_ptr<Texture>> icons;
 };
 
 /// A card that shows one of our games, chosen at random on each pass.

@@ -1,5 +1,7 @@
 #include "game/services/promo/promo_cards.h"
 
+#include <any>
+
 #include "engine/device/device.h"
 #include "engine/online/http.h"
 #include "engine/online/store.h"
@@ -29,6 +31,31 @@ std::optional<float> ReadNumber(const std::string& text) {
     }
 }
 
+/// A card's picture, checked and decoded on the online worker.
+struct CheckedPicture {
+    std::optional<DecodedPicture> Picture;
+    std::string Fault;
+};
+
+Online::HttpRequest GetPicture(const std::string& address) {
+    return Online::Get(address, {.Bytes = cpManager::kLargestPicture}, [](const std::string& body) -> std::any {
+        CheckedPicture checked{{}, PictureFault(body, cpManager::kLargestPictureSide)};
+        if (checked.Fault.empty()) checked.Picture = DecodePixels(body, cpManager::kLargestPictureSide);
+        if (!checked.Picture && checked.Fault.empty()) checked.Fault = "is no picture";
+        return checked;
+    });
+}
+
+/// Empty, and said once, for an answer that is no fitting picture.
+std::shared_ptr<Texture> PictureOf(const Online::HttpRequest& request, const std::string& name) {
+    const auto* checked = std::any_cast<CheckedPicture>(&request.Value());
+    if (!checked || !checked->Picture) {
+        Log::Warning("Promo card {}: {} {}", name, request.Address(), checked ? checked->Fault : "is no picture");
+        return nullptr;
+    }
+    return MakeTexture(*checked->Picture, name);
+}
+
 }  // namespace
 
 Ref<cpManager> cpManager::instance() { return *theManager; }
@@ -53,10 +80,10 @@ void cpManager::OnStart() {
 
 Routine cpManager::GetTexture() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
-        const Online::HttpRequest request = Online::Get(_links[i].ImageUrl, {.Bytes = kLargestPicture});
+        const Online::HttpRequest request = GetPicture(_links[i].ImageUrl);
         co_await Until([&request] { return request.IsDone(); });
         if (request.Failed() || i >= _links.size()) continue;
-        if (auto picture = DecodePicture(request.Body(), _links[i].name)) _links[i].CpTexture = std::move(picture);
+        if (auto picture = PictureOf(request, _links[i].name)) _links[i].CpTexture = std::move(picture);
     }
 }
 
@@ -122,11 +149,11 @@ void LoadCp::ShowCard() {
 
 Routine LoadCp::GetTextureOnline() {
     const std::string address = Entry()->ImageUrl;
-    const Online::HttpRequest request = Online::Get(address, {.Bytes = cpManager::kLargestPicture});
+    const Online::HttpRequest request = GetPicture(address);
     co_await Until([&request] { return request.IsDone(); });
     cpManager::Links* entry = Entry();
     if (request.Failed() || !entry) co_return;
-    if (auto picture = DecodePicture(request.Body(), entry->name)) {
+    if (auto picture = PictureOf(request, entry->name)) {
         entry->CpTexture = std::move(picture);
         ShowCard();
     }

@@ -22,6 +22,8 @@ public:
 
     static constexpr std::size_t kLargestPicture = 2 << 20;  ///< Bytes.
     static constexpr std::size_t kLargestText = 4096;        ///< Bytes.
+    /// Pixels a side, checked from the picture's header before it is decoded.
+    static constexpr int kLargestPictureSide = 2048;
 
     static Ref<cpManager> instance();
 
