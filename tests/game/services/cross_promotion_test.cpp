@@ -187,6 +187,7 @@ TEST_F(CrossPromotionTest, TheCachedDescriptorIsReadOffTheFrame) {
     std::ofstream(Cache()) << Descriptor(1, {"kept.game"});
     Serve(Descriptor(1, {"other.game"}));
     SelfCrossPromotionHandler& card = Card();
+    RunFrames();
     EXPECT_FALSE(card.CurrentDescriptor()) << "parsed on the frame that started the card";
     RunFrames(10);
     ASSERT_TRUE(card.CurrentDescriptor());
@@ -211,7 +212,8 @@ TEST_F(CrossPromotionTest, AnIconTooLargeForAnIconIsRefusedFromItsHeader) {
     SelfCrossPromotionHandler& again = Card();
     RunFrames(10);
     EXPECT_EQ(log.Count("the saved icon 0 is a picture of 4096 × 4096"), 1);
-    EXPECT_EQ(log.Count("larger than 512 × 512"), before + 2) << "icon 1 is still served too large";
+    EXPECT_EQ(log.Count("larger than 512 × 512"), before + 1) << "icon 1 is served as it should be now";
+    EXPECT_TRUE(std::filesystem::exists(IconFile(1)));
     std::ifstream saved(IconFile(0), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), Icon());
     EXPECT_EQ(again.CurrentDescriptor()->AppsCount, 2);

@@ -254,7 +254,9 @@ Routine PromoHandler::DownloadJsonDescriptor() {
     }
     Note("Descriptor downloaded");
     const auto* parsed = ValueOf<ParsedDescriptor>(request.Value());
-    co_await Adopt(request.Body(), parsed ? *parsed : ParsedDescriptor{});
+    std::shared_ptr<PromoDescriptor> downloaded = parsed ? parsed->Descriptor : nullptr;
+    std::string error = parsed ? parsed->Error : std::string();
+    co_await Adopt(request.Body(), std::move(downloaded), std::move(error));
 }
 
 Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
@@ -262,13 +264,14 @@ Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
     const Online::Offloaded parsing = Online::Offload([text]() -> std::any { return ParseOffFrame(*text); });
     co_await Until([&parsing] { return parsing.IsDone(); });
     const auto* parsed = ValueOf<ParsedDescriptor>(parsing.Value());
-    co_await Adopt(*text, parsed ? *parsed : ParsedDescriptor{nullptr, parsing.Error()});
+    std::shared_ptr<PromoDescriptor> downloaded = parsed ? parsed->Descriptor : nullptr;
+    std::string error = parsed ? parsed->Error : parsing.Error();
+    co_await Adopt(*text, std::move(downloaded), std::move(error));
 }
 
-Routine PromoHandler::Adopt(std::string responseJson, ParsedDescriptor parsed) {
-    const std::shared_ptr<PromoDescriptor> downloaded = std::move(parsed.Descriptor);
+Routine PromoHandler::Adopt(std::string responseJson, std::shared_ptr<PromoDescriptor> downloaded, std::string error) {
     if (!downloaded) {
-        Complain(fmt::format("Json parse error: {}", parsed.Error));
+        Complain(fmt::format("Json parse error: {}", error));
         Complain("Error parsing downloaded descriptor file");
         co_return;
     }

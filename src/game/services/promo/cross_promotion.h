@@ -128,7 +128,7 @@ private:
     void OnStart() override;
     Routine LoadCachedDescriptor();
     /// A downloaded descriptor, parsed already: it replaces an older cached one.
-    Routine Adopt(std::string responseJson, ParsedDescriptor parsed);
+    Routine Adopt(std::string responseJson, std::shared_ptr<PromoDescriptor> downloaded, std::string error);
     /// The saved icon, read and decoded off the frame; false when it is not a fitting picture.
     RoutineOf<bool> LoadIcon(int index);
     void KeepIcon(int index, std::shared_ptr<Texture> picture);
