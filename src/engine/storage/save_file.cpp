@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
@@ -45,7 +46,11 @@ public:
 
     StoredValue Value(int column) const {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            // The store writes none beyond an int; one put there otherwise stops at the end instead of wrapping.
+            case SQLITE_INTEGER:
+                return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(statement, column),
+                                                                  std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
             // That is how SQLite keeps a NaN.
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();

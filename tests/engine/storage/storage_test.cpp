@@ -47,6 +47,26 @@ TEST_F(StorageTest, ValuesKeepTheirKindAcrossRuns) {
     EXPECT_EQ(KeysOnDisk(), 1);
 }
 
+TEST_F(StorageTest, AValueOfTheWrongKindOrSizeInTheFileGivesTheFallbackOrTheNearestInt) {
+    Storage::SetInt("Money", 1);
+    app->SetPaused(true);
+    sqlite3* file = nullptr;
+    sqlite3_open(File().c_str(), &file);
+    ASSERT_EQ(sqlite3_exec(file,
+                           "INSERT OR REPLACE INTO entries VALUES ('Money', 99999999999), ('Debt', -99999999999), "
+                           "('Name', x'00ff'), ('Spins', 'many')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    Restart();
+
+    EXPECT_EQ(Storage::GetInt("Money"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Storage::GetInt("Debt"), std::numeric_limits<int>::min());
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(Storage::GetInt("Spins", 4), 4);
+    EXPECT_EQ(log.Count("Spins"), 1) << "one warning, however often it is read";
+    EXPECT_EQ(Storage::GetText("Name").size(), 2u);
+}
+
 TEST_F(StorageTest, AKillInMidWriteLeavesWholeFrames) {
     constexpr int kKeys = 200;
     int frameReached = 0;
