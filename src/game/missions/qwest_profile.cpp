@@ -1,6 +1,5 @@
 #include "game/missions/qwest_profile.h"
 
-#include "engine/base/log.h"
 #include "game/core/profile/base_profile.h"
 #include "game/missions/qwest_profile_list.h"
 
@@ -10,17 +9,9 @@ namespace {
 using Engine::EnumName;
 using Engine::OrderedMap;
 
-/// A saved value of the wrong shape starts afresh instead of taking the quests down with it.
 template <class T>
 T Resolve(QwestProfileList key, T fallback) {
-    const std::string name = EnumName(key);
-    try {
-        return BaseProfile::ResolveValue(name, fallback);
-    } catch (const Engine::SerialError& error) {
-        Engine::Log::Warning("QwestProfile: the saved {} cannot be read ({}); it starts afresh", name, error.what());
-        BaseProfile::StoreValue(fallback, name);
-        return fallback;
-    }
+    return BaseProfile::ResolveValue(EnumName(key), fallback);
 }
 
 }  // namespace

@@ -44,26 +44,74 @@ TEST_F(Profile, KeepsTheFormatOfSavedGames) {
     EXPECT_EQ(GetValue<Medal>("Medal").Points, 3);
 }
 
-TEST_F(Profile, ConvertsBetweenScalarsButNotFromRecords) {
+TEST_F(Profile, ConvertsBetweenScalars) {
     StoreValue(5, "Number");
     StoreValue("12", "Digits");
-    StoreValue("twelve", "Word");
-    StoreValue(Medal{}, "Medal");
+    StoreValue(2.5, "Half");
     EXPECT_EQ(ResolveValue("Number", 0.0f), 5);
     EXPECT_EQ(GetValue<std::int64_t>("Digits"), 12);
-    EXPECT_EQ(ResolveValue("Word", 1), 1);
-    EXPECT_THROW(ResolveValue("Medal", 1), SerialError);
+    EXPECT_EQ(ResolveValue("Half", 0), 2);
 }
 
-TEST_F(Profile, TreatsUnreadableEntriesAsMissing) {
-    for (const char* text : {"", "{broken", "null", R"({"Command":"x","$type":"Not.Stored"})"}) {
+TEST_F(Profile, AnEntryThatHoldsNoTIsMissingAfterOneWarningThatNamesIt) {
+    // Whatever the entry holds, no read throws anything but the strict read's own exception.
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const std::pair<const char*, std::string> kDamaged[] = {
+        {"garbage", "\x01\xff not json {"},
+        {"empty", ""},
+        {"null", "null"},
+        {"a list", "[1,2,3]"},
+        {"a plain object", R"({"a":1})"},
+        {"a list as the content", R"({"$content":[1,2,3],"$type":"System.Int32"})"},
+        {"a word", R"({"$content":"twelve","$type":"System.String"})"},
+        {"an unknown type", R"({"Command":"x","$type":"Not.Stored"})"},
+        {"a record", R"({"Points":3,"$type":"Testing.Medal"})"},
+        {"beyond an int", R"({"$content":99999999999,"$type":"System.Int64"})"},
+        {"beyond any number", R"({"$content":1e400,"$type":"System.Double"})"},
+        {"deep", deep},
+    };
+    const auto warnings = [&] { return log.Count("BaseProfile: Error loading value with key = v1_3_X ("); };
+    for (const auto& [damage, text] : kDamaged) {
+        SCOPED_TRACE(damage);
+        const bool isMedal = std::string_view(damage) == "a record";
+        const int before = warnings();
         Storage::SetText("v1_3_X", text);
-        EXPECT_THROW(GetValue<int>("X"), NullValueStoredExeption) << text;
-        EXPECT_FALSE(ResolveValueWitoutDefault<int>("X")) << text;
-        EXPECT_EQ(ResolveValue("X", 4), 4) << text;
-        EXPECT_EQ(GetValue<int>("X"), 4) << text;
+        EXPECT_THROW(GetValue<int>("X"), NullValueStoredExeption);
+        EXPECT_FALSE(ResolveValueWitoutDefault<int>("X"));
+        EXPECT_EQ(ResolveValueWitoutDefault<Medal>("X").has_value(), isMedal);
+        EXPECT_EQ(ResolveValue("X", 4), 4);
+        EXPECT_EQ(GetValue<int>("X"), 4);
+        EXPECT_EQ(warnings(), before + 1) << "one line, however often it is read";
+
+        // A record asked for where a number or anything else is stored.
+        Storage::SetText("v1_3_X", text);
+        EXPECT_EQ(ResolveValue("X", Medal{7}).Points, isMedal ? 3 : 7);
+        EXPECT_EQ(GetValue<Medal>("X").Points, isMedal ? 3 : 7);
     }
-    EXPECT_EQ(log.Count("BaseProfile: Error loading value with key = v1_3_X"), 2);
+    StoreValue(5, "X");
+    EXPECT_EQ(ResolveValue("X", Medal{7}).Points, 7);
+    EXPECT_EQ(log.Count("BaseProfile: Error loading value with key = v1_3_X"), log.Count("v1_3_X"));
+    // A missing entry is no damage: the read without default says so, the others are quiet.
+    EXPECT_FALSE(ResolveValueWitoutDefault<int>("Y"));
+    EXPECT_EQ(ResolveValue("Z", 1), 1);
+    EXPECT_EQ(log.Count("BaseProfile: Error loading value with key = v1_3_Y"), 1);
+    EXPECT_EQ(log.Count("v1_3_Z"), 0);
+}
+
+TEST_F(Profile, AValueOfAnotherKindInTheStoreIsReportedOnce) {
+    Storage::SetInt("v1_3_X", 3);
+    Storage::SetText("Money", "lots");
+    EXPECT_EQ(ResolveValue("X", 4), 4);
+    EXPECT_EQ(ResolveValue("X", 4), 4);
+    EXPECT_EQ(Storage::GetInt("Money", 9), 9);
+    EXPECT_EQ(Storage::GetInt("Money", 9), 9);
+    EXPECT_EQ(log.Count("v1_3_X"), 1);
+    EXPECT_EQ(log.Count("Money"), 1);
+    // Written again, a key may be damaged again.
+    Storage::SetInt("Money", 5);
+    Storage::SetText("Money", "");
+    EXPECT_EQ(Storage::GetInt("Money"), 0);
+    EXPECT_EQ(log.Count("Money"), 2);
 }
 
 TEST_F(Profile, StoresArraysElementByElement) {

@@ -18,15 +18,6 @@ constexpr auto kSkipTrainingKey = "SkipTraining";
 std::string StorageKey(std::string_view key) { return fmt::format("v1_3_{}", key); }
 std::string LengthKey(std::string_view key) { return fmt::format("{}Length", key); }
 
-/// Nothing when the entry is missing or is not JSON.
-std::optional<Serial::Any> Parse(std::string_view key) {
-    try {
-        return VorlaSerializier::JSONDeserialize(Storage::GetText(StorageKey(key)));
-    } catch (const JsonParseError&) {
-        return std::nullopt;
-    }
-}
-
 template <class Keys>
 void ClearEveryKeyOf() {
     for (const auto& [key, name] : kEnumerators<Keys>) ClearValue(name);
@@ -42,31 +33,48 @@ void Detail::StoreText(std::string json, std::string_view key) {
     Storage::Flush();
 }
 
-Serial::Any Detail::Load(std::string_view key) { return Parse(key).value_or(nullptr); }
+Detail::Loaded<Serial::Any> Detail::Load(std::string_view key) {
+    const std::string storageKey = StorageKey(key);
+    if (!Storage::Has(storageKey)) return {};
+    // Each way of failing is the entry's damage: text that is no JSON, JSON that names no stored type or does not fit
+    // the one it names, or null, which the store never writes.
+    try {
+        Serial::Any value = Serial::Read<Serial::Any>(Storage::GetText(storageKey));
+        if (value.IsNull()) return {std::nullopt, "it holds nothing"};
+        return {std::move(value), {}};
+    } catch (const JsonParseError& failure) {
+        return {std::nullopt, failure.what()};
+    } catch (const SerialError& failure) {
+        return {std::nullopt, failure.what()};
+    }
+}
 
-Serial::Any Detail::LoadOrLog(std::string_view key) {
-    const std::optional<Serial::Any> value = Parse(key);
-    if (!value) Log::Info("BaseProfile: Error loading value with key = {0}", StorageKey(key));
-    return value.value_or(nullptr);
+void Detail::ReportDamage(std::string_view key, std::string_view damage, std::string_view outcome) {
+    const std::string storageKey = StorageKey(key);
+    Storage::ReportDamage(storageKey, fmt::format("BaseProfile: Error loading value with key = {0} ({1}); {2}",
+                                                  storageKey, Storage::Quote(damage), outcome));
+}
+
+void Detail::LogMissing(std::string_view key) {
+    Log::Info("BaseProfile: Error loading value with key = {0}", StorageKey(key));
 }
 
 std::string Detail::ElementKey(std::string_view key, int index) { return fmt::format("{}{}", key, index); }
+
 int Detail::ArrayLength(std::string_view key) {
     const std::string lengthKey = LengthKey(key);
-    std::optional<int> stored;
-    try {
-        if (const Serial::Any value = Load(lengthKey); !value.IsNull()) stored = value.As<int>();
-    } catch (const SerialError&) {
-    }
+    const Loaded<int> stored = Read<int>(lengthKey);
     // An array may have holes where elements went missing, but its last one is there.
-    if (stored && (*stored == 0 || (*stored > 0 && HasKey(ElementKey(key, *stored - 1))))) return *stored;
+    const std::optional<int> length = stored.Value;
+    if (length && (*length == 0 || (*length > 0 && HasKey(ElementKey(key, *length - 1))))) return *length;
     // A length that cannot be right must neither lose the elements nor send a reader through two billion of them:
     // the array is as long as the run of its elements from the first.
     int present = 0;
     while (HasKey(ElementKey(key, present))) ++present;
     if (HasKey(lengthKey)) {
-        Log::Warning("BaseProfile: {} was unreadable or out of range; the array has {} elements", StorageKey(lengthKey),
-                     present);
+        ReportDamage(lengthKey,
+                     stored.Damage.empty() ? fmt::format("{} does not fit the elements", *length) : stored.Damage,
+                     fmt::format("the array has the {} elements found", present));
     }
     StoreArrayLength(present, key);
     return present;

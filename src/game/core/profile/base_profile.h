@@ -10,8 +10,9 @@ namespace Game {
 BOOST_DEFINE_ENUM_CLASS(SystemSettingsList, QualityLevel, FarClipPlane, SoundVolume, MusicVolume, PerformanceDetected)
 
 /// Progress and settings between runs: typed values, each kept as JSON under its key. Numbers, texts and enumerators
-/// convert into each other on reading; a record of another type than the one asked for throws.
-/// Writes take the value first, reads the key.
+/// convert into each other on reading. A value that cannot be read as the type asked for (text that is no JSON, a
+/// value of another type, a number beyond the type's range) is treated as missing, after one warning that names it;
+/// no read throws for what it finds stored. Writes take the value first, reads the key.
 namespace BaseProfile {
 
 class NullValueStoredExeption : public std::runtime_error {
@@ -21,9 +22,31 @@ public:
 
 namespace Detail {
 void StoreText(std::string json, std::string_view key);
-/// Null when the entry is missing or unreadable.
-Engine::Serial::Any Load(std::string_view key);
-Engine::Serial::Any LoadOrLog(std::string_view key);
+
+/// What an entry holds, or why it holds nothing usable. Both are empty when the entry is missing.
+template <class T>
+struct Loaded {
+    std::optional<T> Value;
+    std::string Damage;
+};
+
+/// The entry rebuilt as the type that its text records.
+Loaded<Engine::Serial::Any> Load(std::string_view key);
+/// The warning for a damaged entry, and what becomes of it.
+void ReportDamage(std::string_view key, std::string_view damage, std::string_view outcome);
+
+template <class T>
+Loaded<T> Read(std::string_view key) {
+    Loaded<Engine::Serial::Any> stored = Load(key);
+    if (!stored.Value) return {std::nullopt, std::move(stored.Damage)};
+    try {
+        return {stored.Value->As<T>(), {}};
+    } catch (const Engine::SerialError& misfit) {
+        return {std::nullopt, misfit.what()};
+    }
+}
+
+void LogMissing(std::string_view key);
 std::string ElementKey(std::string_view key, int index);
 int ArrayLength(std::string_view key);
 void StoreArrayLength(int length, std::string_view key);
@@ -40,12 +63,9 @@ void StoreValue(const T& value, std::string_view key) {
 /// Stores and returns the fallback when nothing readable is there.
 template <class T>
 T ResolveValue(std::string_view key, T fallback) {
-    const Engine::Serial::Any stored = Detail::Load(key);
-    try {
-        if (!stored.IsNull()) return stored.As<T>();
-    } catch (const Engine::SerialError&) {
-        if (!stored.IsScalar()) throw;
-    }
+    Detail::Loaded<T> stored = Detail::Read<T>(key);
+    if (stored.Value) return std::move(*stored.Value);
+    if (!stored.Damage.empty()) Detail::ReportDamage(key, stored.Damage, "the default takes its place");
     StoreValue(fallback, key);
     return fallback;
 }
@@ -53,16 +73,22 @@ T ResolveValue(std::string_view key, T fallback) {
 /// Logs a missing or unreadable entry and stores nothing.
 template <class T>
 std::optional<T> ResolveValueWitoutDefault(std::string_view key) {
-    const Engine::Serial::Any stored = Detail::LoadOrLog(key);
-    return stored.IsNull() ? std::nullopt : std::optional(stored.As<T>());
+    Detail::Loaded<T> stored = Detail::Read<T>(key);
+    if (!stored.Damage.empty()) {
+        Detail::ReportDamage(key, stored.Damage, "it is left out");
+    } else if (!stored.Value) {
+        Detail::LogMissing(key);
+    }
+    return std::move(stored.Value);
 }
 
 /// Throws `NullValueStoredExeption` when nothing readable is there.
 template <class T>
 T GetValue(std::string_view key) {
-    const Engine::Serial::Any stored = Detail::Load(key);
-    if (stored.IsNull()) throw NullValueStoredExeption(key);
-    return stored.As<T>();
+    Detail::Loaded<T> stored = Detail::Read<T>(key);
+    if (!stored.Damage.empty()) Detail::ReportDamage(key, stored.Damage, "it reads as missing");
+    if (!stored.Value) throw NullValueStoredExeption(key);
+    return std::move(*stored.Value);
 }
 
 // An array is one entry for its length and one for each element.

@@ -47,11 +47,7 @@ PerRun<Loadout> currentLoadout;
 
 std::optional<Loadout> StoredLoadout() {
     if (!BaseProfile::HasKey(loadoutSavingKey)) return std::nullopt;
-    try {
-        return BaseProfile::ResolveValueWitoutDefault<Loadout>(loadoutSavingKey);
-    } catch (const SerialError&) {
-        return std::nullopt;
-    }
+    return BaseProfile::ResolveValueWitoutDefault<Loadout>(loadoutSavingKey);
 }
 
 const Serial::Stored<Loadout> kStoredLoadout("Game.Loadout");

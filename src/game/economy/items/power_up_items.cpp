@@ -47,8 +47,9 @@ bool GameItemPowerUp::CanBeEquiped() const { return remainingDuration > 0 || !Co
 
 void GameItemPowerUp::UpdateItem() {
     if (!ShopManager::Instance()->BoughtAlredy(*this)) return;
-    cdStartTime = BaseProfile::GetValue<std::int64_t>(CooldownKey());
-    remainingDuration = BaseProfile::GetValue<int>(DurationKey());
+    // Bought ones always have both; timers that went missing read as a cooldown long over and no time left.
+    cdStartTime = BaseProfile::ResolveValue<std::int64_t>(CooldownKey(), 0);
+    remainingDuration = BaseProfile::ResolveValue(DurationKey(), 0);
     remainingCooldawn = TimeManager::RemainingCooldawn(cdStartTime, Cooldawn);
     if (!active && !CoolingDown()) ResetDuration();
 }

@@ -22,8 +22,8 @@ bool Achievement::ReadStoredParams() {
     try {
         achiveParams = BaseProfile::GetValue<SaveLoadAchievmentStruct>(achievementName);
         return true;
-    } catch (const std::exception&) {
-        Log::Warning("Oops achiveParams");
+    } catch (const BaseProfile::NullValueStoredExeption&) {
+        // The store has said what it found; the callers say what they do instead.
         return false;
     }
 }

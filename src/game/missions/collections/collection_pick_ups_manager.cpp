@@ -45,13 +45,7 @@ void CollectionPickUpsManager::ResetCollections() {
 }
 
 void CollectionPickUpsManager::LoadCollections() {
-    const auto read = [this]() -> std::optional<std::vector<bool>> {
-        try {
-            return BaseProfile::ResolveArray<bool>(kSaveKey);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    };
+    const auto read = [] { return BaseProfile::ResolveArray<bool>(kSaveKey); };
     std::optional<std::vector<bool>> flags = read();
     // Another number of respawners is another city: its flags would land on the wrong pieces.
     if (!flags || flags->size() != collectionRespauners.size()) {
