@@ -82,6 +82,41 @@ TEST_F(Counters, SurviveACrashWithoutRefundsOrLosses) {
     EXPECT_EQ(Info::TotalReceivedMoney(), 5000);
 }
 
+TEST_F(Counters, OneThatCannotBeReadFallsBackOnItsPlainCopyOrItsStartAndSparesTheRest) {
+    Info::SetMoney(5000);
+    Info::SetGems(30);
+    Info::SetLevel(7);
+    Info::SetExperience(2500);
+    int launches = 0;
+    for (const char* text : {"[1,2,3]", "\x01 garbage", "", R"({"$content":1e12,"$type":"System.Double"})"}) {
+        SCOPED_TRACE(text);
+        ++launches;
+        Info::Instance()->SaveAllInfoValues();
+        for (const PlayerInfoType spoilt : {Money, Gems, Experience, LvL}) {
+            Storage::SetText("v1_3_" + EnumName(spoilt) + "PlayerInfo", text);
+        }
+        CrashAndRelaunch();
+        EXPECT_EQ(Info::Money(), 5000);
+        EXPECT_EQ(Info::Gems(), 30);
+        EXPECT_EQ(Info::Experience(), 0);
+        EXPECT_EQ(Info::Level(), 1);
+        EXPECT_EQ(log.Count("v1_3_LvLPlayerInfo"), launches) << "one warning each time";
+        // Nothing else went, and each counter can change and be saved as before.
+        EXPECT_EQ(Info::TotalReceivedMoney(), 5000);
+        Info::SetLevel(7);
+        Info::SetExperience(2500);
+        EXPECT_EQ(Stored(LvL), 7);
+        EXPECT_EQ(Stored(Money), 5000);
+    }
+    // A plain copy that the counter could never hold is no newer value.
+    for (const int copy : {-1, 2'147'483'647}) {
+        Storage::SetInt("Money", copy);
+        CrashAndRelaunch();
+        EXPECT_EQ(Info::Money(), 5000) << copy;
+    }
+    EXPECT_EQ(log.Count("The saved value Money is"), 2);
+}
+
 TEST_F(Counters, TotalEachGainOnceInTheMenuAndTheCity) {
     int calls = 0;
     Info::Instance()->AddOnValueChangedEvent(Gems, nullptr, [&](int) { ++calls; });

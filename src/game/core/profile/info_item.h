@@ -26,6 +26,7 @@ public:
     void ChangeCurrentValue(int amount, int vipLevel);
 
     float GetVipMult() const { return rules.vipMultipler; }
+    int GetMinValue() const { return rules.minValue; }
     int GetMaxValue() const { return rules.maxValue; }
     /// With its bonus, before clamping.
     int GetLastValueChange() const { return lastValueChange; }

@@ -119,15 +119,28 @@ void PlayerInfoManager::OnSceneUnloaded(Scene& scene) {
 }
 
 void PlayerInfoManager::InitInfoDictionary() {
-    for (const auto& [type, name] : kEnumerators<PlayerInfoType>) {
-        InfoItem& item = InfoItems[type] = InfoItem(RulesOf(type));
-        item.SetValue(BaseProfile::ResolveValue(KeyOf(type), item.Value()));
+    // Every counter is there before any is read.
+    for (const auto& [type, name] : kEnumerators<PlayerInfoType>) InfoItems[type] = InfoItem(RulesOf(type));
+    constexpr std::pair<PlayerInfoType, const char*> kPlainCopies[] = {{PlayerInfoType::Money, kPlainMoneyKey},
+                                                                       {PlayerInfoType::Gems, kPlainGemsKey}};
+    for (auto& [type, item] : InfoItems) {
+        // A counter that cannot be read falls back on its plain copy where it has one.
+        const auto copy = std::ranges::find(kPlainCopies, type, &std::pair<PlayerInfoType, const char*>::first);
+        const int fallback =
+            copy == std::end(kPlainCopies) ? item.Value() : Storage::GetInt(copy->second, item.Value());
+        item.SetValue(BaseProfile::ResolveValue(KeyOf(type), fallback));
     }
-    // The plain entries follow every change, so after a crash they are the newer.
-    for (const auto& [type, key] :
-         {std::pair(PlayerInfoType::Money, kPlainMoneyKey), std::pair(PlayerInfoType::Gems, kPlainGemsKey)}) {
+    // The plain entries follow every change, so after a crash they are the newer; but one beyond the counter's range
+    // was never written by it.
+    for (const auto& [type, key] : kPlainCopies) {
         InfoItem& counter = InfoItems.at(type);
-        counter.SetValue(Storage::GetInt(key, counter.Value()));
+        const int copy = Storage::GetInt(key, counter.Value());
+        if (copy >= counter.GetMinValue() && copy <= counter.GetMaxValue()) {
+            counter.SetValue(copy);
+        } else {
+            Storage::ReportDamage(key, fmt::format("The saved value {} is {}, beyond the counter's range; {} is kept",
+                                                   key, copy, KeyOf(type)));
+        }
     }
 }
 
