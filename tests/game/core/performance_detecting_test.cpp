@@ -1,5 +1,6 @@
 #include "game/core/benchmark/performance_detecting.h"
 
+#include "engine/storage/storage.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/benchmark/performance_test.h"
@@ -84,6 +85,27 @@ TEST_F(Benchmark, LowTrafficLimitsOutlastTheLowLevel) {
     EXPECT_EQ(QualityManager::FarClipPlane(), 200);
     QualityManager::ChangeQuality(QualityLvls::Mid, false);
     EXPECT_EQ(QualityManager::CountVehicles(), 3);
+}
+
+TEST_F(Benchmark, SavedSettingsOfTheWrongKindOrOutOfRangeStillGiveALevelAndLimits) {
+    const std::tuple<const char*, QualityLvls, int> kStored[] = {
+        {"[1,2,3]", QualityLvls::Low, 5},
+        {"\x01 garbage", QualityLvls::Low, 5},
+        {R"({"$content":1e300,"$type":"System.Double"})", QualityLvls::Low, 5},
+        {R"({"$content":-7,"$type":"System.Int32"})", QualityLvls::Low, 3},
+        {R"({"$content":0,"$type":"System.Int32"})", QualityLvls::Low, 3},
+        {R"({"$content":9,"$type":"System.Int32"})", QualityLvls::Ultra, 9},
+        {R"({"$content":2147483647,"$type":"System.Int32"})", QualityLvls::Low, 10},
+    };
+    for (const auto& [text, lvl, count] : kStored) {
+        for (const char* key : {"v1_3_QualityLevel", "v1_3_MaxCountVehicles", "v1_3_MaxCountPedestrians"}) {
+            Storage::SetText(key, text);
+        }
+        EXPECT_EQ(QualityManager::QualityLvl(), lvl) << text;
+        // A crowd of none would divide by zero, and one of millions would never stop spawning.
+        EXPECT_EQ(QualityManager::CountVehicles(), count) << text;
+        EXPECT_EQ(QualityManager::CountPedestrians(), count) << text;
+    }
 }
 
 }  // namespace

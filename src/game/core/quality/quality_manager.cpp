@@ -34,7 +34,11 @@ const LevelRow& RowOf(int level) {
     return row == std::end(kLevels) ? kLevels[0] : *row;
 }
 
-void SetViewDistance(int metres) { Camera::Main()->FarClip = static_cast<float>(metres); }
+/// Within the slider's reach, whatever the save says: a view that ends behind the camera shows nothing.
+void SetViewDistance(int metres) {
+    Camera::Main()->FarClip =
+        static_cast<float>(Clamp(metres, QualityManager::MinFarClipPlane, QualityManager::MaxFarClipPlane));
+}
 
 }  // namespace
 
@@ -52,9 +56,15 @@ void QualityManager::SetFarClipPlane(int metres) {
     BaseProfile::StoreValue(metres, EnumName(SystemSettingsList::FarClipPlane));
 }
 
-int QualityManager::CountVehicles() { return BaseProfile::ResolveValue(kVehiclesKey, kDefaultTrafficLimit); }
+// Stored counts are clamped when stored, so one beyond the range was not written by the game.
+int QualityManager::CountVehicles() {
+    return Clamp(BaseProfile::ResolveValue(kVehiclesKey, kDefaultTrafficLimit), MinCountVehicles, MaxCountVehicles);
+}
 
-int QualityManager::CountPedestrians() { return BaseProfile::ResolveValue(kPedestriansKey, kDefaultTrafficLimit); }
+int QualityManager::CountPedestrians() {
+    return Clamp(BaseProfile::ResolveValue(kPedestriansKey, kDefaultTrafficLimit), MinCountPedestrians,
+                 MaxCountPedestrians);
+}
 
 void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
     const LevelRow* row = std::ranges::find(kLevels, lvl, &LevelRow::Lvl);
