@@ -53,6 +53,33 @@ TEST_F(Session, NeverTakesANewPlayersProgressForAnOldSave) {
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
 }
 
+TEST_F(Session, ConvertsOnlyASaveThatSaysItIsOlder) {
+    // Whether each converts, and whether it is damaged.
+    const std::tuple<std::function<void()>, bool, bool> kVersions[] = {
+        {[] { Storage::SetText("VersionKey", "1"); }, true, false},
+        {[] { Storage::SetText("VersionKey", "3"); }, false, false},
+        {[] { Storage::SetText("VersionKey", ""); }, false, true},
+        {[] { Storage::SetText("VersionKey", "-1"); }, false, true},
+        {[] { Storage::SetText("VersionKey", "\x01 garbage"); }, false, true},
+        {[] { Storage::SetInt("VersionKey", 1); }, false, true},
+    };
+    int warnings = 0;
+    for (const auto& [write, converts, isDamaged] : kVersions) {
+        PlayerInfoManager::SetMoney(10'000);
+        BaseProfile::StoreValue(true, "Axe");
+        write();
+        const std::string said = Migrate();
+        // Converted at half: the money and an old weapon's 3000.
+        EXPECT_EQ(PlayerInfoManager::Money(), converts ? 6500 : 10'000) << said;
+        EXPECT_EQ(BaseProfile::HasKey("Axe"), !converts) << said;
+        // A damaged version is taken for the current one, after a word.
+        if (isDamaged) {
+            EXPECT_EQ(Storage::GetText("VersionKey"), "2");
+        }
+        EXPECT_EQ(log.Count("VersionKey"), warnings += isDamaged);
+    }
+}
+
 TEST_F(Session, PausesInSilenceAndResumesAtTheInterruptedSpeed) {
     float volume = -1;
     SoundManager::Instance()->GameSoundChanged.Add(nullptr, [&](float value) { volume = value; });

@@ -1,5 +1,7 @@
 #include "game/core/profile/sync_stored_data.h"
 
+#include <charconv>
+
 #include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/combat/weapon_name_list.h"
@@ -15,6 +17,14 @@ constexpr float kPanelSeconds = 5;
 
 int Exchanged(std::int64_t amount, float rate) {
     return static_cast<int>(Clamp(rate * static_cast<float>(amount), 0, PlayerInfoManager::MoneyMaxValue));
+}
+
+/// A save's version is a whole number in decimal; anything else is a damaged entry.
+std::optional<std::int64_t> VersionNumber(std::string_view text) {
+    std::int64_t number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < 0) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -35,7 +45,19 @@ void SyncStoredData::OnStart() {
 }
 
 bool SyncStoredData::UserHaventActualVersionKey() {
-    if (!Storage::Has(VersionKeyHesh) || Storage::GetText(VersionKeyHesh) != VersionKey) return true;
+    if (!Storage::Has(VersionKeyHesh)) return true;
+    const std::string saved = Storage::GetText(VersionKeyHesh);
+    const std::optional<std::int64_t> version = VersionNumber(saved), current = VersionNumber(VersionKey);
+    // Only a save that says it is older is converted: one whose version cannot be read has been seen by this game
+    // before, or by a newer one, and resetting it would lose its progress.
+    if (saved != VersionKey && version && (!current || *version < *current)) return true;
+    if (!version) {
+        Storage::ReportDamage(VersionKeyHesh,
+                              fmt::format("The saved value {} is not a version ({}); it is taken for the "
+                                          "current one",
+                                          VersionKeyHesh, Storage::Quote(saved)));
+        Storage::SetText(VersionKeyHesh, VersionKey);
+    }
     debug->Value = "User already have version actual key";
     return false;
 }
