@@ -19,6 +19,11 @@ constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> 
     return value < min ? min : value > max ? max : value;
 }
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+/// A sum that stops at the ends of int instead of wrapping, for counts that a save may hold at any size.
+constexpr int AddClamped(int value, int amount) {
+    return static_cast<int>(Clamp<long long>(static_cast<long long>(value) + amount, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
 constexpr float Square(float value) { return value * value; }
 /// Zero counts as positive.
 constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }

@@ -11,7 +11,9 @@ namespace {
 using namespace Engine;
 
 FileTicks TimeLeft(std::int64_t start, std::int64_t cooldownSeconds) {
-    return FileTicks{start - Calendar::FileTimeNow()} + std::chrono::seconds{cooldownSeconds};
+    // A saved stamp may be anything; within the calendar's years the difference cannot overflow.
+    const std::int64_t stamp = Calendar::ToFileTime(Calendar::FromFileTime(start));
+    return FileTicks{stamp - Calendar::FileTimeNow()} + std::chrono::seconds{cooldownSeconds};
 }
 
 }  // namespace

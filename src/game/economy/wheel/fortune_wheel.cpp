@@ -459,7 +459,7 @@ Routine FortuneWheel::CountUp(int target, int start) {
 // Stored spins and adverts
 
 void FortuneWheel::AddStoredSpins(int added) {
-    spinAvailable = Storage::GetInt(kSpinsKey, 0) + added;
+    spinAvailable = AddClamped(Storage::GetInt(kSpinsKey, 0), added);
     Storage::SetInt(kSpinsKey, spinAvailable);
     CheckSpinAvailable();
 }

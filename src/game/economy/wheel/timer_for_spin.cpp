@@ -44,7 +44,13 @@ void TimerForSpin::ResetTime() {
         return;
     }
     // A stamp that cannot be read is as old as can be: the free turn is due.
-    timeStamp = ParseStamp(Storage::GetText(TIMER_KEY)).value_or(Calendar::FromFileTime(0));
+    const std::string saved = Storage::GetText(TIMER_KEY);
+    const std::optional<Moment> stamp = ParseStamp(saved);
+    if (!stamp) {
+        Storage::ReportDamage(TIMER_KEY, fmt::format("The saved value {} is not a time ({}); the free turn is due",
+                                                     TIMER_KEY, Storage::Quote(saved)));
+    }
+    timeStamp = stamp.value_or(Calendar::FromFileTime(0));
 }
 
 void TimerForSpin::OnFrame() {

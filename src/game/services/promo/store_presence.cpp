@@ -79,7 +79,7 @@ void RateUs::OnDisable() {
 bool PrivacyPolicy::IsAccepted() { return Storage::GetText(kAcceptedKey, kNotAccepted) != kNotAccepted; }
 
 void PrivacyPolicy::OnCreate() {
-    Storage::SetInt(kSpinsKey, Storage::GetInt(kSpinsKey) + 1);
+    Storage::SetInt(kSpinsKey, AddClamped(Storage::GetInt(kSpinsKey), 1));
     const bool accepted = IsAccepted();
     Show(ppPanel, !accepted);
     Show(switchScene, accepted);

@@ -99,7 +99,7 @@ void UIGame::ShowRewardedAD() {
 void OnEnablePanel::OnEnable() {
     CallAfter(kRateUsDelay, &OnEnablePanel::ShowRateUs);
     ADsShower::ShowInterstital(false);
-    const int level = Storage::GetInt("LevelNumber") + 1;
+    const int level = AddClamped(Storage::GetInt("LevelNumber"), 1);
     const std::string event = fmt::format("Level No {} Completed", level);
     tallyhubcall::LogGAEvent(event);
     Online::DesignAnalytics::DesignEvent(event);
