@@ -28,8 +28,9 @@ bool Achievement::ReadStoredParams() {
     }
 }
 
+// A saved count may be anything; it stops at the end of int.
 void Achievement::CountOne() {
-    ++achiveParams.achiveCounter;
+    achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
     if (achiveParams.achiveCounter >= achiveParams.achiveTarget) AchievComplite();
 }
 

@@ -87,7 +87,7 @@ void SuicideAchievment::PlayerDeadEvent(DethType kind) {
     const auto needed = std::ranges::find(dethYouNeed, kind);
     if (needed == dethYouNeed.end()) return;
     dethYouNeed.erase(needed);
-    ++achiveParams.achiveCounter;
+    achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
     if (dethYouNeed.empty()) AchievComplite();
 }
 
@@ -124,7 +124,7 @@ void CarThiefAchievement::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) {
     if (model == VehicleList::None || needed == carsList.end()) return;
     carsList.erase(needed);
     LogDebug("Dude, You stole my " + EnumName(model));
-    ++achiveParams.achiveCounter;
+    achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
     if (carsList.empty()) AchievComplite();
 }
 
@@ -188,7 +188,7 @@ void CollectionAchievement::OnCountsReady() {
 }
 
 void CollectionAchievement::OnElementTaken(CollectionTypes type) {
-    if (type == collectionType) ++achiveParams.achiveCounter;
+    if (type == collectionType) achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
 }
 
 void CollectionAchievement::PickUpCollectionEvent(std::string collectionName) {
