@@ -42,9 +42,7 @@ Detail::Loaded<Serial::Any> Detail::Load(std::string_view key) {
         Serial::Any value = Serial::Read<Serial::Any>(Storage::GetText(storageKey));
         if (value.IsNull()) return {std::nullopt, "it holds nothing"};
         return {std::move(value), {}};
-    } catch (const JsonParseError& failure) {
-        return {std::nullopt, failure.what()};
-    } catch (const SerialError& failure) {
+    } catch (const std::exception& failure) {
         return {std::nullopt, failure.what()};
     }
 }

@@ -41,7 +41,8 @@ Loaded<T> Read(std::string_view key) {
     if (!stored.Value) return {std::nullopt, std::move(stored.Damage)};
     try {
         return {stored.Value->As<T>(), {}};
-    } catch (const Engine::SerialError& misfit) {
+    } catch (const std::exception& misfit) {
+        // Mostly a `SerialError`; but whatever fails here, the cause is what was stored.
         return {std::nullopt, misfit.what()};
     }
 }
@@ -75,7 +76,7 @@ template <class T>
 std::optional<T> ResolveValueWitoutDefault(std::string_view key) {
     Detail::Loaded<T> stored = Detail::Read<T>(key);
     if (!stored.Damage.empty()) {
-        Detail::ReportDamage(key, stored.Damage, "it is left out");
+        Detail::ReportDamage(key, stored.Damage, "it reads as missing");
     } else if (!stored.Value) {
         Detail::LogMissing(key);
     }
