@@ -188,7 +188,8 @@ bool IsProfileEntry(const std::string& key) { return key.starts_with("v1_3_"); }
 
 /// A saved value gone bad in that way; `place` picks among the forms of each way.
 StoredValue MadeBad(const std::string& key, const StoredValue& value, Badness badness, std::size_t place) {
-    const std::string deep(300'000, '[');
+    // Whole JSON, nested far deeper than any value the game writes.
+    const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
     switch (badness) {
         case Badness::Garbage: return std::string("\x01\xff\xfe garbage {\"");
         case Badness::Empty: return std::string();
