@@ -99,5 +99,18 @@ TEST_F(Grants, ThePowerChargesStartFromStorageOrTwo) {
     EXPECT_FALSE(GlobalContants->WebWatched);
 }
 
+TEST_F(Grants, RefilledChargesAreStoredAndSurviveARestart) {
+    Watch(&GlobalRecord::WebWatched);
+    Watch(&GlobalRecord::BallonWatched);
+    Watch(&GlobalRecord::BallonWatched);
+    EXPECT_EQ(Storage::GetInt("WebThrow"), 4);
+    EXPECT_EQ(Storage::GetInt("balloonThrow"), 6);
+    Restart();
+    Start();
+    EXPECT_EQ(GlobalContants->WebThrowCount, 4);
+    EXPECT_EQ(GlobalContants->balloonThrowCount, 6);
+    EXPECT_EQ(GlobalContants->bubbleThrowCount, 2);
+}
+
 }  // namespace
 }  // namespace Testing

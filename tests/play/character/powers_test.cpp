@@ -3,6 +3,7 @@
 #include "content/templates/people/npcs.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/core/behaviours/effect_differentiator.h"
@@ -117,6 +118,8 @@ TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThr
     EXPECT_TRUE(thrown());
     EXPECT_EQ(count.Value, "Watch AD");
     EXPECT_EQ(count.Color, Colors::Red);
+    // The spent charge is the save's too: a restart does not give it back.
+    EXPECT_EQ(Storage::GetInt("WebThrow"), 0);
     game.Screenshot("web-offer");
 
     // Offline the empty press asks for no advert, and so leaves no request to wait for.

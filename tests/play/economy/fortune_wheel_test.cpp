@@ -137,6 +137,9 @@ void ExpectGain(const Counters& before, const std::string& prize, int times) {
     // The balance is stored whole at once, while its label still counts up.
     EXPECT_EQ(Storage::GetInt("Money"), now.Money);
     EXPECT_EQ(Storage::GetInt("Gems"), now.Gems);
+    // So are the charges won, which a restart reads back.
+    EXPECT_EQ(Storage::GetInt("balloonThrow"), now.Balloons);
+    EXPECT_EQ(Storage::GetInt("WebThrow"), now.Webs);
 }
 
 TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled) {

@@ -11,6 +11,7 @@
 #include "game/combat/powers/power_guided_move.h"
 #include "game/core/session/debug_log.h"
 #include "game/core/session/global_contants.h"
+#include "game/core/session/power_charges.h"
 #include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/ui/screen/ui_game.h"
@@ -132,6 +133,7 @@ void AnimationController::OfferThrow(Power power) {
     }
     record.*kind.Requested = true;
     --(record.*kind.Charges);
+    PowerCharges::Store();
     BeginPower(power, kThrowTime);
     MainAnimator->SetTrigger("IsWebThrow");
     ShowCharges(kind);

@@ -13,6 +13,7 @@
 #include "game/core/audio/base_sound_controller.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
+#include "game/core/session/power_charges.h"
 #include "game/economy/wheel/timer_for_spin.h"
 #include "game/services/offers/rewarded_ads_controller.h"
 #include "game/services/online/tallyhubcall.h"
@@ -428,6 +429,7 @@ void FortuneWheel::Grant(const std::string& name, int times) {
         GlobalContants->fryPanThrowCount += prize->Pans * times;
         GlobalContants->balloonThrowCount += prize->Balloons * times;
         GlobalContants->WebThrowCount += prize->Webs * times;
+        PowerCharges::Store();
         RefreshPowerUps();
     }
 }

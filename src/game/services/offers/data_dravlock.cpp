@@ -11,6 +11,7 @@
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/debug_log.h"
+#include "game/core/session/power_charges.h"
 #include "game/economy/characters/character_selection.h"
 #include "game/economy/packs/buy_gems.h"
 #include "game/economy/pickups/pickup_places.h"
@@ -29,7 +30,6 @@ constexpr int kVideoMoney = 1000, kVideoGems = 50, kFreeGems = 100, kDailyPack =
 constexpr int kPickUpMoney = ItemPickReward::kCash, kPickUpGems = ItemPickReward::kGems;
 constexpr int kThrowRefill = 2, kBeamRefill = 1;
 constexpr float kRevivedHealth = 1000;
-constexpr int kDefaultThrows = 2;
 
 constexpr Data_Dravlock::AdPack kAdPacks[] = {
     {&GlobalRecord::cashPack1, &GlobalRecord::cashCounterPack1, "cashPack1Ad", 2, 1000, false,
@@ -147,6 +147,7 @@ void GrantRefills() {
         (*GlobalContants).*refill.charges += refill.added;
         refilled = true;
     }
+    if (refilled) PowerCharges::Store();
     const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
     if (refilled && players && players->AnimationController) players->AnimationController->UpdatePowerUpUI();
 }
@@ -298,10 +299,7 @@ void Data_Dravlock::PurchasedGems(int pack) {
 
 void Data_Dravlock::SetPrefs() {
     for (const AdPack& pack : kAdPacks) (*GlobalContants).*pack.counter = Storage::GetInt(pack.key, 0);
-    GlobalRecord& record = *GlobalContants;
-    record.WebThrowCount = Storage::GetInt("WebThrow", kDefaultThrows);
-    record.bubbleThrowCount = Storage::GetInt("bubbleThrow", kDefaultThrows);
-    record.balloonThrowCount = Storage::GetInt("balloonThrow", kDefaultThrows);
+    PowerCharges::Load();
 }
 
 namespace {
