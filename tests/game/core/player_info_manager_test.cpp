@@ -57,23 +57,31 @@ TEST_F(Counters, AddTheVipBonusAndStayInRange) {
     }
 }
 
-TEST_F(Counters, AreSavedAfterARiseOfTheirThresholdOrOnAPause) {
-    const std::pair<int, int> setAndStored[] = {{999, 0}, {1000, 1000}, {10, 1000}};
-    for (const auto& [set, stored] : setAndStored) {
-        Info::SetMoney(set);
-        EXPECT_EQ(Stored(Money), stored);
+TEST_F(Counters, StoreEveryRiseAndFallAtOnce) {
+    // Small rises, falls and a level-up's fresh start of the experience: what a crash must not undo.
+    const struct {
+        PlayerInfoType type;
+        int value;
+    } changes[] = {{Money, 999},       {Money, 10},        {Experience, 40},      {Experience, 0},
+                   {UpgradePoints, 3}, {UpgradePoints, 1}, {TotalSpentMoney, 25}, {VipLvL, 2}};
+    for (const auto& [type, value] : changes) {
+        Info::Instance()->SetInfoValue(type, value);
+        EXPECT_EQ(Stored(type), value) << EnumName(type);
     }
-    app->SetPaused(true);
-    EXPECT_EQ(Stored(Money), 10);
 }
 
 TEST_F(Counters, SurviveACrashWithoutRefundsOrLosses) {
     Info::SetLevel(7);
     Info::SetMoney(5000);
     Info::SetMoney(1200);
+    Info::SetExperience(350);
+    Info::SetUpgradePoints(4);
+    Info::SetUpgradePoints(2);
     CrashAndRelaunch();
     EXPECT_EQ(Info::Level(), 7);
     EXPECT_EQ(Info::Money(), 1200);
+    EXPECT_EQ(Info::Experience(), 350);
+    EXPECT_EQ(Info::UpgradePoints(), 2);
 
     Info::Instance()->SaveAllInfoValues();
     Storage::Delete("Money");

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// One of the player's counters: a value within a range, and how far it is from its last save.
+/// One of the player's counters: a value within a range.
 class InfoItem {
 public:
     static constexpr int UniversalMaxValue = 1'000'000;
@@ -14,11 +14,10 @@ public:
         int minValue = 0;
         int maxValue = UniversalMaxValue;
         float vipMultipler = 1;  ///< Percent of bonus per VIP level.
-        int changeToSave = 1;    ///< The rise that is worth a save.
     };
 
     InfoItem() = default;
-    explicit InfoItem(const Rules& rules) : rules(rules), currentValue(rules.start), lastSavedValue(rules.start) {}
+    explicit InfoItem(const Rules& rules) : rules(rules), currentValue(rules.start) {}
 
     int Value() const { return currentValue; }
     void SetValue(int value) { Apply(std::int64_t{value} - currentValue); }
@@ -31,16 +30,11 @@ public:
     /// With its bonus, before clamping.
     int GetLastValueChange() const { return lastValueChange; }
 
-    /// Never after a fall.
-    bool AvaibleToSave() const { return currentValue - lastSavedValue >= rules.changeToSave; }
-    void OnValueSave() { lastSavedValue = currentValue; }
-
 private:
     void Apply(std::int64_t amount);
 
     Rules rules;
     int currentValue = 0;
-    int lastSavedValue = 0;
     int lastValueChange = 0;
 };
 

@@ -17,19 +17,14 @@ using enum PlayerInfoType;
 constexpr auto SavedInfoSubstring = "PlayerInfo";
 constexpr auto kPlainMoneyKey = "Money";
 constexpr auto kPlainGemsKey = "Gems";
-/// For the counters that rise often and by little.
-constexpr int kCoarseSaveStep = 1000;
 
 /// Counters without a row have the default rules.
 constexpr std::pair<PlayerInfoType, InfoItem::Rules> ItemDefaultValues[] = {
-    {Money,
-     {.maxValue = PlayerInfoManager::MoneyMaxValue,
-      .vipMultipler = PlayerInfoManager::MoneyVipMultipler,
-      .changeToSave = kCoarseSaveStep}},
-    {Experience, {.vipMultipler = PlayerInfoManager::ExpVipMultipler, .changeToSave = kCoarseSaveStep}},
+    {Money, {.maxValue = PlayerInfoManager::MoneyMaxValue, .vipMultipler = PlayerInfoManager::MoneyVipMultipler}},
+    {Experience, {.vipMultipler = PlayerInfoManager::ExpVipMultipler}},
     {LvL, {.start = 1, .minValue = 1, .maxValue = PlayerInfoManager::LevelMaxValue}},
     {VipLvL, {.maxValue = PlayerInfoManager::VipLvLmaxValue}},
-    {TotalSpentMoney, {.minValue = -InfoItem::UniversalMaxValue, .vipMultipler = 0, .changeToSave = kCoarseSaveStep}},
+    {TotalSpentMoney, {.minValue = -InfoItem::UniversalMaxValue, .vipMultipler = 0}},
 };
 
 constexpr PlayerInfoType NotClearedInfo[] = {AllReceivedGems, TotalReceivedMoney, TotalSpentMoney, TotalTimeInGame};
@@ -145,11 +140,10 @@ void PlayerInfoManager::InitInfoDictionary() {
 }
 
 void PlayerInfoManager::SaveAndAnnounce(PlayerInfoType type) {
-    InfoItem& item = InfoItems.at(type);
-    if (item.AvaibleToSave()) {
-        BaseProfile::StoreValue(item.Value(), KeyOf(type));
-        item.OnValueSave();
-    }
+    // Every change, a fall as much as a rise, is stored at once: the frame's writes reach the disk together at its
+    // end, so a kill between two saves can neither refund what was spent nor take back what was earned.
+    const InfoItem& item = InfoItems.at(type);
+    BaseProfile::StoreValue(item.Value(), KeyOf(type));
     if (type == PlayerInfoType::Money) StorePlainMoney();
     if (type == PlayerInfoType::Gems) StorePlainGems();
     infoEvents[type](item.Value());
