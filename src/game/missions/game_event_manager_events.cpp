@@ -94,7 +94,10 @@ void GameEventManager::ByPass(const QwestAction& action) {
 void GameEventManager::ByByPass(const AchievementAction& action) {
     const std::vector<Ref<Achievement>> snapshot = activeAchievements;
     for (const Ref<Achievement>& achievement : snapshot) {
-        if (achievement) action(*achievement);
+        if (!achievement) continue;
+        action(*achievement);
+        // What the event counted is kept at once, not at the next pause: a kill must not take it back.
+        if (achievement) achievement->SaveAchiev();
     }
 }
 

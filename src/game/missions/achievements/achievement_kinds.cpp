@@ -163,7 +163,10 @@ void TaxiDriverAchievement::PlayerDeadEvent(DethType) { isTimerOn = false; }
 void TaxiDriverAchievement::OnAfterAnimation() {
     if (!isTimerOn || achiveParams.isDone) return;
     timeLeft -= Time::Delta();
+    const int driven = achiveParams.achiveCounter;
     achiveParams.achiveCounter = static_cast<int>(StartTime - std::max(timeLeft, 0.0f));
+    // Each whole second driven is kept as it passes.
+    if (achiveParams.achiveCounter != driven) SaveAchiev();
     if (timeLeft > 0) return;
     isTimerOn = false;
     AchievComplite();
@@ -188,7 +191,9 @@ void CollectionAchievement::OnCountsReady() {
 }
 
 void CollectionAchievement::OnElementTaken(CollectionTypes type) {
-    if (type == collectionType) achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
+    if (type != collectionType) return;
+    achiveParams.achiveCounter = AddClamped(achiveParams.achiveCounter, 1);
+    SaveAchiev();
 }
 
 void CollectionAchievement::PickUpCollectionEvent(std::string collectionName) {

@@ -112,6 +112,7 @@ void CollectionPickUpsManager::ElementWasTaken(Object& pickup) {
     const auto index = std::ranges::find(collectionRespauners, &respawner, &Ref<ObjectRespawner>::Get);
     if (index == collectionRespauners.end()) return;
     collectinBools[index - collectionRespauners.begin()] = true;
+    SaveCollections();
     // Its respawner must not bring it back once its wait is over.
     respawner.SetIsTaken(true);
     RefreshAmmount();
