@@ -119,7 +119,7 @@ TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThr
     EXPECT_EQ(count.Value, "Watch AD");
     EXPECT_EQ(count.Color, Colors::Red);
     // The spent charge is the save's too: a restart does not give it back.
-    EXPECT_EQ(Storage::GetInt("WebThrow"), 0);
+    EXPECT_EQ(Storage::GetInt("WebThrow", -1), 0);
     game.Screenshot("web-offer");
 
     // Offline the empty press asks for no advert, and so leaves no request to wait for.

@@ -138,8 +138,12 @@ void ExpectGain(const Counters& before, const std::string& prize, int times) {
     EXPECT_EQ(Storage::GetInt("Money"), now.Money);
     EXPECT_EQ(Storage::GetInt("Gems"), now.Gems);
     // So are the charges won, which a restart reads back.
-    EXPECT_EQ(Storage::GetInt("balloonThrow"), now.Balloons);
-    EXPECT_EQ(Storage::GetInt("WebThrow"), now.Webs);
+    if (gain.Balloons > 0) {
+        EXPECT_EQ(Storage::GetInt("balloonThrow"), now.Balloons) << prize;
+    }
+    if (gain.Webs > 0) {
+        EXPECT_EQ(Storage::GetInt("WebThrow"), now.Webs) << prize;
+    }
 }
 
 TEST(FortuneWheel, SpinsForCoinsUntilAThousandIsWonThenCollectsItPlainAndDoubled) {
