@@ -2,6 +2,7 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
+#include "game/camera/camera_manager.h"
 #include "game/camera/camera_math.h"
 #include "game/character/target_manager.h"
 
@@ -12,6 +13,8 @@ HeroScene::HeroScene() { StandAt(street); }
 void HeroScene::StandAt(Vec3 position, float heading) {
     hero.Host().SetPose(position, Yaw(heading));
     hero.MainRigidbody()->SetVelocity(kZero);
+    // With the view left where it was, a standing hero would turn to face it.
+    Game::CameraManager::Instance()->CutToTarget();
     game.Wait(1500ms);
     LookAt(position + Yaw(heading) * kForward * 30.0f);
 }
