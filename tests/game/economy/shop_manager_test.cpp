@@ -59,7 +59,7 @@ TEST_F(Shopping, LevelsGateWhatIsNotOwnedYet) {
     EXPECT_TRUE(shop.ItemAvailableForBuy(rifle));
 }
 
-TEST_F(Shopping, BuyingChargesTheRoundedSalePriceAndKeepsBothPursesInTheirPlainKeys) {
+TEST_F(Shopping, BuyingChargesTheShownSalePriceAndKeepsBothPursesInTheirPlainKeys) {
     Counted& gemmed = Stock(40, {.price = 100, .gemPrice = true});
     Info::SetGems(500);
     Info::SetMoney(5000);
@@ -74,12 +74,13 @@ TEST_F(Shopping, BuyingChargesTheRoundedSalePriceAndKeepsBothPursesInTheirPlainK
     BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())), "SalesUpdateTime");
     BaseProfile::StoreValue(OrderedMap<int, int>{{41, 15}}, "CurrentSales");
     Spawn<SalesManager>().Init();
+    // 1030 less 15 % is 875.5: the shop shows 875 and must take no more than that.
     EXPECT_EQ(ShopManager::ShownPrice(coat), 875);
     const int spent = Info::TotalSpentMoney();
     shop.Buy(coat);
-    EXPECT_EQ(Info::Money(), 5000 - 876);
-    EXPECT_EQ(Storage::GetInt("Money", 0), 5000 - 876);
-    EXPECT_EQ(Info::TotalSpentMoney(), spent - 876);
+    EXPECT_EQ(Info::Money(), 5000 - 875);
+    EXPECT_EQ(Storage::GetInt("Money", 0), 5000 - 875);
+    EXPECT_EQ(Info::TotalSpentMoney(), spent - 875);
 }
 
 TEST_F(Shopping, WhatIsOwnedSurvivesARestartInFourArrays) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/calendar.h"
 #include "engine/online/adverts_local.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "game/character/player/player_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/equipment/stuff_manager.h"
@@ -122,7 +124,7 @@ TEST_F(Shopping, ABoughtRifleGoesIntoAChosenSlotAndFiresAndAllIsThereAfterAResta
     Select(kRifle);
     game.Click("BuyPanel/Buy");
     game.RunFrames();
-    EXPECT_EQ(PlayerInfoManager::Money(), 20000 - RoundToInt(4000 * (1 - SalesManager::GetSale(kRifle) / 100)));
+    EXPECT_EQ(PlayerInfoManager::Money(), 20000 - ShopManager::ShownPrice(Item(kRifle)));
     ASSERT_TRUE(game.Shows("ShopScreen/Dialogs/WeaponSlots"));
     game.Screenshot("shop-weapon-slots");
     std::vector<int> offered;
@@ -205,6 +207,30 @@ TEST_F(Shopping, TodaysSalesStayAfterARestartAndAnItemAboveHisLevelIsBlocked) {
         if (SalesManager::GetSale(id) > 0) again.push_back(id);
     }
     EXPECT_EQ(again, onSale);
+}
+
+/// A rifle on sale today: its entry in the list, the buy panel and the purse all tell the same price.
+TEST(ShopSales, TheListShowsTheSalePriceAndBuyingTakesExactlyThat) {
+    GameDriver game = GameDriver::InCity({}, [] {
+        BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())), "SalesUpdateTime");
+        BaseProfile::StoreValue(OrderedMap<int, int>{{kRifle, 30}}, "CurrentSales");
+    });
+    PlayerInfoManager::SetLevel(6);
+    PlayerInfoManager::SetMoney(20000);
+    OpenShopByKey(game);
+    game.Click(CategoryPath(kRifle));
+    game.RunFrames();
+    const std::string entry = EntryPath(kRifle);
+    EXPECT_EQ(Scenes::FindObject(entry + "/Price/Amount")->Get<Ui::Text>()->Value, "2800");
+    EXPECT_TRUE(game.Shows(entry + "/Sale"));
+    EXPECT_EQ(Scenes::FindObject(entry + "/Sale/Label")->Get<Ui::Text>()->Value, "-30%");
+    game.Click(entry);
+    game.Wait(1500ms);
+    EXPECT_EQ(ShopManager::Instance()->Links.Price->Value, "2800");
+    game.Screenshot("shop-rifle-on-sale");
+    game.Click("BuyPanel/Buy");
+    game.RunFrames();
+    EXPECT_EQ(PlayerInfoManager::Money(), 20000 - 2800);
 }
 
 /// The small advert banners take the top corners; the back button, the categories and the purse stay below them.

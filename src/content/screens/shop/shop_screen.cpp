@@ -135,10 +135,10 @@ Template EntryTemplate() {
         name.At(Anchor::TopLeft, {textLeft, 14}).Get<Ui::Text>().Style.BestFitMinSize = Theme::Small.Size;
         const Widget price = entry.Row("Price", Theme::Tight).Hugging().At(Anchor::BottomLeft, {textLeft, 14});
         price.Symbol(Icons::Money, 28, Theme::Money);
-        price.Label("Amount", "", Theme::Body).Hugging().Tinted(Theme::Money);
+        item.PriceText = price.Label("Amount", "", Theme::Body).Hugging().Tinted(Theme::Money);
         const Widget sale =
             entry.Row("Sale").Sized(0, 36).Hugging().Padded({Theme::Gap, 0}).At(Anchor::BottomRight, {Theme::Wide, 14});
-        sale.Backed(Theme::Danger, 18).Label("Label", "SALE", Theme::Caption).Hugging();
+        item.SaleText = sale.Backed(Theme::Danger, 18).Label("Label", "SALE", Theme::Caption).Hugging();
         item.SaleImage = sale;
         entry.OnClick(&item, &ShopItem::OnClick);
     });
@@ -415,7 +415,7 @@ void AddCategories(Widget screen, ShopManager& shop) {
         const ShopVariables& item = entry->GameItem->ShopVariables;
         entry->Host().Find("Name")->Get<Ui::Text>()->Value = item.Name;
         Object& price = *entry->Host().Find("Price");
-        price.Find("Amount")->Get<Ui::Text>()->Value = item.price > 0 ? fmt::format("{}", item.price) : "Free";
+        entry->ShowPrice();
         const Color color = item.gemPrice ? Theme::Gems : Theme::Money;
         price.Find("Amount")->Get<Ui::Text>()->Color = color;
         price.Find("Icon")->Get<Ui::Image>()->Sprite =

@@ -4,7 +4,8 @@
 
 namespace Engine::Ui {
 class Image;
-}
+class Text;
+}  // namespace Engine::Ui
 
 namespace Game {
 
@@ -34,9 +35,13 @@ public:
 /// An item of a category's list.
 class ShopItem : public ShopElement {
 public:
-    Ref<Object> SaleImage;  ///< Shows while the item is on sale today.
+    Ref<Object> SaleImage;    ///< Shows while the item is on sale today.
+    Ref<Ui::Text> PriceText;  ///< What the item costs today, the sale taken off.
+    Ref<Ui::Text> SaleText;   ///< The sale's discount, on the sale image.
 
     void OnClick() override;
+    /// Shows today's price and sale; the list tells the price that the buy panel shows and `Buy` charges.
+    void ShowPrice();
 
 private:
     void OnCreate() override;

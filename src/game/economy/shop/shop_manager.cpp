@@ -223,7 +223,8 @@ void ShopManager::Buy() { Buy(*Selected()); }
 
 void ShopManager::Buy(GameItem& item) {
     if (ShowDebug) Log::Info("try buy item {}", item.Host().Name());
-    const int charge = RoundToInt(SalePrice(item));
+    // The charge is the price the shop showed and checked, never a coin more.
+    const int charge = ShownPrice(item);
     if (item.ShopVariables.gemPrice) {
         PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - charge);
     } else {

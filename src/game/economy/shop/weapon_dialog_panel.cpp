@@ -97,11 +97,14 @@ void DialogSlotHelper::OnClick() {
 
 void DialogSlotHelper::UpdateSlot(bool isAvailable, Ui::Sprite sprite, bool highlighted) {
     if (Button) Button->Interactable = isAvailable;
-    if (ButtonIcon)
-        ButtonIcon->Color = highlighted ? HighlightedColor : isAvailable ? AvailavleColor : NotAvailavleColor;
+    // A slot still to be bought takes a click, to be bought, but is drawn as one that cannot take the item yet:
+    // never brighter than the free slots beside it. Its picture dims with it.
+    const Color tint = highlighted ? HighlightedColor : isAvailable && !BuyFirst ? AvailavleColor : NotAvailavleColor;
+    if (ButtonIcon) ButtonIcon->Color = tint;
     if (!isWeapons || !ItemIcon) return;
     ItemIcon->Host().SetActive(static_cast<bool>(sprite));
     ItemIcon->Sprite = std::move(sprite);
+    if (ItemIcon != ButtonIcon) ItemIcon->Color = highlighted ? Colors::White : tint;
 }
 
 WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const {
