@@ -151,7 +151,7 @@ const Registration kBundled([] {
     defaults.Switches.insert_or_assign("ads_Status", false);
     auto& promotions = defaults.Promotions;
     promotions.insert_or_assign(PromoAddresses::kStore, "https://store.harborlight.invalid");
-    promotions.insert_or_assign(PromoAddresses::kPrivacyPolicy, "https://harborlight.invalid/privacy");
+    promotions.insert_or_assign(PromoAddresses::kPrivacyPolicy, "page:privacy.html");
     promotions.insert_or_assign(PromoAddresses::kFirstSocialPage, "https://quayside.invalid/harborlightgame");
     promotions.insert_or_assign(PromoAddresses::kSecondSocialPage, "https://gullpost.invalid/harborlightgame");
 

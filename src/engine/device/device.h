@@ -15,7 +15,9 @@ int MemoryMegabytes();
 /// Where progress and everything else that the game writes goes.
 const std::filesystem::path& DataFolder();
 
-/// Shows a web page in the player's browser. Anything but an http(s) address is refused with a warning.
+/// Shows a page in the player's browser: an http(s) address, or "page:NAME.html" for a page that comes with the game
+/// (a plain file name of letters, digits, '-' and '_', looked up in `Hardware::PagesFolder` and nowhere else).
+/// Anything else is refused with a warning. The browser is the desktop's own, started without a shell.
 bool OpenLink(std::string_view address);
 /// Blocks the whole game.
 void Sleep(std::chrono::milliseconds time);

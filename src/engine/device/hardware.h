@@ -32,6 +32,9 @@ public:
     virtual void Sleep(std::chrono::milliseconds time);
 
     std::filesystem::path DataFolder;  ///< While it is empty, progress is kept in memory only.
+    /// The pages that come with the game, such as its privacy policy: beside the program, or in its installed data.
+    /// While it is empty, there are none.
+    std::filesystem::path PagesFolder;
     Int2 ScreenSize{1280, 720};
     int MemoryMegabytes = 8192;
     bool IsDebug = false;

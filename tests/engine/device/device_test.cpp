@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <fstream>
+
 #include "engine/device/screen.h"
 #include "engine/device/sdl_input.h"
 #include "engine/input/input.h"
@@ -44,6 +46,33 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
         Device::OpenLink(address);
     }
     EXPECT_THAT(hardware.ShownPages, ::testing::ElementsAre("https://example.org/?a=1&b"));
+}
+
+/// The game's own pages open by a plain name, from its pages folder only; no name reaches a file elsewhere.
+TEST_F(DeviceTest, APageOfTheGamesOpensAsItsFileAndNothingElseDoes) {
+    const std::filesystem::path folder = hardware.DataFolder.parent_path() / "my pages";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "privacy.html") << "<p>kept</p>";
+    std::ofstream(hardware.DataFolder / "secret.html") << "<p>not a page</p>";
+    std::filesystem::create_symlink(hardware.DataFolder / "secret.html", folder / "away.html");
+    std::filesystem::create_directory(folder / "inner.html");
+    hardware.PagesFolder = folder;
+
+    for (const char* address : {"page:../data/secret.html", "page:/etc/hostname", "page:away.html", "page:inner.html",
+                                "page:missing.html", "page:privacy.htm", "page:.html", "page:privacy.html;x",
+                                "page:privacy.html\n", "file://" /* no folder */, "page: privacy.html"}) {
+        EXPECT_FALSE(Device::OpenLink(address)) << address;
+    }
+    EXPECT_TRUE(hardware.ShownPages.empty());
+
+    EXPECT_TRUE(Device::OpenLink("page:privacy.html"));
+    const std::string canonical = std::filesystem::canonical(folder / "privacy.html").string();
+    std::string encoded;
+    for (const char c : canonical) encoded += c == ' ' ? std::string("%20") : std::string(1, c);
+    EXPECT_THAT(hardware.ShownPages, ::testing::ElementsAre("file://" + encoded));
+
+    hardware.PagesFolder.clear();
+    EXPECT_FALSE(Device::OpenLink("page:privacy.html"));
 }
 
 TEST_F(DeviceTest, WindowEventsArriveInPixelsFromTheBottomLeft) {

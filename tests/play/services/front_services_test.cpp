@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,8 +39,14 @@ TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
     game.Wait(4s);
     EXPECT_TRUE(game.Shows("PrivacyPolicy/Card/Buttons/Accept")) << "the splash went on without an answer";
 
+    // The policy opens in the browser: the page that comes with the game, which says what the game keeps.
     game.Click("PrivacyPolicy/Card/Buttons/PP");
-    EXPECT_EQ(Online::OpenedAddresses().back(), "https://harborlight.invalid/privacy");
+    ASSERT_EQ(game.Hardware().ShownPages.size(), 1u);
+    const std::string& shown = game.Hardware().ShownPages.back();
+    ASSERT_TRUE(shown.starts_with("file://") && shown.ends_with("/pages/privacy.html")) << shown;
+    std::ifstream page(shown.substr(std::string_view("file://").size()));
+    const std::string text{std::istreambuf_iterator<char>(page), {}};
+    EXPECT_THAT(text, ::testing::HasSubstr("What the game keeps"));
     game.Click("PrivacyPolicy/Card/Buttons/Accept");
     game.WaitToShow("Home");
     EXPECT_NE(Storage::GetText(PrivacyPolicy::kAcceptedKey, "No"), "No");

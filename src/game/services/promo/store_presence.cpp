@@ -1,5 +1,6 @@
 #include "game/services/promo/store_presence.h"
 
+#include "engine/device/device.h"
 #include "engine/online/services.h"
 #include "engine/storage/storage.h"
 #include "game/core/profile/base_profile.h"
@@ -95,7 +96,12 @@ void PrivacyPolicy::AcceptAndGoOn() {
     Show(switchScene, true);
 }
 
-void PrivacyPolicy::PP() { Online::OpenAddress(Online::Services::Promotion(PromoAddresses::kPrivacyPolicy)); }
+void PrivacyPolicy::PP() { OpenPolicy(); }
+
+bool PrivacyPolicy::OpenPolicy() {
+    // The player asked to read it: unlike the store's and the social pages, it is shown in his browser.
+    return Device::OpenLink(Online::Services::Promotion(PromoAddresses::kPrivacyPolicy));
+}
 
 namespace FollowUs {
 

@@ -75,6 +75,8 @@ public:
     /// Accept's full action: the consent, then on to the next screen.
     void AcceptAndGoOn();
     void PP();
+    /// Shows the privacy policy in the player's browser: by default the page that comes with the game.
+    static bool OpenPolicy();
 
 private:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "game/core/session/global_contants.h"
 #include "game/services/network/advela_ads_manager.h"
 #include "game/services/offers/rewarded_ads_controller.h"
+#include "game/services/promo/store_presence.h"
 
 namespace Game {
 namespace {
@@ -71,6 +72,12 @@ void MenuPanelManager::ResetSaves() { BaseProfile::ClearBaseProfileWithoutSystem
 
 void MenuPanelManager::ExitApplication() { Device::Quit(); }
 
-void MenuPanelManager::PrivacyPolicy() { Device::OpenLink(PrivacyPolicyLink); }
+void MenuPanelManager::PrivacyPolicy() {
+    if (PrivacyPolicyLink.empty()) {
+        Game::PrivacyPolicy::OpenPolicy();
+    } else {
+        Device::OpenLink(PrivacyPolicyLink);
+    }
+}
 
 }  // namespace Game

@@ -16,7 +16,7 @@ public:
     Ref<Animator> FirstOpen;
     bool isShop = false;
     Ref<Object> characterPanel;
-    std::string PrivacyPolicyLink;
+    std::string PrivacyPolicyLink;  ///< Empty: the game's own privacy policy.
 
     void OpenPanel(Ref<Animator> panel);
     /// To the panel, or back to `FirstOpen` when it is the open one.
