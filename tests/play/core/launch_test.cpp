@@ -80,11 +80,17 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
     const std::pair<std::string, std::string> choices[] = {
         {"Tutorial", "day"}, {"Career", "night"}, {"OpenWorld", "day"}};
     GameDriver game = GameDriver::InMenu();
-    // Nothing chosen yet: the city would come up by day, and the menu says so.
-    EXPECT_TRUE(game.Shows("day/On"));
+    // Nothing chosen yet: the view behind the menu is a random one, and neither choice is lit over it.
+    EXPECT_FALSE(game.Shows("day/On"));
     EXPECT_FALSE(game.Shows("night/On"));
     for (const auto& [mode, time] : choices) {
         game.Click(time);
+        game.RunFrames();
+        const MainMenuSwitcher& backdrop = *Scenes::Find<MainMenuSwitcher>();
+        EXPECT_TRUE(game.Shows(time + "/On"));
+        EXPECT_EQ(backdrop.Sun->Host().IsActive(), time == "day");
+        EXPECT_EQ(backdrop.Stars->IsActive(), time == "night");
+        EXPECT_EQ(backdrop.Clouds->IsActive(), time == "day");
         game.Screenshot("menu-" + time);
         game.Click(mode);
         // The career begins at a level of its list.

@@ -41,16 +41,15 @@ constexpr GameMode kModes[] = {
     {"Tutorial", "Tutorial", "Learn to walk, shop, fight and drive", Icons::Tutorial, Emphasis::Floating, true},
 };
 
-/// Lights the choice on its object once the player has made it; until then the view behind the menu is random.
+/// Lights the choice on its object once the player has made it. Until then the view behind the menu is random, and
+/// neither is lit: a lit Day over a night view would say what is not so.
 class TimeOfDayMark : public Component {
 public:
     explicit TimeOfDayMark(std::string mode) : mode(std::move(mode)) {}
 
 private:
     void OnAfterAnimation() override {
-        // Before any choice the city comes up by day, so that is the one lit.
-        const std::string& chosen = GlobalContants->mode;
-        const bool isChosen = (chosen.empty() ? "day" : chosen) == mode;
+        const bool isChosen = GlobalContants->mode == mode;
         Host().Find("On")->SetActive(isChosen);
         Host().Find("Off")->SetActive(!isChosen);
     }
