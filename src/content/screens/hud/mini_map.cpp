@@ -108,6 +108,14 @@ void PaintTwoWheeler(Painting& icon) {
     icon.Line({60, 50}, {84, 48}, 5, Palette::White).Line({84, 48}, {90, 76}, 5, Palette::White);
 }
 
+/// The hero's own car, in its garage: a teal disc, unlike the violet of the vehicles anyone may take, with a car
+/// from above under a roof.
+void PaintGarage(Painting& icon) {
+    icon.Disc(kMiddle, 60, Palette::White).Disc(kMiddle, 52, Palette::Teal);
+    icon.Line({30, 42}, {64, 20}, 7, Palette::White).Line({64, 20}, {98, 42}, 7, Palette::White);
+    icon.RoundedBox({46, 46, 36, 58}, 10, Palette::White).RoundedBox({52, 54, 24, 14}, 4, Palette::Teal);
+}
+
 /// The view cone: brightest at the hero, fading as it reaches out.
 void PaintCone(Painting& cone) {
     constexpr float kHalfAngle = 0.55f;  // radians
@@ -154,6 +162,7 @@ constexpr MarkStyle kMarks[] = {
     {.Icon = MapIcon::Tank,       .IconScale = 22, .ArrowScale = 0,  .SortLayer = 0.8f, .Tint = Colors::White},
     {.Icon = MapIcon::Mech,       .IconScale = 22, .ArrowScale = 0,  .SortLayer = 0.8f, .Tint = Colors::White},
     {.Icon = MapIcon::TwoWheeler, .IconScale = 18, .ArrowScale = 0,  .SortLayer = 0.7f, .Tint = Colors::White},
+    {.Icon = MapIcon::Garage,     .IconScale = 24, .ArrowScale = 0,  .SortLayer = 0.9f, .Tint = Colors::White},
 };
 // clang-format on
 
@@ -271,6 +280,7 @@ TexturePtr MapIconPicture(MapIcon icon) {
         {MapIcon::Tank, Painted("Map Tank", PaintTank)},
         {MapIcon::Mech, Painted("Map Mech", PaintMech)},
         {MapIcon::TwoWheeler, Painted("Map Two-Wheeler", PaintTwoWheeler)},
+        {MapIcon::Garage, Painted("Map Garage", PaintGarage)},
     };
     return pictures.at(icon);
 }

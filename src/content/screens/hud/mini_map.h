@@ -27,7 +27,9 @@ enum class MapIcon {
     Helicopter,
     Tank,
     Mech,
-    TwoWheeler
+    TwoWheeler,
+    /// Where the hero's own car waits.
+    Garage
 };
 
 /// Painted once, when first drawn.

@@ -4,6 +4,7 @@
 #include "game/core/world/object_respawner.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/vehicle_items.h"
+#include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/garage/garage_sensor.h"
 
 namespace Game {
@@ -23,6 +24,9 @@ void GarageManager::SetVehicle(const GameItemVehicle& item) {
     if (MainRespawner->ObjectPrefab == item.VehiclePrefab) return;
     BaseProfile::StoreValue(item.ID, VehicleKey);
     GarageSensor->SpawnNewVehicle(item.VehiclePrefab);
+    // Chosen in the shop, it appears far from him: the log says where, once the game's screen is back.
+    if (const Ref<InGameLogManager> log = InGameLogManager::InstanceIfAny())
+        log->RegisterNewMessage(MessageType::SitInCar, fmt::format("{} waits in the garage", item.ShopVariables.Name));
 }
 
 }  // namespace Game

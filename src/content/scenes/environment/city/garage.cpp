@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/scenes/environment/areas.h"
+#include "content/screens/hud/mini_map.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/physics/collider.h"
 #include "game/core/world/object_respawner.h"
@@ -27,6 +28,9 @@ void AddGarage(Scene& scene) {
     volume.Add<BoxCollider>(kBay, kUp * (kBay.y / 2)).SetTrigger(true);
     GarageSensor& sensor = volume.Add<GarageSensor>();
     sensor.GarageRespawner = respawner;
+
+    // The map shows where his own car waits.
+    AddMapMark(root.AddChild("Map Mark", bay.Position), MapIcon::Garage);
 
     GarageManager& garage = root.Add<GarageManager>();
     garage.MainRespawner = respawner;
