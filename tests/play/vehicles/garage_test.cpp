@@ -2,12 +2,16 @@
 
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/sector_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/vehicle_items.h"
+#include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/screen/in_game_log_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/garage/garage_manager.h"
 #include "support/game_driver.h"
@@ -52,6 +56,17 @@ TEST_F(Garage, TheChosenVehicleStandsInTheGarageAlsoAfterARestart) {
     game.Wait(1s);
     ASSERT_TRUE(Stands(CarKind::Sports));
     game.Screenshot("garage-chosen");
+    // Far from the shop, so the log says where it waits, and the map marks the garage.
+    const auto told = [] {
+        for (const Ref<Ui::Text>& line : InGameLogManager::Instance()->ShownLines())
+            if (line->Value.ends_with("waits in the garage")) return true;
+        return false;
+    };
+    EXPECT_TRUE(game.Eventually(told, 2s));
+    const Ref<Object> mark = Scenes::FindObject("Garage/Map Mark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->Get<MarkForMiniMap>());
+    EXPECT_LT(Distance(mark->Position(), bay.Position), 1);
 
     const Ref<Object> first = Standing();
     Choose(CarKind::Sports);
