@@ -95,6 +95,16 @@ bool Follows(const std::string& value, const std::string& spoilt) {
     return list != spoilt && value.starts_with(list) && value.ends_with("Length");
 }
 
+/// Every value but the spoilt one, those that a play changes anyway and those remade from it, is as it was.
+void ExpectTheRestKept(const StoredValues& whole, const StoredValues& after, const std::string& key,
+                       const std::set<std::string>& changing) {
+    for (const auto& [other, kept] : whole) {
+        if (other == key || changing.contains(other) || Follows(other, key)) continue;
+        const auto found = after.find(other);
+        EXPECT_TRUE(found != after.end() && found->second == kept) << other << " was not kept";
+    }
+}
+
 void WaitForTheCity(GameDriver& game) {
     game.WaitUntil([] { return !Scenes::IsLoading() && !WaitingPanelController::Instance()->IsWaiting(); }, 30s);
 }
@@ -145,12 +155,7 @@ TEST_P(DamagedSave, AnyOneValueSpoiltStillStartsAndKeepsTheRest) {
         game.Log().TakeErrors("");  // it may well complain
         game.Quit();
 
-        const StoredValues after = disk.Read();
-        for (const auto& [other, kept] : whole) {
-            if (other == key || changing.contains(other) || Follows(other, key)) continue;
-            const auto found = after.find(other);
-            EXPECT_TRUE(found != after.end() && found->second == kept) << other << " was not kept";
-        }
+        ExpectTheRestKept(whole, disk.Read(), key, changing);
         disk.Write(whole);
     }
 }
@@ -300,12 +305,7 @@ TEST_P(BadValue, InAnyKeyStartsThroughTheMenuIntoTheCityWithOneWarningAndKeepsTh
         }
         game.Quit();
 
-        const StoredValues after = disk.Read();
-        for (const auto& [other, kept] : whole) {
-            if (other == key || changing.contains(other) || Follows(other, key)) continue;
-            const auto found = after.find(other);
-            EXPECT_TRUE(found != after.end() && found->second == kept) << other << " was not kept";
-        }
+        ExpectTheRestKept(whole, disk.Read(), key, changing);
         disk.Write(whole);
     }
 }
