@@ -1,8 +1,14 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/two_wheelers.h"
+#include "engine/animation/animator.h"
+#include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/driver_status.h"
+#include "game/population/dummy_driver.h"
+#include "game/population/npc/base_npc.h"
+#include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/adverts.h"
@@ -44,6 +50,18 @@ protected:
         EXPECT_LT(Distance(camera.Position(), hero.Position()), 8);
     }
 
+    /// Seated as the traffic seats him.
+    DummyDriver& SeatDriver(DrivableVehicle& vehicle) {
+        Object& driver = PoolManager::Instance()->GetFromPool(Template::Find("DummyDriver"), vehicle.Position());
+        driver.SetParent(vehicle.Host());
+        DummyDriver& seated = *driver.Get<DummyDriver>();
+        seated.InitDriver(vehicle);
+        return seated;
+    }
+
+    /// He enters as he would drag its driver out.
+    bool PullsOut() const { return body.MainAnimator->GetBool("ForceGet"); }
+
     PlayerInteractionsManager& boarding = *PlayerInteractionsManager::Instance();
 };
 
@@ -79,6 +97,45 @@ TEST_F(Boarding, TheNearestCarIsOfferedAndAnyStepCallsTheWalkOff) {
     EXPECT_TRUE(hero.MoveToCar);
     game.Hold(Key::S, 3s);
     EXPECT_FALSE(hero.MoveToCar || boarding.inVehicle || game.Shows("GetInButton"));
+}
+
+TEST_F(Boarding, OnlyACarWithADriverAtTheWheelIsEnteredByForce) {
+    DrivableVehicle& taken = Park({-3, 0, 1});
+    SeatDriver(taken);
+    GetIn();
+    EXPECT_TRUE(PullsOut());
+    game.Wait(3s);
+    GetOut();
+    ExpectHeIsOnFoot();
+    taken.Host().Destroy();
+
+    StandAt(street);
+    DrivableVehicle& empty = Park({-3, 0, 1});
+    GetIn();
+    EXPECT_FALSE(PullsOut()) << "nobody sits in this one";
+    game.WaitUntil([&] { return !boarding.MovePlayerToVehicle; }, 3s);
+    game.Screenshot("boarding-empty-car");
+    // He took the door of an empty car, not the spot from which a driver is dragged out.
+    const Object& door = *empty.VehiclePoints.EnterFromPositions.at(0);
+    EXPECT_LT(Distance(hero.Position(), door.Position()), 0.5f);
+}
+
+TEST_F(Boarding, ARiderThrownOffHisMotorbikeLeavesItToTheHeroTwoSecondsLater) {
+    const Template model = Content::TwoWheelerTemplate(Content::TwoWheelerKind::Roadster);
+    DrivableVehicle& bike = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(-3, 0.1f, 1));
+    DummyDriver& rider = SeatDriver(bike);
+    GetIn();
+    const Ref<DriverStatus> seat = hero.InitiatedDriverStatus;
+    ASSERT_TRUE(seat);
+    EXPECT_FALSE(seat->Host().IsActive()) << "the rider is still being thrown off";
+    const Ref<BaseNPC> thrown = rider.InitedStatusNPC();
+    ASSERT_TRUE(thrown);
+    game.Wait(500ms);
+    const auto* status = dynamic_cast<HumanoidStatusNPC*>(thrown->StatusNpc.Get());
+    EXPECT_TRUE(status && status->CurrentRagdoll()) << "he falls off rather than stepping down";
+    game.Wait(1600ms);
+    game.Screenshot("boarding-motorbike-taken");
+    EXPECT_TRUE(seat->Host().IsActive());
 }
 
 TEST_F(Boarding, AWallAtTheDoorPutsHimOutOnTheOtherSide) {

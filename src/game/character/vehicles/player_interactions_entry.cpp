@@ -80,11 +80,11 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     Game::Player& hero = *Player();
     // The same key may have put him on a board meanwhile.
     CharacterPropsController::GetOff();
-    // A living driver is pulled out, which the police count against him.
-    if (const Ref<DummyDriver> seated = vehicle.DummyDriver; seated && seated->HaveDriver() && !seated->DriverDead) {
-        forceEnter = true;
-        seated->InitOutOfVehicle(true, hero, false);
-    }
+    // Each entry decides afresh: a driver pulled out of the last car says nothing about this one.
+    const Ref<DummyDriver> seated = vehicle.DummyDriver;
+    forceEnter = seated && seated->HaveDriver() && !seated->DriverDead;
+    // A living driver is pulled out, which the police count against him; a motorcyclist is thrown off.
+    if (seated) seated->InitOutOfVehicle(forceEnter, hero, IsReplaceOnRagdollAfterAnimation());
     if (HidesDriver(Kind())) hero.rootModel->SetActive(false);
     MovePlayerToVehicle = true;
     vehicle.Drive(hero);
@@ -92,12 +92,15 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     hero.Host().SetParent(vehicle.Host());
     hero.GetInOutVehicle(true, forceEnter, vehicle, false);
     vehicle.controller->Animate(vehicle);
-    FinishEntry(0);
+    // A rider who is being thrown off his motorbike must not count as the hero's driving yet.
+    FinishEntry(Kind() == Motorbike && seated ? GetInMotorcycleAnimationLength : 0);
 }
 
 void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
     LogDebug("here it is");
     LastDrivableVehicle = vehicle;
+    // Nobody is pulled out here, whatever the last entry was.
+    forceEnter = false;
     skeletonOfCharacter = Player()->GetMetarig();
     if (!isTransformer) {
         FindSkeletons(vehicle);

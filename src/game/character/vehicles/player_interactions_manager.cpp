@@ -39,6 +39,10 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 
 VehicleType PlayerInteractionsManager::Kind() const { return LastDrivableVehicle->GetVehicleType(); }
 
+bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
+    return LastDrivableVehicle && Kind() == VehicleType::Motorbike;
+}
+
 Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
     if (IsDrivingAVehicle()) return LastDrivableVehicle->Position();
     const Ref<Object> hips = Player()->GetRagdollHips();

@@ -19,6 +19,8 @@ public:
     static constexpr auto kTrialTag = "TryVehicle";
     // Metres a second of a crash that throws him out.
     static constexpr float DropFromSpeedCar = 15, DropFromSpeedMoto = 7, DropFromSpeedFastMoto = 20;
+    /// Seconds from taking a ridden motorbike to his driving it, while its rider is thrown off.
+    static constexpr int GetInMotorcycleAnimationLength = 2;
 
     /// On foot, the one that the get-in button means; aboard, the one he is in.
     Ref<DrivableVehicle> LastDrivableVehicle;
@@ -43,6 +45,8 @@ public:
     bool InteractionsAllowed() const;
     bool IsAbleToInteractWithVehicle() const;
     bool IsPossibleGetOut() const { return LastDrivableVehicle && inVehicle && !MovePlayerToVehicle; }
+    /// Whoever is pulled off it, or he himself when he leaves it, falls as a ragdoll.
+    bool IsReplaceOnRagdollAfterAnimation() const;
     bool IsDrivingAVehicle() const;
     /// Of his vehicle or his ragdoll, when one stands in for him.
     Vec3 GetPlayerPosition() const;
