@@ -2,6 +2,7 @@
 
 #include "game/character/entity_manager.h"
 #include "game/character/locomotion/animation_controller.h"
+#include "game/character/locomotion/flight_effects.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_manager.h"
@@ -145,6 +146,9 @@ Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
     ragdoll.SetActive(false);
     ragdoll.SetPose(Position() + kUp * kLift, Rotation());
     CopyTransformRecurse(*rootModel, ragdoll);
+    // Knocked out of the sky, he falls with his wings on.
+    if (const Ref<RagdollWingsHelper> wings = ragdoll.GetInChildren<RagdollWingsHelper>(Inactive::Include))
+        wings->Host().SetActive(animController->JetWing && animController->JetWing->IsActiveSelf());
     SetKinematic(ragdoll, false);
     ragdoll.SetActive(true);
     ragdoll.SetParent(Host().Parent());
@@ -238,15 +242,26 @@ void Human::Footsteps() {
     float pace =
         2 * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
     if (pace <= kStroll) pace /= lowInputMultiplier;
+    if ((!surface.AboveGround() && !surface.InWater()) || pace <= kStanding || footsteps.empty()) return;
+    // A swimmer hears his strokes, never a step on the pavement, and nothing when he has no splashes to hear.
     const std::vector<AudioClip>& sounds = surface.InWater() ? SwimSplashes : footsteps;
-    if ((!surface.AboveGround() && !surface.InWater()) || pace <= kStanding || sounds.empty()) return;
+    const std::size_t index = surface.InWater() ? SplashIndex : footstepIndex;
+    if (sounds.empty()) return;
 
+    // The first step of a walk is the clip that is next in turn; only the steps that follow it move the turn on.
+    if (!AudioSource->IsPlaying()) {
+        AudioSource->SetClip(sounds[index]);
+        AudioSource->Play();
+        timeToClipEnd = sounds[index].Length();
+        return;
+    }
     timeToClipEnd -= pace * Time::Delta();
-    if (timeToClipEnd > 0 && AudioSource->IsPlaying()) return;
-    std::size_t& index = surface.InWater() ? SplashIndex : footstepIndex;
-    index = (index + 1) % sounds.size();
-    timeToClipEnd = sounds[index].Length();
-    AudioSource->PlayOneShot(sounds[index]);
+    if (timeToClipEnd > 0) return;
+    footstepIndex = (footstepIndex + 1) % footsteps.size();
+    if (!SwimSplashes.empty()) SplashIndex = (SplashIndex + 1) % SwimSplashes.size();
+    const AudioClip& next = surface.InWater() ? SwimSplashes[SplashIndex] : footsteps[footstepIndex];
+    timeToClipEnd = next.Length();
+    AudioSource->PlayOneShot(next);
 }
 
 }  // namespace Game
