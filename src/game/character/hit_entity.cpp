@@ -10,6 +10,8 @@ namespace Game {
 void HitEntity::Initialization(bool setUpHealth) {
     DiedEvent.Clear();
     Dead = false;
+    // A body from the pool starts a new life: how the last one ended must not count for this one.
+    KilledByAbillity = WeaponNameList::None;
     if (setUpHealth) HealthStat().Setup();
     EntityManager::Instance()->Register(*this);
     LastDamageType = DamageType::Instant;

@@ -1,11 +1,15 @@
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
+#include "content/templates/vehicles/two_wheelers.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/ragdoll/ragdoll_status.h"
+#include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
@@ -47,6 +51,65 @@ TEST_F(Kicks, APasserByTakesAHundredHalfASecondOnAndFliesAndTheButtonsWaitThreeS
     game.Wait(1s);
     EXPECT_FALSE(game.Shows("SuperKick"));
     game.WaitUntil([&] { return game.Shows("SuperKick"); }, 3s);
+}
+
+TEST_F(Kicks, AKickedPasserByGetsUpHurtAndTurnsOnTheHero) {
+    HumanoidStatusNPC& victim = PasserBy({0, 0, 1.8f});
+    game.Wait(300ms);
+    const float health = victim.HealthStat().Current;
+    game.Press(Key::X);
+    game.WaitUntil([&] { return static_cast<bool>(victim.CurrentWakeUper()); }, 1s);
+    // What the ragdoll keeps is what he stands up with.
+    EXPECT_EQ(victim.CurrentWakeUper()->Get<RagdollStatus>()->Health.Current, health - 100);
+    const Ref<SmartHumanoidController> smart = victim.BaseNPC->CurrentControllerAs<SmartHumanoidController>();
+    ASSERT_TRUE(smart);
+    EXPECT_TRUE(std::ranges::count(smart->TargetsInSight(), Ref<HitEntity>(hero)));
+    EXPECT_TRUE(smart->changeOnDummy) << "he goes back to his own ways once he has lost the hero";
+}
+
+TEST_F(Kicks, AKillingKickCountsToThePowersForThatLifeOnly) {
+    HumanoidStatusNPC& weak = PasserBy({0, 0, 1.8f});
+    weak.Health.Setup(80, 80);
+    game.Wait(300ms);
+    game.Press(Key::X);
+    game.WaitUntil([&] { return weak.IsDead(); }, 1s);
+    EXPECT_EQ(weak.KilledByAbillity, WeaponNameList::Ability);
+    // Taken from the pool again, as the traffic does, he owes his next death to whatever causes it.
+    weak.Init();
+    EXPECT_EQ(weak.KilledByAbillity, WeaponNameList::None);
+}
+
+TEST_F(Kicks, EveryVehicleButAMotorcycleTakesTheCarsPush) {
+    // Mass plays no part, so the push shows in the speed it leaves: 700 N per kilogram for one step.
+    constexpr float kStep = 0.02f, kPush = 700 * kStep;
+    const struct {
+        const char* name;
+        Template model;
+        float ahead;  ///< Metres, to stand side-on in the kick's reach.
+        float multiplier;
+    } kVehicles[] = {
+        {"car", Content::CarTemplate(Content::CarKind::Taxi), 3, 2},
+        {"helicopter", Content::HelicopterTemplate(), 3, 2},
+        {"bicycle", Content::TwoWheelerTemplate(Content::TwoWheelerKind::Bicycle), 1.6f, 2},
+        {"motorcycle", Content::TwoWheelerTemplate(Content::TwoWheelerKind::Roadster), 1.6f, 1.5f},
+    };
+    for (const auto& [name, model, ahead, multiplier] : kVehicles) {
+        SCOPED_TRACE(name);
+        StandAt(street);
+        DrivableVehicle& vehicle = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            model, hero.Position() + Vec3(0, 0.1f, ahead), Yaw(90));
+        hero.stats.stamina.Setup();
+        game.Wait(3500ms);
+        ASSERT_TRUE(game.Shows("SuperKick"));
+        game.Press(Key::X);
+        float fastest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames();
+            fastest = std::max(fastest, Length(Horizontal(vehicle.MainRigidbody()->Velocity())));
+        }
+        EXPECT_NEAR(fastest, kPush * multiplier, 2);
+        vehicle.Host().Destroy();
+    }
 }
 
 TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {

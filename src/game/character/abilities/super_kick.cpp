@@ -10,6 +10,7 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/body_part_damage_reciever.h"
+#include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
@@ -68,7 +69,7 @@ bool SuperKick::KickConditions() const {
 }
 
 void SuperKick::OnFrame() {
-    if (KickConditions() && Controls::GetButtonDown(ControlNames::SuperKickName)) {
+    if (KickConditions() && Controls::GetButtonDown(SuperKickAxisName)) {
         WindUp("DoAbility");
         Bite();
     }
@@ -101,77 +102,104 @@ void SuperKick::StopDinoBiteAnim() { Host().Parent()->Get<Animator>()->SetBool("
 void SuperKick::Kick() {
     *isInKickState = false;
     if (!lastTarget) return;
+    hitPosition = lastTarget->Position();
     const Ref<HitEntity> victim = lastTarget->Get<HitEntity>();
     if (victim && victim->DeadByDamage(kickDamage)) victim->KilledByAbillity = WeaponNameList::SuperKick;
 
     const auto* part = dynamic_cast<BodyPartDamageReciever*>(victim.Get());
-    const Ref<HumanoidStatusNPC> npc =
-        part && part->RerouteEntity ? part->RerouteEntity.As<HumanoidStatusNPC>() : victim.As<HumanoidStatusNPC>();
+    const Ref<HumanoidStatusNPC> throughPart =
+        part && part->RerouteEntity ? part->RerouteEntity.As<HumanoidStatusNPC>() : Ref<HumanoidStatusNPC>{};
     if (const Ref<Human> human = victim.As<Human>()) {
         KickHuman(*human);
-    } else if (npc) {
-        KickNpc(*npc);
+    } else if (throughPart) {
+        KickNpc(*throughPart, true);
+    } else if (const Ref<HumanoidStatusNPC> npc = victim.As<HumanoidStatusNPC>()) {
+        // His own status, hit without a limb between: he falls all the same.
+        KickNpc(*npc, false);
     } else if (const Ref<Rigidbody> own = lastTarget->Get<Rigidbody>()) {
         KickBody(*own);
     } else if (const Ref<Rigidbody> whole = lastTarget->GetInParents<Rigidbody>()) {
-        const Ref<DrivableCar> car = whole->Get<DrivableCar>();
-        if (car) car->ReleaseBrakes();
-        const Ref<DrivableMotorcycle> motorcycle = whole->Get<DrivableMotorcycle>();
-        if (motorcycle && motorcycle->DummyDriver) {
-            whole->SetFrozenRotation({});
-            const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
-            motorcycle->DummyDriver->DropRagdoll(players ? players->PlayerAsTarget() : nullptr, whole->Host().Up(),
-                                                 false, false, 0);
-        }
-        const bool isMotorcycle = static_cast<bool>(motorcycle);
-        Sound(Position(), TypeOfSound::KickCar);
-        Push(*whole, isMotorcycle ? multipliers.motorcycle : car ? multipliers.car : multipliers.none);
+        KickVehicle(*whole);
     } else {
         KickProp(*lastTarget);
     }
 }
 
-void SuperKick::KickHuman(Human& victim) const {
+void SuperKick::KickHuman(Human& victim) {
+    currentMultipler = multipliers.human;
     const Ref<Object> ragdoll = victim.ReplaceOnRagdoll(!victim.DeadByDamage(kickDamage), false);
     Hit(victim, kickDamage);
-    if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), multipliers.human);
+    if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), currentMultipler);
     Sound(Position(), TypeOfSound::KickHumen);
 }
 
-void SuperKick::KickNpc(HumanoidStatusNPC& victim) const {
-    // He turns to face the kick, so that he falls on his back.
-    victim.Host().SetRotation(LookRotation(Horizontal(Position() - victim.Position())));
-    const bool survives = !victim.DeadByDamage(kickDamage);
-    const Ref<Object> ragdoll =
-        victim.Ragdollable ? victim.ReplaceOnRagdoll(survives, DamageType::MeleeHit, false) : nullptr;
-    Hit(victim, kickDamage);
-    const Ref<Object> hips = ragdoll ? FindHips(*ragdoll) : nullptr;
-    if (const auto body = hips ? hips->Get<Rigidbody>() : nullptr) Push(*body, multipliers.human);
-    Sound(Position(), TypeOfSound::KickHumen);
-}
-
-void SuperKick::KickBody(Rigidbody& body) const {
-    const Ref<Object> hips = HipsAbove(body.Host());
-    const Ref<RagdollWakeUper> waker = hips ? hips->GetInChildren<RagdollWakeUper>() : nullptr;
-    if (hips) Sound(Position(), TypeOfSound::KickHumen);
-    if (const Ref<RagdollDamageReciever> limb = body.Get<RagdollDamageReciever>()) {
-        if (waker && waker->CurrentState != RagdollState::Ragdolled) waker->SetRagdollWakeUpStatus(false);
-        return Hit(*limb, kFinishingDamage);
+void SuperKick::KickNpc(HumanoidStatusNPC& victim, bool throughPart) {
+    currentMultipler = multipliers.human;
+    // He turns on the hero, and goes back to his own ways once he has lost him.
+    if (victim.BaseNPC) victim.BaseNPC->AttackBack(player);
+    if (throughPart && victim.DeadByDamage(kickDamage)) victim.KilledByAbillity = WeaponNameList::Ability;
+    if (victim.Ragdollable) {
+        // He turns to face the kick, so that he falls on his back.
+        victim.Host().SetRotation(LookRotation(Horizontal(Position() - victim.Position())));
+        // The ragdoll already carries what the kick leaves him, so that he gets up hurt, or not at all.
+        victim.ReplaceOnRagdoll(victim.HealthStat().Current - kickDamage);
+        const Ref<Object> hips = victim.GetRagdollHips();
+        if (const auto body = hips ? hips->Get<Rigidbody>() : nullptr) Push(*body, currentMultipler);
     }
-    if (waker) waker->DeInitRagdoll(true, true, false);
-    Push(hips ? *hips->Get<Rigidbody>() : body, multipliers.ragdoll);
+    Hit(victim, kickDamage);
+    Sound(Position(), TypeOfSound::KickHumen);
 }
 
-void SuperKick::KickProp(Object& prop) const {
+void SuperKick::KickBody(Rigidbody& body) {
+    if (const Ref<RagdollDamageReciever> limb = body.Get<RagdollDamageReciever>()) {
+        const Ref<Object> hips = HipsAbove(body.Host());
+        const Ref<RagdollWakeUper> waker = hips ? hips->GetInChildren<RagdollWakeUper>() : nullptr;
+        if (waker && waker->CurrentState != RagdollState::Ragdolled) waker->SetRagdollWakeUpStatus(false);
+        Hit(*limb, kFinishingDamage);
+        return Sound(Position(), TypeOfSound::KickHumen);
+    }
+    const Ref<Object> hips = HipsAbove(body.Host());
+    if (hips) {
+        if (const Ref<RagdollWakeUper> waker = hips->GetInChildren<RagdollWakeUper>())
+            waker->DeInitRagdoll(true, true, false);
+        Sound(Position(), TypeOfSound::KickHumen);
+    }
+    currentMultipler = multipliers.ragdoll;
+    Push(hips ? *hips->Get<Rigidbody>() : body, currentMultipler);
+}
+
+void SuperKick::KickVehicle(Rigidbody& whole) {
+    // A body that belongs to no vehicle takes the push of a loose body, not whatever the last kick used.
+    currentMultipler = multipliers.none;
+    if (const Ref<DrivableVehicle> vehicle = whole.Get<DrivableVehicle>()) {
+        if (const Ref<DrivableCar> car = vehicle.As<DrivableCar>()) car->ReleaseBrakes();
+        Sound(Position(), TypeOfSound::KickCar);
+        currentMultipler = multipliers.car;
+    }
+    if (const Ref<DrivableMotorcycle> motorcycle = whole.Get<DrivableMotorcycle>()) {
+        if (motorcycle->DummyDriver) {
+            whole.SetFrozenRotation({});
+            const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+            motorcycle->DummyDriver->DropRagdoll(players ? players->PlayerAsTarget() : nullptr, whole.Host().Up(),
+                                                 false, false, 0);
+        }
+        currentMultipler = multipliers.motorcycle;
+    }
+    Sound(Position(), TypeOfSound::KickCar);
+    Push(whole, currentMultipler);
+}
+
+void SuperKick::KickProp(Object& prop) {
     const Ref<PseudoDynamicObject> standing = prop.Get<PseudoDynamicObject>();
     if (!standing) return;
     standing->ReplaceOnDynamic();
-    Push(*prop.Get<Rigidbody>(), multipliers.PDO);
+    currentMultipler = multipliers.PDO;
+    Push(*prop.Get<Rigidbody>(), currentMultipler);
     Sound(Position(), TypeOfSound::KickObj);
 }
 
 void SuperKick::Hit(HitEntity& victim, float damage) const {
-    victim.OnHit(DamageType::MeleeHit, player, damage, victim.Position(), player->Forward());
+    victim.OnHit(DamageType::MeleeHit, player, damage, hitPosition, player->Forward());
 }
 
 void SuperKick::Push(Rigidbody& body, float multiplier) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera/input/control_names.h"
 #include "game/character/force_multipliers.h"
 #include "game/game.h"
 
@@ -18,7 +19,8 @@ class Player;
 /// Hurls away what stands in its trigger, which lies before the hero. A slap differs only in how it looks.
 class SuperKick : public Component {
 public:
-    static constexpr float MaxKickDistance = 5;  ///< Metres.
+    static constexpr auto SuperKickAxisName = ControlNames::SuperKickName;  ///< The button that kicks.
+    static constexpr float MaxKickDistance = 5;                             ///< Metres.
 
     /// From the press to the hit.
     static bool IsInKickState() { return *isInKickState; }
@@ -48,10 +50,12 @@ private:
     void Bite();
     void StopDinoBiteAnim();
     void Kick();
-    void KickHuman(Human& victim) const;
-    void KickNpc(HumanoidStatusNPC& victim) const;
-    void KickBody(Rigidbody& body) const;
-    void KickProp(Object& prop) const;
+    void KickHuman(Human& victim);
+    /// `throughPart`: the kick found him by a limb, and a death by it counts to the powers.
+    void KickNpc(HumanoidStatusNPC& victim, bool throughPart);
+    void KickBody(Rigidbody& body);
+    void KickVehicle(Rigidbody& whole);
+    void KickProp(Object& prop);
     void Hit(HitEntity& victim, float damage) const;
 
     static inline PerRun<bool> isInKickState;
@@ -59,8 +63,10 @@ private:
     Ref<AnimationController> animationController;
     Ref<Player> player;
     Ref<Object> lastTarget;
-    bool isAbleToKick = false;  ///< The target is still in the trigger.
-    float kickTimer = 0;        ///< Seconds to the next kick.
+    Vec3 hitPosition;            ///< Where the target stood when the kick landed.
+    float currentMultipler = 0;  ///< Of the push that the last kick gave.
+    bool isAbleToKick = false;   ///< The target is still in the trigger.
+    float kickTimer = 0;         ///< Seconds to the next kick.
 };
 
 }  // namespace Game

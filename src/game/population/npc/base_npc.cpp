@@ -75,6 +75,14 @@ void BaseNPC::OnAlarm(Ref<HitEntity> disturber) {
     }
 }
 
+void BaseNPC::AttackBack(Ref<HitEntity> attacker) {
+    ChangeController(NPCControllerType::Smart);
+    if (const Ref<SmartHumanoidController> smart = CurrentControllerAs<SmartHumanoidController>()) {
+        smart->AddTarget(attacker, false);
+        smart->InitBackToDummyLogic();
+    }
+}
+
 void BaseNPC::TryTalk(TalkingObject::PhraseType type) {
     if (NPCPhrases) NPCPhrases->TalkPhraseOfType(type);
 }

@@ -41,6 +41,9 @@ public:
     void Init() override;
     void DeInit() override;
     virtual void OnAlarm(Ref<HitEntity> disturber);
+    /// Puts his smart controller in charge against `attacker`, to hand him back to the quiet one once it has lost
+    /// track of him.
+    void AttackBack(Ref<HitEntity> attacker);
     void ChangeController(NPCControllerType type) { ChangeController(type, currentNpcController); }
     /// Hands back the controller that is in charge afterwards. Throws for a type that he has no template for.
     Ref<BaseControllerNPC> ChangeController(NPCControllerType type, Ref<BaseControllerNPC>& controller);
