@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/camera/camera_manager.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/locomotion/flight_effects.h"
 #include "game/character/player/player.h"
 #include "game/population/ragdoll/ragdoll_damage_reciever.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -60,6 +62,26 @@ TEST_F(KnockDown, HeGetsUpWhereHeLiesWithoutAJump) {
         EXPECT_EQ(CameraManager::Instance()->CameraTarget.Get(), &hero.Host());
         game.Wait(1s);
     }
+}
+
+TEST_F(KnockDown, KnockedOutOfTheSkyHeFallsWithHisWingsOnAndWithoutThemOnFoot) {
+    const auto wingsOn = [&] {
+        const Ref<RagdollWingsHelper> wings =
+            hero.CurrentRagdoll()->GetInChildren<RagdollWingsHelper>(Inactive::Include);
+        return wings && wings->Host().IsActive();
+    };
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(100ms);
+    EXPECT_FALSE(wingsOn());
+    WaitUntilHeStands();
+    game.Wait(1s);
+
+    game.Hold(Key::F, 1s);
+    ASSERT_TRUE(hero.Get<AnimationController>()->IsSuperFlying());
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(300ms);
+    game.Screenshot("ragdoll-with-wings");
+    EXPECT_TRUE(wingsOn());
 }
 
 TEST_F(KnockDown, HitsOnTheRagdollAreHisOwnAndTheHeadsCountFiveTimes) {

@@ -2,11 +2,13 @@
 
 #include "content/art/kit/models.h"
 #include "content/art/people/hero_model.h"
+#include "content/art/people/jet_wings.h"
 #include "content/art/people/motion/people_graphs.h"
 #include "content/art/people/warden_model.h"
 #include "content/tables/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "game/character/locomotion/flight_effects.h"
 #include "game/character/sensors/character_sensors.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -85,6 +87,20 @@ void BuildWakeUper(Object& root) {
     status.WaterSensor = root.Add<CharacterWaterSensor>();
 }
 
+/// A hero's body falls with the wings he flew on; they show only when he did, and hold still on his back.
+void AddFoldedWings(const Skeleton& skeleton) {
+    Animator& wings = AddJetWings(skeleton);
+    wings.SetEnabled(false);
+    wings.Host().Add<Game::RagdollWingsHelper>();
+    wings.Host().SetActive(false);
+}
+
+/// A hero's ragdoll, which wears his wings.
+void AddHeroRagdoll(Object& root, const Skeleton& skeleton) {
+    AddFoldedWings(skeleton);
+    AddRagdoll(root, skeleton);
+}
+
 const Registration kRagdolls([] {
     HeroRagdollTemplate();
     WardenRagdollTemplate();
@@ -104,14 +120,14 @@ void AddRagdoll(Object& model, const Skeleton& skeleton) {
 Template HeroRagdollTemplate() {
     return Template::Define("HeroRagdoll", [](Object& root) {
         root.SetLayer(Layer::HeroRagdoll);
-        AddRagdoll(root, AddHeroModel(root));
+        AddHeroRagdoll(root, AddHeroModel(root));
     });
 }
 
 Template WardenRagdollTemplate() {
     return Template::Define("WardenRagdoll", [](Object& root) {
         root.SetLayer(Layer::HeroRagdoll);
-        AddRagdoll(root, AddWardenModel(root));
+        AddHeroRagdoll(root, AddWardenModel(root));
     });
 }
 

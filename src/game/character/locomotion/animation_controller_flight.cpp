@@ -78,7 +78,8 @@ void AnimationController::SuperFlyMovement(Vec3 lookDelta) {
     const bool pushesForward = input.inputMove.y > 0;
     const bool skims = onGround || SurfaceSensor->AboveWater() || SurfaceSensor->InWater();
     if (skims) {
-        angles.x = std::min(DeltaAngle(0, angles.x), MaxAngleNearTheGround);
+        // Low over the ground he may dip his nose a little but never raise it: a climb reads as nearly 360 here.
+        angles.x = std::min(angles.x, MaxAngleNearTheGround);
         if (pushesForward) course.y = std::max(course.y, 0.0f);
     }
     if (SurfaceSensor->InWater()) {
