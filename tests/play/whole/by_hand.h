@@ -19,10 +19,12 @@ namespace Testing {
 inline Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
 inline float Across(Vec3 from, Vec3 to) { return Length(XZ(to - from)); }
 
-/// Closes what has come up over the city: the completion panel, the dialogs and the offer of a break for an advert.
+/// Closes what has come up over the city: the completion panel, the dialogs, the offer of a break for an advert and
+/// that of a crate he has walked up to, which he leaves.
 inline void ClearTheScreen(GameDriver& game) {
     Settle(game);
     if (game.Shows("AdsCaller/Offer/Card/Close")) game.Touch("AdsCaller/Offer/Card/Close");
+    if (game.Shows("DropReward/Card/Other/Leave")) game.Touch("DropReward/Card/Other/Leave");
 }
 
 /// Runs where `towards` says, turning the camera with the mouse as he goes, until `arrived` or the time is up.
