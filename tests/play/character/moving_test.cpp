@@ -181,6 +181,11 @@ TEST_F(Moving, HeSwimsForStaminaDrownsWithoutItAndWadesAshore) {
     game.WaitUntil([&] { return hero.IsSwiming; }, 25s);
     game.Wait(3s);
     game.Screenshot("swim");
+    // His strokes start as his steps do, with a clip of their own: never a step on the pavement.
+    hero.AudioSource->Stop();
+    game.WaitUntil([&] { return hero.AudioSource->IsPlaying(); }, 1s);
+    EXPECT_TRUE(std::ranges::any_of(
+        hero.SwimSplashes, [&](const AudioClip& splash) { return splash.Name() == hero.AudioSource->Clip().Name(); }));
     game.KeyUp(Key::W);
     const float stamina = hero.stats.stamina.Current;
     game.Wait(2s);
