@@ -2,7 +2,9 @@
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/two_wheelers.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
 #include "game/character/abilities/super_kick.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/population/npc/base_npc.h"
@@ -110,6 +112,25 @@ TEST_F(Kicks, EveryVehicleButAMotorcycleTakesTheCarsPush) {
         EXPECT_NEAR(fastest, kPush * multiplier, 2);
         vehicle.Host().Destroy();
     }
+}
+
+TEST_F(Kicks, ABodyKickedByAPartOfItThatIsNoVehicleFliesAsALooseBodyEvenAsTheFirstKick) {
+    constexpr float kStep = 0.02f, kPush = 700 * kStep;
+    Object& crate = Scenes::Current().Add("Crate", hero.Position() + Vec3(0, 0.6f, 1.4f));
+    crate.SetLayer(Layer::SmallDynamic);
+    Rigidbody& body = crate.Add<Rigidbody>(20.0f);
+    Object& side = crate.AddChild("Side");
+    side.SetLayer(Layer::SmallDynamic);
+    side.Add<BoxCollider>(Vec3(0.6f));
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("SuperKick"));
+    game.Press(Key::X);
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames();
+        fastest = std::max(fastest, Length(Horizontal(body.Velocity())));
+    }
+    EXPECT_NEAR(fastest, kPush * ForceMultipliers{}.none, 2);
 }
 
 TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {
