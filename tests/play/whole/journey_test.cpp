@@ -45,8 +45,16 @@ void Buy(GameDriver& game, int id) {
     game.WaitUntil([] { return !ShopManager::IsOpen(); }, 3s);
 }
 
-/// Runs up to the nearest passer-by that he has not hit yet and punches him.
-void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool officersToo = false) {
+/// Whom a spree has gone for: those he hit are left alone, and one who got away twice is let go.
+struct Spree {
+    std::vector<Ref<BaseNPC>> hurt, missed;
+    bool Spares(const Ref<BaseNPC>& npc) const {
+        return std::ranges::find(hurt, npc) != hurt.end() || std::ranges::count(missed, npc) >= 2;
+    }
+};
+
+/// Runs up to the nearest passer-by that the spree does not spare and punches him.
+void PunchSomeone(GameDriver& game, Spree& spree, bool officersToo = false) {
     ClearTheScreen(game);
     // Nobody by the ring of a quest that waits: running into it would begin the quest.
     std::vector<Vec3> rings;
@@ -60,8 +68,7 @@ void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool office
     for (const Ref<BaseNPC>& npc : TrafficManager::Instance()->SpawnedNpcs()) {
         if (!npc || !npc->Host().IsActive() || !npc->StatusNpc || npc->StatusNpc->IsDead()) continue;
         if (byARing(npc->Host().Position())) continue;
-        if ((npc->StatusNpc->Faction == Faction::Police && !officersToo) || std::ranges::find(hurt, npc) != hurt.end())
-            continue;
+        if ((npc->StatusNpc->Faction == Faction::Police && !officersToo) || spree.Spares(npc)) continue;
         if (!victim || Distance(npc->Host().Position(), game.Hero().Position()) <
                            Distance(victim->Host().Position(), game.Hero().Position()))
             victim = npc;
@@ -85,7 +92,7 @@ void PunchSomeone(GameDriver& game, std::vector<Ref<BaseNPC>>& hurt, bool office
         game.Press(Key::MouseLeft);
         game.Wait(200ms);
     }
-    if (hit()) hurt.push_back(victim);
+    (hit() ? spree.hurt : spree.missed).push_back(victim);
 }
 
 TEST(Journey, FromAnEmptyFolderThroughTheFirstQuestsAndBackWithEverythingKept) {
@@ -124,8 +131,9 @@ TEST(Journey, FromAnEmptyFolderThroughTheFirstQuestsAndBackWithEverythingKept) {
 
     // Crimes in the street until the police come for him; he runs, and they catch up.
     FactionsManager& factions = *FactionsManager::Instance();
-    std::vector<Ref<BaseNPC>> hurt;
-    for (int i = 0; i < 20 && factions.WantedStars() < 2; ++i) PunchSomeone(game, hurt);
+    // They forget a crime after twenty quiet seconds, so he goes for those at hand, and is off at the first star.
+    Spree spree;
+    for (int i = 0; i < 40 && factions.WantedStars() == 0 && !game.Shows("GoDie"); ++i) PunchSomeone(game, spree);
     ASSERT_GT(factions.WantedStars(), 0);
     game.Screenshot("journey-09-wanted");
     // He takes off and flies straight up, out of their reach, higher than the air lets him live.
