@@ -1,12 +1,16 @@
+#include "content/city/layout/city_layout.h"
 #include "content/city/layout/places.h"
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/locomotion/rope.h"
+#include "game/character/sensors/water_sensor.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/population/smart/smart_humanoid_controller.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
@@ -133,6 +137,11 @@ TEST_F(Moving, TheRopeYanksAPasserByToHimHalfASecondAfterTheShot) {
     };
     game.WaitUntil(near, 3s);
     game.Screenshot("rope-yanks-passer-by");
+    // Yanked off his feet, he turns on the hero, and goes back to his own ways once he has lost him.
+    const Ref<SmartHumanoidController> smart = npc.Get<BaseNPC>()->CurrentControllerAs<SmartHumanoidController>();
+    ASSERT_TRUE(smart);
+    EXPECT_TRUE(std::ranges::count(smart->TargetsInSight(), Ref<HitEntity>(hero)));
+    EXPECT_TRUE(smart->changeOnDummy);
 }
 
 TEST_F(Moving, TheRopeYanksAParkedCarToHim) {
@@ -172,6 +181,43 @@ TEST_F(Moving, HeFliesHoversSuffersAboveTheCeilingAndCanSprintAfterLanding) {
     game.WaitUntil([&] { return body.AnimOnGround(); }, 2s);
     game.KeyDown(Key::LeftShift);
     game.WaitUntil([&] { return hero.State() == Player::MoveState::Sprint; }, 1s);
+}
+
+TEST_F(Moving, AWalkBeginsWithTheFirstFootstepInTurn) {
+    ASSERT_GE(hero.footsteps.size(), 2u);
+    hero.AudioSource->Stop();
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return hero.AudioSource->IsPlaying(); }, 1s);
+    game.KeyUp(Key::W);
+    EXPECT_EQ(hero.AudioSource->Clip().Name(), hero.footsteps[0].Name());
+}
+
+TEST_F(Moving, SkimmingTheSeaHeMayDipHisNoseButNeverRaiseIt) {
+    const Content::Place& beach = Content::PlaceNamed("Beach");
+    StandAt(beach.Position, beach.Heading);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return hero.IsSwiming; }, 25s);
+    game.KeyUp(Key::W);
+    game.Hold(Key::F, 1s);
+    ASSERT_TRUE(body.IsSuperFlying());
+    // Hovering just above the waves.
+    hero.Host().SetPosition(WithY(hero.Position(), Content::kSeaLevel + 0.1f));
+    LookAt(hero.Position() + beach.Rotation() * Vec3(0, 15, 20));
+    // A sprint towards the sky lifts him clear of the water within a step or two: look at him while he skims.
+    const auto skims = [&] { return body.SurfaceSensor->AboveWater() || body.SurfaceSensor->InWater(); };
+    ASSERT_TRUE(skims());
+    game.KeyDown(Key::LeftShift);
+    std::vector<float> pitches;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.RunFrames();
+        const float pitch = hero.Host().EulerAngles().x;
+        // Until the sprint's first step he keeps his level pose.
+        if (skims() && pitch != 0) pitches.push_back(pitch);
+    }
+    game.KeyUp(Key::LeftShift);
+    ASSERT_FALSE(pitches.empty());
+    for (const float pitch : pitches) EXPECT_NEAR(pitch, body.MaxAngleNearTheGround, 0.5f);
+    game.Screenshot("skimming-the-sea");
 }
 
 TEST_F(Moving, HeSwimsForStaminaDrownsWithoutItAndWadesAshore) {

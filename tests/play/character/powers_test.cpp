@@ -6,15 +6,19 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/behaviours/effect_differentiator.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/ui/screen/ui_game.h"
 #include "support/game_driver.h"
+#include "support/hero_scene.h"
 
 namespace Testing {
 namespace {
@@ -130,6 +134,41 @@ TEST(Powers, TheLastWebTurnsTheCountIntoARedOfferAndAnEmptyPressBlocksNoLaterThr
     EXPECT_TRUE(thrown());
     EXPECT_EQ(count.Value, "1");
     EXPECT_EQ(count.Color, Colors::Green);
+}
+
+/// The hero on the empty street, where what he lets loose flies a long way.
+class PowerPlay : public HeroScene {
+protected:
+    static bool IsOut(std::string_view effect) {
+        return static_cast<bool>(Scenes::FindObject(fmt::format("{}Effect(Clone)", effect)));
+    }
+};
+
+TEST_F(PowerPlay, TheLaserMayCutIntoABubblesThrowAndTheFlameMayNot) {
+    game.Press(Key::Digit5);
+    game.Wait(200ms);
+    game.Press(Key::Digit2);
+    game.Wait(200ms);
+    EXPECT_FALSE(IsOut("Flame"));
+    game.Press(Key::Digit1);
+    game.WaitUntil([] { return IsOut("Laser"); }, 500ms);
+    game.WaitUntil([] { return IsOut("Bubble"); }, 1500ms);
+    game.Screenshot("laser-during-bubble");
+}
+
+TEST_F(PowerPlay, AShotPutsOutWhateverPowerFliesLast) {
+    constexpr int kPistolItem = 108, kSlot = 2;
+    WeaponController& weapons = *hero.Get<WeaponController>();
+    weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistolItem)), kSlot, false);
+    weapons.ChooseSlot(kSlot);
+    game.Wait(500ms);
+    game.Press(Key::Digit3);
+    game.WaitUntil([] { return IsOut("Web"); }, 1500ms);
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return hero.isShooting; }, 1s);
+    game.RunFrames(2);
+    game.KeyUp(Key::MouseLeft);
+    EXPECT_FALSE(IsOut("Web"));
 }
 
 }  // namespace

@@ -306,11 +306,30 @@ private:
 
     // animation_controller_powers.cpp
     void HandlePowers();
-    bool CanUsePower() const;
-    void BeginPower(Power power, float seconds);
-    void EndPower();
-    void StartBeam(Power power);
+    void OnLaserHandle();
+    void OnFlameHandle();
+    void OnWebthrowHandle();
+    void OnBallonthrowHandle();
+    void OnBubblethrowHandle();
+    bool AnyPowerPlays() const;
+    /// On his feet, off the walls, with no gun firing and no rope out.
+    bool IsFreeForPower() const;
+    bool& PowerPlays(Power power);
+    void AimPower();
+    void LaserEffectThrow();
+    void FlameEffectThrow();
+    void LetOutBeam(Power power, const Object& origin);
+    void LaserActiveFlase();
+    void FlameActiveFlase();
     void OfferThrow(Power power);
+    void WebthrowEffectThrow();
+    void BallonthrowEffectThrow();
+    void BubblethrowEffectThrow();
+    void BeginThrow(Power power);
+    void WebThrowActiveFlase();
+    void BallonthrowActiveFlase();
+    void BubblethrowActiveFlase();
+    void EndThrow(Power power);
     void WebSpawn();
 
     // animation_controller_vehicles.cpp
@@ -380,8 +399,9 @@ private:
     bool gliding = false;
     bool flyCameraEnabled = false;
 
-    std::optional<Power> activePower;
-    Ref<Object> particle;
+    // Each power that plays holds back the others; only the laser may start during a bubble's throw.
+    bool isLaser = false, isFlame = false, isWebthrow = false, isBallonthrow = false, isBubblethrow = false;
+    Ref<Object> particle;  ///< The effect that was let loose last.
 };
 
 }  // namespace Game

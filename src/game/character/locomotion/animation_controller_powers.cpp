@@ -79,52 +79,115 @@ void AnimationController::UpdatePowerUpUI() {
 
 void AnimationController::HandlePowers() {
     if (!player) return;
-    if (particle && player->isShooting && (activePower == kLaser || activePower == kFlame)) {
+    OnLaserHandle();
+    if (input.flame) OnFlameHandle();
+    OnWebthrowHandle();
+    OnBallonthrowHandle();
+    OnBubblethrowHandle();
+}
+
+void AnimationController::OnLaserHandle() {
+    // A gun fired puts out whatever power was last let loose, and ends the beams at once.
+    if (particle && player->isShooting) {
         particle->Destroy();
-        EndPower();
+        particle = nullptr;
+        CancelCalls(&AnimationController::LaserActiveFlase);
+        CancelCalls(&AnimationController::FlameActiveFlase);
+        isLaser = isFlame = false;
+        ShowCrosshair(true);
     }
-    if (input.laser && CanUsePower()) StartBeam(kLaser);
-    if (input.flame && CanUsePower()) StartBeam(kFlame);
-    if (input.webthrow && CanUsePower()) OfferThrow(kWeb);
-    if (input.ballonthrow && CanUsePower()) OfferThrow(kBalloon);
-    if (input.bubblethrow && CanUsePower()) OfferThrow(kBubble);
+    // A bubble in flight does not hold the laser back.
+    if (input.laser && !isLaser && !isFlame && !isWebthrow && !isBallonthrow && IsFreeForPower()) LaserEffectThrow();
 }
 
-bool AnimationController::CanUsePower() const {
-    return !activePower && !hasWall && !player->isShooting && !ropeIsActive && onGround;
+void AnimationController::OnFlameHandle() {
+    if (input.flame && !AnyPowerPlays() && IsFreeForPower()) FlameEffectThrow();
 }
 
-void AnimationController::BeginPower(Power power, float seconds) {
-    activePower = power;
+void AnimationController::OnWebthrowHandle() {
+    if (input.webthrow) OfferThrow(kWeb);
+}
+
+void AnimationController::OnBallonthrowHandle() {
+    if (input.ballonthrow) OfferThrow(kBalloon);
+}
+
+void AnimationController::OnBubblethrowHandle() {
+    if (input.bubblethrow) OfferThrow(kBubble);
+}
+
+bool AnimationController::AnyPowerPlays() const {
+    return isLaser || isFlame || isWebthrow || isBallonthrow || isBubblethrow;
+}
+
+bool AnimationController::IsFreeForPower() const {
+    return !hasWall && !player->isShooting && !ropeIsActive && onGround;
+}
+
+bool& AnimationController::PowerPlays(Power power) {
+    switch (power) {
+        case kLaser: return isLaser;
+        case kFlame: return isFlame;
+        case kWeb: return isWebthrow;
+        case kBalloon: return isBallonthrow;
+        default: return isBubblethrow;
+    }
+}
+
+void AnimationController::AimPower() {
     ShowCrosshair(false);
     FaceLevel(
         CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition()).Direction);
-    CallAfter(seconds, &AnimationController::EndPower);
 }
 
-void AnimationController::EndPower() {
-    CancelCalls(&AnimationController::EndPower);
-    if (activePower >= kWeb) *GlobalContants.*ThrowOf(*activePower).Requested = false;
-    activePower.reset();
-    ShowCrosshair(true);
+void AnimationController::LaserEffectThrow() {
+    if (!Effects[kLaser]) return;
+    isLaser = true;
+    LetOutBeam(kLaser, *SpawnPoints[kLaser]);
+    CallAfter(kBeamTime, &AnimationController::LaserActiveFlase);
 }
 
-void AnimationController::StartBeam(Power power) {
-    if (!Effects[power]) return;
-    BeginPower(power, kBeamTime);
+void AnimationController::FlameEffectThrow() {
+    if (!Effects[kFlame]) return;
+    isFlame = true;
     const Ref<UIGame> screen = UIGame::InstanceIfAny();
-    const bool fromFlameButton = power == kFlame && screen && screen->flameBtn && screen->flameBtn->IsActive();
-    const Object& origin = *SpawnPoints[fromFlameButton ? kPowerCount : power];
+    const bool fromFlameButton = screen && screen->flameBtn && screen->flameBtn->IsActive();
+    LetOutBeam(kFlame, *SpawnPoints[fromFlameButton ? kPowerCount : kFlame]);
+    CallAfter(kBeamTime, &AnimationController::FlameActiveFlase);
+}
+
+void AnimationController::LetOutBeam(Power power, const Object& origin) {
+    AimPower();
     particle = Effects[power].Instantiate(origin.Position(), origin.Rotation());
     particle->SetParent(Parents[power]);
     particle->Destroy(kBeamTime);
+}
+
+void AnimationController::LaserActiveFlase() {
+    isLaser = false;
+    ShowCrosshair(true);
+}
+
+void AnimationController::FlameActiveFlase() {
+    isFlame = false;
+    ShowCrosshair(true);
+}
+
+void AnimationController::WebThrowActiveFlase() { EndThrow(kWeb); }
+void AnimationController::BallonthrowActiveFlase() { EndThrow(kBalloon); }
+void AnimationController::BubblethrowActiveFlase() { EndThrow(kBubble); }
+
+void AnimationController::EndThrow(Power power) {
+    PowerPlays(power) = false;
+    *GlobalContants.*ThrowOf(power).Requested = false;
+    ShowCrosshair(true);
 }
 
 void AnimationController::OfferThrow(Power power) {
     GlobalRecord& record = *GlobalContants;
     const Throw& kind = ThrowOf(power);
     const bool isLocked = record.WebWatched || (power != kWeb && (record.BallonWatched || record.BubbleWatched));
-    if (isLocked || !Effects[power]) return;
+    if (AnyPowerPlays() || !IsFreeForPower() || isLocked || !Effects[power]) return;
 
     if (record.*kind.Charges <= 0) {
         NamedInput::Release(kind.Button);
@@ -134,14 +197,39 @@ void AnimationController::OfferThrow(Power power) {
     record.*kind.Requested = true;
     --(record.*kind.Charges);
     PowerCharges::Store();
-    BeginPower(power, kThrowTime);
-    MainAnimator->SetTrigger("IsWebThrow");
+    switch (power) {
+        case kWeb: WebthrowEffectThrow(); break;
+        case kBalloon: BallonthrowEffectThrow(); break;
+        default: BubblethrowEffectThrow(); break;
+    }
     ShowCharges(kind);
 }
 
+void AnimationController::WebthrowEffectThrow() {
+    BeginThrow(kWeb);
+    CallAfter(kThrowTime, &AnimationController::WebThrowActiveFlase);
+}
+
+void AnimationController::BallonthrowEffectThrow() {
+    BeginThrow(kBalloon);
+    CallAfter(kThrowTime, &AnimationController::BallonthrowActiveFlase);
+}
+
+void AnimationController::BubblethrowEffectThrow() {
+    BeginThrow(kBubble);
+    CallAfter(kThrowTime, &AnimationController::BubblethrowActiveFlase);
+}
+
+void AnimationController::BeginThrow(Power power) {
+    PowerPlays(power) = true;
+    AimPower();
+    MainAnimator->SetTrigger("IsWebThrow");
+}
+
 void AnimationController::WebSpawn() {
-    if (activePower < kWeb) return;
-    particle = Effects[*activePower].Instantiate(SpawnPoints[*activePower]->Position(), cameraTransform->Rotation());
+    const Power kind = isWebthrow ? kWeb : isBallonthrow ? kBalloon : kBubble;
+    if (!PowerPlays(kind)) return;
+    particle = Effects[kind].Instantiate(SpawnPoints[kind]->Position(), cameraTransform->Rotation());
     // The search finds people in no useful order: the throw goes to the one nearest his line of aim, not to a
     // passer-by at his back.
     const Ray aim = CameraManager::Instance()->SorelCamera->ScreenRay(TargetManager::Instance()->RopeAimPosition());

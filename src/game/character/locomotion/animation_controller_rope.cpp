@@ -10,6 +10,7 @@
 #include "game/core/audio/point_sound_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/dummy_driver.h"
+#include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_parts.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
@@ -74,7 +75,7 @@ void AnimationController::ActivateObjectWithDelay(Object& button, float delay) {
 void AnimationController::ShootRope() {
     constexpr float kTooClose = 1;
     constexpr float kSteepestShot = 0.01f;  ///< Keeps the reach finite straight up.
-    if (activePower == kLaser || activePower == kFlame) return;
+    if (isLaser || isFlame) return;
     if (!RopeAnimationsFinished()) return EndRopeAction();
     if (!IsRopeCooledDown()) return;
     cooldownStartTime = Time::Now();
@@ -209,9 +210,11 @@ void AnimationController::Drag() {
         const Ref<Object> ragdoll = human->ReplaceOnRagdoll(true, false);
         if (ragdoll) Push(*ragdoll->GetInChildren<Rigidbody>(), kRagdollPull, kRagdollPull, kZero);
     } else if (const auto npc = dragged->Get<HumanoidStatusNPC>(); npc && npc->Ragdollable && !npc->IsDead()) {
+        // He turns on the hero, and goes back to his own ways once he has lost him.
+        if (npc->BaseNPC) npc->BaseNPC->AttackBack(player);
         dragged->SetRotation(LookRotation(Horizontal(Position() - dragged->Position())));
-        const Ref<Object> ragdoll = npc->ReplaceOnRagdoll(true, DamageType::Collision, false);
-        const Ref<Object> hips = ragdoll ? FindHips(*ragdoll) : nullptr;
+        npc->ReplaceOnRagdoll(true, DamageType::Bullet);
+        const Ref<Object> hips = npc->GetRagdollHips();
         if (const auto body = hips ? hips->Get<Rigidbody>() : nullptr) Push(*body, kRagdollPull, kRagdollPull, kZero);
     } else if (const auto part = dragged->Get<Rigidbody>(); part && dragged->GetLayer() == Layer::SmallDynamic) {
         DragRagdollPart(*part);
