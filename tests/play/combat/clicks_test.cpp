@@ -1,6 +1,7 @@
 #include <random>
 
 #include "content/templates/people/npcs.h"
+#include "content/templates/vehicles/cars.h"
 #include "game/camera/config/config.h"
 #include "game/combat/ammo/ammo_containers.h"
 #include "game/combat/ammo/ammo_manager.h"
@@ -11,6 +12,8 @@
 #include "game/economy/items/weapon_items.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -59,8 +62,10 @@ protected:
     }
 
     /// The crosshair on his chest, and a click of 80 ms.
-    void ClickAt(Vec3 at) {
-        LookAt(at + kUp * 1.25f);
+    void ClickAt(Vec3 at) { ClickOn(at + kUp * 1.25f); }
+
+    void ClickOn(Vec3 point) {
+        LookAt(point);
         game.Press(Key::MouseLeft);
         game.Wait(200ms);
     }
@@ -162,6 +167,43 @@ TEST_F(Clicks, ClickedShotsHitAPasserByAsOftenAsTheScatterSays) {
             EXPECT_GE(static_cast<float>(hits), expected - 2.5f * std::sqrt(expected * (1 - share))) << "of " << fired;
             man.Get<StandsStill>()->SetEnabled(false);
             man.Host().SetActive(false);
+            game.Wait(300ms);
+        }
+    }
+}
+
+TEST_F(Clicks, ClickedShotsHitAParkedCarAsOftenAsTheScatterSays) {
+    // A taxi side-on, the crosshair on the middle of its flank: half its length, and its body below and above.
+    constexpr float kHalfLength = 2, kBelow = 0.4f, kAbove = 0.4f, kMiddle = 0.8f;  // metres
+    constexpr int kShots = 12;
+    for (const int id : {kPistol, kRifle}) {
+        RangedWeapon& gun = Draw(id);
+        for (const float distance : {15.f, 30.f}) {
+            SCOPED_TRACE(fmt::format("{} at {} m", gun.Name, distance));
+            DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+                Content::CarTemplate(Content::CarKind::Taxi), hero.Position() + kForward * distance, Yaw(90));
+            game.Wait(1s);
+            VehicleStatus& status = *car.GetVehicleStatus();
+            status.Health.Setup(1e6f, 1e6f);
+            int struck = 0;
+            status.DamageEvent.Add(&status, [&](float, Ref<HitEntity>) { ++struck; });
+            const Vec3 at = car.Position() + kUp * kMiddle;
+            int fired = 0;
+            for (int shot = 0; shot < kShots; ++shot) {
+                WaitUntilReady(gun);
+                const int rounds = gun.AmmoCount();
+                ClickOn(at);
+                fired += rounds - gun.AmmoCount();
+                if (shot == 1) game.Screenshot(fmt::format("click-car-{}-{}m", gun.Name, distance));
+            }
+            const float reach = distance * std::tan(gun.ScatterAngle * kDegToRad);
+            const float share = ShareWithin(reach, kHalfLength, kBelow, kAbove);
+            const float expected = share * static_cast<float>(fired);
+            EXPECT_GE(fired, kShots - 2);
+            EXPECT_GE(static_cast<float>(struck), expected - 2.5f * std::sqrt(expected * (1 - share)))
+                << "of " << fired;
+            status.DamageEvent.Clear();
+            car.Host().SetActive(false);
             game.Wait(300ms);
         }
     }
