@@ -29,9 +29,16 @@ Mat4 Camera::WorldToView() const {
 }
 
 Mat4 Camera::Projection(float nearClip, float farClip) const {
-    if (!IsOrthographic) return glm::perspective(FieldOfView * kDegToRad, Aspect(), nearClip, farClip);
-    const Vec2 half = HalfSizeAt(0);
-    return glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    Mat4 projection;
+    if (IsOrthographic) {
+        const Vec2 half = HalfSizeAt(0);
+        projection = glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    } else {
+        projection = glm::perspective(FieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+    }
+    // A shift of the whole picture on the screen, after the division by depth.
+    const Vec2 shift = LensShift * 2.0f;
+    return glm::translate(Mat4(1), Vec3(shift, 0)) * projection;
 }
 
 Vec2 Camera::HalfSizeAt(float depth) const {
@@ -41,7 +48,7 @@ Vec2 Camera::HalfSizeAt(float depth) const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 local = Host().DirectionToLocal(point - Position());
     const Vec2 half = HalfSizeAt(local.z);
-    return {half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f, local.z};
+    return {(half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f) + LensShift, local.z};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
@@ -50,7 +57,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    return Position() + Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
+    return Position() + Rotation() * Vec3(((Vec2(point) - LensShift) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToViewport(Vec2(point)), point.z}); }
@@ -58,7 +65,7 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToV
 Vec2 Camera::ScreenToViewport(Vec2 pixel) const { return (pixel - PixelRect().Min()) / PixelRect().Size(); }
 
 Ray Camera::ViewportRay(Vec2 point) const {
-    const Vec3 direction = IsOrthographic ? kForward : Vec3((point * 2.0f - 1.0f) * HalfSizeAt(1), 1);
+    const Vec3 direction = IsOrthographic ? kForward : Vec3(((point - LensShift) * 2.0f - 1.0f) * HalfSizeAt(1), 1);
     return {ViewportToWorld({point, NearClip}), Rotation() * direction};
 }
 

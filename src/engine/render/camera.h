@@ -25,6 +25,9 @@ public:
     Clear Clearing = Clear::Sky;
     Color Background = Colors::Black;
     Rect Viewport{0, 0, 1, 1};
+    /// Where the view's middle lies off the viewport's middle, in viewports: (0.1, 0) puts what is straight ahead a
+    /// tenth of the width right of the middle, as a shifted lens would, with nothing turned or bent.
+    Vec2 LensShift{0, 0};
     /// Drawn into instead of the screen: a texture without a maker and without mipmaps.
     TexturePtr Target;
     /// When set, the finished picture goes through this material.

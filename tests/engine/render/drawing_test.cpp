@@ -60,6 +60,21 @@ TEST_F(DrawingTest, XIsToTheRightYIsUpAndBackFacesAreHidden) {
     EXPECT_THAT(camera.ViewportToWorld(viewport), IsNear(Vec3(3, 2, 10), 1e-4f));
 }
 
+/// The picture, the points that the camera reports and the rays that it casts move together, the sky's too.
+TEST_F(DrawingTest, AShiftedLensMovesThePictureAndItsPointsAlike) {
+    Card({0, 0, 10}, 0.5f, Paint(Colors::Red));
+    camera.LensShift = {0.25f, -0.1f};
+    const Vec3 pixel = camera.WorldToScreen({0, 0, 10});
+    EXPECT_THAT(Vec2(pixel) / camera.PixelRect().Size(), IsNear(Vec2(0.75f, 0.4f), 1e-4f));
+    EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::Red));
+    // Straight ahead, in the middle of the screen, there is now only the background.
+    const Vec2 middle = camera.PixelRect().Center();
+    EXPECT_THAT(Drawing::Capture().At(static_cast<int>(middle.x), static_cast<int>(middle.y)), Looks(Colors::Blue));
+    const Ray ray = camera.ScreenRay(Vec2(pixel));
+    EXPECT_THAT(ray.Origin + ray.Direction * (10 - ray.Origin.z) / ray.Direction.z, IsNear(Vec3(0, 0, 10), 1e-3f));
+    EXPECT_THAT(camera.ViewportToWorld(camera.WorldToViewport({3, 2, 10})), IsNear(Vec3(3, 2, 10), 1e-4f));
+}
+
 TEST_F(DrawingTest, FarSurfacesKeepTheirOrderAtATinyNearPlane) {
     camera.NearClip = 0.01f;
     Card({0, 0, 400}, 100, Paint(Colors::Red));

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scenes.h"
+#include "game/economy/preview/preview_framing.h"
 #include "game/economy/preview/preview_manager.h"
 #include "game/economy/preview/preview_parts.h"
 
@@ -23,26 +24,31 @@ constexpr Vec3 kRoomSize{26, 7, 16};       ///< Metres; the back wall stands at 
 constexpr float kWallThickness = 0.3f;
 constexpr Vec3 kHiddenPlace{0, -40, 0};  ///< Where the dummy waits while a vehicle shows.
 
+/// Where the camera stands for a place, and what it must show whole there: an upright cylinder around what turns.
 struct Viewpoint {
     Cam Position;
     Vec3 Eye;
     Vec3 LookAt;
+    Vec3 Base;
+    float Radius;  ///< Metres: the dummy with its longest gun, or the longest car, turning.
+    float Height;
 };
 
 constexpr Vec3 kWardrobe{-7, 0, 2};
 constexpr Vec3 kWeaponry{0, 0, 2};
 constexpr Vec3 kCounterTop{3.2f, 1.0f, 2};
 constexpr Vec3 kGarageBay{8.5f, 0, 2.8f};
+constexpr Vec3 kHead = kWardrobe + Vec3{0, 1.4f, 0};
 
 const Viewpoint kViewpoints[] = {
-    {Cam::Сounter, {3.2f, 1.7f, -0.7f}, kCounterTop + Vec3{0, 0.15f, 0}},
-    {Cam::Wardrobe, {-7, 1.25f, -2.6f}, kWardrobe + Vec3{0, 0.95f, 0}},
-    {Cam::Weaponry, {0, 1.4f, -1.3f}, kWeaponry + Vec3{0, 1.2f, 0}},
-    {Cam::Garage, {8.5f, 2.7f, -6.2f}, kGarageBay + Vec3{0, 0.7f, 0}},
-    {Cam::WardrobeHead, {-7, 1.7f, 0.65f}, kWardrobe + Vec3{0, 1.66f, 0}},
-    {Cam::WardrobeLegs, {-7, 0.75f, -0.3f}, kWardrobe + Vec3{0, 0.5f, 0}},
-    {Cam::GarageRobot, {8.5f, 3.4f, -7.0f}, kGarageBay + Vec3{0, 1.8f, 0}},
-    {Cam::CounterHigh, {3.2f, 2.3f, 0.2f}, kCounterTop},
+    {Cam::Сounter, {3.2f, 1.7f, -0.7f}, kCounterTop + Vec3{0, 0.15f, 0}, kCounterTop, 0.45f, 0.6f},
+    {Cam::Wardrobe, {-7, 1.25f, -2.6f}, kWardrobe + Vec3{0, 0.95f, 0}, kWardrobe, 0.9f, 2.2f},
+    {Cam::Weaponry, {0, 1.4f, -1.3f}, kWeaponry + Vec3{0, 1.2f, 0}, kWeaponry, 1.2f, 2.0f},
+    {Cam::Garage, {8.5f, 2.7f, -6.2f}, kGarageBay + Vec3{0, 0.7f, 0}, kGarageBay, 3.2f, 2.2f},
+    {Cam::WardrobeHead, {-7, 1.7f, 0.65f}, kWardrobe + Vec3{0, 1.66f, 0}, kHead, 0.32f, 0.62f},
+    {Cam::WardrobeLegs, {-7, 0.75f, -0.3f}, kWardrobe + Vec3{0, 0.5f, 0}, kWardrobe, 0.5f, 1.0f},
+    {Cam::GarageRobot, {8.5f, 3.4f, -7.0f}, kGarageBay + Vec3{0, 1.8f, 0}, kGarageBay, 0.8f, 2.1f},
+    {Cam::CounterHigh, {3.2f, 2.3f, 0.2f}, kCounterTop, kCounterTop, 0.45f, 0.6f},
 };
 
 MeshPtr Slab(Vec3 size, Color color) { return ToMesh(BevelledBox(size, 0.04f, color)); }
@@ -99,6 +105,10 @@ Game::PreviewManager& AddManager(Object& root) {
     for (const Viewpoint& view : kViewpoints) {
         Object& mark = shown.AddChild("Camera" + std::to_string(static_cast<int>(view.Position)), view.Eye,
                                       LookRotation(view.LookAt - view.Eye));
+        Game::PreviewFrame& frame = mark.Add<Game::PreviewFrame>();
+        frame.Base = view.Base;
+        frame.Radius = view.Radius;
+        frame.Height = view.Height;
         manager.CamPositionsToTransforms.push_back({view.Position, mark});
     }
 

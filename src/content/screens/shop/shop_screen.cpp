@@ -12,6 +12,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/equipment/player_store_profile.h"
 #include "game/economy/items/game_item.h"
+#include "game/economy/preview/preview_framing.h"
 #include "game/economy/shop/on_enable_shop.h"
 #include "game/economy/shop/sales_manager.h"
 #include "game/economy/shop/shop_dialog_panels.h"
@@ -447,9 +448,12 @@ void AddTurntable(Widget screen) {
     TouchPad& turntable = pad.Add<TouchPad>();
     turntable.AxesToUse = AxisOption::OnlyHorizontal;
     turntable.ControlType = ControlStyle::Look;
+    constexpr float kHintSize = 32;
     const Widget hint = pad.Row("Hint", Theme::Tight).Hugging().At(Anchor::Bottom, {0, Theme::Gap});
-    hint.Symbol(kSwipe, 32, Theme::Muted);
+    hint.Symbol(kSwipe, kHintSize, Theme::Muted);
     hint.Label("Label", "Drag to turn", Theme::Small).Hugging().Tinted(Theme::Muted);
+    // The room's view is framed into what the panels and the hint leave free, whatever the window's shape.
+    pad.Child("Stage").Fill({0, 0, 0, kHintSize + 2 * Theme::Gap}).Add<PreviewFraming>();
 }
 
 /// Draws the eye to the shop now and then: a glint sweeps across the button.

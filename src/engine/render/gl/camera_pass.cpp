@@ -115,7 +115,10 @@ void CameraPass::DrawSky(const Camera& camera) {
     if (!program.Use()) return;
     const float slope = std::tan(camera.FieldOfView * kDegToRad / 2);
     const float turn = sky.GetFloat(Property::kRotation) * kDegToRad;
-    program.Set("toRay", Mat3(Compose(kZero, camera.Rotation(), {slope * camera.Aspect(), slope, 1})));
+    // From the screen's corner to the ray through it, the lens's shift taken back first.
+    Mat3 unshift(1);
+    unshift[2] = Vec3(-camera.LensShift * 2.0f, 1);
+    program.Set("toRay", Mat3(Compose(kZero, camera.Rotation(), {slope * camera.Aspect(), slope, 1})) * unshift);
     program.Set("zenith", sky.GetColor(Property::kZenith) * sky.GetColor(Property::kTint));
     program.Set("emission", EmissionOf(sky));
     program.Set("starTurn", Vec2(std::cos(turn), std::sin(turn)));
