@@ -28,6 +28,12 @@ float Text::PreferredLength(Axis axis) const {
 
 void Text::Paint(Painter& painter, Rect area) const {
     const SetText& text = Setting();
+    if (Plate.a > 0 && !text.Glyphs.empty()) {
+        // The lines stand where the typesetter aligned them within the area.
+        const Vec2 corner = area.Min() + (area.Size() - text.Extent) * Style.Alignment;
+        const Rect plate = Rect::Between(corner - PlatePadding, corner + text.Extent + PlatePadding);
+        painter.DrawBox(plate, {.Radius = plate.height / 2, .Start = Plate, .End = Plate});
+    }
     const auto drawCopy = [&](Vec2 offset, Engine::Color color) {
         if (color.a > 0)
             painter.DrawText(text, area.Min() + offset * text.Size, color.WithAlpha(color.a * Color.a), true);

@@ -14,6 +14,10 @@ public:
     TextStyle Style;
     Engine::Color Shadow = Colors::Clear;
     Engine::Color Outline = Colors::Clear;  ///< Keeps any colour readable over the world.
+    /// A rounded plate behind the set lines, hugging them rather than the rectangle, as a short note over the world
+    /// has.
+    Engine::Color Plate = Colors::Clear;
+    Vec2 PlatePadding{14, 2};  ///< Around the lines, in the rectangle's units.
 
     /// The text as it is set in its rectangle now.
     const SetText& Setting() const;

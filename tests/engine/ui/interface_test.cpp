@@ -261,6 +261,23 @@ TEST_F(Interface, LettersAreAsSharpAt4KAsOnASmallScreen) {
     }
 }
 
+TEST_F(Interface, ATextsPlateHugsItsLinesAndFadesWithThem) {
+    AddBox(*canvas, "Ground", Ui::Fill(), Colors::Black);
+    Ui::Text& text = Ui::AddRectangle(*canvas, "Label", Corner({100, 100}, {600, 60})).Add<Ui::Text>();
+    text.Value = "+50$";
+    text.Color = Colors::Green;
+    text.Plate = Colors::Red;
+    RunFrames();
+    const auto at = [](int x, int y) { return Drawing::Capture().At(x, y); };
+    // Just before the first letter, and far right of the short line, though still within the rectangle.
+    EXPECT_EQ(at(104, 130), Colors::Red);
+    EXPECT_EQ(at(600, 130), Colors::Black);
+    EXPECT_EQ(at(104, 100 + 60 + 10), Colors::Black);
+    text.SetRenderAlpha(0.5f);
+    RunFrames();
+    EXPECT_NEAR(at(104, 130).r, 0.5f, 0.02f);
+}
+
 TEST_F(Interface, TextBreaksAtSpacesObeysTagsAndShrinksToFit) {
     const auto lines = [](const Ui::SetText& text) {
         std::map<float, int, std::greater<>> letters;

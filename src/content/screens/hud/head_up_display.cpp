@@ -79,7 +79,10 @@ Template LogLine() {
         Ui::Text& text = root.Add<Ui::Text>();
         text.Style = Theme::Strong;
         text.Style.BestFitMinSize = Theme::Caption.Size;
-        text.Outline = Theme::Ink.WithAlpha(0.8f);
+        text.Style.LineHeight = 1.1f;
+        // On a glass pill, as everything else that stands over the world.
+        text.Plate = Theme::Glass;
+        text.PlatePadding = {Theme::Gap, 3};
         root.Add<LogLineMotion>();
     });
 }
