@@ -106,6 +106,10 @@ TEST(Launch, TheMenuChoosesModeAndTimeOfDay) {
 
         for (const auto& [other, unused] : choices) EXPECT_EQ(static_cast<bool>(Scenes::Named(other)), other == mode);
         EXPECT_EQ(Scenes::Find<DayNightManager>()->m_Daystatus == DayNightManager::DayStatus::Night, time == "night");
+        // The city's own sky and lamps, too, also when the last game was played at night.
+        const bool starry = Lighting::Current().Sky->GetColor(Property::kEmissionColor).r > 0.9f;
+        EXPECT_EQ(starry, time == "night") << mode;
+        EXPECT_EQ(Lighting::Current().LampStrength > 0.5f, time == "night") << mode;
         EXPECT_TRUE(IsMusicPlaying());
 
         game.Press(Key::Escape);

@@ -1,4 +1,6 @@
 #include "content/city/layout/city_layout.h"
+#include "content/city/layout/places.h"
+#include "content/city/model/city_model.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +17,23 @@ namespace {
 using namespace Game;
 
 Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
+/// Whether the stretch from `a` to `b` passes over the ground that `box` stands on.
+bool CrossesPlan(Vec2 a, Vec2 b, const Bounds& box) {
+    const Vec2 low = Ground(box.Min), high = Ground(box.Max);
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float step = b[axis] - a[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
+            continue;
+        }
+        const auto [near, far] = std::minmax((low[axis] - a[axis]) / step, (high[axis] - a[axis]) / step);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
 
 class MapRoute : public HeroScene {
 protected:
@@ -108,6 +127,37 @@ TEST_F(MapRoute, APlanThatFindsNoWayClearsTheLineButOffTheStreetsTheLastRouteSta
     StandAt(street + Vec3{0, 0, 30});
     game.Screenshot("map-route-kept");
     EXPECT_EQ(line.Points, last);
+}
+
+/// From a waypoint on one side of each metro station to the hero on the other, whichever way round: the route goes by
+/// the entrance hall, never through its walls.
+TEST_F(MapRoute, ARoutePastAMetroEntranceGoesRoundItsWalls) {
+    // The waypoint lies on the map's picture, under the city; its route starts from the street above it.
+    const float pictureDepth = map.UserMark->Position().y;
+    for (const Content::Place& station : Content::Places()) {
+        if (station.Kind != Content::PlaceKind::Metro) continue;
+        const Vec2 hall = Ground(station.Offset({0, 0, -5.5f}));
+        std::vector<Bounds> walls;
+        for (const auto& [cell, tile] : Content::WholeCity().Tiles)
+            std::ranges::copy_if(tile.Boxes, std::back_inserter(walls),
+                                 [&](const Bounds& box) { return Distance(Ground(box.Center()), hall) < 8; });
+        ASSERT_GE(walls.size(), 3u) << station.Name;
+        for (const Vec3 side : {Vec3{-25, 0, 12}, Vec3{25, 0, 12}, Vec3{-20, 0, -20}, Vec3{0, 0, 25}}) {
+            const Vec3 middle = Content::FromXZ(hall);
+            StandAt(traffic.FindClosestPedestrianPointFullSearch(middle + side)->Point);
+            map.UserMark->SetPosition(traffic.FindClosestPedestrianPointFullSearch(middle - side)->Point +
+                                      Vec3{0, pictureDepth, 0});
+            map.UserMark->SetActive(true);
+            game.RunFrames(4);
+            ASSERT_GE(line.Points.size(), 2u) << station.Name;
+            for (std::size_t i = 1; i < line.Points.size(); ++i) {
+                for (const Bounds& wall : walls)
+                    EXPECT_FALSE(CrossesPlan(Ground(line.Points[i - 1]), Ground(line.Points[i]), wall))
+                        << station.Name << " from " << side.x << ", " << side.z;
+            }
+            map.UserMark->SetActive(false);
+        }
+    }
 }
 
 }  // namespace
