@@ -87,6 +87,8 @@ void AddLights(Object& room) {
 
 Game::PreviewManager& AddManager(Object& root) {
     Game::PreviewManager& manager = root.Add<Game::PreviewManager>();
+    // The shop's backdrop covers the room while the view crosses it from one stand to another.
+    manager.UseFadeOut = true;
     Object& shown = root.AddChild("ShopObject");
     manager.ShopObject = shown;
     AddShell(shown);
