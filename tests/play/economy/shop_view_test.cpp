@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/preview/preview_manager.h"
@@ -115,6 +116,35 @@ TEST(ShopView, EveryPreviewStandsWholeInTheFreePartOfTheScreen) {
                     game.Screenshot(fmt::format("shop-view-{}x{}-{}", size.x, size.y, category->Host().Name()));
             }
         }
+    }
+}
+
+/// Across the room, from the garage to the wardrobe's close-up and back to the weapons: once the backdrop has risen
+/// over the old view, whenever it lets the room be seen again, what the view heads for stands whole in the free part.
+TEST(ShopView, AViewCrossingTheRoomKeepsItsSubjectInTheFreePart) {
+    GameDriver game = GameDriver::InCity();
+    OpenShopByKey(game);
+    PreviewManager& room = *PreviewManager::Instance();
+    ShopManager& shop = *ShopManager::Instance();
+    const Ui::Image& backdrop = *shop.Links.Background;
+    const Rect free = Scenes::FindObject("ShopScreen/Turntable")->Get<Ui::Rectangle>()->ScreenRect();
+    for (const char* tab : {"Vehicles", "Clothes", "Guns"}) {
+        game.Click(std::string("Categories/") + tab);
+        game.RunFrames();
+        int seenFrames = 0;
+        bool covered = false;
+        for (int frame = 0; frame == 0 || room.IsMoving(); ++frame) {
+            ASSERT_LT(frame, 300) << tab;
+            covered = covered || backdrop.Color.a > 0.9f;
+            if (covered && backdrop.Color.a < 0.5f) {
+                ++seenFrames;
+                const Rect seen = OnScreen(*room.PreviewCamera, Subject(room));
+                EXPECT_TRUE(Within(seen, free)) << tab << " at frame " << frame << ": " << seen.x << " " << seen.y
+                                                << " to " << seen.Max().x << " " << seen.Max().y;
+            }
+            game.RunFrames();
+        }
+        EXPECT_GT(seenFrames, 10) << tab;
     }
 }
 

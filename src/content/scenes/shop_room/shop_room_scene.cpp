@@ -38,14 +38,14 @@ constexpr Vec3 kWardrobe{-7, 0, 2};
 constexpr Vec3 kWeaponry{0, 0, 2};
 constexpr Vec3 kCounterTop{3.2f, 1.0f, 2};
 constexpr Vec3 kGarageBay{8.5f, 0, 2.8f};
-constexpr Vec3 kHead = kWardrobe + Vec3{0, 1.4f, 0};
+constexpr Vec3 kHead = kWardrobe + Vec3{0, 1.45f, 0};
 
 const Viewpoint kViewpoints[] = {
     {Cam::Сounter, {3.2f, 1.7f, -0.7f}, kCounterTop + Vec3{0, 0.15f, 0}, kCounterTop, 0.45f, 0.6f},
     {Cam::Wardrobe, {-7, 1.25f, -2.6f}, kWardrobe + Vec3{0, 0.95f, 0}, kWardrobe, 0.9f, 2.2f},
     {Cam::Weaponry, {0, 1.4f, -1.3f}, kWeaponry + Vec3{0, 1.2f, 0}, kWeaponry, 1.2f, 2.0f},
     {Cam::Garage, {8.5f, 2.7f, -6.2f}, kGarageBay + Vec3{0, 0.7f, 0}, kGarageBay, 3.2f, 2.2f},
-    {Cam::WardrobeHead, {-7, 1.7f, 0.65f}, kWardrobe + Vec3{0, 1.66f, 0}, kHead, 0.32f, 0.62f},
+    {Cam::WardrobeHead, {-7, 1.7f, 0.65f}, kWardrobe + Vec3{0, 1.66f, 0}, kHead, 0.26f, 0.55f},
     {Cam::WardrobeLegs, {-7, 0.75f, -0.3f}, kWardrobe + Vec3{0, 0.5f, 0}, kWardrobe, 0.5f, 1.0f},
     {Cam::GarageRobot, {8.5f, 3.4f, -7.0f}, kGarageBay + Vec3{0, 1.8f, 0}, kGarageBay, 0.8f, 2.1f},
     {Cam::CounterHigh, {3.2f, 2.3f, 0.2f}, kCounterTop, kCounterTop, 0.45f, 0.6f},

@@ -11,18 +11,19 @@ constexpr int kRimPoints = 24;
 constexpr float kNearest = 0.05f;   ///< Metres before the eye: nearer points cannot be framed.
 constexpr float kWidestView = 120;  ///< Degrees, for a free rectangle too small to show anything well.
 
-/// The extent of the cylinder as seen from `eye`: tangents of the angles off its axis, x to the right and y up.
-Rect SeenExtent(const PreviewFrame& shown, const Object& viewpoint, Vec3 eye) {
-    const Quat back = Inverse(viewpoint.Rotation());
+/// The extent of the cylinder as seen by `camera`: tangents of the angles off its axis, x to the right and y up. Empty
+/// when part of it lies behind the eye.
+Rect SeenExtent(const Camera& camera, const PreviewFrame& shown, const Object& viewpoint) {
+    const Quat back = Inverse(camera.Rotation());
     const Ref<Object> parent = viewpoint.Parent();
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int i = 0; i < kRimPoints; ++i) {
-        const float turn = static_cast<float>(i) * 2 * kPi / kRimPoints;
+        const float turn = static_cast<float>(i) * kTau / kRimPoints;
         const Vec3 rim = shown.Base + Vec3(std::cos(turn), 0, std::sin(turn)) * shown.Radius;
         for (const float height : {0.0f, shown.Height}) {
             const Vec3 local = rim + kUp * height;
-            const Vec3 seen = back * ((parent ? parent->PointToWorld(local) : local) - eye);
-            if (seen.z < kNearest) continue;
+            const Vec3 seen = back * ((parent ? parent->PointToWorld(local) : local) - camera.Position());
+            if (seen.z < kNearest) return {};
             const Vec2 tangent = Vec2(seen) / seen.z;
             low = glm::min(low, tangent);
             high = glm::max(high, tangent);
@@ -33,11 +34,9 @@ Rect SeenExtent(const PreviewFrame& shown, const Object& viewpoint, Vec3 eye) {
 
 }  // namespace
 
-void PreviewFraming::Frame(Camera& camera, const PreviewFrame& shown, const Object& viewpoint, float backOff,
-                           Rect free) {
-    const Rect seen = SeenExtent(shown, viewpoint, viewpoint.Position() - viewpoint.Forward() * backOff);
-    const Rect screen = camera.PixelRect();
-    if (seen.IsEmpty() || screen.IsEmpty() || free.IsEmpty()) return;
+void PreviewFraming::Frame(Camera& camera, const PreviewFrame& shown, const Object& viewpoint, Rect free) {
+    const Rect seen = SeenExtent(camera, shown, viewpoint);
+    if (seen.IsEmpty() || camera.PixelRect().IsEmpty() || free.IsEmpty()) return;
     const Rect target = Rect::Between(camera.ScreenToViewport(free.Min()), camera.ScreenToViewport(free.Max()));
     // Viewport heights for each unit of tangent: the view's height spans twice the tangent of half its angle.
     const float aspect = camera.Aspect();
@@ -55,8 +54,7 @@ void PreviewFraming::OnAfterAnimation() {
     if (!shown) return;
     const Rect free = Get<Ui::Rectangle>()->ScreenRect();
     const Vec2 inset = free.Size() * Margin;
-    Frame(*room->PreviewCamera, *shown, *viewpoint, room->CameraTargetDistance(),
-          Rect::Between(free.Min() + inset, free.Max() - inset));
+    Frame(*room->PreviewCamera, *shown, *viewpoint, Rect::Between(free.Min() + inset, free.Max() - inset));
 }
 
 }  // namespace Game

@@ -18,15 +18,15 @@ public:
 };
 
 /// On the part of the shop screen that its panels leave free: widens and shifts the room camera's lens so that what
-/// the viewpoint it heads for shows stands whole within this rectangle, at any shape of window. The camera's place and
-/// turn stay the room's own.
+/// the viewpoint it heads for shows stands whole within this rectangle, at any shape of window, also while the camera
+/// glides there from another stand. The camera's place and turn stay the room's own.
 class PreviewFraming : public Component {
 public:
     float Margin = 0.03f;  ///< Share of the free rectangle's sides kept clear.
 
-    /// The frame that `camera` needs to show `shown` from `viewpoint`, moved `backOff` metres back along its view,
-    /// within `free` (screen pixels).
-    static void Frame(Camera& camera, const PreviewFrame& shown, const Object& viewpoint, float backOff, Rect free);
+    /// Frames `shown`, whose base is given in the space of `viewpoint`'s parent, within `free` (screen pixels), as
+    /// `camera` sees it from where it stands. A camera within the cylinder keeps its frame.
+    static void Frame(Camera& camera, const PreviewFrame& shown, const Object& viewpoint, Rect free);
 
 private:
     void OnAfterAnimation() override;

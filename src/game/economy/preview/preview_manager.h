@@ -57,9 +57,8 @@ public:
     const Loadout& GetPreviewLoadout() const { return *PreviewLoadout; }
     Ref<Object> CurrentPreviewObject() const { return currentPreviewObject; }
     bool IsMoving() const { return needToMove; }
-    /// The viewpoint that the camera is gliding to or stands at, and how far behind it along its view.
+    /// The viewpoint that the camera is gliding to or stands at.
     Ref<Object> CameraTarget() const { return cameraTargetTransform; }
-    float CameraTargetDistance() const { return currentAddCameraDistance; }
 
 private:
     void OnCreate() override;
