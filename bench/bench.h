@@ -6,9 +6,13 @@
 
 namespace Bench {
 
+/// Where a case runs: in the benchmark's own process, after the cases before it, or in a fresh one, so that what it
+/// measures of the whole process (its memory, say) is its own and not what the cases before it left behind.
+enum class Process { Shared, Own };
+
 /// Declared at namespace scope, adds a case to the benchmark.
 struct Case {
-    Case(std::string name, void (*run)());
+    Case(std::string name, void (*run)(), Process process = Process::Shared);
 };
 
 /// Adds a row to the table and a key to the JSON file. A budget of 0 means that there is none.

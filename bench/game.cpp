@@ -84,10 +84,6 @@ std::vector<FrameStatistics> RunTheRoute(GameDriver& game, FrameTimes& times) {
 
 /// The game as a player sees it: whole frames at 1280 x 720, simulated and drawn, on a fixed seed and route.
 void MeasureGame() {
-    // The peak so far belongs to the cases before this one: give back what they freed, and start the peak again
-    // from what is resident then.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
     const auto launched = Clock::now();
     std::optional<GameDriver> game;
     game.emplace();
@@ -155,7 +151,8 @@ void MeasureSoak() {
     Report("soak.real_minutes", SecondsSince(started) / 60);
 }
 
-const Case kGame("game", MeasureGame);
+// In a process of its own, so that its peak memory is the game's, not that of the drawing cases before it.
+const Case kGame("game", MeasureGame, Process::Own);
 const Case kSoak("soak", MeasureSoak);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/allocator.h"
 #include "engine/device/frame_pacer.h"
 #include "engine/device/hardware.h"
 #include "engine/device/sdl_input.h"
@@ -38,6 +39,7 @@ void ConnectToDisplay() {
 }
 
 SDL_Window* OpenWindow(const WindowSettings& settings) {
+    SettleAllocator();
     ConnectToDisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,9 +1,8 @@
 #include "engine/scene/application.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
+#include "engine/base/allocator.h"
 #include "engine/base/per_run.h"
 #include "engine/math/random.h"
 #include "engine/scene/data_asset.h"
@@ -17,18 +16,6 @@ namespace Engine {
 namespace {
 
 Application* running = nullptr;
-
-/// Large blocks, such as the city's shapes and the triangles and pixels made for the GL and freed once it has its copy,
-/// go straight back to the system when freed. Left to itself the allocator keeps raising the size at which it does
-/// so, and the freed room stays in the process: at the peak that was some 40 MB. Below this size nothing changes, so
-/// that what every frame makes and frees is not asked of the system each time.
-void ReturnLargeBlocks() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 4 << 20;
-    static const bool isSet = mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
-    static_cast<void>(isSet);
-#endif
-}
 
 }  // namespace
 
@@ -48,7 +35,7 @@ void Application::RunPhase(void (System::*phase)(Args...), Args... args) {
 Application::Application(std::uint64_t seed) {
     if (running) throw std::logic_error("An application is running already");
     running = this;
-    ReturnLargeBlocks();
+    SettleAllocator();
     theClock = {};
     Dice() = Random(seed);
     Detail::RunRegistrations();

@@ -6,9 +6,12 @@
 
 #include <stdexcept>
 
+#include "engine/base/allocator.h"
+
 namespace Engine::Gl {
 
 void UseHeadlessContext() {
+    SettleAllocator();
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     static const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     static const EGLContext context = eglInitialize(display, nullptr, nullptr)

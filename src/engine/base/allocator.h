@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+
+/// Sets how the process's allocator keeps memory. Call it before any thread of the graphics driver starts, which is
+/// before a GL context is made; later calls do nothing.
+///
+/// Left alone, the allocator gives each new thread a pool of its own, up to eight for every core, and each keeps
+/// what its thread once held: with the software renderer's two threads for every core that cost some 25 MB on a
+/// 15-core machine, and more on a bigger one. Here every thread but the main one shares a single pool, whatever the
+/// number of cores, and blocks of 4 MB or more go back to the system as soon as they are freed.
+void SettleAllocator();
+
+}  // namespace Engine
