@@ -1,0 +1,52 @@
+#include "engine/base/allocator.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <barrier>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Testing {
+namespace {
+
+/// The allocator's pools, as it lists them itself.
+int PoolCount() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    const std::string listing(text, size);
+    std::free(text);
+    int pools = 0;
+    for (std::size_t at = listing.find("<heap nr="); at != std::string::npos; at = listing.find("<heap nr=", at + 1))
+        ++pools;
+    return pools;
+}
+
+TEST(Allocator, ThreadsShareOnePoolHoweverManyThereAre) {
+    Engine::SettleAllocator();
+    // As many as a renderer starts on a big machine, each holding what it asked for until all have asked, so that no
+    // thread can leave its pool to the next.
+    constexpr int kThreads = 24;
+    std::barrier allHold(kThreads + 1), allCounted(kThreads + 1);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&] {
+            const std::vector<char> held(64 << 10, 'x');
+            allHold.arrive_and_wait();
+            allCounted.arrive_and_wait();
+        });
+    }
+    allHold.arrive_and_wait();
+    const int pools = PoolCount();
+    allCounted.arrive_and_wait();
+    EXPECT_LE(pools, 2);
+}
+
+}  // namespace
+}  // namespace Testing
