@@ -42,7 +42,7 @@ private:
         }
     }
 
-    void Draw(const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c) {
+    void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {
         const Vec2 pa = ToPixel(XZ(a.Position)), pb = ToPixel(XZ(b.Position)), pc = ToPixel(XZ(c.Position));
         const auto span = [](Vec2 from, Vec2 to, Vec2 at) {
             return (to.y - from.y) * (at.x - from.x) - (to.x - from.x) * (at.y - from.y);

@@ -15,7 +15,7 @@ std::size_t partsDone = 0;
 
 /// The model stays for the whole run, so the room that its lists grew into is given back.
 void Tighten(CityTile& tile) {
-    const auto tighten = [](Shape& shape) {
+    const auto tighten = [](auto& shape) {
         shape.Vertices.shrink_to_fit();
         shape.Indices.shrink_to_fit();
     };
@@ -27,10 +27,30 @@ void Tighten(CityTile& tile) {
 
 }  // namespace
 
+void TileShape::Add(const Shape& part, Vec3 position, Quat rotation) {
+    const auto first = static_cast<std::uint32_t>(Vertices.size());
+    const Mat3 turn = glm::mat3_cast(rotation);
+    for (const ShapeVertex& vertex : part.Vertices) {
+        Vertices.push_back({turn * vertex.Position + position, turn * vertex.Normal, vertex.Uv, vertex.Tint});
+    }
+    for (const std::uint32_t index : part.Indices) Indices.push_back(first + index);
+}
+
+Bounds TileShape::Extent() const {
+    Bounds bounds;
+    for (const Vertex& vertex : Vertices) bounds.Include(vertex.Position);
+    return bounds;
+}
+
 Shape CityTile::Looks(TileDetail detail, Surface surface) const {
     Shape looks;
     for (const auto& [key, shape] : Shapes) {
-        if (key.first == surface && IsSeenAt(key.second, detail)) looks.Add(shape);
+        if (key.first != surface || !IsSeenAt(key.second, detail)) continue;
+        const auto first = static_cast<std::uint32_t>(looks.Vertices.size());
+        for (const Vertex& vertex : shape.Vertices) {
+            looks.Vertices.push_back({vertex.Position, vertex.Normal, vertex.Uv, vertex.Tint});
+        }
+        for (const std::uint32_t index : shape.Indices) looks.Indices.push_back(first + index);
     }
     return looks;
 }

@@ -4,6 +4,7 @@
 
 #include "content/art/kit/shape.h"
 #include "content/city/model/surface.h"
+#include "engine/render/mesh.h"
 
 namespace Content {
 
@@ -53,12 +54,24 @@ struct Spinner {
     Vec3 DegreesPerSecond;
 };
 
+/// Triangles that a tile keeps for drawing. Nothing in the city bends with bones, so they are kept without the
+/// weights that a shape's vertices carry for them: the model lasts for the whole run, and those were over a quarter
+/// of it.
+struct TileShape {
+    /// Turned and moved into place.
+    void Add(const Shape& part, Vec3 position, Quat rotation);
+    Bounds Extent() const;
+
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+};
+
 /// About one block's worth of city, in the world's space.
 struct CityTile {
     /// Everything of one surface that shows at that level.
     Shape Looks(TileDetail detail, Surface surface) const;
 
-    std::map<std::pair<Surface, Seen>, Shape> Shapes;
+    std::map<std::pair<Surface, Seen>, TileShape> Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
     Shape Solids;               ///< Roofs, rocks and whatever else is not square.
     Shape Ground;

@@ -6,7 +6,7 @@ namespace Content {
 namespace {
 
 /// Courses run level on walls and roofs, and along the world's axes on the ground.
-Vec2 WorldUv(const ShapeVertex& vertex) {
+Vec2 WorldUv(const Vertex& vertex) {
     constexpr float kNearlyLevel = 0.96f;
     if (std::abs(vertex.Normal.y) > kNearlyLevel) return XZ(vertex.Position);
     const Vec3 along = Normalized(Cross(vertex.Normal, kUp));
@@ -48,11 +48,11 @@ Random Site::Chance() const {
 }
 
 void Site::Add(const Shape& shape, Seen seen, Surface surface) const {
-    Shape& batch = tile->Shapes[{surface, seen}];
+    TileShape& batch = tile->Shapes[{surface, seen}];
     const std::size_t first = batch.Vertices.size();
     batch.Add(shape, origin, Yaw(heading));
     if (const float repeat = MetresPerRepeat(surface); repeat > 0) {
-        for (ShapeVertex& vertex : std::span(batch.Vertices).subspan(first)) vertex.Uv = WorldUv(vertex) / repeat;
+        for (Vertex& vertex : std::span(batch.Vertices).subspan(first)) vertex.Uv = WorldUv(vertex) / repeat;
     }
 }
 
