@@ -56,6 +56,8 @@ public:
 
     /// Lets go of triangles that the maker can make again, once a copy of them is drawn with.
     void ForgetData();
+    /// Whether the maker can make the triangles again, so that a copy of them need not be kept while unseen.
+    bool CanRemake() const { return static_cast<bool>(maker); }
 
 private:
     MeshData data;

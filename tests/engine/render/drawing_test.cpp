@@ -7,6 +7,7 @@
 #include "engine/render/effects/projector.h"
 #include "engine/render/effects/world_text.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/resources.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "support/scene_test.h"
@@ -258,6 +259,30 @@ TEST_F(DrawingTest, WhatCanBeMadeAgainIsLetGoOnceTheGlHasIt) {
     Drawing::DrawOffScreen();
     EXPECT_EQ(picture->Pixels()[1], 255);
     EXPECT_EQ(picturesMade, 2);
+}
+
+TEST_F(DrawingTest, ACopyThatCanBeMadeAgainIsLetGoWhileUnseenAndMadeAgainWhenSeen) {
+    const auto madeCounting = [](int& made) {
+        return std::make_shared<Mesh>(Bounds{Vec3(-1), Vec3(1)}, [&made] {
+            ++made;
+            return Square(1)->Data();
+        });
+    };
+    int madeSeen = 0, madeUnseen = 0;
+    MeshRenderer& seen = Card({-2, 0, 10}, 1, Paint(Colors::Green));
+    seen.Shape = madeCounting(madeSeen);
+    MeshRenderer& unseen = Card({2, 0, 10}, 1, Paint(Colors::Red));
+    unseen.Shape = madeCounting(madeUnseen);
+    Drawing::DrawOffScreen();
+
+    // Behind the camera for longer than a copy is kept, while the other stays in view.
+    unseen.Host().SetPosition({2, 0, -10});
+    for (int frame = 0; frame <= Gl::Resources::kUnseenFrames; ++frame) Drawing::DrawOffScreen();
+    unseen.Host().SetPosition({2, 0, 10});
+    EXPECT_THAT(SeenAt({2, 0, 10}), Looks(Colors::Red));
+    EXPECT_THAT(SeenAt({-2, 0, 10}), Looks(Colors::Green));
+    EXPECT_EQ(madeUnseen, 2);
+    EXPECT_EQ(madeSeen, 1);
 }
 
 TEST_F(DrawingTest, EffectsFaceTheCamera) {

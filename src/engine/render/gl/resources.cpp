@@ -62,6 +62,7 @@ Program& Resources::ProgramFor(const ShaderSource& source, unsigned features) {
 
 void Resources::Bind(Mesh& mesh) {
     MeshCopy& copy = meshes[mesh];
+    copy.LastDrawn = frame;
     glBindVertexArray(copy.Layout);
     if (std::exchange(copy.Version, mesh.Version()) == mesh.Version()) return;
 
@@ -104,8 +105,11 @@ Target& Resources::TargetFor(Texture& texture) {
 }
 
 void Resources::DropUnused() {
+    ++frame;
     const auto isOrphan = [](const auto& entry) { return !entry.first; };
-    std::erase_if(meshes, isOrphan);
+    std::erase_if(meshes, [&](const auto& entry) {
+        return isOrphan(entry) || (frame - entry.second.LastDrawn > kUnseenFrames && entry.first->CanRemake());
+    });
     std::erase_if(textures, isOrphan);
 }
 

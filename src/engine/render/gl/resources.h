@@ -38,14 +38,20 @@ private:
 };
 
 /// The GL's copies of meshes, textures and shaders: made on first use, renewed on change, freed with their source.
+/// The copy of a mesh that its maker can make again is also freed once it has not been drawn for a while, so that
+/// what a long journey has seen of the city (each tile at each level of detail) is not all kept.
 class Resources {
 public:
+    /// Half a minute at the full rate: long enough that looking round, or coming back soon, finds the copy still there.
+    static constexpr int kUnseenFrames = 30 * 60;
+
     Program& ProgramFor(const ShaderSource& source, unsigned features = 0);
     /// Binds its vertex array.
     void Bind(Mesh& mesh);
     /// Null binds plain white.
     void Bind(TextureUnit unit, Texture* texture);
     Target& TargetFor(Texture& texture);
+    /// Once a frame.
     void DropUnused();
 
 private:
@@ -53,6 +59,7 @@ private:
         VertexArray Layout;
         Buffer Vertices, Skin, Indices;
         int Version = -1;
+        int LastDrawn = 0;  ///< The frame.
     };
     struct TextureCopy {
         TextureName Name;
@@ -63,6 +70,7 @@ private:
     std::map<std::pair<std::string_view, unsigned>, Program> programs;
     std::unordered_map<Ref<Mesh>, MeshCopy> meshes;
     std::unordered_map<Ref<Texture>, TextureCopy> textures;
+    int frame = 0;
     Texture white{"White", {1, 1}, [] { return Texture::Bytes(4, 255); }};
 };
 
