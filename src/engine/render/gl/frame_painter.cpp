@@ -48,6 +48,8 @@ FrameStatistics FramePainter::Paint(GLuint screen, Int2 size) {
     statistics = {};
     resources.DropUnused();
     const int samples = Quality::Current().Samples;
+    // Samples fill several times the window's memory: a level without them, chosen after one with, keeps none.
+    if (samples == 0) multisampled.reset();
     const GLuint canvas = samples > 0 ? Sized(multisampled, size, samples).Frame : screen;
     const std::vector<Camera*> cameras = CamerasInOrder();
 
