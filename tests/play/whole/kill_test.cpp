@@ -11,10 +11,10 @@
 #include "game/character/player/player.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/game_item.h"
-#include "game/economy/items/items_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "support/game_driver.h"
 #include "support/random_player.h"
+#include "support/shop_items.h"
 
 namespace Testing {
 namespace {
@@ -26,17 +26,6 @@ namespace fs = std::filesystem;
 constexpr int kStartingMoney = 5'000'000;
 constexpr const char* kSpentKey = "KillTest.Spent";
 constexpr const char* kBoughtKey = "KillTest.Bought";
-
-/// Things for cash that one owns at most once; bought ones stay bought.
-std::vector<GameItem*> ThingsForCash() {
-    std::vector<GameItem*> things;
-    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
-        if (!item || item->ShopVariables.gemPrice || item->ShopVariables.MaxAmount != 1) continue;
-        if (ShopManager::ShownPrice(*item) <= 0) continue;
-        things.push_back(item.Get());
-    }
-    return things;
-}
 
 /// What a run tells the test through its pipe: 'c' and the things bought so far once it has checked the save and is in
 /// the city, or 'b' and the fault it found.

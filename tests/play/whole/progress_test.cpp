@@ -30,6 +30,7 @@
 #include "game/missions/qwest_profile.h"
 #include "game/services/offers/data_dravlock.h"
 #include "support/game_driver.h"
+#include "support/shop_items.h"
 #include "support/test_hardware.h"
 
 // One player's progress through two sessions on one save: all that play can earn, spend or choose is changed, then the
@@ -47,17 +48,6 @@ constexpr int kRifleRounds = 202;
 
 GameItemWeapon& Rifle() { return *ItemsManager::Instance()->GetItem(kRifle).As<GameItemWeapon>(); }
 GameItemAmmo& RifleRounds() { return *ItemsManager::Instance()->GetItem(kRifleRounds).As<GameItemAmmo>(); }
-
-/// Things for cash that one owns at most once, in the shop's order.
-std::vector<GameItem*> ThingsForCash() {
-    std::vector<GameItem*> things;
-    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
-        if (!item || item->ShopVariables.gemPrice || item->ShopVariables.MaxAmount != 1) continue;
-        if (ShopManager::ShownPrice(*item) <= 0) continue;
-        things.push_back(item.Get());
-    }
-    return things;
-}
 
 std::vector<Ref<ObjectRespawner>> CollectionPlaces() {
     std::vector<Ref<ObjectRespawner>> places;
