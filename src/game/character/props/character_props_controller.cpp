@@ -10,6 +10,7 @@ namespace Game {
 namespace {
 
 constexpr float kHalfMountTime = 1;  ///< Seconds.
+constexpr float kFlyBtnDelay = 2;    ///< Seconds from a ride refused offline to the take-off button's return.
 constexpr Vec3 kDropOffset{0, 0, -1};
 
 }  // namespace
@@ -42,11 +43,18 @@ void CharacterPropsController::Offer(Ref<Object> lying) {
 
 void CharacterPropsController::WatchVideoProps() {
     const Ref<CheckInternetConnection> internet = CheckInternetConnection::InstanceIfAny();
-    if (internet && !internet->IsInternetConnected) return internet->ToastMsg();
+    if (internet && !internet->IsInternetConnected) {
+        CallAfter(kFlyBtnDelay, &CharacterPropsController::ActivateFlyBtn);
+        return internet->ToastMsg();
+    }
     const Ref<RewardedAdsController> adverts = RewardedAdsController::InstanceIfAny();
     if (!adverts) return PropHandles(true);
     GlobalContants->PropsWatched = true;
     adverts->ShowRewarded();
+}
+
+void CharacterPropsController::ActivateFlyBtn() {
+    if (flyBtn) flyBtn->SetActive(true);
 }
 
 void CharacterPropsController::GetProp(HumanoidBehaiviour type, bool value) {

@@ -29,10 +29,12 @@ public:
 
     std::vector<Prop> props;
     Ref<Object> GetInPropsButton, GetOffBtn;
-    float speed = 0;  ///< The ridden prop's.
+    Ref<Object> flyBtn;  ///< Holds the take-off button, and shows it again after a ride refused offline.
+    float speed = 0;     ///< The ridden prop's.
 
     /// The ride button's action.
     void WatchVideoProps();
+    void ActivateFlyBtn();
     /// Gets on the prop that is on offer, or off the ridden one.
     void PropHandles(bool value) { GetProp(behaviour, value); }
     void GetProp(HumanoidBehaiviour type, bool value);

@@ -40,6 +40,9 @@ void AddRides(Scene& scene) {
         AddRideButton(walking, "Ride", ControlIcons::Ride).OnClick(&rides, &CharacterPropsController::WatchVideoProps);
     rides.GetOffBtn =
         AddRideButton(walking, "GetOff", ControlIcons::GetOut).OnClick(&rides, &CharacterPropsController::GetOff);
+    // The holder that the main door switches on too; the button inside keeps its own state, so a take-off that
+    // the hero has not bought stays hidden.
+    rides.flyBtn = walking.FindDeep("TakeOff");
     for (CharacterPropsController::Prop& prop : rides.props) {
         for (const char* name : {FlyName, ShootRopeName, JumpName, CrouchName})
             prop.BtnOnOff.push_back(walking.FindDeep(name));
