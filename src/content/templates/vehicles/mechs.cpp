@@ -6,6 +6,7 @@
 #include "content/art/vehicles/mechs/mech_motion.h"
 #include "content/scenes/audio/scene_audio.h"
 #include "content/templates/effects/blasts.h"
+#include "content/templates/effects/muzzle_flashes.h"
 #include "content/templates/vehicles/vehicle_damage.h"
 #include "content/templates/weapons/projectiles.h"
 #include "engine/animation/animator.h"
@@ -48,11 +49,6 @@ constexpr PhysicsMaterial kFooting{0.6f};
 constexpr float kDrag = 0.2f;
 
 const MechTuning& TuningOf(MechKind kind) { return *std::ranges::find(kMechs, kind, &MechTuning::Kind); }
-
-Template BulletTracer() {
-    if (const Template known = Template::Find("BulletTracer")) return known;
-    return Template::Define("BulletTracer", [](Object&) {});
-}
 
 void BuildArmGun(Object& root) {
     static const MeshPtr mesh = ToMesh(MechGunShape());

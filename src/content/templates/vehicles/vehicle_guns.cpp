@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/art/kit/solids.h"
 #include "content/art/sound/sounds.h"
+#include "content/templates/effects/muzzle_flashes.h"
 #include "content/templates/weapons/projectiles.h"
 #include "game/combat/projectiles/range_weapon_projectile.h"
 
@@ -54,7 +55,7 @@ void BuildGun(Object& root, const VehicleGunStyle& style) {
         static const MeshPtr model = ToMesh(MinigunShape());
         AddModel(root, model, GlossyMaterial());
         gun.Muzzle = root.AddChild("Muzzle", {0, 0, 0.7f});
-        if (const Template tracer = Template::Find("BulletTracer")) gun.Tracer = tracer;
+        gun.Tracer = BulletTracer();
     }
     gun.Name = style.Name;
     gun.Type = WeaponTypes::None;

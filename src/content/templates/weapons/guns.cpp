@@ -6,6 +6,7 @@
 #include "content/art/weapons/weapon_models.h"
 #include "content/tables/shop/shop_category.h"
 #include "content/templates/effects/combo_effects.h"
+#include "content/templates/effects/muzzle_flashes.h"
 #include "content/templates/effects/power_effects.h"
 #include "game/combat/powers/fire_eyes.h"
 #include "game/combat/powers/laser_tracer.h"
@@ -149,11 +150,6 @@ constexpr AmmoStyle kAmmunition[] = {
     {208, AmmoTypes::Battery, "Batteries", 60, 300},
     {209, AmmoTypes::HVBattery, "Heavy batteries", 20, 450},
 };
-
-/// Only a mark that the gun leaves traces: the weapon manager draws them all alike.
-Template BulletTracer() {
-    return Template::Define("BulletTracer", [](Object&) {});
-}
 
 RangedWeapon& AddGun(Object& root, const GunStyle& style) {
     switch (style.Kind) {
