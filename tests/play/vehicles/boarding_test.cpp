@@ -2,6 +2,7 @@
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -85,6 +86,24 @@ TEST_F(Boarding, HeWalksRoundToTheDoorDrivesAndGetsOut) {
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
     StandAt(car.Position() + kRight * 3.0f);
     GetIn();
+}
+
+TEST_F(Boarding, AHeroWithoutANavigationAgentIsToldOnceAndWaitsToBePutIn) {
+    hero.agent->DestroyComponent();
+    hero.agent = {};
+    game.RunFrames();
+    hero.Initialization(false);
+    EXPECT_EQ(game.Log().TakeErrors("Can't find agent"), 1);
+
+    Park({-3, 0, 1});
+    game.Wait(1s);
+    const Vec3 standing = hero.Position();
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.Wait(8s);
+    EXPECT_TRUE(hero.MoveToCar);
+    EXPECT_LT(Distance(hero.Position(), standing), 0.3f);
+    game.WaitUntil([&] { return boarding.inVehicle; }, 5s);
 }
 
 TEST_F(Boarding, TheNearestCarIsOfferedAndAnyStepCallsTheWalkOff) {

@@ -1,5 +1,6 @@
 #include "game/character/player/player.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
@@ -33,12 +34,20 @@ void Player::Initialization(bool setUpHealth) {
     stats.Init();
     UpdateStats(true);
     EntityManager::Instance()->RegisterPlayer(*this);
+    FindAgent();
     cam = CameraManager::Instance()->SorelCamera->Host();
     UpdateOnFallImpact();
     state = MoveState::Default;
     LogDebug("Default 1");
     if (!animController->JumpEvent.Has(this, &Player::ChangeStaminaForJump))
         animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
+}
+
+void Player::FindAgent() {
+    if (!agent) agent = Get<NavAgent>();
+    // Without one he is never walked to a vehicle's door; he waits until he is put in.
+    if (!agent) return Log::Error("Can't find agent");
+    agent->SetEnabled(false);
 }
 
 void Player::UpdateStats(bool resetCurrent) {

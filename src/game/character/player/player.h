@@ -130,6 +130,8 @@ private:
     void DropPickup() override {}
     Ref<Object> SwapForRagdoll(bool canWakeUp, bool isDrowning) override;
 
+    /// Takes the agent that walks him to a vehicle's door from his object when none is set, and switches it off.
+    void FindAgent();
     void SufferThinAir();
     bool CheckSwiming();
     void ProceedStamina();

@@ -32,7 +32,7 @@ void Player::WalkToVehicle(Object& door) {
 
 void Player::StopWalkingToVehicle() {
     if (!std::exchange(MoveToCar, false)) return;
-    agent->SetEnabled(false);
+    if (agent) agent->SetEnabled(false);
     PlayerInteractionsManager::Instance()->RemoveObstacles();
 }
 
@@ -51,6 +51,7 @@ Vec3 Player::MoveToCarFunction() {
         interactions.InteractionWithVehicle();
         return kZero;
     }
+    if (!agent) return kZero;
     agent->SetEnabled(true);
     agent->SetDestination(CarToMove->Position());
     // The mesh keeps clear of the vehicle, so the way may end a step short of the door.
