@@ -8,9 +8,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/serial/enum_names.h"
 #include "engine/storage/storage.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/target_manager.h"
 #include "game/combat/ammo/ammo_containers.h"
 #include "game/combat/ammo/ammo_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
@@ -23,11 +27,13 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/stats/level_manager.h"
 #include "game/economy/stats/stats_manager.h"
+#include "game/economy/wheel/fortune_wheel.h"
 #include "game/missions/achievements/achievement.h"
 #include "game/missions/collections/collection_pick_ups_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/quests/qwest.h"
 #include "game/missions/qwest_profile.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/services/offers/data_dravlock.h"
 #include "support/game_driver.h"
 #include "support/shop_items.h"
@@ -57,6 +63,26 @@ std::vector<Ref<ObjectRespawner>> CollectionPlaces() {
     return places;
 }
 
+/// The factions whose relation the save keeps: the police and their friends follow the wanted level, which no save
+/// keeps.
+std::vector<Faction> KeptFactions() {
+    std::vector<Faction> kept;
+    const FactionsManager& factions = *FactionsManager::Instance();
+    for (int i = static_cast<int>(Faction::Civilian); i <= static_cast<int>(Faction::BossMafia); ++i) {
+        const auto faction = static_cast<Faction>(i);
+        if (factions.GetNPCRelations(faction, Faction::Police) != Relations::Friendly) kept.push_back(faction);
+    }
+    return kept;
+}
+
+/// Those of the reserve, and those in the cartridge of the gun in hand.
+int RoundsOwned(const GameItemAmmo& rounds) {
+    int owned = AmmoManager::Instance()->GetContainer(rounds.AmmoType)->AmmoCount();
+    const Ref<RangedWeapon> held = PlayerManager::Instance()->WeaponController()->CurrentRangedWeapon();
+    if (held && held->AmmoType == rounds.AmmoType) owned += held->AmmoInCartridgeCount();
+    return owned;
+}
+
 bool PieceStandsAt(const ObjectRespawner& place) {
     for (const Ref<CollectionPickup>& piece : Scenes::FindAll<CollectionPickup>()) {
         if (piece->Host().IsActive() && Distance(piece->Position(), place.Position()) < 1) return true;
@@ -84,12 +110,16 @@ std::string Progress() {
     const ShopManager& shop = *ShopManager::Instance();
     const auto owned = std::ranges::count_if(ThingsForCash(), [&](GameItem* item) { return shop.BoughtAlredy(*item); });
     line("things owned", "BoughtItemsKeys, BoughtItemsValues", owned);
-    line("rifle rounds", "BoughtItemsValues",
-         AmmoManager::Instance()->GetContainer(RifleRounds().AmmoType)->AmmoCount());
+    line("rifle rounds", "BoughtItemsValues", RoundsOwned(RifleRounds()));
     line("rifle in the loadout", "Loadout", StuffManager::Instance()->AlredyEquiped(Rifle()));
     line("web charges", "WebThrow", GlobalContants->WebThrowCount);
     line("bubble charges", "bubbleThrow", GlobalContants->bubbleThrowCount);
     line("balloon charges", "balloonThrow", GlobalContants->balloonThrowCount);
+    line("stored spins", FortuneWheel::kSpinsKey, Storage::GetInt(FortuneWheel::kSpinsKey));
+    for (const Faction faction : KeptFactions()) {
+        line(fmt::format("relation with {}", Engine::EnumName(faction)), "PlayerRelationsValues",
+             FactionsManager::Instance()->GetPlayerRelationsValue(faction));
+    }
     line("collection pieces", "Collections", CollectionPickUpsManager::Instance()->Taken(CollectionTypes::Quorab));
     for (const Ref<Achievement>& achievement : GameEventManager::Instance()->allAchievements) {
         line("achievement " + achievement->achievementName, achievement->achievementName,
@@ -113,10 +143,53 @@ void ExpectSame(const std::string& before, const std::string& after) {
     }
 }
 
+/// The wheel stands in the menu: out through the pause panel, a turn of it, and back into the city.
+void TurnTheWheel(GameDriver& game, int round) {
+    game.Press(Key::Escape);
+    game.WaitToShow("Pause");
+    game.Click("MainMenu");
+    game.Click("Yes");
+    game.WaitToShow("Home", 60s);
+    // Adverts earn stored spins, which go before coins; one is turned.
+    for (int advert = 0; advert < 3 - round; ++advert) {
+        GlobalContants->spinWheel = true;
+        Data_Dravlock::RewardedAdWatched();
+    }
+    game.Click("OpenWheel");
+    game.Wait(500ms);
+    EXPECT_EQ(FortuneWheel::Instance()->SpinType(), FortuneWheel::StoredSpin);
+    game.Click("SpinButton");
+    game.WaitUntil([&] { return game.Shows("WinPanel"); }, 15s);
+    game.Screenshot(fmt::format("progress-wheel-{}", round));
+    game.Click(game.Shows("TryAgain") ? "TryAgain" : "Collect");
+    game.Click("CloseWheel");
+    game.Touch("OpenWorld");
+    game.WaitToShow("Canvas/Game", 60s);
+}
+
+/// Takes the gun up from the weapon panel and fires a few rounds at the sky.
+void FireInTheAir(GameDriver& game, const GameItemWeapon& gun) {
+    const WeaponSet& slots = game.Hero().Get<WeaponController>()->WeaponSet;
+    const auto slot = std::ranges::find(slots.Slots, gun.Weapon, &WeaponSlot::WeaponPrefab);
+    ASSERT_NE(slot, slots.Slots.end());
+    game.Press(Key::Tab);
+    game.Wait(300ms);
+    game.Click(fmt::format("Slot{}", slot - slots.Slots.begin()));
+    game.Wait(1s);
+    game.MoveMouseBy({0, -500});
+    game.Hold(Key::MouseLeft, 1s);
+    game.Wait(500ms);
+    const Ref<RangedWeapon> held = game.Hero().Get<WeaponController>()->CurrentRangedWeapon();
+    ASSERT_TRUE(held);
+    EXPECT_GT(held->AmmoInCartridgeCount(), 0);
+    EXPECT_LT(held->AmmoInCartridgeCount(), held->AmmoCartridgeCapacity);
+}
+
 /// Plays a little and changes each thing in `Progress`; `round` makes each session's changes differ from the last.
 void Earn(GameDriver& game, int round) {
     game.Wait(1s);
     PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + 50'000);
+    TurnTheWheel(game, round);
 
     // A level-up's point buys a stat level on the upgrade screen; the experience then rises by less than a level.
     LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel, false);
@@ -131,6 +204,8 @@ void Earn(GameDriver& game, int round) {
     // a thing and a stack of rounds, which the shopper's achievement counts.
     if (round == 1) {
         ShopManager::Instance()->Buy(Rifle());
+        // Rounds in the gun when the game ends are as much the player's as those in the reserve.
+        FireInTheAir(game, Rifle());
     } else {
         ShopManager::Instance()->Equip(Rifle(), false);
     }
@@ -171,6 +246,8 @@ void Earn(GameDriver& game, int round) {
         });
     });
     ASSERT_NE(plain, hub.availableQwests.end());
+    // Its reward turns a gang for or against the hero.
+    (*plain)->Rewards.RelationRewards = {{{round == 1 ? Faction::Mafia : Faction::Rednecks, 2.5f * round}}};
     hub.QwestResolved(*plain);
 
     // The settings.

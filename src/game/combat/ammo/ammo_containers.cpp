@@ -1,6 +1,8 @@
 #include "game/combat/ammo/ammo_containers.h"
 
+#include "engine/math/scalar.h"
 #include "game/character/player/player_manager.h"
+#include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_manager.h"
@@ -17,8 +19,27 @@ void JointAmmoContainer::SaveAmmoDefault() const {
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID, false);
+    ammoCount = std::max(ShopManager::Instance()->GetBIValue(GameItemAmmo->ID, false) - LoadedRounds(), 0);
     ShowCount();
+}
+
+int JointAmmoContainer::OwnedCount() const { return AddClamped(AmmoCount(), LoadedRounds()); }
+
+int JointAmmoContainer::LoadedRounds() const {
+    int rounds = 0;
+    for (const Ref<RangedWeapon>& gun : lentTo) {
+        if (gun && gun->AmmoContainer == this) rounds = AddClamped(rounds, gun->LoadedRounds());
+    }
+    return rounds;
+}
+
+void JointAmmoContainer::Lend(RangedWeapon& gun) {
+    std::erase_if(lentTo, [](const Ref<RangedWeapon>& lent) { return !lent; });
+    if (std::ranges::find(lentTo, Ref<RangedWeapon>(gun)) == lentTo.end()) lentTo.push_back(gun);
+}
+
+void JointAmmoContainer::TakeBack(RangedWeapon& gun) {
+    std::erase_if(lentTo, [&](const Ref<RangedWeapon>& lent) { return !lent || lent == &gun; });
 }
 
 void JointAmmoContainer::ShowCount() const {

@@ -34,6 +34,7 @@ void RangedWeapon::ShowBigGun() const {
 void RangedWeapon::Init() {
     Weapon::Init();
     AmmoContainer = player ? AmmoManager::Instance()->GetContainer(AmmoType) : nullptr;
+    if (AmmoContainer && IsFiniteAmmo) AmmoContainer->Lend(*this);
     if (IsCartridgeEmpty()) RechargeFinish();
 }
 
@@ -41,7 +42,8 @@ void RangedWeapon::DeInit() {
     AmmoChangedEvent = RechargeStartedEvent = nullptr;
     if (IsFiniteAmmo) ChangeReserve(ammoInCartridgeCount);
     SetAmmoInCartridgeCount(0);
-    SaveReserve();
+    if (AmmoContainer) AmmoContainer->TakeBack(*this);
+    SaveRounds();
 }
 
 int RangedWeapon::AmmoInCartridgeCount() const {
@@ -62,6 +64,8 @@ void RangedWeapon::ChangeAmmo(int amount) {
     } else {
         SetAmmoInCartridgeCount(ammoInCartridgeCount + amount);
     }
+    // Each shot, so that a game that ends without a goodbye neither loses nor refunds a bullet.
+    SaveRounds();
     Raise(AmmoChangedEvent);
 }
 
@@ -72,7 +76,7 @@ void RangedWeapon::ChangeReserve(int amount) {
     AmmoOutOfCartridgeCount += amount;
 }
 
-void RangedWeapon::SaveReserve() const {
+void RangedWeapon::SaveRounds() const {
     if (AmmoContainer && IsFiniteAmmo && EnergyCost <= 0 && player == PlayerManager::Instance()->DefaulPlayer)
         AmmoContainer->SaveAmmo();
 }
@@ -129,7 +133,7 @@ void RangedWeapon::RechargeFinish() {
     if (IsFiniteAmmo) ChangeReserve(-taken);
     Raise(AmmoChangedEvent);
     Raise(RechargeSuccessfullEvent);
-    SaveReserve();
+    SaveRounds();
 }
 
 bool RangedWeapon::PrepareAttack() {

@@ -54,6 +54,8 @@ public:
     virtual void ChangeAmmo(int amount);
 
     bool IsCartridgeEmpty() const { return AmmoInCartridgeCount() <= 0; }
+    /// The bullets that it has taken from its reserve and holds in its cartridge.
+    int LoadedRounds() const { return IsFiniteAmmo ? std::max(ammoInCartridgeCount, 0) : 0; }
     /// Spends a bullet if it can fire now.
     bool PrepareAttack();
     /// A fresh random offset for a unit direction.
@@ -82,7 +84,8 @@ private:
     Routine Recharge();
     int Reserve() const;
     void ChangeReserve(int amount);
-    void SaveReserve() const;
+    /// Stores what the player owns of this kind of bullet, the reserve with the cartridge, as it changes.
+    void SaveRounds() const;
     void ShowBigGun() const;
 
     float rechargeStartTime = 0;
