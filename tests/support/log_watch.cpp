@@ -19,6 +19,7 @@ auto Containing(std::string_view text) {
 LogWatch::LogWatch()
     : previous(Engine::Log::Redirect([this](Engine::Log::Level level, std::string_view line) {
           lines.emplace_back(line);
+          if (level == Engine::Log::Level::Warning) warnings.emplace_back(line);
           if (level == Engine::Log::Level::Error) errors.emplace_back(line);
       })) {}
 
@@ -33,6 +34,10 @@ int LogWatch::TakeErrors(std::string_view text) { return static_cast<int>(std::e
 
 int LogWatch::Count(std::string_view text) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), Containing(text)));
+}
+
+int LogWatch::Warnings(std::string_view text) const {
+    return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), Containing(text)));
 }
 
 }  // namespace Testing

@@ -18,10 +18,13 @@ public:
     int TakeErrors(std::string_view text);
     /// How many lines of any level contain `text`.
     int Count(std::string_view text) const;
+    /// How many warnings contain `text`.
+    int Warnings(std::string_view text) const;
 
 private:
     Engine::Log::Sink previous;
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };
 

@@ -27,6 +27,16 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
     WriteFormatted(Level::Warning, format, fmt::make_format_args(args...));
 }
 
+/// True only the first time in a run that it is asked about `subject`.
+bool FirstInRun(std::string_view subject);
+
+/// At `level` the first time in a run that `subject` comes up, and as information after that: a download or a file
+/// that is refused again at every retry needs its alarm once.
+template <class... Args>
+void OncePerRun(Level level, std::string_view subject, fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(FirstInRun(subject) ? level : Level::Info, format, fmt::make_format_args(args...));
+}
+
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     WriteFormatted(Level::Error, format, fmt::make_format_args(args...));

@@ -47,6 +47,7 @@ protected:
                 200, Json(Json::Members{{"Version", Json(1)}, {"AppsList-Android", Json(std::move(apps))}}).ToText());
         }
         if (path == "/broken") return LoopbackServer::Answer(503, "down for repairs");
+        if (path == "/not-json") return LoopbackServer::Answer(200, "{\"Version\": 2, \"AppsList-Android\": [");
         if (path == "/huge") return LoopbackServer::Answer(200, std::string(PromoHandler::kLargestDescriptor + 1, ' '));
         return "\x16\x03\x01 garbage, not an answer\r\n\r\n";
     }
@@ -68,28 +69,57 @@ protected:
     void SetUp() override { server = &serving; }
 };
 
-TEST_F(PromoOverTheNetwork, HugePicturesAreRefusedBeforeTheyAreDecoded) {
-    NativeAdsHandler& card = Spawn<NativeAdsHandler>([](NativeAdsHandler& handler) {
+TEST_F(PromoOverTheNetwork, HugePicturesAreRefusedBeforeTheyAreDecodedAndSaidSoOnceARun) {
+    constexpr auto kTooLargeForAnIcon = "/huge.png is a picture of 4096 × 4096, larger than 512 × 512";
+    const auto card = [](NativeAdsHandler& handler) {
         handler.configFileUrl = Address("/eight-huge-icons");
         handler.PromoImage = handler.Host().AddChild("PromoImage").Add<Ui::Image>();
         handler.PlayBtn = handler.Host().AddChild("PlayBtn").Add<Ui::Button>();
-    });
-    ASSERT_TRUE(RunUntil([&] { return !card.id.empty(); }));
-    EXPECT_EQ(log.Count("/huge.png is a picture of 4096 × 4096, larger than 512 × 512"), 8);
+    };
+    const NativeAdsHandler& first = Spawn<NativeAdsHandler>(card);
+    ASSERT_TRUE(RunUntil([&] { return !first.id.empty(); }));
+    EXPECT_EQ(log.Count(kTooLargeForAnIcon), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_FALSE(std::filesystem::exists(Perlune::SelfCrossPromo::NativeAdsUtils::GetImagePath(i)));
-    EXPECT_FALSE(card.PromoImage->Sprite);
+    EXPECT_FALSE(first.PromoImage->Sprite);
+    // The menu built again tries each icon again, and finds the same.
+    const NativeAdsHandler& again = Spawn<NativeAdsHandler>(card);
+    ASSERT_TRUE(RunUntil([&] { return log.Count(kTooLargeForAnIcon) == 16; }));
+    EXPECT_FALSE(again.PromoImage->Sprite);
+    EXPECT_EQ(log.Warnings(kTooLargeForAnIcon), 1) << "one picture, refused for sixteen icons";
 
     // A promo card may be larger than an icon, but not without end; a fitting one shows.
+    constexpr auto kTooLargeForACard = "/huge.png is a picture of 4096 × 4096, larger than 2048 × 2048";
     Spawn<cpManager>([](cpManager& manager) {
         manager._links = {{"huge", Address("/broken"), Address("/huge.png"), "", nullptr},
                           {"small", Address("/broken"), Address("/small.png"), "", nullptr}};
     });
     ASSERT_TRUE(RunUntil([] { return cpManager::instance()->_links[1].CpTexture != nullptr; }));
     ASSERT_TRUE(RunUntil([this] { return log.Count("Promo card huge") == 1; }));
-    EXPECT_EQ(log.Count("/huge.png is a picture of 4096 × 4096, larger than 2048 × 2048"), 1);
+    EXPECT_EQ(log.Count(kTooLargeForACard), 1);
     EXPECT_FALSE(cpManager::instance()->_links[0].CpTexture);
     EXPECT_EQ(cpManager::instance()->_links[1].CpTexture->Size(), (Int2{4, 4}));
+    // Each screen that shows the card asks for the picture it lacks.
+    for (int screen = 0; screen < 2; ++screen) Spawn<LoadCp>();
+    ASSERT_TRUE(RunUntil([this] { return log.Count(kTooLargeForACard) == 3; }));
+    EXPECT_EQ(log.Warnings(kTooLargeForACard), 1);
+
+    Restart();
+    const int before = log.Count(kTooLargeForAnIcon);
+    Spawn<NativeAdsHandler>(card);
+    ASSERT_TRUE(RunUntil([&] { return log.Count(kTooLargeForAnIcon) == before + 8; }));
+    EXPECT_EQ(log.Warnings(kTooLargeForAnIcon), 2) << "once in each run";
+}
+
+TEST_F(PromoOverTheNetwork, ADescriptorThatDoesNotParseIsAnErrorOnceARun) {
+    const auto card = [](MoreAppsHandler& handler) { handler.configFileUrl = Address("/not-json"); };
+    for (int start = 1; start <= 3; ++start) {
+        Spawn<MoreAppsHandler>(card);
+        ASSERT_TRUE(RunUntil([&] { return log.Count("Error parsing downloaded descriptor file") == start; }));
+    }
+    EXPECT_EQ(log.TakeErrors("Json parse error"), 1);
+    EXPECT_EQ(log.TakeErrors("Error parsing downloaded descriptor file"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Perlune::MoreAppsPage::Utils::GetSettingsFilePath()));
 }
 
 TEST_F(PromoOverTheNetwork, ABadServerIsLoggedAndTheCachedListStays) {

@@ -131,6 +131,10 @@ std::string Progress() {
     line("quests done", "QwestStatus", quests);
     line("quality", "QualityLevel", QualityManager::QualityLevel());
     line("sound volume", "SoundVolume", SoundManager::Instance()->GetSoundValue());
+    line("music volume", "MusicVolume", SoundManager::Instance()->GetMusicValue());
+    line("view distance", "FarClipPlane", QualityManager::FarClipPlane());
+    line("traffic", "MaxCountVehicles, MaxCountPedestrians",
+         fmt::format("{} cars, {} walkers", QualityManager::CountVehicles(), QualityManager::CountPedestrians()));
     line("auto-aim", "AutoAim", TargetManager::Instance()->UseAutoAim);
     return out.str();
 }
@@ -250,10 +254,20 @@ void Earn(GameDriver& game, int round) {
     (*plain)->Rewards.RelationRewards = {{{round == 1 ? Faction::Mafia : Faction::Rednecks, 2.5f * round}}};
     hub.QwestResolved(*plain);
 
-    // The settings.
-    QualityManager::ChangeQuality(round == 1 ? QualityLvls::High : QualityLvls::Low, false);
+    // The settings; not the lowest level, which holds the traffic to its least at every start.
+    QualityManager::ChangeQuality(round == 1 ? QualityLvls::High : QualityLvls::Mid, false);
     SoundManager::Instance()->SetSoundValue(0.25f * static_cast<float>(round));
     TargetManager::Instance()->ChangeAutoAim();
+    game.Press(Key::Escape);
+    game.Click("OpenSettings");
+    game.Wait(300ms);
+    const float share = round == 1 ? 0.3f : 0.8f;
+    for (const char* slider : {"ViewDistance/Slider", "TrafficDensity/Slider", "Music/Slider"})
+        game.Slide(slider, share);
+    game.Press(Key::Escape);
+    game.Press(Key::Escape);
+    game.Wait(300ms);
+    EXPECT_TRUE(game.Shows("PauseButton"));
     game.RunFrames(2);
 }
 

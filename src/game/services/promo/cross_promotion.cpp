@@ -182,7 +182,10 @@ void PromoHandler::Note(std::string_view text) const {
     if (logOn) Log::Info("{}: {}", Files().Prefix, text);
 }
 
-void PromoHandler::Complain(std::string_view text) const { Log::Error("{}: {}", Files().Prefix, text); }
+void PromoHandler::Complain(std::string_view source, std::string_view text) const {
+    Log::OncePerRun(Log::Level::Error, fmt::format("{} {} {}", Files().Prefix, source, text), "{}: {}", Files().Prefix,
+                    text);
+}
 
 void PromoHandler::NoteOffline(std::string_view text) const {
     if (std::exchange(offline->Noted, true)) return Note(text);
@@ -205,7 +208,7 @@ AppItem PromoHandler::parseItem(const Json& node) {
 
 std::shared_ptr<PromoDescriptor> PromoHandler::parseResponse(const std::string& json) const {
     ParsedDescriptor parsed = ParseOffFrame(json);
-    if (!parsed.Descriptor) Complain(fmt::format("Json parse error: {}", parsed.Error));
+    if (!parsed.Descriptor) Complain(configFileUrl, fmt::format("Json parse error: {}", parsed.Error));
     return std::move(parsed.Descriptor);
 }
 
@@ -228,10 +231,11 @@ Routine PromoHandler::LoadCachedDescriptor() {
         co_await updateUI(false);
         co_return;
     }
+    const std::string cache = SettingsPath().string();
     if (!parsed || !parsed->Error.empty()) {
-        Complain(fmt::format("Json parse error: {}", parsed ? parsed->Error : reading.Error()));
+        Complain(cache, fmt::format("Json parse error: {}", parsed ? parsed->Error : reading.Error()));
     } else {
-        Log::Warning("{}: could not read the descriptor's cache", Files().Prefix);
+        Log::OncePerRun(Log::Level::Warning, cache, "{}: could not read the descriptor's cache", Files().Prefix);
     }
     // A cache that does not read is no cache: without this, every later run would fail the same way.
     _currentDesc = nullptr;
@@ -271,8 +275,8 @@ Routine PromoHandler::updateMoreAppsPage(std::string responseJson) {
 
 Routine PromoHandler::Adopt(std::string responseJson, std::shared_ptr<PromoDescriptor> downloaded, std::string error) {
     if (!downloaded) {
-        Complain(fmt::format("Json parse error: {}", error));
-        Complain("Error parsing downloaded descriptor file");
+        Complain(configFileUrl, fmt::format("Json parse error: {}", error));
+        Complain(configFileUrl, "Error parsing downloaded descriptor file");
         co_return;
     }
     bool forceReplace = false;
@@ -300,7 +304,7 @@ Routine PromoHandler::Adopt(std::string responseJson, std::shared_ptr<PromoDescr
 
 Routine PromoHandler::updateUI(bool forceReplace) {
     if (!_currentDesc) {
-        Complain("desciptor is NULL");
+        Complain(SettingsPath().string(), "desciptor is NULL");
         co_return;
     }
     // Held, so that a newer descriptor arriving meanwhile cannot pull the list away from under the loop.
@@ -327,8 +331,9 @@ RoutineOf<bool> PromoHandler::LoadIcon(int index) {
     co_await Until([&reading] { return reading.IsDone(); });
     const auto* icon = ValueOf<CheckedIcon>(reading.Value());
     if (!icon || !icon->Picture) {
-        Log::Warning("{}: the saved icon {} {}; it is downloaded again", Files().Prefix, index,
-                     icon ? icon->Fault : reading.Error());
+        Log::OncePerRun(Log::Level::Warning, ImagePath(index).string(),
+                        "{}: the saved icon {} {}; it is downloaded again", Files().Prefix, index,
+                        icon ? icon->Fault : reading.Error());
         co_return false;
     }
     KeepIcon(index, MakeTexture(*icon->Picture, ImagePath(index).filename().string()));
@@ -349,7 +354,8 @@ RoutineOf<bool> PromoHandler::downloadImage(int index) {
     }
     const auto* icon = ValueOf<CheckedIcon>(request.Value());
     if (!icon || !icon->Picture) {
-        Log::Warning("{}: {} {}", Files().Prefix, address, icon ? icon->Fault : "is no picture");
+        Log::OncePerRun(Log::Level::Warning, fmt::format("{} {}", Files().Prefix, address), "{}: {} {}", Files().Prefix,
+                        address, icon ? icon->Fault : "is no picture");
         co_return false;
     }
     KeepIcon(index, MakeTexture(*icon->Picture, cache.filename().string()));

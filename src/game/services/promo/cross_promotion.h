@@ -117,8 +117,8 @@ protected:
     std::filesystem::path ImagePath(int index) const;
     Ui::Sprite Sprite(int index) const;
     void Note(std::string_view text) const;
-    /// Damaged data, which the game gets over.
-    void Complain(std::string_view text) const;
+    /// Damaged data from `source`, which the game gets over; said as an error once a run, since a retry finds the same.
+    void Complain(std::string_view source, std::string_view text) const;
     /// A download that did not come; without a network that is every start, so it is said once a run.
     void NoteOffline(std::string_view text) const;
 

@@ -50,7 +50,9 @@ Online::HttpRequest GetPicture(const std::string& address) {
 std::shared_ptr<Texture> PictureOf(const Online::HttpRequest& request, const std::string& name) {
     const auto* checked = std::any_cast<CheckedPicture>(&request.Value());
     if (!checked || !checked->Picture) {
-        Log::Warning("Promo card {}: {} {}", name, request.Address(), checked ? checked->Fault : "is no picture");
+        // Each screen with the card asks again; the refusal is the same.
+        Log::OncePerRun(Log::Level::Warning, request.Address(), "Promo card {}: {} {}", name, request.Address(),
+                        checked ? checked->Fault : "is no picture");
         return nullptr;
     }
     return MakeTexture(*checked->Picture, name);
