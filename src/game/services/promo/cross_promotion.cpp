@@ -296,7 +296,8 @@ Routine PromoHandler::Adopt(std::string responseJson, std::shared_ptr<PromoDescr
         forceReplace = cacheUnreadable;
     }
     if (!Device::DataFolder().empty() && !WriteFile(SettingsPath(), responseJson)) {
-        Log::Warning("{}: could not write the descriptor's cache", Files().Prefix);
+        Log::OncePerRun(Log::Level::Warning, "write " + SettingsPath().string(),
+                        "{}: could not write the descriptor's cache", Files().Prefix);
     }
     _currentDesc = downloaded;
     co_await updateUI(forceReplace);
