@@ -28,7 +28,8 @@ bool CrossesPlan(Vec2 a, Vec2 b, const Bounds& box) {
             if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
             continue;
         }
-        const auto [near, far] = std::minmax((low[axis] - a[axis]) / step, (high[axis] - a[axis]) / step);
+        // The list form keeps copies; the two-argument one would refer to quotients gone by the next line.
+        const auto [near, far] = std::minmax({(low[axis] - a[axis]) / step, (high[axis] - a[axis]) / step});
         enter = std::max(enter, near);
         leave = std::min(leave, far);
     }
