@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include "content/city/layout/places.h"
+#include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
+#include "content/templates/vehicles/mechs.h"
+#include "content/templates/vehicles/two_wheelers.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/collision/camera_collision.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
+#include "game/character/vehicles/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "support/adverts.h"
+#include "support/game_driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using Content::PlaceNamed;
+
+/// A minute of each in the everyday run; HARBORLIGHT_PLAY_SECONDS asks for longer (ten minutes for a close look).
+float PlaySeconds() {
+    const char* const seconds = std::getenv("HARBORLIGHT_PLAY_SECONDS");
+    return seconds ? std::strtof(seconds, nullptr) : 60;
+}
+
+/// The busiest places: cafés, stalls, trees, lamps, parasols, monuments.
+constexpr const char* kCrowdedPlaces[] = {"Plaza", "Town Hall", "Beach", "Park", "Metro Downtown", "Cinema"};
+/// Roads beside them, for what has wheels.
+constexpr const char* kCrowdedRoads[] = {"Plaza Parking", "Taxi Rank", "Old Town Parking", "Beach Parking"};
+
+std::string Where(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+/// Watches every frame that the camera stands outside everything solid and sees the one it follows: nothing but
+/// things that fade may cross the line to his chest. A cut, a change of mode or of what the camera follows may take
+/// half a second to settle.
+class SightWatch {
+public:
+    explicit SightWatch(std::string name) : name(std::move(name)) {}
+
+    /// The picture changes on purpose now.
+    void Cut() { settleUntil = Time::RealNow() + kSettling; }
+
+    void Check(GameDriver& game) {
+        const CameraManager& rig = *CameraManager::Instance();
+        if (!rig.SorelCamera->IsEnabled() || !rig.SorelCamera->Host().IsActive() || !rig.CameraTarget) return;
+        if (rig.GetCurrentCameraMode() != mode || rig.CameraTarget != followed) Cut();
+        mode = rig.GetCurrentCameraMode();
+        followed = rig.CameraTarget;
+        ++checked;
+        const std::string fault = Fault();
+        if (fault.empty()) {
+            run = 0;
+            return;
+        }
+        if (Time::RealNow() < settleUntil) {
+            ++settling;
+            return;
+        }
+        ++failed;
+        ++run;
+        if (firstFault.empty()) firstFault = fmt::format("at {:.1f} s: {}", Time::RealNow(), fault);
+        if (run > longest) {
+            longest = run;
+            worstFault = fault;
+            if (std::has_single_bit(static_cast<unsigned>(run))) game.Screenshot("sight-" + name + "-worst");
+        }
+    }
+
+    void Report() const {
+        std::printf("sight %s: %d frames checked, %d failed, longest failing run %d frames; %d in transitions\n",
+                    name.c_str(), checked, failed, longest, settling);
+        if (!worstFault.empty()) std::printf("  worst: %s\n  first %s\n", worstFault.c_str(), firstFault.c_str());
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(failed, 0) << "the worst run of " << longest << " frames: " << worstFault << "; the first "
+                             << firstFault;
+    }
+
+private:
+    static constexpr float kSettling = 0.5f;
+
+    /// Empty when the frame is sound.
+    static std::string Fault() {
+        const CameraManager& rig = *CameraManager::Instance();
+        const CameraCollision& collision = *CameraCollision::Instance();
+        const Vec3 eye = rig.SorelCamera->Position();
+        const Object& hero = PlayerManager::Instance()->Player->Host();
+        const Ref<DrivableVehicle> vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+        const bool aboard = PlayerInteractionsManager::HeroIsAboard() && vehicle;
+        const Object& subject = aboard ? vehicle->Host() : *rig.CameraTarget;
+        const Vec3 chest = Chest(subject);
+        const auto fades = [&](const Collider& collider) {
+            return collider.IsTrigger() || collision.GetCollisionClass(collider) == CollisionClass::IgnoreTransparent;
+        };
+
+        for (const Ref<Collider>& inside : Physics::OverlapSphere(eye, 0.05f)) {
+            if (!fades(*inside))
+                return fmt::format("the camera at {} is inside {}, in {}", Where(eye), inside->Host().Path(),
+                                   ModeName());
+        }
+        const auto ownsIt = [&](const Collider& collider) {
+            return collider.Host().IsWithin(subject) || collider.Host().IsWithin(hero);
+        };
+        // Both ways: a face seen from behind stops a ray only from its front.
+        for (const auto& [from, to] : {std::pair{eye, chest}, std::pair{chest, eye}}) {
+            for (const RaycastHit& hit : Physics::RaycastAll(from, to - from, Distance(from, to))) {
+                if (!fades(*hit.Collider) && !ownsIt(*hit.Collider)) {
+                    return fmt::format("{} ({}) stands between the camera at {} and {} at {}, in {}",
+                                       hit.Collider->Host().Path(),
+                                       static_cast<int>(collision.GetCollisionClass(*hit.Collider)), Where(eye),
+                                       subject.Name(), Where(chest), ModeName());
+                }
+            }
+        }
+        return "";
+    }
+
+    static std::string ModeName() {
+        const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
+        return mode ? mode->Host().Name() + "/" + mode->Configuration()->GetCurrentMode() : "no mode";
+    }
+
+    /// Of a body or a vehicle: two thirds up its solid parts, as on a man.
+    static Vec3 Chest(const Object& root) {
+        Bounds bounds;
+        for (const Ref<Collider>& part : root.GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && part->IsEnabled()) bounds.Include(part->WorldBounds());
+        }
+        return bounds.IsEmpty() ? root.Position()
+                                : Vec3{bounds.Center().x, Lerp(bounds.Min.y, bounds.Max.y, 0.63f), bounds.Center().z};
+    }
+
+    std::string name;
+    Ref<CameraMode> mode;
+    Ref<Object> followed;
+    float settleUntil = 0;
+    int checked = 0, failed = 0, settling = 0, run = 0, longest = 0;
+    std::string firstFault, worstFault;
+};
+
+enum class Way { OnFoot, Sprint, Rope, Flight, Glide, Cars, TwoWheelers, Tank, Mechs, Helicopter, Death };
+
+std::string NameOf(Way way) {
+    constexpr const char* kNames[] = {"OnFoot",      "Sprint", "Rope",  "Flight",     "Glide", "Cars",
+                                      "TwoWheelers", "Tank",   "Mechs", "Helicopter", "Death"};
+    return kNames[static_cast<int>(way)];
+}
+
+/// Plays one way of getting about, at random, in the densest parts of the city, and checks every frame.
+class CameraSight : public testing::TestWithParam<Way> {
+protected:
+    void SetUp() override { hero().Health.Setup(1'000'000, 1'000'000); }
+
+    Player& hero() { return game.Hero(); }
+    AnimationController& body() { return *PlayerManager::Instance()->AnimationController; }
+    static bool Aboard() { return PlayerInteractionsManager::HeroIsAboard(); }
+    Ref<DrivableVehicle> Vehicle() const { return PlayerInteractionsManager::Instance()->LastDrivableVehicle; }
+    bool TimeLeft() const { return Time::RealNow() < end; }
+
+    void Frame() {
+        // A look about now and then, as a mouse player does.
+        if (dice.Chance(0.02f)) look = dice.InsideUnitCircle() * dice.Range(2.0f, 14.0f);
+        if (look != Vec2{}) {
+            game.MoveMouseBy(look, Duration(1.0f / 60));
+        } else {
+            game.RunFrames();
+        }
+        if (dice.Chance(0.01f)) look = {};
+        watch.Check(game);
+        if (Time::Scale() == 0 && hero().IsLive()) LeaveHeldPanel();
+    }
+    void Play(Duration time) {
+        for (const float until = Time::RealNow() + time.count(); Time::RealNow() < until && TimeLeft();) Frame();
+    }
+    bool PlayUntil(const std::function<bool()>& condition, Duration limit) {
+        for (const float until = Time::RealNow() + limit.count(); Time::RealNow() < until;) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+    void LeaveHeldPanel() {
+        watch.Cut();
+        if (game.Shows("MissionComplete/Card/Close")) return game.Touch("MissionComplete/Card/Close");
+        game.Press(Key::Escape);
+    }
+    void Set(Key key, bool down) { down ? game.KeyDown(key) : game.KeyUp(key); }
+    void LetGo() {
+        for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::LeftShift, Key::Q, Key::F, Key::Z,
+                              Key::X, Key::Up, Key::Down})
+            game.KeyUp(key);
+    }
+
+    /// To another of the busy places, now and then.
+    void GoSomewhere(std::span<const char* const> places, Vec3 lift = kZero) {
+        LetGo();
+        game.PlaceHero(PlaceNamed(dice.Pick(places)).Position + lift, dice.Range(0.0f, 360.0f));
+        watch.Cut();
+        home = hero().Position();
+    }
+    /// Wanders, and is brought back to the crowd when he has strayed.
+    void Roam(bool sprint, float seconds) {
+        for (const float until = Time::RealNow() + seconds; Time::RealNow() < until && TimeLeft();) {
+            Set(Key::W, dice.Chance(0.85f));
+            Set(Key::S, dice.Chance(0.05f));
+            Set(Key::A, dice.Chance(0.15f));
+            Set(Key::D, dice.Chance(0.15f));
+            Set(Key::LeftShift, sprint);
+            Set(Key::Space, dice.Chance(0.05f));
+            Play(Duration(dice.Range(0.2f, 1.2f)));
+            if (Distance(hero().Position(), home) > 60) GoSomewhere(kCrowdedPlaces);
+        }
+    }
+
+    void OnFoot(bool sprint) {
+        while (TimeLeft()) {
+            GoSomewhere(kCrowdedPlaces);
+            Roam(sprint, 40);
+        }
+    }
+    void Rope() {
+        while (TimeLeft()) {
+            GoSomewhere(kCrowdedPlaces);
+            for (const float until = Time::RealNow() + 40; Time::RealNow() < until && TimeLeft();) {
+                Set(Key::W, true);
+                Set(Key::A, dice.Chance(0.2f));
+                Set(Key::D, dice.Chance(0.2f));
+                game.KeyDown(Key::Q);
+                Play(Duration(dice.Range(0.3f, 1.5f)));
+                game.KeyUp(Key::Q);
+                Play(Duration(dice.Range(0.2f, 1.0f)));
+                if (Distance(hero().Position(), home) > 80) break;
+            }
+        }
+    }
+    void Flight() {
+        while (TimeLeft()) {
+            GoSomewhere(kCrowdedPlaces);
+            // Take-off is from the ground.
+            game.KeyDown(Key::F);
+            Play(1s);
+            game.KeyUp(Key::F);
+            for (const float until = Time::RealNow() + 30; Time::RealNow() < until && TimeLeft();) {
+                Set(Key::W, dice.Chance(0.8f));
+                Set(Key::LeftShift, dice.Chance(0.3f));
+                Set(Key::A, dice.Chance(0.15f));
+                Set(Key::D, dice.Chance(0.15f));
+                if (dice.Chance(0.1f)) look = {dice.Range(-8.0f, 8.0f), dice.Range(-10.0f, 10.0f)};
+                Play(Duration(dice.Range(0.3f, 1.5f)));
+                if (Distance(hero().Position(), home) > 90) break;
+            }
+            // And down again, to land among the stalls.
+            LetGo();
+            game.KeyDown(Key::F);
+            Play(300ms);
+            game.KeyUp(Key::F);
+            Play(4s);
+        }
+    }
+    void Glide() {
+        while (TimeLeft()) {
+            GoSomewhere(kCrowdedPlaces, kUp * dice.Range(25.0f, 60.0f));
+            game.KeyDown(Key::W);
+            PlayUntil([&] { return body().IsGliding(); }, 4s);
+            PlayUntil([&] { return !body().IsGliding() && hero().MainRigidbody()->Velocity().y > -1; }, 20s);
+            Roam(false, 3);
+        }
+    }
+    void Death() {
+        while (TimeLeft()) {
+            GoSomewhere(kCrowdedPlaces);
+            Roam(dice.Chance(0.5f), dice.Range(3.0f, 10.0f));
+            LetGo();
+            hero().Die();
+            PlayUntil([] { return Time::Scale() == 0; }, 10s);
+            Play(500ms);
+            if (!game.Shows("Revive/Card/GoDie")) continue;
+            if (dice.Chance(0.5f)) {
+                ReviveWithAdvert(game);
+            } else {
+                game.Click("Revive/Card/GoDie");
+            }
+            watch.Cut();
+            Play(3s);
+            hero().Health.Setup(1'000'000, 1'000'000);
+        }
+    }
+
+    /// Parks one beside him in a busy street, boards it, drives it about and leaves it.
+    void Ride(std::span<const Template> kinds, Way way) {
+        for (int turn = 0; TimeLeft(); ++turn) {
+            GoSomewhere(kCrowdedRoads);
+            const Template kind = kinds[turn % kinds.size()];
+            const Ref<DrivableVehicle> ride = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+                kind, hero().Position() + hero().Forward() * 3.0f);
+            // It appears out of nowhere, which no player sees.
+            watch.Cut();
+            Play(1500ms);
+            if (!PlayUntil([&] { return game.Shows("GetInButton"); }, 5s)) {
+                ride->DestroyVehicle();
+                continue;
+            }
+            game.KeyDown(Key::E);
+            Play(100ms);
+            game.KeyUp(Key::E);
+            PlayUntil(Aboard, 8s);
+            Play(way == Way::Helicopter ? 6s : 2s);
+            const bool flies = way == Way::Helicopter;
+            if (flies) {
+                game.KeyDown(Key::Space);
+                Play(3s);
+                game.KeyUp(Key::Space);
+            }
+            for (const float until = Time::RealNow() + 25; Time::RealNow() < until && TimeLeft();) {
+                Set(Key::W, dice.Chance(0.8f));
+                Set(Key::S, dice.Chance(0.05f));
+                Set(Key::A, dice.Chance(0.2f));
+                Set(Key::D, dice.Chance(0.2f));
+                if (way == Way::Mechs) Set(dice.Chance(0.5f) ? Key::Z : Key::X, dice.Chance(0.3f));
+                Play(Duration(dice.Range(0.3f, 1.5f)));
+            }
+            LetGo();
+            if (flies) {
+                game.KeyDown(Key::LeftShift);
+                PlayUntil([&] { return Vehicle()->MainRigidbody()->Velocity().y > -0.2f && Vehicle()->Speed() < 1; },
+                          30s);
+                game.KeyUp(Key::LeftShift);
+            } else {
+                game.KeyDown(Key::S);
+                PlayUntil([&] { return Vehicle()->Speed() < 2; }, 8s);
+                game.KeyUp(Key::S);
+            }
+            Play(1s);
+            PlayUntil([&] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 6s);
+            game.KeyDown(Key::E);
+            Play(100ms);
+            game.KeyUp(Key::E);
+            PlayUntil([] { return !Aboard(); }, 6s);
+            Roam(false, 3);
+            if (ride && !Aboard()) ride->DestroyVehicle();
+        }
+    }
+
+    GameDriver game = GameDriver::InCity({.Seed = static_cast<std::uint64_t>(GetParam()) + 1});
+    Random dice{static_cast<std::uint64_t>(GetParam()) + 7};
+    SightWatch watch{NameOf(GetParam())};
+    const float end = Time::RealNow() + PlaySeconds();
+    Vec3 home;
+    Vec2 look;
+};
+
+TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
+    using namespace Content;
+    switch (GetParam()) {
+        case Way::OnFoot: OnFoot(false); break;
+        case Way::Sprint: OnFoot(true); break;
+        case Way::Rope: Rope(); break;
+        case Way::Flight: Flight(); break;
+        case Way::Glide: Glide(); break;
+        case Way::Death: Death(); break;
+        case Way::Cars: {
+            std::vector<Template> cars;
+            for (const CarStyle& style : CarStyles()) cars.push_back(CarTemplate(style.Kind));
+            Ride(cars, Way::Cars);
+            break;
+        }
+        case Way::TwoWheelers: {
+            const Template kinds[] = {TwoWheelerTemplate(TwoWheelerKind::Bicycle),
+                                      TwoWheelerTemplate(TwoWheelerKind::Crosser),
+                                      TwoWheelerTemplate(TwoWheelerKind::Roadster)};
+            Ride(kinds, Way::TwoWheelers);
+            break;
+        }
+        case Way::Tank: {
+            const Template kinds[] = {TankTemplate()};
+            Ride(kinds, Way::Tank);
+            break;
+        }
+        case Way::Mechs: {
+            const Template kinds[] = {MechTemplate(MechKind::Bigfoot), MechTemplate(MechKind::Spider)};
+            Ride(kinds, Way::Mechs);
+            break;
+        }
+        case Way::Helicopter: {
+            const Template kinds[] = {HelicopterTemplate()};
+            Ride(kinds, Way::Helicopter);
+            break;
+        }
+    }
+    LetGo();
+    watch.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CameraSight,
+                         testing::Values(Way::OnFoot, Way::Sprint, Way::Rope, Way::Flight, Way::Glide, Way::Cars,
+                                         Way::TwoWheelers, Way::Tank, Way::Mechs, Way::Helicopter, Way::Death),
+                         [](const testing::TestParamInfo<Way>& info) { return NameOf(info.param); });
+
+}  // namespace
+}  // namespace Testing
