@@ -9,15 +9,8 @@
 namespace Game {
 namespace {
 
-constexpr LayerMask kWalls = LayerMask(Layer::Terrain) | Layer::SimpleStaticObject | Layer::ComplexStaticObject;
-
-/// Metres across, both ways on the ground, under which a thing (a lamp post, a sign's pole, a passer-by) hides too
-/// little of the hero to pull the camera in front of it.
-constexpr float kThinWidth = 0.8f;
-
-bool IsThin(const Collider& collider) {
-    const Vec3 size = collider.WorldBounds().Size();
-    return size.x < kThinWidth && size.z < kThinWidth;
+bool IsPartOf(const Collider& collider, const Object* followed) {
+    return followed && collider.Host().IsWithin(*followed);
 }
 
 }  // namespace
@@ -48,21 +41,46 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
     return room;
 }
 
-Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const {
+Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const Object* followed) const {
     if (!Enabled) return to;
-    from = BackOffWalls(from, radius);
-    const float free = NearestBlock(Physics::SphereCastAll(from, radius, to - from, Distance(from, to), kWalls));
+    from = BackOffWalls(from, radius, followed);
+    constexpr float kTouching = 0.001f;
+    float free = kInfinity;
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, to - from, Distance(from, to))) {
+        // A surface that the ball touches at the start holds it only if the ball moves into it.
+        const bool leaves = hit.Distance < kTouching && Dot(hit.Normal, to - from) >= 0;
+        if (!leaves && !IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) free = std::min(free, hit.Distance);
+    }
     return MoveTowards(from, to, std::min(free, Distance(from, to)));
 }
 
+bool CameraCollision::Hides(Vec3 from, Vec3 to, const Object* followed) const {
+    // Both ways: a face seen from behind stops a ray only from its front.
+    for (const auto& [start, end] : {std::pair{from, to}, std::pair{to, from}}) {
+        for (const RaycastHit& hit : Physics::RaycastAll(start, end - start, Distance(start, end))) {
+            if (!IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) return true;
+        }
+    }
+    return false;
+}
+
+bool CameraCollision::Blocks(const Collider& collider) const {
+    return GetCollisionClass(collider) == CollisionClass::Collision;
+}
+
 /// A ball would pass through a wall that it touches from the start.
-Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius) const {
+Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius, const Object* followed) const {
     constexpr float kGap = 0.01f;
-    if (Physics::OverlapSphere(point, radius, kWalls).empty()) return point;
+    const auto touches = Physics::OverlapSphere(point, radius);
+    if (std::ranges::none_of(touches, [&](const Ref<Collider>& collider) {
+            return !IsPartOf(*collider, followed) && Blocks(*collider);
+        }))
+        return point;
     for (const Vec3& side : {kLeft, kRight, kForward, kBack, kUp, kDown}) {
-        const auto hit = Physics::Raycast(point, side, 2 * radius, kWalls);
-        if (!hit || GetCollisionClass(*hit->Collider) != CollisionClass::Collision) continue;
-        point += hit->Normal * std::max(radius + kGap - Dot(point - hit->Point, hit->Normal), 0.0f);
+        for (const RaycastHit& hit : Physics::RaycastAll(point, side, 2 * radius)) {
+            if (IsPartOf(*hit.Collider, followed) || !Blocks(*hit.Collider)) continue;
+            point += hit.Normal * std::max(radius + kGap - Dot(point - hit.Point, hit.Normal), 0.0f);
+        }
     }
     return point;
 }
@@ -75,8 +93,7 @@ CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) cons
         return CollisionClass::Ignore;
     const bool fades =
         object.Get<TransparentCollision>() || object.HasTag(Settings().GetString("TransparentCollisionTag"));
-    if (fades) return CollisionClass::IgnoreTransparent;
-    return IsThin(collider) ? CollisionClass::Ignore : CollisionClass::Collision;
+    return fades ? CollisionClass::IgnoreTransparent : CollisionClass::Collision;
 }
 
 float CameraCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {

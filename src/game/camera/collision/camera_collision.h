@@ -37,8 +37,11 @@ public:
 
     /// For a camera that looks along `dir` and wants to be `distance` from the pivot `cameraTarget`.
     Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
-    /// How far a ball gets on that way before the ground or a building stops it.
-    Vec3 SweepAgainstWalls(Vec3 from, Vec3 to, float radius) const;
+    /// How far a ball gets on that way before something that blocks the camera stops it; the parts of `followed`
+    /// never do.
+    Vec3 SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const Object* followed = nullptr) const;
+    /// Whether something that blocks the camera, and is no part of `followed`, stands between the two points.
+    bool Hides(Vec3 from, Vec3 to, const Object* followed = nullptr) const;
     CollisionClass GetCollisionClass(const Collider& collider) const;
     void SetCollisionConfig(const std::string& name) { Settings().SetCameraMode(name); }
 
@@ -54,7 +57,8 @@ private:
     void OnStart() override { ControllCameraNearClipPlanes(kInfinity); }
     Config& Settings() const;
 
-    Vec3 BackOffWalls(Vec3 point, float radius) const;
+    Vec3 BackOffWalls(Vec3 point, float radius, const Object* followed) const;
+    bool Blocks(const Collider& collider) const;
     float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
     // The three algorithms give the free distance behind the pivot; infinite when nothing is in the way.
     float SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const;

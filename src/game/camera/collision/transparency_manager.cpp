@@ -18,19 +18,28 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
 }
 
 void TransparencyManager::UpdateObject(const Object& obj) {
-    const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
-    const MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr;
+    const auto marker = obj.Get<TransparentCollision>();
+    if (!marker || !marker->FadesAlone) {
+        if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, false);
+        return;
+    }
+    // A body or a prop of several parts fades whole.
+    for (const Ref<MeshRenderer>& renderer : obj.GetAllInChildren<MeshRenderer>()) Fade(*renderer, true);
+}
+
+void TransparencyManager::Fade(MeshRenderer& renderer, bool alone) {
+    const MaterialPtr material = renderer.SharedMaterial();
     if (!material) return;
     if (const auto fading = objects.find(*material); fading != objects.end()) {
         fading->second.fadeoutTimer = 0;
         return;
     }
     TransObject fade{material->GetColor().a};
-    if (const auto marker = obj.Get<TransparentCollision>(); marker && marker->FadesAlone) {
+    if (alone) {
         fade.loner = renderer;
-        fade.shared = std::exchange(renderer->Materials.front(), std::make_shared<Material>(*material));
+        fade.shared = std::exchange(renderer.Materials.front(), std::make_shared<Material>(*material));
     }
-    objects.emplace(*renderer->SharedMaterial(), fade);
+    objects.emplace(*renderer.SharedMaterial(), fade);
 }
 
 void TransparencyManager::Restore(Material& material, const TransObject& fade) {

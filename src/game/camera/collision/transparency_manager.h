@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Material;
+class MeshRenderer;
 class Renderer;
 }  // namespace Engine
 
@@ -34,6 +35,8 @@ private:
         std::shared_ptr<Material> shared;
     };
 
+    /// `alone`: on a copy of its material, so that nothing else that wears it fades.
+    void Fade(MeshRenderer& renderer, bool alone);
     static void Restore(Material& material, const TransObject& fade);
     void OnFrame() override;
     /// Materials outlive the scene.

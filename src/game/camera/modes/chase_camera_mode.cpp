@@ -1,6 +1,7 @@
 #include "game/camera/modes/chase_camera_mode.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/debug/debug_draw.h"
@@ -70,25 +71,90 @@ void ChaseCameraMode::UpdateDistance() {
 
 /// The distance gives way once a physics step, but the mouse can swing the camera into a wall within a frame.
 void ChaseCameraMode::KeepViewClear() {
-    constexpr float kPivotClearance = 0.25f, kLensClearance = 0.2f;
+    constexpr float kPivotClearance = 0.25f;
     constexpr float kReleaseSpeed = 14;  ///< Metres a second.
     constexpr float kSlack = 0.001f;
     constexpr float kBodyRadius = 0.7f, kKneeHeight = 0.5f;
     if (!Target) return;
+    const Object* followed = &*Target;
     // A ragdoll has no head at the usual height, and that place may lie in an overhang.
-    const Vec3 head =
-        collision->SweepAgainstWalls(Target->Position() + kUp * kKneeHeight, GetTargetHeadPos(), kPivotClearance);
-    const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance);
+    const Vec3 head = collision->SweepAgainstWalls(Target->Position() + kUp * kKneeHeight, GetTargetHeadPos(),
+                                                   kPivotClearance, followed);
+    const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance, followed);
     const Vec3 wanted = Eye().Position() + pivot - cameraTarget;
-    const float free = Distance(pivot, collision->SweepAgainstWalls(pivot, wanted, kLensClearance));
+    const float free = Distance(pivot, collision->SweepAgainstWalls(pivot, wanted, kLensClearance, followed));
 
     wallReach += kReleaseSpeed * Time::Delta();
     if (free < Distance(pivot, wanted) - kSlack) wallReach = std::min(wallReach, free);
-    const Vec3 eye = MoveTowards(pivot, wanted, wallReach);
+    wallReach = std::min(wallReach, SeenReach(pivot, MoveTowards(pivot, wanted, wallReach)));
+    const Vec3 eye = OutOfBody(MoveTowards(pivot, wanted, wallReach));
     Eye().SetPosition(eye);
 
     const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
     hider.HideOnly(isInTarget ? Target : Ref<Object>());
+}
+
+Bounds ChaseCameraMode::BodyBounds() const {
+    Bounds body;
+    for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
+        if (!part->IsTrigger() && part->IsEnabled()) body.Include(part->WorldBounds());
+    }
+    return body;
+}
+
+/// The pivot stands above his head, so a wall that leaves it in sight may still hide him: then the camera comes in
+/// along its line until it sees his chest.
+float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
+    constexpr int kHalvings = 6;
+    constexpr float kChestHeight = 0.63f;  ///< Of the body's height.
+    const Bounds body = BodyBounds();
+    if (body.IsEmpty()) return kInfinity;
+    const Vec3 chest = Vec3{body.Center().x, Lerp(body.Min.y, body.Max.y, kChestHeight), body.Center().z};
+    const Object* followed = &*Target;
+    if (!collision->Hides(eye, chest, followed) || collision->Hides(pivot, chest, followed)) return kInfinity;
+    float seen = 0, hidden = 1;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (seen + hidden) / 2;
+        (collision->Hides(Lerp(pivot, eye, middle), chest, followed) ? hidden : seen) = middle;
+    }
+    return seen * Distance(pivot, eye);
+}
+
+/// Pressed against a wall or the ground, the camera would end up in the body it follows, a hero or a vehicle: it
+/// steps out of him, away from his middle, to one side or over him, whichever way there is room.
+Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
+    constexpr float kSlack = 0.01f;
+    const Object* followed = &*Target;
+    const Bounds body = BodyBounds();
+    if (body.IsEmpty() || !body.Expanded(kLensClearance).Contains(eye) ||
+        std::ranges::none_of(Physics::OverlapSphere(eye, kLensClearance), [&](const Ref<Collider>& part) {
+            return !part->IsTrigger() && part->Host().IsWithin(*followed);
+        }))
+        return eye;
+
+    const Bounds clear = body.Expanded(kLensClearance + kSlack);
+    Vec3 away = Horizontal(eye - body.Center());
+    if (Length(away) < kSlack) away = Horizontal(-Eye().Forward());
+    const Vec3 side = Normalized(Horizontal(Eye().Right()));
+    Vec3 best = eye;
+    float bestShare = -1;
+    away = Normalized(away);
+    for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side, kUp, -away}) {
+        if (way == kZero) continue;
+        // Out of the box along that way.
+        float reach = kInfinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(way[axis]) < kSlack) continue;
+            const float edge = way[axis] > 0 ? clear.Max[axis] : clear.Min[axis];
+            reach = std::min(reach, (edge - eye[axis]) / way[axis]);
+        }
+        const Vec3 goal = eye + way * reach;
+        const Vec3 reached = collision->SweepAgainstWalls(eye, goal, kLensClearance, followed);
+        if (Distance(reached, goal) < kSlack) return reached;
+        const float share = Distance(eye, reached) / reach;
+        if (share > bestShare) best = reached, bestShare = share;
+    }
+    return best;
 }
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {

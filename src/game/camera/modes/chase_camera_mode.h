@@ -23,6 +23,7 @@ public:
 
 protected:
     static constexpr int kFilterSamples = 10;
+    static constexpr float kLensClearance = 0.2f;  ///< Metres kept between the camera and anything that blocks it.
 
     /// A mouse player steers the view himself: it must not swing against his hand.
     virtual bool PlayerOwnsView() const;
@@ -39,6 +40,10 @@ protected:
     void HoldBehindTarget(float elevation);
     /// Re-arms on look input, and says whether `timeout` seconds have passed without any.
     bool HasIdledFor(float timeout);
+    /// Of the solid parts of the target.
+    Bounds BodyBounds() const;
+    float SeenReach(Vec3 pivot, Vec3 eye) const;
+    Vec3 OutOfBody(Vec3 eye) const;
     float RestingElevation() const { return -config->GetFloat("DefaultYRotation") * kDegToRad; }
     float TargetHeading() const { return Heading(Target->Forward()) * kDegToRad; }
     /// The pivot's base as this frame shows it, between the last two steps.
