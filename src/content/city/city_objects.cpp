@@ -3,7 +3,6 @@
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
-#include "game/camera/collision/camera_collision.h"
 #include "game/character/dont_go_trow_building.h"
 #include "game/core/behaviours/motions.h"
 
@@ -107,14 +106,7 @@ void AddColliders(Object& parent, const CityTile& tile) {
     AddMeshCollider(parent, "Solids", tile.Solids, Layer::ComplexStaticObject);
     Object& walls = parent.AddChild("Walls");
     walls.SetLayer(Layer::SimpleStaticObject);
-    // A trunk that flits past behind the hero must not yank the camera in.
-    constexpr float kThickestPost = 0.8f;
-    Object& posts = walls.AddChild("Posts");
-    posts.Add<IgnoreCollision>();
-    for (const Bounds& box : tile.Boxes) {
-        const bool isPost = std::max(box.Size().x, box.Size().z) <= kThickestPost;
-        (isPost ? posts : walls).Add<BoxCollider>(box.Size(), box.Center());
-    }
+    for (const Bounds& box : tile.Boxes) walls.Add<BoxCollider>(box.Size(), box.Center());
     AddRelocation(parent.AddChild("Relocation"), tile.Boxes);
 }
 

@@ -124,11 +124,22 @@ struct PropStyle {
     LightPool Lamp;              ///< In its own space.
     Shape (*Sways)() = nullptr;  ///< A part that rocks in the wind, hung from `Pivot`.
     Vec3 Pivot{};
+    /// What spreads overhead, beyond the collider (under `Pivot` for a swaying part): its middle and size.
+    Vec3 CanopyCentre{}, CanopySize{};
 };
 
 /// In the order of `PropKind`, but for the gate, which has a template of its own.
 constexpr PropStyle kProps[] = {
-    {"Street Lamp", StreetLamp, {0.3f, 6.8f, 0.3f}, 100, 110, {{0, -2.5f}, 12, LampLight}},
+    {"Street Lamp",
+     StreetLamp,
+     {0.3f, 6.8f, 0.3f},
+     100,
+     110,
+     {{0, -2.5f}, 12, LampLight},
+     nullptr,
+     {},
+     {0, 6.7f, -1.15f},
+     {0.45f, 0.9f, 2.3f}},
     {"Street Lantern", Lantern, {0.3f, 4.3f, 0.3f}, 70, 100, {{0, -0.5f}, 10, Color::Hex(0xFFC880)}},
     {"Street Bench", Bench, {1.9f, 0.9f, 0.6f}, 60},
     {"Litter Bin", Bin, {0.55f, 1, 0.55f}, 25},
@@ -137,8 +148,17 @@ constexpr PropStyle kProps[] = {
     {"Traffic Cone", Cone, {0.4f, 0.72f, 0.4f}, 6},
     {"Oil Drum", Barrel, {0.62f, 1, 0.62f}, 40},
     {"Cargo Crate", Crate, kOne, 35},
-    {"Parasol", ParasolPole, {0.25f, 2.6f, 0.25f}, 12, 110, {}, ParasolCloth, {0, kParasolTop, 0}},
-    {"Cafe Table", CafeTable, {1, 0.8f, 1}, 25, 80},
+    {"Parasol",
+     ParasolPole,
+     {0.25f, 2.6f, 0.25f},
+     12,
+     110,
+     {},
+     ParasolCloth,
+     {0, kParasolTop, 0},
+     {0, -0.25f, 0},
+     {2.5f, 0.6f, 2.5f}},
+    {"Cafe Table", CafeTable, {1, 0.8f, 1}, 25, 80, {}, nullptr, {}, {0, 2.4f, 0}, {2.5f, 0.6f, 2.5f}},
     {"Traffic Light", TrafficLight, {0.3f, 6, 0.3f}, 0, 100},
 };
 
@@ -179,6 +199,13 @@ void AddSignalLamps(Object& root, float reach) {
     AddStopBox(root, light);
 }
 
+/// The camera looks through the cloth or the lamp's arm as through the rest of the prop, and never stops inside it.
+void AddCanopy(Object& part, const PropStyle& style) {
+    if (style.CanopySize == kZero) return;
+    part.Add<BoxCollider>(style.CanopySize, style.CanopyCentre);
+    part.GetOrAdd<TransparentCollision>().FadesAlone = true;
+}
+
 /// It rests while the prop lies toppled.
 void AddSwaying(Object& root, Game::PseudoDynamicObject& prop, const PropStyle& style) {
     constexpr float kSeconds = 3.2f;  ///< Of one rock to and fro.
@@ -188,6 +215,7 @@ void AddSwaying(Object& root, Game::PseudoDynamicObject& prop, const PropStyle& 
     if (!mesh) mesh = ToMesh(style.Sways());
     Object& part = root.AddChild("Sway", style.Pivot);
     AddModel(part, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
+    AddCanopy(part, style);
     ClipPlayer& player = root.Add<ClipPlayer>();
     player.Clips.push_back(ClipBuilder("Sway", kSeconds)
                                .Loop()
@@ -212,6 +240,7 @@ void BuildProp(Object& root, PropKind kind) {
     AddModel(root, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
     root.Add<BoxCollider>(style.Size, Vec3{0, style.Size.y / 2, 0});
     root.Add<TransparentCollision>().FadesAlone = true;
+    if (!style.Sways) AddCanopy(root, style);
     if (kind == PropKind::TrafficLight) return AddSignalLamps(root, style.Reach);
     PseudoDynamicObject& prop = root.Add<PseudoDynamicObject>();
     prop.BodyMass = style.Mass;

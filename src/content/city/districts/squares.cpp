@@ -28,11 +28,12 @@ void AddCafe(const Site& site, Color color) {
         wall.AddGlow(Panel({0.15f - length / 2, 1.15f, length - 0.3f, 1.2f}, DarkGlass), Neon::Amber, Seen::Nearby);
     });
     site.Add(Ledge(plan, 0.95f, 1.12f, 0.35f, Cream), Seen::Near);
-    site.Add(Lathe({{0, 2.7f}, {3.4f, 2.7f}, {1.2f, 3.8f}, {0, 5}}, White, 8)
-                 .Flat()
-                 .PaintFaces([&](const ShapeVertex& face) {
-                     return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White;
-                 }));
+    // Its roof reaches out over the tables: the camera must stop under it, not inside.
+    site.AddSolid(Lathe({{0, 2.7f}, {3.4f, 2.7f}, {1.2f, 3.8f}, {0, 5}}, White, 8)
+                      .Flat()
+                      .PaintFaces([&](const ShapeVertex& face) {
+                          return RoundToInt(Heading(face.Position) / 45) % 2 ? color : White;
+                      }));
     for (const Vec2& spot : {Vec2{-5, -2}, Vec2{0, -5.5f}, Vec2{5, -2}})
         site.Prop(PropKind::CafeTable, FromXZ(spot), spot.x * 9);
     site.Light(kZero, 10, LampLight.Shaded(0.7f));
@@ -46,7 +47,7 @@ void AddSailMonument(const Site& site) {
         site.At({0, 1.6f, 0}, i * 120.0f)
             .AddSolid(Extrusion(sail, 0.25f, std::array{Teal, Amber, Coral}[i]).Scale(1 - i * 0.14f));
     }
-    site.Add(Lathe({{0.3f, 1.3f}, {0.1f, 11}}, White, 6));
+    site.AddSolid(Lathe({{0.3f, 1.3f}, {0.1f, 11}}, White, 6));
     site.AddGlow(Ball(0.45f, White, 6).Move({0, 11, 0}), Neon::Warm);
 }
 

@@ -116,6 +116,7 @@ void AddFlag(const Site& site, Color color) {
     const Vec3 ripple{0, 0, 0.4f}, high = Lerp(kTop, kTip, 0.45f) + ripple, low = Lerp(kFoot, kTip, 0.45f) + ripple;
     Shape pennant = Shape().Quad(kFoot, kTop, high, low, color).Triangle(low, high, kTip, color);
     site.Add(pennant.TwoSided().Add(Strut(kZero, {0, kHeight, 0}, 0.14f, White)), Seen::Nearby);
+    site.Upright().Block(Centred(0.2f, 0.2f), 0, kHeight);
 }
 
 void AddBusShelter(const Site& site) {
@@ -128,6 +129,7 @@ void AddBusShelter(const Site& site) {
                    SignKind::Poster, site.Chance().Range(0, SignCount(SignKind::Poster)), White);
     }
     site.Block(kBack, 0, 2.5f);
+    site.Block({-2.2f, -0.9f, 4.4f, 1.6f}, 2.47f, 2.63f);
 }
 
 void AddBunting(const Site& site, float length, float height) {
@@ -155,6 +157,7 @@ void AddStall(const Site& site, Color color) {
         site.Add(TaperedBox({0.7f, 2.3f}, {0.7f, 0}, 0.65f, i % 2 ? White : color).Move({i * 0.7f - 1.4f, 2.35f, 0}),
                  Seen::Nearby);
     }
+    site.Block(Centred(3.5f, 2.3f), 2.35f, 3);
     for (int i = 0; i < 3; ++i)
         site.Add(Lump({0.42f, 0.24f, 0.5f}, std::array{Orange, Lime, Red}[i], i).Move({i - 1.0f, 0.95f, 0}),
                  Seen::Near);

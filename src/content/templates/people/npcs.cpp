@@ -17,6 +17,7 @@
 #include "content/templates/people/ragdolls.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/character/sensors/character_sensors.h"
 #include "game/combat/weapons/melee_weapon.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -326,6 +327,8 @@ void AddBody(Object& root, Object& model) {
     // Shots find what they hit by its collider, and this one belongs to the model.
     BodyPartDamageReciever& trunk = model.Add<BodyPartDamageReciever>();
     trunk.NpcShootVectorOffset = kChest;
+    // A passer-by who steps between the camera and the hero turns see-through instead of pulling the camera in.
+    model.Add<Game::TransparentCollision>().FadesAlone = true;
     (void)capsule;
 }
 
