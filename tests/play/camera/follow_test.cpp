@@ -51,23 +51,28 @@ TEST_F(Following, AWallPullsTheCameraInButASeeThroughThingOnlyFades) {
     game.WaitUntil([&] { return paint->GetColor().a == 1; }, 2s);
 }
 
-TEST_F(Following, APostBetweenTheCameraAndTheHeroLeavesTheCameraOutButAPillarThereDoesNot) {
+TEST_F(Following, APostBetweenTheCameraAndTheHeroPullsTheCameraInUnlessItIsMarkedSeeThrough) {
     const Vec3 eye = camera.Position() - street;
     ASSERT_LT(eye.z, -4);
     // Halfway out on the line to the camera, as a lamp post on the pavement behind him would stand.
     const Vec3 between{eye.x * 0.6f, 2.5f, eye.z * 0.5f};
-    for (const auto& [width, blocks] : {std::pair{0.3f, false}, std::pair{1.5f, true}}) {
-        SCOPED_TRACE(width);
-        for (const Layer layer : {Layer::SimpleStaticObject, Layer::Character}) {
-            Object& post = AddBlock(between, {width, 5, width}, layer);
-            game.Wait(1s);
-            if (blocks)
-                EXPECT_GT(camera.Position().z - street.z, eye.z / 2);
-            else
-                EXPECT_NEAR(camera.Position().z - street.z, eye.z, 0.2f);
-            post.Destroy();
-            game.Wait(1s);
-        }
+    struct Post {
+        float Width;
+        Layer On;
+        bool SeeThrough;
+    };
+    for (const Post& post : {Post{0.3f, Layer::SimpleStaticObject, false}, Post{1.5f, Layer::SimpleStaticObject, false},
+                             Post{0.3f, Layer::SmallDynamic, false}, Post{0.3f, Layer::SimpleStaticObject, true}}) {
+        SCOPED_TRACE(fmt::format("{} m, see-through {}", post.Width, post.SeeThrough));
+        Object& block = AddBlock(between, {post.Width, 5, post.Width}, post.On);
+        if (post.SeeThrough) block.SetTag("CameraTransparent");
+        game.Wait(1s);
+        if (post.SeeThrough)
+            EXPECT_NEAR(camera.Position().z - street.z, eye.z, 0.2f);
+        else
+            EXPECT_GT(camera.Position().z - street.z, eye.z / 2);
+        block.Destroy();
+        game.Wait(1s);
     }
 }
 
