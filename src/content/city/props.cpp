@@ -4,6 +4,7 @@
 #include "content/city/city_materials.h"
 #include "content/city/layout/city_layout.h"
 #include "content/city/pieces/walls.h"
+#include "content/tables/layers.h"
 #include "content/templates/scenery/gate.h"
 #include "engine/animation/clip_builder.h"
 #include "engine/animation/clip_player.h"
@@ -124,7 +125,7 @@ struct PropStyle {
     LightPool Lamp;              ///< In its own space.
     Shape (*Sways)() = nullptr;  ///< A part that rocks in the wind, hung from `Pivot`.
     Vec3 Pivot{};
-    /// What spreads overhead, beyond the collider (under `Pivot` for a swaying part): its middle and size.
+    /// What spreads overhead, beyond the collider: its middle, from `Pivot`, and its size.
     Vec3 CanopyCentre{}, CanopySize{};
 };
 
@@ -199,11 +200,14 @@ void AddSignalLamps(Object& root, float reach) {
     AddStopBox(root, light);
 }
 
-/// The camera looks through the cloth or the lamp's arm as through the rest of the prop, and never stops inside it.
-void AddCanopy(Object& part, const PropStyle& style) {
+/// The camera fades the cloth or the lamp's arm with the rest of the prop when they come between it and the hero.
+/// Nothing else feels them: a toppled lamp lies as its post does, and a flyer passes through a parasol as before.
+void AddCanopy(Object& root, const PropStyle& style) {
     if (style.CanopySize == kZero) return;
-    part.Add<BoxCollider>(style.CanopySize, style.CanopyCentre);
-    part.GetOrAdd<TransparentCollision>().FadesAlone = true;
+    Object& canopy = root.AddChild("Canopy", style.Pivot);
+    canopy.SetLayer(Layers::kCameraOnly);
+    canopy.Add<BoxCollider>(style.CanopySize, style.CanopyCentre);
+    canopy.Add<TransparentCollision>().FadesAlone = true;
 }
 
 /// It rests while the prop lies toppled.
@@ -215,7 +219,6 @@ void AddSwaying(Object& root, Game::PseudoDynamicObject& prop, const PropStyle& 
     if (!mesh) mesh = ToMesh(style.Sways());
     Object& part = root.AddChild("Sway", style.Pivot);
     AddModel(part, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
-    AddCanopy(part, style);
     ClipPlayer& player = root.Add<ClipPlayer>();
     player.Clips.push_back(ClipBuilder("Sway", kSeconds)
                                .Loop()
@@ -240,7 +243,7 @@ void BuildProp(Object& root, PropKind kind) {
     AddModel(root, mesh, MaterialOf(Surface::Glow)).MaxDistance = style.Reach;
     root.Add<BoxCollider>(style.Size, Vec3{0, style.Size.y / 2, 0});
     root.Add<TransparentCollision>().FadesAlone = true;
-    if (!style.Sways) AddCanopy(root, style);
+    AddCanopy(root, style);
     if (kind == PropKind::TrafficLight) return AddSignalLamps(root, style.Reach);
     PseudoDynamicObject& prop = root.Add<PseudoDynamicObject>();
     prop.BodyMass = style.Mass;

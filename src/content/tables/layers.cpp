@@ -10,6 +10,7 @@ void SetUpCollisions() {
                               false);
     Physics::SetLayersCollide(kNpcSight, LayerMask::All(), false);
     Physics::SetLayersCollide(kNpcSight, {Layer::Character, Layer::BigDynamic, Layer::HeroRagdoll}, true);
+    Physics::SetLayersCollide(kCameraOnly, LayerMask::All(), false);
 }
 
 }  // namespace Content::Layers

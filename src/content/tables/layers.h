@@ -12,6 +12,9 @@ inline constexpr LayerMask kMovable{Layer::SmallDynamic, Layer::BigDynamic, Laye
 
 /// The eyes of the city's people, which see only people, ragdolls and vehicles.
 inline constexpr Layer kNpcSight = static_cast<Layer>(19);
+/// What only the camera runs into: an arm or a cloth that it fades like the rest of its prop, and that nothing else
+/// bumps into or rests on.
+inline constexpr Layer kCameraOnly = static_cast<Layer>(20);
 
 /// Says which layers ignore each other.
 void SetUpCollisions();

@@ -23,8 +23,14 @@ void TransparencyManager::UpdateObject(const Object& obj) {
         if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, false);
         return;
     }
-    // A body or a prop of several parts fades whole.
-    for (const Ref<MeshRenderer>& renderer : obj.GetAllInChildren<MeshRenderer>()) Fade(*renderer, true);
+    // A body or a prop of several parts fades whole, also when the camera ran into a see-through part of it.
+    const Object* whole = &obj;
+    for (Ref<Object> parent = obj.Parent(); parent; parent = parent->Parent()) {
+        const auto outer = parent->Get<TransparentCollision>();
+        if (!outer || !outer->FadesAlone) break;
+        whole = &*parent;
+    }
+    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) Fade(*renderer, true);
 }
 
 void TransparencyManager::Fade(MeshRenderer& renderer, bool alone) {
