@@ -145,6 +145,22 @@ TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
     game.WaitUntil([&] { return looks.SharedMaterial() == streetPaint; }, 2s);
 }
 
+TEST_F(CameraFeel, AParasolWhoseClothAloneIsInTheWayFadesWholeAndLeavesTheCameraOut) {
+    const Ref<Object> parasol = Scenes::FindObject("City")->FindDeep("Parasol");
+    parasol->SetParent({});
+    parasol->SetActive(true);
+    const Vec3 eye = camera.Position(), chest = hero.Position() + kUp * 1.1f;
+    constexpr float kCloth = 2.4f;  // the height of its middle
+    ASSERT_GT(eye.y, kCloth);
+    // Where the line to him runs through the cloth, the pole a metre aside.
+    const Vec3 across = Lerp(eye, chest, (eye.y - kCloth) / (eye.y - chest.y));
+    parasol->SetPosition(WithY(across + Normalized(Horizontal(camera.Host().Right())), street.y));
+    EXPECT_LT(LongestStep(1s), 0.01f);
+    game.Screenshot("camera-parasol");
+    for (const Ref<MeshRenderer>& part : parasol->GetAllInChildren<MeshRenderer>())
+        EXPECT_NEAR(part->SharedMaterial()->GetColor().a, 0.5f, 0.01f) << part->Host().Path();
+}
+
 TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {
     hero.ReplaceOnRagdoll(true, false);
     EXPECT_LT(LongestStep(7s), 0.2f);
