@@ -167,6 +167,20 @@ TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {
     EXPECT_TRUE(hero.IsLive());
 }
 
+TEST_F(CameraFeel, AHeroKnockedDownUnderALowRoofIsWatchedFromUnderIt) {
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1500ms);
+    const Ref<Object> hips = hero.GetRagdollHips();
+    ASSERT_TRUE(hips);
+    // Just over his lying body, as a bench or a stall's board would be.
+    constexpr float kUnderside = 0.45f;
+    AddBlock(WithY(hips->Position() - street, kUnderside + 0.1f), {5, 0.2f, 5});
+    game.Wait(500ms);
+    game.Screenshot("camera-under-a-roof");
+    EXPECT_LT(camera.Position().y, kUnderside);
+    EXPECT_FALSE(Physics::Linecast(camera.Position(), hips->Position(), Layer::SimpleStaticObject));
+}
+
 TEST_F(CameraFeel, TheRopeChangesTheCameraTwiceWithoutTurningTheView) {
     AddBlock({0, 10, 45}, {30, 20, 10});
     LookAt(street + Vec3(10, 12, 40));

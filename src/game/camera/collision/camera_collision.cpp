@@ -51,6 +51,12 @@ Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const 
         const bool leaves = hit.Distance < kTouching && Dot(hit.Normal, to - from) >= 0;
         if (!leaves && !IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) free = std::min(free, hit.Distance);
     }
+    // Where there is less room than the ball needs, as under a bench, it starts in what it should stop at and the cast
+    // passes through: a ray still finds it.
+    for (const RaycastHit& hit : Physics::RaycastAll(from, to - from, Distance(from, to))) {
+        if (!IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider))
+            free = std::min(free, std::max(hit.Distance - radius, 0.0f));
+    }
     return MoveTowards(from, to, std::min(free, Distance(from, to)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/debug/debug_draw.h"
@@ -76,10 +77,12 @@ void ChaseCameraMode::KeepViewClear() {
     constexpr float kSlack = 0.001f;
     constexpr float kBodyRadius = 0.7f, kKneeHeight = 0.5f;
     if (!Target) return;
-    const Object* followed = &*Target;
-    // A ragdoll has no head at the usual height, and that place may lie in an overhang.
-    const Vec3 head = collision->SweepAgainstWalls(Target->Position() + kUp * kKneeHeight, GetTargetHeadPos(),
-                                                   kPivotClearance, followed);
+    const Object* followed = &Carrier();
+    // From the middle of his body: a ragdoll has no head at the usual height, and that place may lie in an overhang
+    // or beyond a wall that he lies against, as may a point above his hips.
+    const Bounds body = BodyBounds();
+    const Vec3 middle = body.IsEmpty() ? Target->Position() + kUp * kKneeHeight : body.Center();
+    const Vec3 head = collision->SweepAgainstWalls(middle, GetTargetHeadPos(), kPivotClearance, followed);
     const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance, followed);
     const Vec3 wanted = Eye().Position() + pivot - cameraTarget;
     const float free = Distance(pivot, collision->SweepAgainstWalls(pivot, wanted, kLensClearance, followed));
@@ -92,6 +95,16 @@ void ChaseCameraMode::KeepViewClear() {
 
     const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
     hider.HideOnly(isInTarget ? Target : Ref<Object>());
+}
+
+/// The vehicle that he is still getting out of, when the camera already follows his hips, is his as long as he sits in
+/// it.
+const Object& ChaseCameraMode::Carrier() const {
+    const Object* carrier = &*Target;
+    for (Ref<Object> up = Target->Parent(); up; up = up->Parent()) {
+        if (up->Get<Rigidbody>()) carrier = &*up;
+    }
+    return *carrier;
 }
 
 Bounds ChaseCameraMode::BodyBounds() const {
@@ -110,7 +123,7 @@ float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
     const Bounds body = BodyBounds();
     if (body.IsEmpty()) return kInfinity;
     const Vec3 chest = Vec3{body.Center().x, Lerp(body.Min.y, body.Max.y, kChestHeight), body.Center().z};
-    const Object* followed = &*Target;
+    const Object* followed = &Carrier();
     if (!collision->Hides(eye, chest, followed) || collision->Hides(pivot, chest, followed)) return kInfinity;
     float seen = 0, hidden = 1;
     for (int i = 0; i < kHalvings; ++i) {
@@ -124,7 +137,7 @@ float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
 /// steps out of him, away from his middle, to one side or over him, whichever way there is room.
 Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     constexpr float kSlack = 0.01f;
-    const Object* followed = &*Target;
+    const Object* followed = &Carrier();
     const Bounds body = BodyBounds();
     if (body.IsEmpty() || !body.Expanded(kLensClearance).Contains(eye) ||
         std::ranges::none_of(Physics::OverlapSphere(eye, kLensClearance), [&](const Ref<Collider>& part) {

@@ -40,6 +40,8 @@ protected:
     void HoldBehindTarget(float elevation);
     /// Re-arms on look input, and says whether `timeout` seconds have passed without any.
     bool HasIdledFor(float timeout);
+    /// The outermost body that carries the target, which the camera never runs into.
+    const Object& Carrier() const;
     /// Of the solid parts of the target.
     Bounds BodyBounds() const;
     float SeenReach(Vec3 pivot, Vec3 eye) const;
