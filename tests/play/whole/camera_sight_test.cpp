@@ -15,6 +15,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/metro/metro_manager.h"
 #include "support/adverts.h"
 #include "support/game_driver.h"
 
@@ -106,8 +107,11 @@ private:
                 return fmt::format("the camera at {} is inside {}, in {}", Where(eye), inside->Host().Path(),
                                    ModeName());
         }
+        // The vehicle that he still sits in, getting out, hides his hips as it hides him aboard.
+        const bool seated = vehicle && hero.IsWithin(vehicle->Host());
         const auto ownsIt = [&](const Collider& collider) {
-            return collider.Host().IsWithin(subject) || collider.Host().IsWithin(hero);
+            return collider.Host().IsWithin(subject) || collider.Host().IsWithin(hero) ||
+                   (seated && collider.Host().IsWithin(vehicle->Host()));
         };
         // Both ways: a face seen from behind stops a ray only from its front.
         for (const auto& [from, to] : {std::pair{eye, chest}, std::pair{chest, eye}}) {
@@ -175,7 +179,9 @@ protected:
         }
         if (dice.Chance(0.01f)) look = {};
         watch.Check(game);
-        if (Time::Scale() == 0 && hero().IsLive()) LeaveHeldPanel();
+        // The offer of a break for an advert comes now and then, and a player turns it down.
+        if (game.Shows("AdsCaller/Offer/Card/Close")) return game.Touch("AdsCaller/Offer/Card/Close");
+        if (Time::Scale() == 0) hero().IsLive() ? LeaveHeldPanel() : GetUp();
     }
     void Play(Duration time) {
         for (const float until = Time::RealNow() + time.count(); Time::RealNow() < until && TimeLeft();) Frame();
@@ -186,6 +192,17 @@ protected:
             Frame();
         }
         return condition();
+    }
+    /// He may die in any way of play (a glide into the sea, say): back on his feet by an advert or at the doctor's.
+    void GetUp() {
+        watch.Cut();
+        if (!game.Shows("Revive/Card/GoDie")) return;
+        if (dice.Chance(0.5f)) {
+            ReviveWithAdvert(game);
+        } else {
+            game.Click("Revive/Card/GoDie");
+        }
+        watch.Cut();
     }
     void LeaveHeldPanel() {
         watch.Cut();
@@ -202,6 +219,8 @@ protected:
     /// To another of the busy places, now and then.
     void GoSomewhere(std::span<const char* const> places, Vec3 lift = kZero) {
         LetGo();
+        // Nobody is taken away in the middle of the metro's stairs.
+        PlayUntil([] { return !MetroManager::Instance()->InMetro; }, 40s);
         game.PlaceHero(PlaceNamed(dice.Pick(places)).Position + lift, dice.Range(0.0f, 360.0f));
         watch.Cut();
         home = hero().Position();
@@ -280,17 +299,8 @@ protected:
             Roam(dice.Chance(0.5f), dice.Range(3.0f, 10.0f));
             LetGo();
             hero().Die();
-            PlayUntil([] { return Time::Scale() == 0; }, 10s);
-            Play(500ms);
-            if (!game.Shows("Revive/Card/GoDie")) continue;
-            if (dice.Chance(0.5f)) {
-                ReviveWithAdvert(game);
-            } else {
-                game.Click("Revive/Card/GoDie");
-            }
-            watch.Cut();
+            PlayUntil([&] { return hero().IsLive() && Time::Scale() > 0; }, 30s);
             Play(3s);
-            hero().Health.Setup(1'000'000, 1'000'000);
         }
     }
 
