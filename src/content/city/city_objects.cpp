@@ -3,6 +3,7 @@
 #include "content/art/kit/models.h"
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
+#include "content/tables/layers.h"
 #include "game/character/dont_go_trow_building.h"
 #include "game/core/behaviours/motions.h"
 
@@ -107,6 +108,11 @@ void AddColliders(Object& parent, const CityTile& tile) {
     Object& walls = parent.AddChild("Walls");
     walls.SetLayer(Layer::SimpleStaticObject);
     for (const Bounds& box : tile.Boxes) walls.Add<BoxCollider>(box.Size(), box.Center());
+    if (!tile.ViewBoxes.empty()) {
+        Object& leaves = parent.AddChild("Leaves");
+        leaves.SetLayer(Layers::kCameraOnly);
+        for (const Bounds& box : tile.ViewBoxes) leaves.Add<BoxCollider>(box.Size(), box.Center());
+    }
     AddRelocation(parent.AddChild("Relocation"), tile.Boxes);
 }
 

@@ -12,8 +12,8 @@ inline constexpr LayerMask kMovable{Layer::SmallDynamic, Layer::BigDynamic, Laye
 
 /// The eyes of the city's people, which see only people, ragdolls and vehicles.
 inline constexpr Layer kNpcSight = static_cast<Layer>(19);
-/// What only the camera runs into: an arm or a cloth that it fades like the rest of its prop, and that nothing else
-/// bumps into or rests on.
+/// What only the camera runs into: a tree's crown, or an arm or a cloth that it fades with the rest of its prop.
+/// Nothing else bumps into it or rests on it.
 inline constexpr Layer kCameraOnly = static_cast<Layer>(20);
 
 /// Says which layers ignore each other.

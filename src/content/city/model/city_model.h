@@ -73,7 +73,9 @@ struct CityTile {
 
     std::map<std::pair<Surface, Seen>, TileShape> Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
-    Shape Solids;               ///< Roofs, rocks and whatever else is not square.
+    /// Tree crowns: the camera stops at them, while bodies, vehicles and walkers pass through the leaves.
+    std::vector<Bounds> ViewBoxes;
+    Shape Solids;  ///< Roofs, rocks and whatever else is not square.
     Shape Ground;
 };
 

@@ -72,6 +72,12 @@ void Site::Block(Rect plan, float bottom, float top) const {
     box.Include(ToWorld(max));
 }
 
+void Site::BlockView(Rect plan, float bottom, float top) const {
+    Bounds& box = tile->ViewBoxes.emplace_back();
+    box.Include(ToWorld(FromXZ(plan.Min(), bottom)));
+    box.Include(ToWorld(FromXZ(plan.Max(), top)));
+}
+
 void Site::Block(const Shape& solid) const { tile->Solids.Add(solid, origin, Yaw(heading)); }
 
 void Site::Ground(const Shape& shape) const { tile->Ground.Add(shape, origin, Yaw(heading)); }

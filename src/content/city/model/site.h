@@ -38,6 +38,8 @@ public:
     /// An unseen obstacle: a box where the site is square to the world, triangles otherwise.
     void Block(Rect plan, float bottom, float top) const;
     void Block(const Shape& solid) const;
+    /// What blocks only the view, as leaves do, where the site is square to the world.
+    void BlockView(Rect plan, float bottom, float top) const;
     /// Unseen ground to walk and drive on.
     void Ground(const Shape& shape) const;
 

@@ -99,14 +99,15 @@ void AddTree(const Site& site, Tree kind, float scale) {
                    kSeen[level]);
     }
     site.Upright().Block(Centred(0.45f * scale, 0.45f * scale), 0, 3.5f * scale);
-    // The leaves stop the camera too, so that it never looks out from inside a crown.
+    // The leaves stop the camera, so that it never looks out from inside a crown; a car or a flyer brushes through.
     struct Crown {
         float Width, Bottom, Top;
     };
     constexpr Crown kCrowns[] = {{3.6f, 3.2f, 6.6f}, {3.6f, 3.2f, 6.6f}, {3.6f, 3.2f, 6.6f},
                                  {3, 2.2f, 9},       {1.6f, 1, 6.8f},    {4, 6.2f, 9.4f}};
     const Crown& crown = kCrowns[static_cast<int>(kind)];
-    site.Upright().Block(Centred(crown.Width * scale, crown.Width * scale), crown.Bottom * scale, crown.Top * scale);
+    site.Upright().BlockView(Centred(crown.Width * scale, crown.Width * scale), crown.Bottom * scale,
+                             crown.Top * scale);
 }
 
 void AddBush(const Site& site, float radius) {

@@ -319,7 +319,10 @@ void AnimationController::SprintEffectFalseDelay() { sprintEffect->SetActive(fal
 void AnimationController::PreventStandingInLowHeadroom() {
     if (input.crouch || !capsule) return;
     const float radius = capsule->Radius() * 0.5f;
-    if (Physics::SphereCast(Position() + kUp * radius, radius, kUp, originalHeight - radius)) animState = Crouch;
+    // Only what he could stand on is a ceiling: not a trigger, a passer-by's arm or the leaves that stop the camera.
+    if (Physics::SphereCast(Position() + kUp * radius, radius, kUp, originalHeight - radius,
+                            advancedSettings.GroundLayerMask))
+        animState = Crouch;
 }
 
 void AnimationController::SetSpeedMults(Vec2 moveAndAnimation) {
