@@ -210,6 +210,8 @@ inline bool DriveAlong(GameDriver& game, std::vector<Vec3> route, const std::fun
     float stuckFor = 0;
     bool there = false;
     for (int left = static_cast<int>(limit.count() / kTick); left > 0 && !(there = arrived()); --left) {
+        // The offer of a break for an advert may come up on the way, and stops the car until it is turned down.
+        if (game.Shows("AdsCaller/Offer/Card/Close")) game.Touch("AdsCaller/Offer/Card/Close");
         const Vec3 at = car->Host().Position();
         while (next + 1 < route.size() && Across(at, route[next]) < kPassed) ++next;
         const float off = SignedAngle(Flat(car->Host().Forward()), Flat(route[next] - at), kUp);
