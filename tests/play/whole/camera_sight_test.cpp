@@ -52,6 +52,8 @@ public:
         const CameraManager& rig = *CameraManager::Instance();
         if (!rig.SorelCamera->IsEnabled() || !rig.SorelCamera->Host().IsActive() || !rig.CameraTarget) return;
         if (rig.GetCurrentCameraMode() != mode || rig.CameraTarget != followed) Cut();
+        // The metro's stairs are a scripted shot: he walks out of sight into the station and back out of it.
+        if (MetroManager::Instance()->InMetro) Cut();
         mode = rig.GetCurrentCameraMode();
         followed = rig.CameraTarget;
         ++checked;
@@ -117,10 +119,10 @@ private:
         for (const auto& [from, to] : {std::pair{eye, chest}, std::pair{chest, eye}}) {
             for (const RaycastHit& hit : Physics::RaycastAll(from, to - from, Distance(from, to))) {
                 if (!fades(*hit.Collider) && !ownsIt(*hit.Collider)) {
-                    return fmt::format("{} ({}) stands between the camera at {} and {} at {}, in {}",
+                    return fmt::format("{} ({}) stands between the camera at {} and {} at {}, in {}; the hero is {}",
                                        hit.Collider->Host().Path(),
                                        static_cast<int>(collision.GetCollisionClass(*hit.Collider)), Where(eye),
-                                       subject.Name(), Where(chest), ModeName());
+                                       subject.Path(), Where(chest), ModeName(), hero.Path());
                 }
             }
         }
@@ -129,7 +131,9 @@ private:
 
     static std::string ModeName() {
         const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
-        return mode ? mode->Host().Name() + "/" + mode->Configuration()->GetCurrentMode() : "no mode";
+        const std::string name =
+            mode ? mode->Host().Name() + "/" + mode->Configuration()->GetCurrentMode() : std::string("no mode");
+        return fmt::format("{} at time scale {}", name, Time::Scale());
     }
 
     /// Of a body or a vehicle: two thirds up its solid parts, as on a man.
@@ -221,9 +225,24 @@ protected:
         LetGo();
         // Nobody is taken away in the middle of the metro's stairs.
         PlayUntil([] { return !MetroManager::Instance()->InMetro; }, 40s);
-        game.PlaceHero(PlaceNamed(dice.Pick(places)).Position + lift, dice.Range(0.0f, 360.0f));
+        game.PlaceHero(FreeSpotNear(PlaceNamed(dice.Pick(places)).Position, 1) + lift, dice.Range(0.0f, 360.0f));
         watch.Cut();
         home = hero().Position();
+    }
+    /// Where nothing stands within `radius` but the street: a player walks up to a parked car, he never appears in
+    /// one, nor does a vehicle appear in another.
+    Vec3 FreeSpotNear(Vec3 place, float radius) {
+        constexpr LayerMask kStanding = LayerMask::All().Without(LayerMask{Layer::Terrain, Layer::IgnoreRaycast});
+        const Object& him = hero().Host();
+        for (int tries = 0; tries < 40; ++tries) {
+            const Vec3 spot = place + FromXZ(dice.InsideUnitCircle() * static_cast<float>(tries) * 0.3f);
+            const auto near = Physics::OverlapSphere(spot + kUp * (radius + 0.2f), radius, kStanding);
+            if (std::ranges::none_of(near, [&](const Ref<Collider>& collider) {
+                    return !collider->IsTrigger() && !collider->Host().IsWithin(him);
+                }))
+                return spot;
+        }
+        return place;
     }
     /// Wanders, and is brought back to the crowd when he has strayed.
     void Roam(bool sprint, float seconds) {
@@ -310,7 +329,7 @@ protected:
             GoSomewhere(kCrowdedRoads);
             const Template kind = kinds[turn % kinds.size()];
             const Ref<DrivableVehicle> ride = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
-                kind, hero().Position() + hero().Forward() * 3.0f);
+                kind, FreeSpotNear(hero().Position() + hero().Forward() * 3.5f, 2));
             // It appears out of nowhere, which no player sees.
             watch.Cut();
             Play(1500ms);
@@ -406,9 +425,9 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a hard landing's ragdoll, and a parked vehicle right beside the hero as he walks up to another
-    // one. Their counts are printed for now.
-    constexpr Way kUnmended[] = {Way::Glide, Way::Cars, Way::TwoWheelers, Way::Mechs};
+    // Not yet sound: a car that the traffic parks between the camera and the hero takes a few frames to pull the
+    // camera in, and the vehicle that he has just left may tumble onto it. Their counts are printed for now.
+    constexpr Way kUnmended[] = {Way::Cars, Way::TwoWheelers, Way::Mechs};
     watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
 }
 
