@@ -11,6 +11,7 @@ void SetUpCollisions() {
     Physics::SetLayersCollide(kNpcSight, LayerMask::All(), false);
     Physics::SetLayersCollide(kNpcSight, {Layer::Character, Layer::BigDynamic, Layer::HeroRagdoll}, true);
     Physics::SetLayersCollide(kCameraOnly, LayerMask::All(), false);
+    Physics::SetLayersCollide(kCameraOnly, Layer::Character, true);
 }
 
 }  // namespace Content::Layers

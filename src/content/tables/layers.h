@@ -12,8 +12,9 @@ inline constexpr LayerMask kMovable{Layer::SmallDynamic, Layer::BigDynamic, Laye
 
 /// The eyes of the city's people, which see only people, ragdolls and vehicles.
 inline constexpr Layer kNpcSight = static_cast<Layer>(19);
-/// What only the camera runs into: a tree's crown, or an arm or a cloth that it fades with the rest of its prop.
-/// Nothing else bumps into it or rests on it.
+/// What the camera runs into, and a flying or climbing hero, who would hide in it: a tree's crown, or an arm or a
+/// cloth that the camera fades with the rest of its prop. Vehicles, ragdolls and toppled props pass through it, and
+/// nobody's way is planned round it.
 inline constexpr Layer kCameraOnly = static_cast<Layer>(20);
 
 /// Says which layers ignore each other.

@@ -106,8 +106,10 @@ void AddTree(const Site& site, Tree kind, float scale) {
     constexpr Crown kCrowns[] = {{3.6f, 3.2f, 6.6f}, {3.6f, 3.2f, 6.6f}, {3.6f, 3.2f, 6.6f},
                                  {3, 2.2f, 9},       {1.6f, 1, 6.8f},    {4, 6.2f, 9.4f}};
     const Crown& crown = kCrowns[static_cast<int>(kind)];
-    site.Upright().BlockView(Centred(crown.Width * scale, crown.Width * scale), crown.Bottom * scale,
-                             crown.Top * scale);
+    // Never so low that a walker under it would brush it.
+    constexpr float kHeadroom = 2.2f;
+    site.Upright().BlockView(Centred(crown.Width * scale, crown.Width * scale),
+                             std::max(crown.Bottom * scale, kHeadroom), std::max(crown.Top * scale, kHeadroom + 1));
 }
 
 void AddBush(const Site& site, float radius) {
