@@ -118,14 +118,22 @@ Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplace
         if (smart) smart->InitBackToDummyLogic();
         // Still inside, he must not shove the car about.
         if (vehicle) npc->Host().SetParent(vehicle->Host());
-        for (const Ref<Collider>& collider : npc->Host().GetAllInChildren<Collider>()) collider->SetTrigger(true);
+        // Only his solid parts: his sight and his feelers stay triggers when he is out.
+        std::vector<Ref<Collider>> solids;
+        for (const Ref<Collider>& collider : npc->Host().GetAllInChildren<Collider>()) {
+            if (collider->IsTrigger()) continue;
+            solids.push_back(collider);
+            collider->SetTrigger(true);
+        }
         if (npc->NPCRigidbody) npc->NPCRigidbody->SetKinematic(true);
         if (smart && smart->AnimationController && vehicle)
             smart->AnimationController->StartInCar(static_cast<int>(vehicle->GetVehicleType()), force, DriverDead);
         co_await NextFrame{};
         if (npc) {
             npc->Host().SetActive(true);
-            for (const Ref<Collider>& collider : npc->Host().GetAllInChildren<Collider>()) collider->SetTrigger(false);
+            for (const Ref<Collider>& collider : solids) {
+                if (collider) collider->SetTrigger(false);
+            }
             if (npc->NPCRigidbody) npc->NPCRigidbody->SetKinematic(false);
             npc->Host().SetParent(nullptr);
             if (initedDriverModel) {

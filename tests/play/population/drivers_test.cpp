@@ -20,6 +20,7 @@
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/population/smart/npc_sensors.h"
 #include "game/population/traffic/traffic_light.h"
 #include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -180,10 +181,22 @@ TEST(Drivers, ABlockedCarStopsHonksAndDrivesOnOnceTheWayClears) {
     game.PlaceHero(car->Position() - car->Host().Right() * 2.0f, car->Host().EulerAngles().y);
     game.Wait(300ms);
     game.Press(Key::E);
-    game.WaitUntil([&] { return Game::PlayerInteractionsManager::Instance()->IsDrivingAVehicle(); }, 8s);
+    Ref<Game::BaseNPC> pulledOut;
+    game.WaitUntil(
+        [&] {
+            if (seated && seated->InitedStatusNPC()) pulledOut = seated->InitedStatusNPC();
+            return Game::PlayerInteractionsManager::Instance()->IsDrivingAVehicle();
+        },
+        8s);
     EXPECT_FALSE(car->Host().GetInChildren<TrafficDriver>()) << "the traffic let go of it";
     game.WaitUntil([&] { return !car->DummyDriver; }, 6s);
     EXPECT_LT(Game::FactionsManager::Instance()->GetPlayerRelationsValue(Game::Faction::Police), police);
+    ASSERT_TRUE(pulledOut);
+    game.Wait(500ms);
+    // Out on the street, his sight is still a trigger and no wall round him.
+    const auto eyes = pulledOut->Host().GetAllInChildren<Game::NPCSensor>(Inactive::Include);
+    ASSERT_FALSE(eyes.empty());
+    for (const Ref<Game::NPCSensor>& sight : eyes) EXPECT_TRUE(sight->Get<Collider>()->IsTrigger());
     game.Screenshot("drivers-car-taken");
 }
 
