@@ -61,9 +61,7 @@ protected:
         return man;
     }
 
-    /// The crosshair on his chest, and a click of 80 ms.
-    void ClickAt(Vec3 at) { ClickOn(at + kUp * 1.25f); }
-
+    /// The crosshair on `point`, and a click of 80 ms.
     void ClickOn(Vec3 point) {
         LookAt(point);
         game.Press(Key::MouseLeft);
@@ -75,6 +73,20 @@ protected:
     }
 
     std::string ViewSet() const { return rig.GetCurrentCameraMode()->Get<Config>()->GetCurrentMode(); }
+
+    /// Clicks `shots` times at `point`, each once the gun is ready; hands back how many rounds left it.
+    int Volley(const RangedWeapon& gun, Vec3 point, int shots, const std::string& picture) {
+        int fired = 0;
+        for (int shot = 0; shot < shots; ++shot) {
+            WaitUntilReady(gun);
+            const int rounds = gun.AmmoCount();
+            ClickOn(point);
+            // A click on an empty gun only starts its reload.
+            fired += rounds - gun.AmmoCount();
+            if (shot == 1) game.Screenshot(picture);
+        }
+        return fired;
+    }
 
     int hits = 0;
 };
@@ -92,6 +104,16 @@ float ShareWithin(float reach, float halfWidth, float below, float above) {
         inside += std::abs(off.x) < halfWidth && off.y > -below && off.y < above;
     }
     return static_cast<float>(inside) / kDraws;
+}
+
+/// The hits that `fired` shots of `gun` at `distance` must at least make on a box about the aim: the share that the
+/// scatter puts there, less two and a half deviations. Fewer is a fault.
+void ExpectHitsAsTheScatterSays(const RangedWeapon& gun, float distance, int fired, int hits, float halfWidth,
+                                float below, float above) {
+    const float reach = distance * std::tan(gun.ScatterAngle * kDegToRad);
+    const float share = ShareWithin(reach, halfWidth, below, above);
+    const float expected = share * static_cast<float>(fired);
+    EXPECT_GE(static_cast<float>(hits), expected - 2.5f * std::sqrt(expected * (1 - share))) << "of " << fired;
 }
 
 TEST_F(Clicks, AQuickClickFiresOnceAndTheViewHoldsStillBetweenShots) {
@@ -141,7 +163,7 @@ TEST(SlowClicks, AQuickClickFiresOnceAtAnyFrameRate) {
 
 TEST_F(Clicks, ClickedShotsHitAPasserByAsOftenAsTheScatterSays) {
     // From the crosshair on his chest: his trunk's half width, and how far it reaches down and up.
-    constexpr float kHalfWidth = 0.17f, kBelow = 0.45f, kAbove = 0.3f;  // metres
+    constexpr float kHalfWidth = 0.17f, kBelow = 0.45f, kAbove = 0.3f, kChest = 1.25f;  // metres
     constexpr int kShots = 24;
     for (const int id : {kPistol, kRifle}) {
         RangedWeapon& gun = Draw(id);
@@ -150,21 +172,10 @@ TEST_F(Clicks, ClickedShotsHitAPasserByAsOftenAsTheScatterSays) {
             BaseNPC& man = PutPasserBy(distance);
             const Vec3 at = man.Position();
             hits = 0;
-            int fired = 0;
-            for (int shot = 0; shot < kShots; ++shot) {
-                WaitUntilReady(gun);
-                const int rounds = gun.AmmoCount();
-                ClickAt(at);
-                // A click on an empty gun only starts its reload.
-                fired += rounds - gun.AmmoCount();
-                if (shot == 1) game.Screenshot(fmt::format("click-{}-{}m", gun.Name, distance));
-            }
-            const float reach = distance * std::tan(gun.ScatterAngle * kDegToRad);
-            const float share = ShareWithin(reach, kHalfWidth, kBelow, kAbove);
-            const float expected = share * static_cast<float>(fired);
-            // His head and legs take some of the rest; fewer than that, less two and a half deviations, is a fault.
+            const int fired = Volley(gun, at + kUp * kChest, kShots, fmt::format("click-{}-{}m", gun.Name, distance));
             EXPECT_GE(fired, kShots - 2);
-            EXPECT_GE(static_cast<float>(hits), expected - 2.5f * std::sqrt(expected * (1 - share))) << "of " << fired;
+            // His head and legs take some of the rest.
+            ExpectHitsAsTheScatterSays(gun, distance, fired, hits, kHalfWidth, kBelow, kAbove);
             man.Get<StandsStill>()->SetEnabled(false);
             man.Host().SetActive(false);
             game.Wait(300ms);
@@ -187,21 +198,10 @@ TEST_F(Clicks, ClickedShotsHitAParkedCarAsOftenAsTheScatterSays) {
             status.Health.Setup(1e6f, 1e6f);
             int struck = 0;
             status.DamageEvent.Add(&status, [&](float, Ref<HitEntity>) { ++struck; });
-            const Vec3 at = car.Position() + kUp * kMiddle;
-            int fired = 0;
-            for (int shot = 0; shot < kShots; ++shot) {
-                WaitUntilReady(gun);
-                const int rounds = gun.AmmoCount();
-                ClickOn(at);
-                fired += rounds - gun.AmmoCount();
-                if (shot == 1) game.Screenshot(fmt::format("click-car-{}-{}m", gun.Name, distance));
-            }
-            const float reach = distance * std::tan(gun.ScatterAngle * kDegToRad);
-            const float share = ShareWithin(reach, kHalfLength, kBelow, kAbove);
-            const float expected = share * static_cast<float>(fired);
+            const int fired = Volley(gun, car.Position() + kUp * kMiddle, kShots,
+                                     fmt::format("click-car-{}-{}m", gun.Name, distance));
             EXPECT_GE(fired, kShots - 2);
-            EXPECT_GE(static_cast<float>(struck), expected - 2.5f * std::sqrt(expected * (1 - share)))
-                << "of " << fired;
+            ExpectHitsAsTheScatterSays(gun, distance, fired, struck, kHalfLength, kBelow, kAbove);
             status.DamageEvent.Clear();
             car.Host().SetActive(false);
             game.Wait(300ms);
