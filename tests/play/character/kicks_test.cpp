@@ -28,6 +28,17 @@ protected:
                                                            hero.Position() + offset, Yaw(180));
         return dynamic_cast<HumanoidStatusNPC&>(*npc.Get<BaseNPC>()->StatusNpc);
     }
+
+    /// Kicks what stands before him; the fastest that `body` went on the ground over the next 60 frames.
+    float KickAndTakeFastest(const Rigidbody& body) {
+        game.Press(Key::X);
+        float fastest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames();
+            fastest = std::max(fastest, Length(Horizontal(body.Velocity())));
+        }
+        return fastest;
+    }
 };
 
 TEST_F(Kicks, APasserByTakesAHundredHalfASecondOnAndFliesAndTheButtonsWaitThreeSeconds) {
@@ -103,13 +114,7 @@ TEST_F(Kicks, EveryVehicleButAMotorcycleTakesTheCarsPush) {
         hero.stats.stamina.Setup();
         game.Wait(3500ms);
         ASSERT_TRUE(game.Shows("SuperKick"));
-        game.Press(Key::X);
-        float fastest = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            game.RunFrames();
-            fastest = std::max(fastest, Length(Horizontal(vehicle.MainRigidbody()->Velocity())));
-        }
-        EXPECT_NEAR(fastest, kPush * multiplier, 2);
+        EXPECT_NEAR(KickAndTakeFastest(*vehicle.MainRigidbody()), kPush * multiplier, 2);
         vehicle.Host().Destroy();
     }
 }
@@ -124,13 +129,7 @@ TEST_F(Kicks, ABodyKickedByAPartOfItThatIsNoVehicleFliesAsALooseBodyEvenAsTheFir
     side.Add<BoxCollider>(Vec3(0.6f));
     game.Wait(300ms);
     ASSERT_TRUE(game.Shows("SuperKick"));
-    game.Press(Key::X);
-    float fastest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        game.RunFrames();
-        fastest = std::max(fastest, Length(Horizontal(body.Velocity())));
-    }
-    EXPECT_NEAR(fastest, kPush * ForceMultipliers{}.none, 2);
+    EXPECT_NEAR(KickAndTakeFastest(body), kPush * ForceMultipliers{}.none, 2);
 }
 
 TEST_F(Kicks, OneWhoCannotFallStillEndsTheKick) {

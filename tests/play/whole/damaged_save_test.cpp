@@ -109,17 +109,21 @@ void WaitForTheCity(GameDriver& game) {
     game.WaitUntil([] { return !Scenes::IsLoading() && !WaitingPanelController::Instance()->IsWaiting(); }, 30s);
 }
 
-class DamagedSave : public testing::TestWithParam<int> {};
-
-TEST_P(DamagedSave, AnyOneValueSpoiltStillStartsAndKeepsTheRest) {
-    // A save with some life in it: cash, a few things bought, a while of play.
-    GameDriver game = GameDriver::InCity();
+/// A save with some life in it: cash, a few things bought, a while of play.
+void LiveInIt(GameDriver& game) {
     PlayerInfoManager::SetMoney(200'000);
     for (const int id : {112, 202, 508}) {
         if (const Ref<GameItem> item = ItemsManager::Instance()->GetItem(id)) ShopManager::Instance()->Buy(*item);
     }
     RandomPlayer player(game, 7);
     for (int i = 0; i < 20; ++i) player.Play();
+}
+
+class DamagedSave : public testing::TestWithParam<int> {};
+
+TEST_P(DamagedSave, AnyOneValueSpoiltStillStartsAndKeepsTheRest) {
+    GameDriver game = GameDriver::InCity();
+    LiveInIt(game);
     game.Quit();
     const SaveOnDisk disk(game.Hardware().DataFolder);
 
@@ -257,14 +261,9 @@ class BadValue : public testing::TestWithParam<std::tuple<Badness, int>> {};
 
 TEST_P(BadValue, InAnyKeyStartsThroughTheMenuIntoTheCityWithOneWarningAndKeepsTheRest) {
     const auto [badness, shard] = GetParam();
-    // A save with some life in it, of a device that has been measured.
+    // Of a device that has been measured.
     GameDriver maker = GameDriver::InCity();
-    PlayerInfoManager::SetMoney(200'000);
-    for (const int id : {112, 202, 508}) {
-        if (const Ref<GameItem> item = ItemsManager::Instance()->GetItem(id)) ShopManager::Instance()->Buy(*item);
-    }
-    RandomPlayer player(maker, 7);
-    for (int i = 0; i < 20; ++i) player.Play();
+    LiveInIt(maker);
     PerformanceDetecting::MarkDetected();
     // A save that the menu has seen before, which it does not convert.
     Storage::SetText(SyncStoredData::VersionKeyHesh, "1");
