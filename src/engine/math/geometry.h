@@ -37,6 +37,8 @@ struct Bounds {
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, Min, Max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
     bool Intersects(const Bounds& other) const;
+    /// How far along the ray it enters the box: 0 from inside; nothing when it misses or the box lies behind.
+    std::optional<float> Raycast(const Ray& ray) const;
     Bounds Expanded(float margin) const { return {Min - margin, Max + margin}; }
     /// The smallest box around this one after `matrix`.
     Bounds Transformed(const Mat4& matrix) const;

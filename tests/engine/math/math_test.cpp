@@ -60,5 +60,27 @@ TEST(Math, IntegerDrawsCoverTheRangeWithoutItsEnd) {
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
 }
 
+TEST(Math, ARayEntersABoxWhereItMeetsItAndFromInsideAtOnce) {
+    const Bounds box = Bounds::Around({0, 1, 0}, {2, 2, 2});
+    struct Case {
+        Vec3 From, Way;
+        std::optional<float> Enters;
+    };
+    const Case kCases[] = {
+        {{0, 1, -5}, kForward, 4},           {{0, 1, 0}, kBack, 0},
+        {{0, 1, 5}, kForward, std::nullopt}, {{0, 3, -5}, kForward, std::nullopt},
+        {{2, 3, 0}, {-1, -1, 0}, 1.4142f},   {{1, 1, -5}, kForward, 4},
+        {{0, 1, -5}, kUp, std::nullopt},
+    };
+    for (const Case& ray : kCases) {
+        const std::optional<float> enters = box.Raycast(Ray(ray.From, ray.Way));
+        ASSERT_EQ(enters.has_value(), ray.Enters.has_value()) << Length(ray.From);
+        if (enters) {
+            EXPECT_NEAR(*enters, *ray.Enters, kClose);
+        }
+    }
+    EXPECT_FALSE(Bounds{}.Raycast(Ray(kZero, kForward)));
+}
+
 }  // namespace
 }  // namespace Testing

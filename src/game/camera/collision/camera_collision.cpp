@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/per_run.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/collision/transparency_manager.h"
 
@@ -13,7 +15,19 @@ bool IsPartOf(const Collider& collider, const Object* followed) {
     return followed && collider.Host().IsWithin(*followed);
 }
 
+PerRun<std::map<std::uint32_t, Ref<TransparentCollision>>> unsolid;
+
 }  // namespace
+
+const std::map<std::uint32_t, Ref<TransparentCollision>>& TransparentCollision::Unsolid() { return *unsolid; }
+
+void TransparentCollision::OnEnable() {
+    const auto colliders = Host().GetAll<Collider>();
+    if (std::ranges::none_of(colliders, [](const Ref<Collider>& own) { return !own->IsTrigger(); }))
+        unsolid->emplace(Id(), *this);
+}
+
+void TransparentCollision::OnDisable() { unsolid->erase(Id()); }
 
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
     return NeededCameraMods.empty() ||
@@ -36,6 +50,7 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
                            : algorithm == "Volumetric" ? VolumetricCollision(pivot, dir, distance)
                                                        : SimpleCollision(pivot, dir, distance);
         room.Distance = Clamp(free, Settings().GetFloat("MinDistance"), distance);
+        FadeUnsolidThings(pivot - dir * room.Distance, targetHead);
     }
     ControllCameraNearClipPlanes(room.Distance);
     return room;
@@ -159,6 +174,26 @@ float CameraCollision::NearestBlockFadingTheRest(const std::vector<RaycastHit>& 
             TransparencyManager::Instance()->UpdateObject(hit.Collider->Host());
     }
     return NearestBlock(hits);
+}
+
+void CameraCollision::FadeUnsolidThings(Vec3 eye, Vec3 head) const {
+    constexpr float kAtTheLens = 1.5f;  ///< Metres from the camera within which a see-through thing vanishes.
+    const Ray sight(eye, head - eye);
+    const float reach = Distance(eye, head);
+    for (const auto& [id, marker] : TransparentCollision::Unsolid()) {
+        std::optional<float> alpha;
+        for (const Ref<Renderer>& part : marker->Host().GetAllInChildren<Renderer>()) {
+            const Bounds drawn = part->WorldBounds();
+            if (!part->IsEnabled() || drawn.IsEmpty()) continue;
+            if (Distance(drawn.ClosestPoint(eye), eye) < kAtTheLens) {
+                alpha = 0;
+                break;
+            }
+            if (const std::optional<float> crossing = drawn.Raycast(sight); crossing && *crossing < reach)
+                alpha = TransparencyManager::Instance()->TransparencyMax;
+        }
+        if (alpha) TransparencyManager::Instance()->UpdateObject(marker->Host(), alpha);
+    }
 }
 
 void CameraCollision::ControllCameraNearClipPlanes(float distance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/camera/camera_mode.h"
 #include "game/core/singleton.h"
 
@@ -19,10 +21,19 @@ public:
     bool IsWorkingForCurrentCamera() const;
 };
 
-/// Marks a collider whose object fades when it is in the way.
+/// Marks a collider whose object fades when it is in the way. A thing with no solid collider of its own for the
+/// camera's rays to meet (a pickup, which has only its trigger, or a guide mark, which has none) is found by what it
+/// draws instead.
 class TransparentCollision : public Component {
 public:
     bool FadesAlone = false;  ///< Otherwise everything that shares its material fades with it.
+
+    /// Those of the second kind in play, in the order they came.
+    static const std::map<std::uint32_t, Ref<TransparentCollision>>& Unsolid();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Tells the camera modes how far out they may go. It reads the `CollisionConfig` on its object.
@@ -67,6 +78,9 @@ private:
     float NearestBlock(const std::vector<RaycastHit>& hits) const;
     float NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits) const;
     void ControllCameraNearClipPlanes(float distance);
+    /// Of the things that only look solid: those that cross the line from the camera to the head fade, and those at
+    /// the lens vanish rather than fill the view.
+    void FadeUnsolidThings(Vec3 eye, Vec3 head) const;
 };
 
 }  // namespace Game

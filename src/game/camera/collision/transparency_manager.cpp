@@ -17,10 +17,11 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
     return instance;
 }
 
-void TransparencyManager::UpdateObject(const Object& obj) {
+void TransparencyManager::UpdateObject(const Object& obj, std::optional<float> alpha) {
+    const float target = std::min(alpha.value_or(TransparencyMax), TransparencyMax);
     const auto marker = obj.Get<TransparentCollision>();
     if (!marker || !marker->FadesAlone) {
-        if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, false);
+        if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, false, target);
         return;
     }
     // A body or a prop of several parts fades whole, also when the camera ran into a see-through part of it.
@@ -30,17 +31,21 @@ void TransparencyManager::UpdateObject(const Object& obj) {
         if (!outer || !outer->FadesAlone) break;
         whole = &*parent;
     }
-    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) Fade(*renderer, true);
+    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) Fade(*renderer, true, target);
 }
 
-void TransparencyManager::Fade(MeshRenderer& renderer, bool alone) {
+void TransparencyManager::Fade(MeshRenderer& renderer, bool alone, float alpha) {
     const MaterialPtr material = renderer.SharedMaterial();
     if (!material) return;
     if (const auto fading = objects.find(*material); fading != objects.end()) {
-        fading->second.fadeoutTimer = 0;
+        TransObject& fade = fading->second;
+        // Several reports in one frame: the strongest wins.
+        fade.target = fade.fadeoutTimer == 0 ? std::min(fade.target, alpha) : alpha;
+        fade.fadeoutTimer = 0;
         return;
     }
     TransObject fade{material->GetColor().a};
+    fade.target = alpha;
     if (alone) {
         fade.loner = renderer;
         fade.shared = std::exchange(renderer.Materials.front(), std::make_shared<Material>(*material));
@@ -61,7 +66,7 @@ void TransparencyManager::OnFrame() {
         auto& [material, fade] = *entry;
         const bool fadeIn = (fade.fadeoutTimer += Time::Delta()) <= fadeoutTimerMax;
         const float alpha =
-            SmoothDamp(material->GetColor().a, fadeIn ? TransparencyMax : fade.originalAlpha, fade.fadeVelocity,
+            SmoothDamp(material->GetColor().a, fadeIn ? fade.target : fade.originalAlpha, fade.fadeVelocity,
                        fadeIn ? TransparencyFadeIn : TransparencyFadeOut, Time::Delta());
         const bool isBack = !fadeIn && std::abs(alpha - fade.originalAlpha) < kRestored;
         isBack ? Restore(*material, fade) : SetAlpha(*material, alpha);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/game.h"
 
@@ -23,20 +24,21 @@ public:
     float TransparencyFadeIn = 0.1f;   ///< Seconds of smoothing towards it.
     float TransparencyFadeOut = 0.2f;  ///< Seconds of smoothing back.
 
-    /// The object is in the way in this step.
-    void UpdateObject(const Object& obj);
+    /// The object is in the way in this step. `alpha` below `TransparencyMax` fades it further.
+    void UpdateObject(const Object& obj, std::optional<float> alpha = std::nullopt);
 
 private:
     struct TransObject {
         float originalAlpha = 1;
         float fadeoutTimer = 0;  ///< Seconds since it was last in the way.
         float fadeVelocity = 0;
+        float target = 0.5f;  ///< The lowest alpha asked for since the last frame.
         Ref<Renderer> loner;  ///< It wears a copy of `shared` until the fade is over.
         std::shared_ptr<Material> shared;
     };
 
     /// `alone`: on a copy of its material, so that nothing else that wears it fades.
-    void Fade(MeshRenderer& renderer, bool alone);
+    void Fade(MeshRenderer& renderer, bool alone, float alpha);
     static void Restore(Material& material, const TransObject& fade);
     void OnFrame() override;
     /// Materials outlive the scene.
