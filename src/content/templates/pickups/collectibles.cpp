@@ -8,6 +8,7 @@
 #include "content/city/layout/places.h"
 #include "engine/physics/collider.h"
 #include "engine/serial/enum_names.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/core/world/object_respawner.h"
 #include "game/economy/pickups/pick_up.h"
 #include "game/missions/collections/collection_pick_ups_manager.h"
@@ -68,6 +69,7 @@ Template CollectibleTemplate(CollectionTypes set) {
         name, [style, model = ToMesh(style.Model()), halo = ToMesh(PickupHaloShape(style.Halo))](Object& root) {
             root.SetLayer(Layer::IgnoreRaycast);
             root.Add<SphereCollider>(kTouchRadius, Vec3{0, kTouchRadius / 2, 0}).SetTrigger(true);
+            root.Add<TransparentCollision>().FadesAlone = true;
             CollectionPickup& piece = root.Add<CollectionPickup>();
             piece.CollectionType = style.Set;
             piece.m_ShowedName = style.ShownName;

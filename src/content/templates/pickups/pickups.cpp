@@ -8,6 +8,7 @@
 #include "content/city/layout/places.h"
 #include "engine/physics/collider.h"
 #include "engine/serial/enum_names.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/core/world/object_respawner.h"
 #include "game/economy/pickups/pick_up_manager.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float kTouchRadius = 0.8f;  ///< Metres: the hero need not stand on it.
 constexpr float kFloatHeight = 0.3f;  ///< Metres from the ground to the turning model.
 constexpr float kRespawnTime = 90;    ///< Seconds from the taking.
+/// A handful of coins, no wider across than the other pickups.
+constexpr float kCoinsScale = 1.2f;
 
 struct AmmoLook {
     Game::AmmoTypes Type;
@@ -38,11 +41,12 @@ constexpr std::pair<int, const char*> kWeaponPickups[] = {
 
 constexpr const char* kHealthNames[] = {"HealthPackSmall", "HealthPackMedium", "HealthPackLarge"};
 
-/// The trigger, the component and the turning model on its glowing ring.
+/// The trigger, the component and the turning model on its glowing ring, which the camera looks through.
 template <class T>
 T& BuildPickup(Object& root, MeshPtr model, Color halo, float modelScale = 1) {
     root.SetLayer(Layer::IgnoreRaycast);
     root.Add<SphereCollider>(kTouchRadius, Vec3{0, kTouchRadius / 2, 0}).SetTrigger(true);
+    root.Add<TransparentCollision>().FadesAlone = true;
     T& pickup = root.Add<T>();
     Object& spin = root.AddChild("Spin", {0, kFloatHeight, 0});
     spin.SetLocalScale(Vec3{modelScale});
@@ -80,7 +84,7 @@ const Registration kDefined([] {
 Template MoneyPickupTemplate() {
     return Once("MoneyPickup", [](const std::string& name) {
         return Template::Define(name, [mesh = Shared(CoinStackShape)](Object& root) {
-            BuildPickup<MoneyPickup>(root, mesh, Palette::Green, 1.6f);
+            BuildPickup<MoneyPickup>(root, mesh, Palette::Green, kCoinsScale);
         });
     });
 }

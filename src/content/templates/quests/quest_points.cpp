@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/serial/enum_names.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/core/behaviours/motions.h"
 #include "game/economy/pickups/pick_up.h"
 #include "game/missions/quests/qwest_points.h"
@@ -63,6 +64,8 @@ private:
 };
 
 void AddBeacon(Object& root, const Beacon& style, const BeaconMeshes& meshes, bool fitted) {
+    // The hero stands in its light: the camera looks through the veil and the diamond.
+    root.Add<TransparentCollision>().FadesAlone = true;
     Object& ring = root.AddChild("Ring", kUp * 0.05f);
     AddModel(ring, meshes.Ring, LuminousMaterial());
     Object& veil = root.AddChild("Veil");
@@ -110,6 +113,7 @@ Template QuestPickUpTemplate(Game::QwestPickupType type) {
         [type, model = ToMesh(CaseShape()), ring = ToMesh(Torus(0.55f, 0.05f, Palette::Violet, 20, 5))](Object& root) {
             root.SetLayer(Layer::IgnoreRaycast);
             root.Add<SphereCollider>(kPickUpRadius, Vec3{0, kPickUpRadius / 2, 0}).SetTrigger(true);
+            root.Add<TransparentCollision>().FadesAlone = true;
             QuestPickUp& pickup = root.Add<QuestPickUp>();
             pickup.type = type;
             Object& spin = root.AddChild("Spin", {0, 0.4f, 0});

@@ -6,6 +6,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/core/behaviours/open_door.h"
 
 namespace Content {
@@ -54,6 +55,8 @@ void BuildGate(Object& root) {
     root.Add<MeshRenderer>(posts, paint).MaxDistance = kSeenFrom;
     root.AddChild("Leaf", kBack * (kWidth / 2)).Add<MeshRenderer>(leaf, paint).MaxDistance = kSeenFrom;
     root.Add<BoxCollider>(Vec3{5, 2, kWidth}, kUp).SetTrigger(true);
+    // It opens for whoever comes, the camera too: it looks through the posts and the bars.
+    root.Add<TransparentCollision>().FadesAlone = true;
 
     ClipPlayer& player = root.Add<ClipPlayer>();
     for (const auto& [clip, from, to] : kSwings) {

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/camera/input/pads/button_handler.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/behaviours/motions.h"
@@ -160,12 +161,15 @@ constexpr OfferZone kOfferZones[] = {
     {"DinosaurOffer", &OnTriggerPlayer::isDinosaur, "Park", {8, 0, 10}, Palette::Leaf},
 };
 
-constexpr float kTokenHeight = 1.4f;  ///< Metres above the plinth.
+/// Metres above the ground: a pickup on show, below the line along which the camera looks at a hero beside it.
+constexpr float kTokenHeight = 0.6f;
+constexpr float kTokenTop = 1.2f;     ///< Metres above the ground that the tallest token reaches.
 constexpr float kTokenTurn = 60;      ///< Degrees a second.
 constexpr float kPlinthWidth = 3.4f;  ///< Metres across, with room for a walker's shoulders.
 
 MeshPtr TokenOf(const OfferZone& zone) {
-    static const MeshPtr cash = ToMesh(CoinStackShape().Scale(2.5f));
+    // The size of the pickup that it offers, a little larger for being on show.
+    static const MeshPtr cash = ToMesh(CoinStackShape().Scale(1.6f));
     static const MeshPtr gems = ToMesh(GemTokenShape());
     static const MeshPtr horse = ToMesh(WordTokenShape("HORSE", Palette::Charcoal, Palette::Amber));
     static const MeshPtr dragon = ToMesh(WordTokenShape("DRAGON", Palette::Charcoal, Palette::Red));
@@ -178,14 +182,16 @@ MeshPtr TokenOf(const OfferZone& zone) {
 
 void BuildOfferZone(const OfferZone& zone, Object& root) {
     AddModel(root, ToMesh(OfferPlinthShape(zone.ring)));
+    // He steps onto the plinth, and the camera looks through it and its token at him.
+    root.Add<TransparentCollision>().FadesAlone = true;
     Object& token = root.AddChild("Token", {0, kTokenHeight, 0});
     AddModel(token, TokenOf(zone), GlossyMaterial());
     token.Add<RotateGO>().speed = kTokenTurn;
     // Walkers go round the plinth, or the token would turn on a passer-by's shoulders for a head. The hero, who is
     // no walker, steps onto it all the same.
     NavObstacle& plinth = root.Add<NavObstacle>();
-    plinth.Size = {kPlinthWidth, kTokenHeight, kPlinthWidth};
-    plinth.Center = kUp * (kTokenHeight / 2);
+    plinth.Size = {kPlinthWidth, kTokenTop, kPlinthWidth};
+    plinth.Center = kUp * (kTokenTop / 2);
     // Static triggers report to their own object.
     Object& trigger = root.AddChild("Zone", {0, 1, 0});
     trigger.SetLayer(Layer::IgnoreRaycast);

@@ -12,6 +12,7 @@
 #include "content/templates/people/speakers.h"
 #include "content/templates/quests/quest_points.h"
 #include "engine/ui/text.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/camera/input/control_names.h"
 #include "game/camera/input/pads/input_button.h"
 #include "game/character/vehicles/player_interactions_manager.h"
@@ -150,6 +151,9 @@ MaterialPtr ArrowMaterial() {
 void AddDirectionArrow(Object& root) {
     Object& arrow = root.AddChild("DirectionArrow");
     arrow.Add<DirectionArrow>();
+    // It hangs where the camera may be pulled in to, over his head or a car's roof: there it vanishes rather than fill
+    // the view, and it fades where it stands before him.
+    arrow.Add<TransparentCollision>().FadesAlone = true;
     Object& model = arrow.AddChild("Model");
     model.SetLocalScale(Vec3(ArrowKeeper::kOnFootScale));
     // Nose down a little, so that a camera level with it, behind, still sees the flat arrow's face.

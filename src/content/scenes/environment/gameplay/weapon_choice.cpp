@@ -6,6 +6,7 @@
 #include "content/screens/shop/weapon_panel.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/sprite_renderer.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/combat/effects/weapon_manager.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/economy/items/game_item.h"
@@ -69,6 +70,8 @@ ShowDifferentWeapon& BuildOfferSign(Object& root) {
     zone.Add<OnTriggerPlayer>().isGun = true;
     static const MeshPtr post = ToMesh(BevelledBox({0.12f, kBoardHeight, 0.12f}, 0.03f, Palette::Slate));
     static const MeshPtr board = ToMesh(BevelledBox(kBoardSize, 0.04f, Palette::Navy));
+    // Nothing solid: the camera looks through the board that stands over the pavement.
+    root.Add<TransparentCollision>().FadesAlone = true;
     AddModel(root.AddChild("Post", {0, kBoardHeight / 2, 0}), post);
     Object& face = root.AddChild("Board", {0, kBoardHeight, 0});
     AddModel(face, board);

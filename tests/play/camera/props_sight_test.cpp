@@ -1,0 +1,54 @@
+#include "engine/render/renderer.h"
+#include "game/camera/collision/transparency_manager.h"
+#include "support/hero_scene.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+using SeeThroughProps = HeroScene;
+
+Bounds DrawnBounds(const Object& thing) {
+    Bounds drawn;
+    for (const Ref<Renderer>& part : thing.GetAllInChildren<Renderer>()) drawn.Include(part->WorldBounds());
+    return drawn;
+}
+
+/// Of the most opaque of its models.
+float Opacity(const Object& thing) {
+    float most = 0;
+    for (const Ref<MeshRenderer>& part : thing.GetAllInChildren<MeshRenderer>())
+        most = std::max(most, part->SharedMaterial()->GetColor().a);
+    return most;
+}
+
+/// Things that stop nothing, a pickup with its trigger or an offer on its plinth, stood on the line from the camera to
+/// the hero's head as on a ledge or a stair: each fades, comes back once it is out of the way, and vanishes at the
+/// lens rather than fill the view.
+TEST_F(SeeThroughProps, AThingWithOnlyATriggerFadesInTheWayAndVanishesAtTheLens) {
+    const float faded = TransparencyManager::Instance()->TransparencyMax + 0.02f;
+    const Vec3 eye = camera.Position(), head = hero.Position() + kUp * 1.6f;
+    for (const char* name : {"MoneyPickup", "CashOffer Zone", "QuestPickUpCase", "HealthPackLarge"}) {
+        SCOPED_TRACE(name);
+        Object& thing = Template::Find(name).Instantiate(street + kRight * 30.0f);
+        game.RunFrames();
+        const auto standAt = [&](Vec3 point) { thing.Move(point - DrawnBounds(thing).Center()); };
+
+        standAt(Lerp(eye, head, 0.5f));
+        game.Wait(500ms);
+        EXPECT_LE(Opacity(thing), faded);
+        standAt(Lerp(eye, head, 0.5f) + kRight * 4.0f);
+        game.Wait(1s);
+        EXPECT_EQ(Opacity(thing), 1);
+        standAt(eye + camera.Forward() * 0.3f);
+        game.Wait(500ms);
+        EXPECT_LT(Opacity(thing), 0.05f);
+        game.Screenshot(fmt::format("see-through-{}-at-the-lens", name));
+        thing.Destroy();
+        game.RunFrames();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
