@@ -7,6 +7,8 @@
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -39,8 +41,8 @@ constexpr const char* kCrowdedRoads[] = {"Plaza Parking", "Taxi Rank", "Old Town
 std::string Where(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 /// Watches every frame that the camera stands outside everything solid and sees the one it follows: nothing but
-/// things that fade may cross the line to his chest. A cut, a change of mode or of what the camera follows may take
-/// half a second to settle.
+/// things that fade may cross the line to his chest, neither a collider nor, near the camera, anything drawn. A cut,
+/// a change of mode or of what the camera follows may take half a second to settle.
 class SightWatch {
 public:
     explicit SightWatch(std::string name) : name(std::move(name)) {}
@@ -111,10 +113,10 @@ private:
         }
         // The vehicle that he still sits in, getting out, hides his hips as it hides him aboard.
         const bool seated = vehicle && hero.IsWithin(vehicle->Host());
-        const auto ownsIt = [&](const Collider& collider) {
-            return collider.Host().IsWithin(subject) || collider.Host().IsWithin(hero) ||
-                   (seated && collider.Host().IsWithin(vehicle->Host()));
+        const auto owns = [&](const Object& part) {
+            return part.IsWithin(subject) || part.IsWithin(hero) || (seated && part.IsWithin(vehicle->Host()));
         };
+        const auto ownsIt = [&](const Collider& collider) { return owns(collider.Host()); };
         // Both ways: a face seen from behind stops a ray only from its front.
         for (const auto& [from, to] : {std::pair{eye, chest}, std::pair{chest, eye}}) {
             for (const RaycastHit& hit : Physics::RaycastAll(from, to - from, Distance(from, to))) {
@@ -126,7 +128,54 @@ private:
                 }
             }
         }
+        return DrawnInTheWay(eye, chest, owns);
+    }
+
+    /// Something drawn near the camera that covers his chest, though it has nothing solid that the rays could meet
+    /// and does not fade: a pickup's model over its trigger, a sign, a guide mark.
+    static std::string DrawnInTheWay(Vec3 eye, Vec3 chest, const std::function<bool(const Object&)>& owns) {
+        constexpr float kNear = 3;      ///< Metres from the camera, where a thing is large on the screen.
+        constexpr float kLargest = 30;  ///< Metres across: beyond it a tile of the city, the sea, whose walls collide.
+        const Ray sight(eye, chest - eye);
+        const float reach = std::min(kNear, Distance(eye, chest));
+        const Object& lens = CameraManager::Instance()->SorelCamera->Host();
+        for (const auto& [id, renderer] : Renderer::Live()) {
+            const Bounds drawn = renderer->WorldBounds();
+            if (drawn.IsEmpty() || Length(drawn.Size()) > kLargest) continue;
+            if (const std::optional<float> crossing = drawn.Raycast(sight); !crossing || *crossing > reach) continue;
+            const Object& part = renderer->Host();
+            if (part.IsWithin(lens) || Fades(*renderer) || IsSolid(part) || IsHis(*renderer, owns)) continue;
+            return fmt::format(
+                "{}, drawn {:.1f} m across with nothing solid, covers the view from the camera at {} "
+                "to the chest at {}, in {}",
+                part.Path(), Length(drawn.Size()), Where(eye), Where(chest), ModeName());
+        }
         return "";
+    }
+
+    static bool Fades(const Renderer& renderer) {
+        const MaterialPtr look = renderer.SharedMaterial();
+        return (look && look->GetColor().a < 1) || renderer.GetInParents<TransparentCollision>();
+    }
+
+    /// A part of him or of what he rides, also a skin that his ragdoll's bones move.
+    static bool IsHis(const Renderer& renderer, const std::function<bool(const Object&)>& owns) {
+        if (owns(renderer.Host())) return true;
+        const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+        return skin && std::ranges::any_of(skin->Bones, [&](const Ref<Object>& bone) { return bone && owns(*bone); });
+    }
+
+    /// It or what it belongs to has a collider that the rays would have met.
+    static bool IsSolid(const Object& part) {
+        const auto stops = [](const Ref<Collider>& collider) {
+            return !collider->IsTrigger() && collider->IsEnabled();
+        };
+        for (const Object* up = &part; up; up = up->Parent() ? &*up->Parent() : nullptr) {
+            if (std::ranges::any_of(up->GetAll<Collider>(), stops)) return true;
+            // A body joins the colliders on its children, and its models hang beside them.
+            if (up->Get<Rigidbody>()) return std::ranges::any_of(up->GetAllInChildren<Collider>(), stops);
+        }
+        return false;
     }
 
     static std::string ModeName() {
