@@ -50,7 +50,6 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
                            : algorithm == "Volumetric" ? VolumetricCollision(pivot, dir, distance)
                                                        : SimpleCollision(pivot, dir, distance);
         room.Distance = Clamp(free, Settings().GetFloat("MinDistance"), distance);
-        FadeUnsolidThings(pivot - dir * room.Distance, targetHead);
     }
     ControllCameraNearClipPlanes(room.Distance);
     return room;
@@ -174,6 +173,13 @@ float CameraCollision::NearestBlockFadingTheRest(const std::vector<RaycastHit>& 
             TransparencyManager::Instance()->UpdateObject(hit.Collider->Host());
     }
     return NearestBlock(hits);
+}
+
+/// Every frame, from where the camera stands in the end, whichever mode placed it.
+void CameraCollision::OnFrame() {
+    const CameraManager& rig = *CameraManager::Instance();
+    if (!Enabled || !rig.CameraTarget || !rig.SorelCamera) return;
+    FadeUnsolidThings(rig.SorelCamera->Position(), rig.CameraTarget->Position() + kUp * GetHeadOffset());
 }
 
 void CameraCollision::FadeUnsolidThings(Vec3 eye, Vec3 head) const {

@@ -66,6 +66,7 @@ public:
 private:
     void OnCreate() override { ReplaceInstance(); }
     void OnStart() override { ControllCameraNearClipPlanes(kInfinity); }
+    void OnFrame() override;
     Config& Settings() const;
 
     Vec3 BackOffWalls(Vec3 point, float radius, const Object* followed) const;
