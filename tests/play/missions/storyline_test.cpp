@@ -1,7 +1,10 @@
 #include "content/tables/quests/storyline.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/camera_manager.h"
 #include "game/core/audio/background_music.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/benchmark/performance_detecting.h"
@@ -155,6 +158,42 @@ TEST(Storyline, GetToWorkLeadsToTwoPointsAndPausesOnTheCompletionPanel) {
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(game.Shows("MissionComplete"));
     EXPECT_TRUE(IsAvailable("Buy item"));
+}
+
+/// The arrow hangs over his head, where a wall behind him pulls the camera in: there it vanishes rather than fill the
+/// view, and it is back once the camera stands off again.
+TEST(Storyline, TheQuestArrowVanishesWhenTheCameraIsPulledInToIt) {
+    GameDriver game = OpenWorld();
+    StartQuest(game, "Tasko");
+    Settle(game);
+    const Ref<Object> arrow = Scenes::FindObject("GameEventManager/DirectionArrow");
+    const Camera& camera = *CameraManager::Instance()->SorelCamera;
+    const auto opacity = [&] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& part : arrow->GetAllInChildren<MeshRenderer>())
+            most = std::max(most, part->SharedMaterial()->GetColor().a);
+        return most;
+    };
+    const Vec3 street{0, 0, -150};
+    game.PlaceHero(street, 0);
+    CameraManager::Instance()->CutToTarget();
+    game.Wait(1500ms);
+    ASSERT_TRUE(arrow->IsActive());
+    EXPECT_EQ(opacity(), 1);
+
+    Object& wall = Scenes::Current().Add("Wall", street + kBack * 1.2f + kUp * 3.0f);
+    wall.Add<BoxCollider>(Vec3{8, 6, 0.4f});
+    game.Wait(1s);
+    const Vec3 eye = camera.Position();
+    Bounds drawn;
+    for (const Ref<Renderer>& part : arrow->GetAllInChildren<Renderer>()) drawn.Include(part->WorldBounds());
+    ASSERT_LT(Distance(drawn.ClosestPoint(eye), eye), 1.5f);
+    EXPECT_LT(opacity(), 0.05f);
+    game.Screenshot("story-arrow-camera-against-a-wall");
+
+    wall.Destroy();
+    game.Wait(1500ms);
+    EXPECT_EQ(opacity(), 1);
 }
 
 /// The vehicles that the "get in" marks of the present search point at, nearest first.

@@ -5,7 +5,7 @@
 namespace Testing {
 namespace {
 
-// A token turns at head height over each plinth: a passer-by who took his way across would wear it.
+// A token turns over each plinth: a passer-by who took his way across would walk through it.
 TEST(OfferZones, PassersByWalkRoundThePlinthsAndNotThroughTheirTokens) {
     constexpr float kPlinthRadius = 1.5f;  ///< Metres.
     GameDriver game = GameDriver::InCity();
