@@ -140,11 +140,15 @@ private:
         const float reach = std::min(kNear, Distance(eye, chest));
         const Object& lens = CameraManager::Instance()->SorelCamera->Host();
         for (const auto& [id, renderer] : Renderer::Live()) {
+            // Models only: effects, lines and sprites are brief or thin. What stands far off is not measured.
+            if (!dynamic_cast<const MeshRenderer*>(renderer) ||
+                SqrLength(renderer->Host().Position() - eye) > Square(kLargest + kNear))
+                continue;
             const Bounds drawn = renderer->WorldBounds();
             if (drawn.IsEmpty() || Length(drawn.Size()) > kLargest) continue;
             if (const std::optional<float> crossing = drawn.Raycast(sight); !crossing || *crossing > reach) continue;
             const Object& part = renderer->Host();
-            if (part.IsWithin(lens) || Fades(*renderer) || IsSolid(part) || IsHis(*renderer, owns)) continue;
+            if (part.IsWithin(lens) || Fades(*renderer) || IsSolid(*renderer) || IsHis(*renderer, owns)) continue;
             return fmt::format(
                 "{}, drawn {:.1f} m across with nothing solid, covers the view from the camera at {} "
                 "to the chest at {}, in {}",
@@ -165,12 +169,19 @@ private:
         return skin && std::ranges::any_of(skin->Bones, [&](const Ref<Object>& bone) { return bone && owns(*bone); });
     }
 
-    /// It or what it belongs to has a collider that the rays would have met.
-    static bool IsSolid(const Object& part) {
+    /// It or what it belongs to has a collider that the rays would have met: also a bone that moves the skin, as a
+    /// ragdoll's do.
+    static bool IsSolid(const Renderer& renderer) {
         const auto stops = [](const Ref<Collider>& collider) {
             return !collider->IsTrigger() && collider->IsEnabled();
         };
-        for (const Object* up = &part; up; up = up->Parent() ? &*up->Parent() : nullptr) {
+        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+            if (std::ranges::any_of(skin->Bones, [&](const Ref<Object>& bone) {
+                    return bone && std::ranges::any_of(bone->GetAll<Collider>(), stops);
+                }))
+                return true;
+        }
+        for (const Object* up = &renderer.Host(); up; up = up->Parent() ? &*up->Parent() : nullptr) {
             if (std::ranges::any_of(up->GetAll<Collider>(), stops)) return true;
             // A body joins the colliders on its children, and its models hang beside them.
             if (up->Get<Rigidbody>()) return std::ranges::any_of(up->GetAllInChildren<Collider>(), stops);
