@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/collision/transparency_manager.h"
 #include "game/core/audio/background_music.h"
 #include "game/core/audio/radio_manager.h"
 #include "game/core/benchmark/performance_detecting.h"
@@ -183,6 +184,8 @@ TEST(Storyline, TheQuestArrowVanishesWhenTheCameraIsPulledInToIt) {
 
     Object& wall = Scenes::Current().Add("Wall", street + kBack * 1.2f + kUp * 3.0f);
     wall.Add<BoxCollider>(Vec3{8, 6, 0.4f});
+    // Looking down on him, past the arrow.
+    game.MoveMouseBy({0, -250});
     game.Wait(1s);
     const Vec3 eye = camera.Position();
     Bounds drawn;
@@ -191,7 +194,11 @@ TEST(Storyline, TheQuestArrowVanishesWhenTheCameraIsPulledInToIt) {
     EXPECT_LT(opacity(), 0.05f);
     game.Screenshot("story-arrow-camera-against-a-wall");
 
+    // Seen from above it stands over his head and only fades; behind him again, it is whole.
     wall.Destroy();
+    game.Wait(1500ms);
+    EXPECT_NEAR(opacity(), TransparencyManager::Instance()->TransparencyMax, 0.02f);
+    game.MoveMouseBy({0, 250});
     game.Wait(1500ms);
     EXPECT_EQ(opacity(), 1);
 }
