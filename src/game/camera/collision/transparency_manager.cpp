@@ -39,8 +39,8 @@ void TransparencyManager::Fade(MeshRenderer& renderer, bool alone, float alpha) 
     if (!material) return;
     if (const auto fading = objects.find(*material); fading != objects.end()) {
         TransObject& fade = fading->second;
-        // Several reports in one frame: the strongest wins.
-        fade.target = fade.fadeoutTimer == 0 ? std::min(fade.target, alpha) : alpha;
+        // Of several reports between two frames the strongest wins.
+        fade.pending = std::min(fade.pending.value_or(alpha), alpha);
         fade.fadeoutTimer = 0;
         return;
     }
@@ -64,6 +64,7 @@ void TransparencyManager::OnFrame() {
     std::erase_if(objects, [](const auto& entry) { return !entry.first; });
     for (auto entry = objects.begin(); entry != objects.end();) {
         auto& [material, fade] = *entry;
+        if (fade.pending) fade.target = *std::exchange(fade.pending, std::nullopt);
         const bool fadeIn = (fade.fadeoutTimer += Time::Delta()) <= fadeoutTimerMax;
         const float alpha =
             SmoothDamp(material->GetColor().a, fadeIn ? fade.target : fade.originalAlpha, fade.fadeVelocity,

@@ -32,8 +32,9 @@ private:
         float originalAlpha = 1;
         float fadeoutTimer = 0;  ///< Seconds since it was last in the way.
         float fadeVelocity = 0;
-        float target = 0.5f;  ///< The lowest alpha asked for since the last frame.
-        Ref<Renderer> loner;  ///< It wears a copy of `shared` until the fade is over.
+        float target = 0.5f;           ///< The alpha that it fades to.
+        std::optional<float> pending;  ///< The lowest asked for since the last frame.
+        Ref<Renderer> loner;           ///< It wears a copy of `shared` until the fade is over.
         std::shared_ptr<Material> shared;
     };
 
