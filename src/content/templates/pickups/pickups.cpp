@@ -18,7 +18,7 @@ namespace {
 constexpr float kTouchRadius = 0.8f;  ///< Metres: the hero need not stand on it.
 constexpr float kFloatHeight = 0.3f;  ///< Metres from the ground to the turning model.
 constexpr float kRespawnTime = 90;    ///< Seconds from the taking.
-/// A handful of coins, no wider across than the other pickups.
+/// A handful of coins, about as wide across as the other pickups.
 constexpr float kCoinsScale = 1.2f;
 
 struct AmmoLook {

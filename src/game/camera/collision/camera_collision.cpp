@@ -189,8 +189,9 @@ void CameraCollision::FadeUnsolidThings(Vec3 eye, Vec3 head) const {
     for (const auto& [id, marker] : TransparentCollision::Unsolid()) {
         std::optional<float> alpha;
         for (const Ref<Renderer>& part : marker->Host().GetAllInChildren<Renderer>()) {
+            if (!part->IsEnabled()) continue;
             const Bounds drawn = part->WorldBounds();
-            if (!part->IsEnabled() || drawn.IsEmpty()) continue;
+            if (drawn.IsEmpty()) continue;
             if (Distance(drawn.ClosestPoint(eye), eye) < kAtTheLens) {
                 alpha = 0;
                 break;
