@@ -3,6 +3,7 @@
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/locomotion/rope.h"
 #include "game/character/sensors/water_sensor.h"
@@ -105,6 +106,55 @@ TEST_F(Moving, TheRopeCarriesHimToAWallAndHeClimbsOverItsTop) {
     game.Wait(1s);
     EXPECT_NEAR(hero.Position().y - street.y, kRoof, 0.1f);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+}
+
+/// A box of triangles that face inwards, as a vault or a shelter built to be seen from inside: rays from outside pass
+/// through it.
+CollisionMesh InsideOutBox(Vec3 size) {
+    const Vec3 h = size / 2.0f;
+    std::vector<Vec3> corners;
+    for (const float x : {-h.x, h.x})
+        for (const float y : {-h.y, h.y})
+            for (const float z : {-h.z, h.z}) corners.emplace_back(x, y, z);
+    // Each side as two triangles that face the middle.
+    std::vector<std::uint32_t> indices;
+    const auto side = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        const Vec3 normal = Cross(corners[b] - corners[a], corners[c] - corners[a]);
+        const bool outwards = Dot(normal, corners[a] + corners[c]) > 0;
+        outwards ? indices.insert(indices.end(), {a, c, b, a, d, c})
+                 : indices.insert(indices.end(), {a, b, c, a, c, d});
+    };
+    side(0, 1, 3, 2), side(4, 6, 7, 5), side(0, 4, 5, 1), side(2, 3, 7, 6), side(0, 2, 6, 4), side(1, 5, 7, 3);
+    return {corners, indices};
+}
+
+TEST_F(Moving, UnderALowRoofOnTheEdgeHeHangsAtTheTopOfTheWallAndClimbsOverOnceItIsGone) {
+    constexpr float kRoof = 14, kCover = 1.5f;
+    AddBlock({0, kRoof / 2, 45}, {12, kRoof, 10});
+    // A low shelter on the roof, right at its edge: the hero's eyes on the wall see through it.
+    const Vec3 cover = street + Vec3(0, kRoof + kCover / 2, 41.5f);
+    Object& shelter = Scenes::Current().Add("Shelter", cover);
+    shelter.SetLayer(Layer::ComplexStaticObject);
+    shelter.Add<MeshCollider>(InsideOutBox({12, kCover, 3}));
+    LookAt(street + Vec3(0, 8, 40));
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return body.IsWallClimbing(); }, 3s);
+
+    game.KeyDown(Key::W);
+    const Bounds inside = Bounds::Around(cover, {12, kCover, 3});
+    bool shut = false;
+    for (int i = 0; i < 50; ++i) {
+        game.Wait(100ms);
+        shut |= inside.Contains(hero.Position() + kUp * 0.5f);
+    }
+    EXPECT_FALSE(shut) << "he was pulled up under the shelter's roof";
+    EXPECT_TRUE(body.IsWallClimbing());
+    EXPECT_NEAR(hero.Position().y, kRoof - 1.5f, 0.5f);
+
+    shelter.Destroy();
+    game.WaitUntil([&] { return body.AnimOnGround(); }, 3s);
+    game.KeyUp(Key::W);
+    EXPECT_NEAR(hero.Position().y - street.y, kRoof, 0.1f);
 }
 
 TEST_F(Moving, TheRopeYanksAPropToHimAndAMissRetracts) {

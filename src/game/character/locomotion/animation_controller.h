@@ -263,7 +263,11 @@ private:
     void LiftOntoObstacle();
     void WallClimbCheck();
     void CheckClimbSensors();
-    void PullOverTheTop();
+    /// Where his feet go when he pulls himself over the top of the wall that he climbs.
+    Vec3 TopOfTheWall() const;
+    void PullOverTheTop(Vec3 top);
+    /// Whether he can stand with his feet at that point, and get there from where he hangs.
+    bool HasRoomOnTop(Vec3 feet) const;
     void TweeningFalseDelay() { tweening = false; }
     void JumpOffTheWall();
     void FaceWall(const Collision& collisionInfo);
@@ -373,8 +377,9 @@ private:
     bool startClimbEvent = false;
     bool hasWall = false;
     Vec3 WallNormal;
-    bool reverseTurn = false;  ///< He is in a corner.
-    bool tweening = false;     ///< He is pulling himself over the top.
+    bool reverseTurn = false;      ///< He is in a corner.
+    bool tweening = false;         ///< He is pulling himself over the top.
+    bool heldBelowTheTop = false;  ///< There is no room for him over the top of the wall that he climbs.
 
     bool ropeIsActive = false;
     RopeShootState ropeState = RopeShootState::Default;

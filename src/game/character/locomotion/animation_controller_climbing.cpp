@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
@@ -70,6 +71,7 @@ void AnimationController::WallClimbCheck() {
 }
 
 void AnimationController::CheckClimbSensors() {
+    heldBelowTheTop = false;
     ClimbingSensors::Reading reading;
     if (climbingSensors) {
         reading = climbingSensors->CheckWall();
@@ -78,7 +80,11 @@ void AnimationController::CheckClimbSensors() {
     if (input.jump && hasWall && rbody->Velocity().y > 0) {
         if (player) player->PutWeaponAway();
     } else if (reading.shouldClimbToTop && IsWallClimbing() && !tweening) {
-        PullOverTheTop();
+        // The pull is no walk: nothing would stop him in a roof that sits on the edge, and he would stand inside it.
+        // Where there is no room he hangs at the top, to climb along the edge or jump off.
+        const Vec3 top = TopOfTheWall();
+        heldBelowTheTop = !HasRoomOnTop(top);
+        heldBelowTheTop ? SetHasWall(true) : PullOverTheTop(top);
     } else if (hasWall && !onGround && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
         // Grabbing a wall ends a rope flight; left active, the rope would hold gravity off for good.
         if (ropeState == RopeShootState::Flying) ropeIsActive = false;
@@ -92,14 +98,36 @@ void AnimationController::CheckClimbSensors() {
     }
 }
 
-void AnimationController::PullOverTheTop() {
-    constexpr float kPullTime = 0.2f, kLongestPull = 2;
+Vec3 AnimationController::TopOfTheWall() const {
     constexpr float kPastTheEdge = 1 / 1.5f;
+    return Host().PointToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPastTheEdge);
+}
+
+void AnimationController::PullOverTheTop(Vec3 top) {
+    constexpr float kPullTime = 0.2f, kLongestPull = 2;
     LogDebug("Start Climb on roop");
     tweening = true;
     CallAfter(kLongestPull, &AnimationController::TweeningFalseDelay);
-    const Vec3 top = Host().PointToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPastTheEdge);
     Tweens::Move(Host(), top, kPullTime).Then(this, [this] { TweeningFalseDelay(); });
+}
+
+bool AnimationController::HasRoomOnTop(Vec3 feet) const {
+    constexpr float kSkin = 0.05f;
+    if (!capsule) return true;
+    const float radius = capsule->Radius() - kSkin;
+    const float height = capsule->Height();
+    const Vec3 foot = feet + kUp * (capsule->Radius() + kSkin), crown = feet + kUp * (height - capsule->Radius());
+    const auto solid = [&](const Ref<Collider>& collider) {
+        return !collider->IsTrigger() && !collider->Host().IsWithin(Host());
+    };
+    if (std::ranges::any_of(Physics::OverlapCapsule(foot, crown, radius, ObstaclesLayerMask), solid)) return false;
+    // A face seen from behind stops no ray: the way over the edge is looked at both ways.
+    const Vec3 head = Position() + kUp * (height - capsule->Radius());
+    for (const auto& [from, to] : {std::pair{head, crown}, std::pair{crown, head}}) {
+        const auto hits = Physics::RaycastAll(from, to - from, Distance(from, to), ObstaclesLayerMask);
+        if (std::ranges::any_of(hits, [&](const RaycastHit& hit) { return solid(hit.Collider); })) return false;
+    }
+    return true;
 }
 
 void AnimationController::JumpOffTheWall() {
@@ -125,7 +153,8 @@ void AnimationController::FaceWall(const Collision& collisionInfo) {
 
 void AnimationController::MoveAlongWall() {
     constexpr float kClimbPace = 2.5f;
-    const Vec3 local(Vec2(Host().DirectionToLocal(MainAnimator->Velocity())), reverseTurn ? 0 : ClimbingForwardSpeed);
+    Vec3 local(Vec2(Host().DirectionToLocal(MainAnimator->Velocity())), reverseTurn ? 0 : ClimbingForwardSpeed);
+    if (heldBelowTheTop) local.y = std::min(local.y, 0.0f);
     rbody->SetVelocity(Host().DirectionToWorld(local) * kClimbPace);
 }
 
