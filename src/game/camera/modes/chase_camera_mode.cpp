@@ -115,14 +115,49 @@ Bounds ChaseCameraMode::BodyBounds() const {
     return body;
 }
 
+std::optional<Vec3> ChaseCameraMode::Chest() const {
+    constexpr float kChestHeight = 0.63f;  ///< Of the body's height.
+    constexpr float kSlack = 0.01f;
+    constexpr float kBuried = 100;  ///< Metres added to the way to a part whose middle is in a wall.
+    // A hero who pulls himself up a ledge has his collider switched off, but not his body.
+    std::vector<Ref<Collider>> parts;
+    for (const bool enabledOnly : {true, false}) {
+        for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && (part->IsEnabled() || !enabledOnly)) parts.push_back(part);
+        }
+        if (!parts.empty()) break;
+    }
+    if (parts.empty()) return std::nullopt;
+    Bounds body;
+    for (const Ref<Collider>& part : parts) body.Include(part->WorldBounds());
+    const Vec3 middle = Vec3{body.Center().x, Lerp(body.Min.y, body.Max.y, kChestHeight), body.Center().z};
+    // A body that lies bent over a hedge or a rail has the middle of its box in the air or in the hedge: then the
+    // middle of his part nearest to it is what the camera looks for, of those that are not pressed into the hedge.
+    const auto touches = [&](Vec3 point, bool his) {
+        return std::ranges::any_of(Physics::OverlapSphere(point, kSlack), [&](const Ref<Collider>& other) {
+            return his ? std::ranges::count(parts, other) > 0
+                       : !other->Host().IsWithin(*Target) &&
+                             collision->GetCollisionClass(*other) == CollisionClass::Collision;
+        });
+    };
+    if (touches(middle, true) && !touches(middle, false)) return middle;
+    Vec3 chest = middle;
+    float nearest = kInfinity;
+    for (const Ref<Collider>& part : parts) {
+        const Vec3 centre = part->WorldBounds().Center();
+        const float away = Distance(centre, middle) + (touches(centre, false) ? kBuried : 0);
+        if (away < nearest) chest = centre, nearest = away;
+    }
+    return chest;
+}
+
 /// The pivot stands above his head, so a wall that leaves it in sight may still hide him: then the camera comes in
 /// along its line until it sees his chest.
 float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
     constexpr int kHalvings = 6;
-    constexpr float kChestHeight = 0.63f;  ///< Of the body's height.
-    const Bounds body = BodyBounds();
-    if (body.IsEmpty()) return kInfinity;
-    const Vec3 chest = Vec3{body.Center().x, Lerp(body.Min.y, body.Max.y, kChestHeight), body.Center().z};
+    const std::optional<Vec3> seenChest = Chest();
+    if (!seenChest) return kInfinity;
+    const Vec3 chest = *seenChest;
     const Object* followed = &Carrier();
     if (!collision->Hides(eye, chest, followed) || collision->Hides(pivot, chest, followed)) return kInfinity;
     float seen = 0, hidden = 1;

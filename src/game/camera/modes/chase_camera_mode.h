@@ -44,6 +44,8 @@ protected:
     const Object& Carrier() const;
     /// Of the solid parts of the target.
     Bounds BodyBounds() const;
+    /// The point of his body that the camera must see: two thirds up his solid parts, on one of them.
+    std::optional<Vec3> Chest() const;
     float SeenReach(Vec3 pivot, Vec3 eye) const;
     Vec3 OutOfBody(Vec3 eye) const;
     float RestingElevation() const { return -config->GetFloat("DefaultYRotation") * kDegToRad; }
