@@ -196,14 +196,33 @@ private:
         return fmt::format("{} at time scale {}", name, Time::Scale());
     }
 
-    /// Of a body or a vehicle: two thirds up its solid parts, as on a man.
+    /// Of a body or a vehicle: two thirds up its solid parts, as on a man. A body bent over a hedge has that point in
+    /// the air or in the hedge: then it is the middle of his part nearest to it, of those in the open.
     static Vec3 Chest(const Object& root) {
-        Bounds bounds;
-        for (const Ref<Collider>& part : root.GetAllInChildren<Collider>()) {
-            if (!part->IsTrigger() && part->IsEnabled()) bounds.Include(part->WorldBounds());
+        // A hero who pulls himself up a ledge has his collider switched off, but not his body.
+        std::vector<Ref<Collider>> parts;
+        for (const bool enabledOnly : {true, false}) {
+            for (const Ref<Collider>& part : root.GetAllInChildren<Collider>()) {
+                if (!part->IsTrigger() && (part->IsEnabled() || !enabledOnly)) parts.push_back(part);
+            }
+            if (!parts.empty()) break;
         }
-        return bounds.IsEmpty() ? root.Position()
-                                : Vec3{bounds.Center().x, Lerp(bounds.Min.y, bounds.Max.y, 0.63f), bounds.Center().z};
+        Bounds bounds;
+        for (const Ref<Collider>& part : parts) bounds.Include(part->WorldBounds());
+        if (bounds.IsEmpty()) return root.Position();
+        const Vec3 middle{bounds.Center().x, Lerp(bounds.Min.y, bounds.Max.y, 0.63f), bounds.Center().z};
+        const auto touching = [&](Vec3 point, bool his) {
+            return std::ranges::any_of(Physics::OverlapSphere(point, 0.01f), [&](const Ref<Collider>& other) {
+                return his ? std::ranges::count(parts, other) > 0
+                           : std::ranges::count(parts, other) == 0 && !other->IsTrigger() &&
+                                 CameraCollision::Instance()->GetCollisionClass(*other) == CollisionClass::Collision;
+            });
+        };
+        if (touching(middle, true) && !touching(middle, false)) return middle;
+        const auto centre = [](const Ref<Collider>& part) { return part->WorldBounds().Center(); };
+        return centre(std::ranges::min(parts, {}, [&](const Ref<Collider>& part) {
+            return Distance(centre(part), middle) + (touching(centre(part), false) ? 100.0f : 0.0f);
+        }));
     }
 
     std::string name;
