@@ -13,6 +13,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/audio/ambient_sound_point.h"
 #include "game/core/behaviours/effect_differentiator.h"
+#include "game/core/behaviours/open_door.h"
 #include "game/core/environment/cloud_spawner.h"
 #include "game/core/environment/material_motions.h"
 #include "game/core/pool/pool_manager.h"
@@ -262,6 +263,33 @@ TEST_F(HeroInCity, TheMainDoorOpensAndGivesTheFlyButtonBack) {
     game.Wait(300ms);
     game.Screenshot("main-door");
     game.WaitUntil([&] { return takeOff.IsActive(); }, 3s);
+}
+
+TEST_F(HeroInCity, AGardenGateLetsHimThroughButNotThroughItsPosts) {
+    std::vector<Ref<OpenDoor>> gates;
+    for (const Ref<OpenDoor>& door : Scenes::FindAll<OpenDoor>()) {
+        if (door->Host().Find("Posts")) gates.push_back(door);
+    }
+    ASSERT_FALSE(gates.empty());
+    const Object& gate = gates.front()->Host();
+    const Object& post = *gate.Find("Posts");
+    // Towards a post, and through the middle, from either side.
+    for (const float along : {-3.0f, 3.0f}) {
+        for (const float aside : {1.08f, 0.0f}) {
+            SCOPED_TRACE(fmt::format("from {} m, {} m aside", along, aside));
+            const Vec3 start = gate.Position() + gate.Right() * along + gate.Forward() * aside;
+            StandAt(start, Heading(gate.Right() * -along));
+            game.Hold(Key::W, 2s);
+            const float passed = Dot(hero.Position() - gate.Position(), gate.Right()) * (along > 0 ? -1.0f : 1.0f);
+            if (aside == 0) {
+                EXPECT_GT(passed, 1) << "he should walk through the open gate";
+            } else {
+                EXPECT_LT(passed, -0.3f) << "he walked through a stone post";
+                game.Screenshot("gate-post");
+            }
+        }
+    }
+    EXPECT_TRUE(post.Get<Collider>());
 }
 
 TEST_F(HeroInCity, HisSpareHookSwingsAsHeRunsAndHangsWhenHeStops) {

@@ -16,6 +16,8 @@ constexpr float kWidth = 1.8f;
 constexpr float kHeight = 1.4f;
 constexpr float kOpenDegrees = 95;
 constexpr float kSwingSeconds = 0.45f;
+constexpr Vec3 kPostSize{0.36f, kHeight, 0.36f};
+constexpr float kPostOffset = kWidth / 2 + 0.18f;  ///< From the middle of the way to each post's middle.
 
 constexpr struct {
     const char* clip;
@@ -28,9 +30,9 @@ constexpr struct {
 };
 
 Shape Posts() {
-    Shape post = BevelledBox({0.36f, kHeight, 0.36f}, 0.04f, Palette::Stone).Move({0, kHeight / 2, 0});
+    Shape post = BevelledBox(kPostSize, 0.04f, Palette::Stone).Move({0, kHeight / 2, 0});
     post.Add(Ball(0.16f, Palette::Cream), {0, kHeight + 0.13f, 0});
-    const Vec3 side = kForward * (kWidth / 2 + 0.18f);
+    const Vec3 side = kForward * kPostOffset;
     return Shape().Add(post, side).Add(post, -side);
 }
 
@@ -55,8 +57,14 @@ void BuildGate(Object& root) {
     root.Add<MeshRenderer>(posts, paint).MaxDistance = kSeenFrom;
     root.AddChild("Leaf", kBack * (kWidth / 2)).Add<MeshRenderer>(leaf, paint).MaxDistance = kSeenFrom;
     root.Add<BoxCollider>(Vec3{5, 2, kWidth}, kUp).SetTrigger(true);
-    // It opens for whoever comes, the camera too: it looks through the posts and the bars.
+    // It opens for whoever comes, the camera too: it looks through the posts and the bars. The stone posts stand in
+    // the way of whoever walks into them; only the leaf swings aside.
     root.Add<TransparentCollision>().FadesAlone = true;
+    Object& stones = root.AddChild("Posts");
+    for (const float way : {1.0f, -1.0f})
+        stones.Add<BoxCollider>(kPostSize + Vec3{0, 0.3f, 0},
+                                kForward * (way * kPostOffset) + kUp * ((kHeight + 0.3f) / 2));
+    stones.Add<TransparentCollision>().FadesAlone = true;
 
     ClipPlayer& player = root.Add<ClipPlayer>();
     for (const auto& [clip, from, to] : kSwings) {
