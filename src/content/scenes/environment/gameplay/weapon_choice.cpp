@@ -70,11 +70,16 @@ ShowDifferentWeapon& BuildOfferSign(Object& root) {
     zone.Add<OnTriggerPlayer>().isGun = true;
     static const MeshPtr post = ToMesh(BevelledBox({0.12f, kBoardHeight, 0.12f}, 0.03f, Palette::Slate));
     static const MeshPtr board = ToMesh(BevelledBox(kBoardSize, 0.04f, Palette::Navy));
-    // Nothing solid: the camera looks through the board that stands over the pavement.
+    // The camera looks through the board that stands over the pavement; who walks into the sign meets it.
     root.Add<TransparentCollision>().FadesAlone = true;
-    AddModel(root.AddChild("Post", {0, kBoardHeight / 2, 0}), post);
+    Object& stand = root.AddChild("Post", {0, kBoardHeight / 2, 0});
+    AddModel(stand, post);
+    stand.Add<BoxCollider>(Vec3{0.12f, kBoardHeight, 0.12f});
+    stand.Add<TransparentCollision>().FadesAlone = true;
     Object& face = root.AddChild("Board", {0, kBoardHeight, 0});
     AddModel(face, board);
+    face.Add<BoxCollider>(kBoardSize);
+    face.Add<TransparentCollision>().FadesAlone = true;
     const Vec2 pictureSize{kBoardSize.x - 0.2f, kBoardSize.y - 0.2f};
     // A sprite is read from its back, so this one faces the street.
     Object& picture = face.AddChild("Icon", {0, 0, -(kBoardSize.z / 2 + 0.01f)});
