@@ -1,5 +1,6 @@
 #include "game/core/world/sector_manager.h"
 
+#include "engine/physics/collider.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/stash_manager.h"
@@ -136,6 +137,29 @@ TEST_F(SpawnPoints, SwapTheirObjectWithoutAWait) {
     EXPECT_EQ(pools.PrefabOf(larder.GetControlledObject()), pie);
     EXPECT_EQ(pools.ItemInUseCount(), 1);
     EXPECT_EQ(larder.ObjectType, RespawnedObjectType::Pickup);
+}
+
+TEST_F(SpawnPoints, WaitTillNobodyStandsWhereTheirVehicleWouldAppear) {
+    const Template van = Template::Define("Parked Van", [](Object& root) {
+        root.SetLayer(Layer::BigDynamic);
+        root.Add<BoxCollider>(Vec3{2, 2, 5}, kUp);
+    });
+    Object& walker = Build([](Object& root) {
+        root.SetLayer(Layer::Character);
+        root.Add<CapsuleCollider>();
+    });
+    // Beside the bay he leaves room for it; at its far end he does not.
+    for (const auto& [at, spawns] : {std::pair{kRight * 2.8f + kUp, true}, {kRight + kForward * 2.2f + kUp, false}}) {
+        walker.SetPosition(at);
+        larder.SetNewObject(van, RespawnedObjectType::Entity, true);
+        RunSeconds(2);
+        EXPECT_EQ(static_cast<bool>(larder.GetControlledObject()), spawns) << at.x << ", " << at.z;
+    }
+    walker.SetPosition(kLeft + kUp);
+    RunSeconds(1.1f);
+    ASSERT_TRUE(larder.GetControlledObject());
+    EXPECT_EQ(larder.GetControlledObject()->Position(), kRight);
+    EXPECT_TRUE(larder.GetControlledObject()->IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/core/world/object_respawner.h"
 
+#include "engine/physics/physics.h"
 #include "game/character/entity_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/pickups/pick_up_manager.h"
@@ -20,6 +21,11 @@ void ObjectRespawner::OnEnable() {
     if (collections) collections->Initialize();
     if (!controlledObject && Time::Now() >= lostControllTime) {
         if (ObjectType == RespawnedObjectType::CollectionItem && isTaken) return;
+        if (SpotIsTaken()) {
+            waiting.Stop();
+            waiting = StartRoutine(SpawnWhenClear());
+            return;
+        }
         Spawn();
     }
     if (controlledObject) {
@@ -44,6 +50,39 @@ void ObjectRespawner::PrepareOnce() {
     if (Host().ChildCount() > 0) Host().Child(0).Destroy();
     if (ObjectPrefab.Get<CollectionPickup>()) SetCollectionRespawner();
     if (DebugVal) Log::Info("isTaken = {}", isTaken);
+}
+
+bool ObjectRespawner::SpotIsTaken() const {
+    constexpr LayerMask kMovers{Layer::Character, Layer::Ragdoll, Layer::HeroRagdoll, Layer::SmallDynamic,
+                                Layer::BigDynamic};
+    if (ObjectType != RespawnedObjectType::Entity) return false;
+    const Object& prototype = ObjectPrefab.Prototype();
+    Bounds footprint;
+    for (const Ref<Collider>& part : prototype.GetAllInChildren<Collider>(Inactive::Include)) {
+        if (part->IsTrigger()) continue;
+        const Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.Max.x : bounds.Min.x, corner & 2 ? bounds.Max.y : bounds.Min.y,
+                             corner & 4 ? bounds.Max.z : bounds.Min.z};
+            footprint.Include(prototype.PointToLocal(point));
+        }
+    }
+    if (footprint.IsEmpty()) return false;
+    const auto standing =
+        Physics::OverlapBox(Position() + Rotation() * footprint.Center(), footprint.Extents(), Rotation(), kMovers);
+    return std::ranges::any_of(standing, [&](const Ref<Collider>& collider) {
+        return !collider->IsTrigger() && !collider->Host().IsWithin(Host());
+    });
+}
+
+Routine ObjectRespawner::SpawnWhenClear() {
+    constexpr float kRetry = 1;  ///< Seconds.
+    do co_await Seconds{kRetry};
+    while (SpotIsTaken());
+    if (controlledObject) co_return;
+    Spawn();
+    controlledObject->SetParent(Host().Parent());
+    controlledObject->SetActive(true);
 }
 
 void ObjectRespawner::Spawn() {

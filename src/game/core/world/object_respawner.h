@@ -32,12 +32,17 @@ private:
     virtual bool WasUsedUp(Object& object) const;
 
     void PrepareOnce();
+    /// Nobody sees a car or a man appear around him: while someone or something that moves stands where the copy
+    /// would, it waits.
+    bool SpotIsTaken() const;
+    Routine SpawnWhenClear();
     void Spawn();
     /// An NPC stands calm, or on guard.
     void SetUpNpc(Object& object) const;
     void OnObjectReturning(Object& object);
 
     bool awaked = false;
+    RoutineHandle waiting;
 };
 
 /// A spawn point whose template changes in play, such as the garage's.
