@@ -3,6 +3,7 @@
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -86,6 +87,33 @@ TEST_F(Boarding, HeWalksRoundToTheDoorDrivesAndGetsOut) {
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
     StandAt(car.Position() + kRight * 3.0f);
     GetIn();
+}
+
+TEST_F(Boarding, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheVan) {
+    const Template model = Content::CarTemplate(Content::CarKind::Van);
+    DrivableVehicle& van = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(-3, 0.1f, 1));
+    const auto inside = [&] {
+        return std::ranges::any_of(Physics::OverlapSphere(camera.Position(), 0.05f), [&](const Ref<Collider>& part) {
+            return !part->IsTrigger() && part->Host().IsWithin(van.Host());
+        });
+    };
+    Random hand(3);
+    int frames = 0, inVan = 0;
+    const auto flick = [&](const std::function<bool()>& done) {
+        for (Vec2 pixels; !done() && frames < 60 * 20; ++frames) {
+            if (frames % 20 == 0) pixels = hand.InsideUnitCircle() * Vec2{220, 90};
+            game.MoveMouseBy(frames % 20 < 6 ? pixels : Vec2{}, Duration(Time::kNominalFrame));
+            inVan += inside();
+        }
+    };
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    flick([&] { return rig.CameraTarget.Get() == &van.Host(); });
+    game.Wait(2s);
+    GetOut();
+    flick([&] { return !boarding.inVehicle && !hero.Host().IsWithin(van.Host()) && game.Shows("Walking/Jump"); });
+    EXPECT_EQ(inVan, 0) << "of " << frames << " frames";
+    EXPECT_FALSE(boarding.inVehicle);
 }
 
 TEST_F(Boarding, AHeroWithoutANavigationAgentIsToldOnceAndWaitsToBePutIn) {

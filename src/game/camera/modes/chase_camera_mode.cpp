@@ -173,12 +173,26 @@ float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
 Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     constexpr float kSlack = 0.01f;
     const Object* followed = &Carrier();
-    const Bounds body = BodyBounds();
-    if (body.IsEmpty() || !body.Expanded(kLensClearance).Contains(eye) ||
-        std::ranges::none_of(Physics::OverlapSphere(eye, kLensClearance), [&](const Ref<Collider>& part) {
+    Bounds body = BodyBounds();
+    const auto touched = Physics::OverlapSphere(eye, kLensClearance);
+    const auto touches = [&](const Collider& part) {
+        return std::ranges::any_of(touched, [&](const Ref<Collider>& other) { return other.Get() == &part; });
+    };
+    if (body.IsEmpty() || std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))
         return eye;
+    // The vehicle that he still sits in, or stands at the door of, grows the box by its parts that touch him or the
+    // camera: it may look at him through that vehicle, but never from inside it.
+    if (followed != Target.Get()) {
+        const Bounds him = body.Expanded(kLensClearance);
+        for (const Ref<Collider>& part : followed->GetAllInChildren<Collider>()) {
+            if (part->IsTrigger() || !part->IsEnabled() || part->Host().IsWithin(*Target)) continue;
+            const Bounds bounds = part->WorldBounds();
+            if (bounds.Intersects(him) || touches(*part)) body.Include(bounds);
+        }
+    }
+    if (!body.Expanded(kLensClearance).Contains(eye)) return eye;
 
     const Bounds clear = body.Expanded(kLensClearance + kSlack);
     Vec3 away = Horizontal(eye - body.Center());
