@@ -1,5 +1,6 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
+#include "engine/physics/physics.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -160,6 +161,33 @@ TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
     EXPECT_GT(sideways, 1);
     EXPECT_GT(Length(helicopter.MainRigidbody()->AngularVelocity()), 0.05f);
     game.WaitUntil([&] { return hero.IsLive() && !boarding.inVehicle && !hero.Host().Parent(); }, 20s);
+}
+
+TEST_F(Flying, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheHelicopter) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    const auto inside = [&] {
+        return std::ranges::any_of(Physics::OverlapSphere(camera.Position(), 0.05f), [&](const Ref<Collider>& part) {
+            return !part->IsTrigger() && part->Host().IsWithin(helicopter.Host());
+        });
+    };
+    Random hand(5);
+    int frames = 0, inHelicopter = 0;
+    const auto flick = [&](const std::function<bool()>& done) {
+        for (Vec2 pixels; !done() && frames < 60 * 20; ++frames) {
+            if (frames % 20 == 0) pixels = hand.InsideUnitCircle() * Vec2{220, 90};
+            game.MoveMouseBy(frames % 20 < 6 ? pixels : Vec2{}, Duration(Time::kNominalFrame));
+            inHelicopter += inside();
+        }
+    };
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    flick([&] { return rig.CameraTarget.Get() == &helicopter.Host(); });
+    game.Wait(2s);
+    game.WaitUntil([&] { return game.Shows("Copter/GetOutButton"); }, 6s);
+    game.Press(Key::E);
+    flick(
+        [&] { return !boarding.inVehicle && !hero.Host().IsWithin(helicopter.Host()) && game.Shows("Walking/Jump"); });
+    EXPECT_EQ(inHelicopter, 0) << "of " << frames << " frames";
 }
 
 TEST_F(Flying, WaterEndsTheFlightForGood) {

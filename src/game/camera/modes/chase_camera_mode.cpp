@@ -108,11 +108,15 @@ const Object& ChaseCameraMode::Carrier() const {
 }
 
 Bounds ChaseCameraMode::BodyBounds() const {
-    Bounds body;
-    for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
-        if (!part->IsTrigger() && part->IsEnabled()) body.Include(part->WorldBounds());
+    // Being seated, he has put his own colliders away: the vehicle stands for him.
+    for (const Object* owner : {static_cast<const Object*>(Target.Get()), &Carrier()}) {
+        Bounds body;
+        for (const Ref<Collider>& part : owner->GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && part->IsEnabled()) body.Include(part->WorldBounds());
+        }
+        if (!body.IsEmpty()) return body;
     }
-    return body;
+    return {};
 }
 
 std::optional<Vec3> ChaseCameraMode::Chest() const {

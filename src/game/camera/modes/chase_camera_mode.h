@@ -42,7 +42,7 @@ protected:
     bool HasIdledFor(float timeout);
     /// The outermost body that carries the target, which the camera never runs into.
     const Object& Carrier() const;
-    /// Of the solid parts of the target.
+    /// Of the solid parts of the target, or of what carries him while he has none.
     Bounds BodyBounds() const;
     /// The point of his body that the camera must see: two thirds up his solid parts, on one of them.
     std::optional<Vec3> Chest() const;
