@@ -504,9 +504,9 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a car that the traffic parks between the camera and the hero takes a few frames to pull the
-    // camera in, and the vehicle that he has just left may tumble onto it. Their counts are printed for now.
-    constexpr Way kUnmended[] = {Way::Cars, Way::TwoWheelers, Way::Mechs};
+    // Not yet sound: a walking mech's cockpit, or a hero thrown off his bike, may pass through a tree crown, which
+    // stops the camera, so that nothing sees his chest until he is out of it. Their counts are printed for now.
+    constexpr Way kUnmended[] = {Way::TwoWheelers, Way::Mechs};
     watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
 }
 
