@@ -76,7 +76,7 @@ constexpr struct {
     {NpcKind::RustsideTough, "Ball Court", {0, 0, 8}, true},
     {NpcKind::BrickyardsTough, "Kiln", {2, 0, 4}, true},
     {NpcKind::RustsideTough, "Scrapyard", {-3, 0, 4}, true},
-    {NpcKind::RustsideTough, "Scrapyard", {4, 0, 6}, true},
+    {NpcKind::RustsideTough, "Scrapyard", {3, 0, 7.5f}, true},
     {NpcKind::BrickyardsTough, "Scrapyard", {0, 0, 9}, true},
     {NpcKind::PoliceOfficer, "Police Station", {-3, 0, 3}},
     {NpcKind::PoliceOfficer, "Police Station", {3, 0, 4}},
