@@ -131,6 +131,15 @@ std::optional<Vec3> ChaseCameraMode::Chest() const {
         }
         if (!parts.empty()) break;
     }
+    // One who is being seated has put his away too: the vehicle that carries him stands for him.
+    const Object& carrier = Carrier();
+    if (&carrier != Target.Get() && std::ranges::none_of(parts, &Collider::IsEnabled)) {
+        std::vector<Ref<Collider>> vehicle;
+        for (const Ref<Collider>& part : carrier.GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && part->IsEnabled()) vehicle.push_back(part);
+        }
+        if (!vehicle.empty()) parts = std::move(vehicle);
+    }
     if (parts.empty()) return std::nullopt;
     Bounds body;
     for (const Ref<Collider>& part : parts) body.Include(part->WorldBounds());
@@ -140,7 +149,7 @@ std::optional<Vec3> ChaseCameraMode::Chest() const {
     const auto touches = [&](Vec3 point, bool his) {
         return std::ranges::any_of(Physics::OverlapSphere(point, kSlack), [&](const Ref<Collider>& other) {
             return his ? std::ranges::count(parts, other) > 0
-                       : !other->Host().IsWithin(*Target) &&
+                       : !other->Host().IsWithin(*Target) && std::ranges::count(parts, other) == 0 &&
                              collision->GetCollisionClass(*other) == CollisionClass::Collision;
         });
     };
