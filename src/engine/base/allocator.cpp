@@ -34,4 +34,10 @@ void SettleAllocator() {
     static_cast<void>(isSettled);
 }
 
+void GiveBackFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace Engine

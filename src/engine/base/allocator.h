@@ -11,4 +11,10 @@ namespace Engine {
 /// number of cores, and blocks of 4 MB or more go back to the system as soon as they are freed.
 void SettleAllocator();
 
+/// Hands the system back the pages that lie wholly inside freed blocks. By itself the allocator gives back only what
+/// is freed at the top of a pool, and a pool's top is seldom free: the city's tiles, made as they come into view and
+/// freed once the GL has its copy, leave holes among what lasts: three quarters of an hour of running and flying about
+/// kept 35 MB of them resident. It takes a few milliseconds at most, so every few seconds costs nothing that shows.
+void GiveBackFreedPages();
+
 }  // namespace Engine

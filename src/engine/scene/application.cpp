@@ -17,6 +17,9 @@ namespace {
 
 Application* running = nullptr;
 
+/// How often the pages of freed memory go back to the system, in real seconds.
+constexpr float kGiveBackPeriod = 5;
+
 }  // namespace
 
 void Detail::Install(std::unique_ptr<System> system) { Application::Current().systems.push_back(std::move(system)); }
@@ -84,6 +87,7 @@ void Application::Tick(float realSeconds) {
     Detail::RoutineRunner::ResumeAtEndOfFrame();
     lifecycle.RunDestructions();
     RunPhase(&System::EndFrame);
+    GiveBackNowAndThen(realSeconds);
 }
 
 void Application::TickSuspended(float realSeconds) {
@@ -94,6 +98,14 @@ void Application::TickSuspended(float realSeconds) {
     RunPhase(&System::Draw);
     Lifecycle::Current().RunDestructions();
     RunPhase(&System::EndFrame);
+    GiveBackNowAndThen(realSeconds);
+}
+
+void Application::GiveBackNowAndThen(float realSeconds) {
+    sinceGivenBack += realSeconds;
+    if (sinceGivenBack < kGiveBackPeriod) return;
+    sinceGivenBack = 0;
+    GiveBackFreedPages();
 }
 
 void Application::RunPhysicsSteps() {

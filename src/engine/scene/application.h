@@ -44,10 +44,12 @@ private:
 
     void RunPhysicsSteps();
     void TickSuspended(float realSeconds);
+    void GiveBackNowAndThen(float realSeconds);
     template <class... Args>
     void RunPhase(void (System::*phase)(Args...), Args... args);
 
     std::vector<std::unique_ptr<System>> systems;  ///< In order of creation.
+    float sinceGivenBack = 0;                      ///< Real seconds since freed memory was last given back.
     bool isPaused = false;
     bool isFocused = true;
     bool isSuspended = false;

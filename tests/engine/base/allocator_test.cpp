@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <barrier>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +50,35 @@ TEST(Allocator, ThreadsShareOnePoolHoweverManyThereAre) {
     const int pools = PoolCount();
     allCounted.arrive_and_wait();
     EXPECT_LE(pools, 2);
+}
+
+/// Megabytes of this process in memory.
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    statm >> total >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST(Allocator, FreedBlocksAmongLiveOnesGoBackToTheSystem) {
+    Engine::SettleAllocator();
+    // Blocks too small to be mapped on their own, each followed by a small one that lives on, as the triangles of a
+    // tile that the GL has copied lie among what the game keeps.
+    constexpr int kBlocks = 512;
+    constexpr std::size_t kBlock = 128 << 10;
+    std::vector<char*> freed, kept;
+    const double atFirst = ResidentMb();
+    for (int i = 0; i < kBlocks; ++i) {
+        freed.push_back(static_cast<char*>(std::malloc(kBlock)));
+        std::memset(freed.back(), 1, kBlock);
+        kept.push_back(static_cast<char*>(std::malloc(64)));
+    }
+    ASSERT_GT(ResidentMb(), atFirst + 60);
+    for (char* block : freed) std::free(block);
+
+    Engine::GiveBackFreedPages();
+    EXPECT_LT(ResidentMb(), atFirst + 16);
+    for (char* block : kept) std::free(block);
 }
 
 }  // namespace
