@@ -39,27 +39,44 @@ Color MeanOverlay(Surface surface) {
     return *(mean = Color{sum.x, sum.y, sum.z, sum.w});
 }
 
-Shape WithOverlayBakedIn(Shape shape, Surface surface) {
-    const Color overlay = MeanOverlay(surface);
-    for (ShapeVertex& vertex : shape.Vertices) {
-        const float alpha = vertex.Tint.a;
-        vertex.Tint = vertex.Tint.Shaded(1 - overlay.a) + overlay;
-        vertex.Tint.a = alpha;
-    }
-    return shape;
-}
-
+/// Written once into lists of their final size: a tile is made again each time it comes back into view, and lists
+/// that grow as they fill leave holes in memory behind them.
 MeshData TileMesh(const CityTile& tile, std::span<const Surface> surfaces, TileDetail detail) {
-    std::vector<Shape> parts;
-    Shape faded;
-    for (const Surface surface : surfaces) {
-        const bool fades = FadesIntoPlain(surface, detail);
-        parts.push_back(fades ? Shape{} : tile.Looks(detail, surface));
-        if (fades) faded.Add(WithOverlayBakedIn(tile.Looks(detail, surface), surface));
+    const auto shows = [&](const auto& key, Surface surface) {
+        return key.first == surface && IsSeenAt(key.second, detail);
+    };
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const auto& [key, shape] : tile.Shapes) {
+        if (!IsSeenAt(key.second, detail) || std::ranges::find(surfaces, key.first) == surfaces.end()) continue;
+        vertexCount += shape.Vertices.size();
+        indexCount += shape.Indices.size();
     }
-    // The plain surface, when there is one, comes first.
-    if (!faded.IsEmpty()) parts.front().Add(faded);
-    return ToMeshData(parts);
+    MeshData data;
+    data.Vertices.reserve(vertexCount);
+    data.Indices.reserve(indexCount);
+    data.PartStarts.reserve(surfaces.size());
+    const auto add = [&](Surface surface, bool withOverlay) {
+        const Color overlay = withOverlay ? MeanOverlay(surface) : Color{};
+        for (const auto& [key, shape] : tile.Shapes) {
+            if (!shows(key, surface)) continue;
+            const auto first = static_cast<std::uint32_t>(data.Vertices.size());
+            for (Vertex vertex : shape.Vertices) {
+                if (withOverlay) vertex.Tint = (vertex.Tint.Shaded(1 - overlay.a) + overlay).WithAlpha(vertex.Tint.a);
+                data.Vertices.push_back(vertex);
+            }
+            for (const std::uint32_t index : shape.Indices) data.Indices.push_back(first + index);
+        }
+    };
+    for (std::size_t part = 0; part < surfaces.size(); ++part) {
+        if (part > 0) data.PartStarts.push_back(static_cast<std::uint32_t>(data.Indices.size()));
+        if (!FadesIntoPlain(surfaces[part], detail)) add(surfaces[part], false);
+        // The plain surface, when there is one, comes first, and takes in those that fade into it.
+        if (part > 0) continue;
+        for (const Surface surface : surfaces) {
+            if (FadesIntoPlain(surface, detail)) add(surface, true);
+        }
+    }
+    return data;
 }
 
 }  // namespace

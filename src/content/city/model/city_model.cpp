@@ -43,19 +43,6 @@ Bounds TileShape::Extent() const {
     return bounds;
 }
 
-Shape CityTile::Looks(TileDetail detail, Surface surface) const {
-    Shape looks;
-    for (const auto& [key, shape] : Shapes) {
-        if (key.first != surface || !IsSeenAt(key.second, detail)) continue;
-        const auto first = static_cast<std::uint32_t>(looks.Vertices.size());
-        for (const Vertex& vertex : shape.Vertices) {
-            looks.Vertices.push_back({vertex.Position, vertex.Normal, vertex.Uv, vertex.Tint});
-        }
-        for (const std::uint32_t index : shape.Indices) looks.Indices.push_back(first + index);
-    }
-    return looks;
-}
-
 float GrowWholeCity() {
     constexpr std::size_t kPartsAtOnce = 8;
     const std::vector<CityBlock>& blocks = Layout().Blocks;

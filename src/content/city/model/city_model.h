@@ -68,9 +68,6 @@ struct TileShape {
 
 /// About one block's worth of city, in the world's space.
 struct CityTile {
-    /// Everything of one surface that shows at that level.
-    Shape Looks(TileDetail detail, Surface surface) const;
-
     std::map<std::pair<Surface, Seen>, TileShape> Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
     /// Tree crowns: the camera stops at them, while bodies, vehicles and walkers pass through the leaves.
