@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/collision/camera_collision.h"
+#include "game/camera/modes/chase_camera_mode.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_manager.h"
@@ -59,7 +60,8 @@ public:
         mode = rig.GetCurrentCameraMode();
         followed = rig.CameraTarget;
         ++checked;
-        const std::string fault = Fault();
+        std::string fault = Fault();
+        if (fault.empty()) fault = OffScreen();
         if (fault.empty()) {
             run = 0;
             return;
@@ -129,6 +131,43 @@ private:
             }
         }
         return DrawnInTheWay(eye, chest, owns);
+    }
+
+    /// The hero, or what he rides, is in the picture: his chest within the frame's inner part, his model shown and the
+    /// camera not inside him. A player who has pitched the view steeply himself, to the sky or to his feet, is
+    /// looking away on purpose: that is the mode's own elevation, beyond its steep pitch, and last moved by his look.
+    static std::string OffScreen() {
+        constexpr float kMargin = 0.05f;     ///< Of the screen, on every side.
+        constexpr float kBodyRadius = 0.7f;  ///< Metres from his axis, where the camera hides his model.
+        const CameraManager& rig = *CameraManager::Instance();
+        const auto* chase = dynamic_cast<const ChaseCameraMode*>(&*rig.GetCurrentCameraMode());
+        if (chase && chase->PlayerPitchedSteeply()) return "";
+        const Camera& lens = *rig.SorelCamera;
+        const Object& hero = PlayerManager::Instance()->Player->Host();
+        const Ref<DrivableVehicle> vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+        const bool aboard = PlayerInteractionsManager::HeroIsAboard() && vehicle;
+        const Object& subject = aboard ? vehicle->Host() : *rig.CameraTarget;
+        const Vec3 chest = Chest(subject);
+        const Vec3 seen = lens.WorldToViewport(chest);
+        if (seen.z <= 0 || seen.x < kMargin || seen.x > 1 - kMargin || seen.y < kMargin || seen.y > 1 - kMargin)
+            return fmt::format(
+                "the chest of {} at {} is off the screen at ({:.2f}, {:.2f}, {:.1f} m) from the camera "
+                "at {}, in {}",
+                subject.Path(), Where(chest), seen.x, seen.y, seen.z, Where(lens.Position()), ModeName());
+        const auto meshes = subject.GetAllInChildren<MeshRenderer>();
+        if (!meshes.empty() && std::ranges::none_of(meshes, [](const Ref<MeshRenderer>& mesh) {
+                return mesh->IsEnabled() && mesh->Host().IsActive();
+            }))
+            return fmt::format("the model of {} is hidden, the camera at {}, in {}", subject.Path(),
+                               Where(lens.Position()), ModeName());
+        if (&subject == &hero) {
+            const Vec3 eye = lens.Position();
+            const float off = Distance(eye, ClosestPointOnSegment(eye, hero.Position(), hero.Position() + kUp * 1.6f));
+            if (off < kBodyRadius)
+                return fmt::format("the camera at {} is {:.2f} m from the hero's axis, in {}", Where(eye), off,
+                                   ModeName());
+        }
+        return "";
     }
 
     /// Something drawn near the camera that covers his chest, though it has nothing solid that the rays could meet

@@ -22,6 +22,7 @@ void ChaseCameraMode::Init() {
     targetFilter.Reset(Target->Position());
     resetTimeout = 0;
     wallReach = kInfinity;
+    pitchedByPlayer = false;
     Game::DebugDraw::Enabled = true;
 }
 
@@ -63,6 +64,9 @@ void ChaseCameraMode::RotateCamera(Vec2 look) {
     rot = Math::ToSpherical(Eye().Forward()) +
           look * Vec2(config->GetFloat("RotationSpeedX"), config->GetFloat("RotationSpeedY"));
     rot.y = -Clamp(-rot.y * kRadToDeg, config->GetFloat("RotationYMin"), config->GetFloat("RotationYMax")) * kDegToRad;
+    // Steep only by his own hand: the rig may tilt the view as far after a diving flight, and then it is not his.
+    if (look.y != 0) pitchedByPlayer = true;
+    if (std::abs(rot.y) <= kSteepPitch) pitchedByPlayer = false;
 }
 
 void ChaseCameraMode::UpdateDistance() {
@@ -234,7 +238,8 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {
     activateTimeout -= Time::Delta();
-    if (activateTimeout > 0 || std::exchange(placeBehind, false)) rot = {TargetHeading(), elevation};
+    if (activateTimeout > 0 || std::exchange(placeBehind, false))
+        rot = {TargetHeading(), elevation}, pitchedByPlayer = false;
 }
 
 bool ChaseCameraMode::HasIdledFor(float timeout) {

@@ -20,10 +20,14 @@ public:
     void Reset() override;
     void KeepViewClear() override;
     void TurnBehindTarget() override { placeBehind = true; }
+    /// The player himself has turned the view steeply up or down, past where it keeps the one it follows in the
+    /// picture: to look at the sky or at his feet.
+    bool PlayerPitchedSteeply() const { return pitchedByPlayer && std::abs(rot.y) > kSteepPitch; }
 
 protected:
     static constexpr int kFilterSamples = 10;
     static constexpr float kLensClearance = 0.2f;  ///< Metres kept between the camera and anything that blocks it.
+    static constexpr float kSteepPitch = 35 * kDegToRad;
 
     /// A mouse player steers the view himself: it must not swing against his hand.
     virtual bool PlayerOwnsView() const;
@@ -57,6 +61,7 @@ protected:
     PositionFilter targetFilter{kFilterSamples, 1};
     Vec2 rot;  ///< Heading and elevation in radians.
     bool rotationInput = false;
+    bool pitchedByPlayer = false;    ///< The elevation is where his look last put it.
     float rotationInputTimeout = 0;  ///< Seconds since the player last turned the view.
 
 private:
