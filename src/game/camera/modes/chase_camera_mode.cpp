@@ -41,7 +41,7 @@ void ChaseCameraMode::FollowTarget(Vec3 goal) {
 
 void ChaseCameraMode::UpdateCollision(float wantedDistance) {
     const auto room =
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), Eye().Forward(), wantedDistance);
+        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), placedForward, wantedDistance);
     // A camera that is pushed in also draws its pivot towards the head.
     const float ratio =
         wantedDistance > 0 ? std::min(room.PivotRatio, room.Distance / wantedDistance) : room.PivotRatio;
@@ -79,7 +79,7 @@ void ChaseCameraMode::KeepViewClear() {
     constexpr float kPivotClearance = 0.25f;
     constexpr float kReleaseSpeed = 14;  ///< Metres a second.
     constexpr float kSlack = 0.001f;
-    constexpr float kBodyRadius = 0.7f, kKneeHeight = 0.5f;
+    constexpr float kKneeHeight = 0.5f;
     if (!Target) return;
     const Object* followed = &Carrier();
     // From the middle of his body: a ragdoll has no head at the usual height, and that place may lie in an overhang
@@ -99,6 +99,32 @@ void ChaseCameraMode::KeepViewClear() {
 
     const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
     hider.HideOnly(isInTarget ? Target : Ref<Object>());
+    placedForward = Eye().Forward();
+    KeepTargetInFrame();
+}
+
+/// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
+/// only what is beyond him. Then it turns just enough to have his chest well inside the picture, for this frame only:
+/// the rig takes the turn back before it places the camera again.
+void ChaseCameraMode::KeepTargetInFrame() {
+    constexpr float kFramed = 0.5f;  ///< Of the picture's half size, from its middle.
+    constexpr float kSlack = 0.01f;
+    if (PlayerPitchedSteeply() || IsOrthoCamera()) return;
+    const std::optional<Vec3> chest = Chest();
+    if (!chest) return;
+    const Vec3 toChest = *chest - Eye().Position();
+    if (Length(toChest) < kSlack) return;
+    const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
+    const float tangent = std::tan(SorelCamera->FieldOfView * kDegToRad / 2);
+    const Vec2 within = Vec2(SorelCamera->Aspect(), 1) * tangent * kFramed;
+    Vec3 framed{0, 0, 1};
+    if (seen.z > kSlack) {
+        const Vec2 slope = Vec2(seen) / seen.z;
+        if (std::abs(slope.x) <= within.x && std::abs(slope.y) <= within.y) return;
+        framed = {Clamp(slope.x, -within.x, within.x), Clamp(slope.y, -within.y, within.y), 1};
+    }
+    const Vec3 forward = Eye().Rotation() * (FromToRotation(Normalized(framed), seen) * Vec3{0, 0, 1});
+    Eye().SetRotation(LookRotation(forward));
 }
 
 /// The vehicle that he is still getting out of, when the camera already follows his hips, is his as long as he sits in
@@ -191,11 +217,18 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     constexpr float kSlack = 0.01f;
     const Object* followed = &Carrier();
     Bounds body = BodyBounds();
+    if (body.IsEmpty()) return eye;
     const auto touched = Physics::OverlapSphere(eye, kLensClearance);
     const auto touches = [&](const Collider& part) {
         return std::ranges::any_of(touched, [&](const Ref<Collider>& other) { return other.Get() == &part; });
     };
-    if (body.IsEmpty() || std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
+    // A man on foot is thinner than the room that the camera needs beside him: nearer his axis than that, it would
+    // hide his model and show the inside of his head.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const bool onFoot = followed == &*Target && players->Player && &players->Player->Host() == &*Target;
+    const Vec3 feet = Target->Position(), head = GetTargetHeadPos();
+    const bool inHim = onFoot && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
+    if (!inHim && std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))
         return eye;
@@ -209,29 +242,39 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
             if (bounds.Intersects(him) || touches(*part)) body.Include(bounds);
         }
     }
-    if (!body.Expanded(kLensClearance).Contains(eye)) return eye;
+    if (!inHim && !body.Expanded(kLensClearance).Contains(eye)) return eye;
 
-    const Bounds clear = body.Expanded(kLensClearance + kSlack);
+    const Bounds solid = body.Expanded(kLensClearance + kSlack);
+    Bounds clear = solid;
+    if (inHim) {
+        const Vec3 reach{kBodyRadius + kSlack};
+        clear.Include(feet - reach);
+        clear.Include(head + reach);
+    }
     Vec3 away = Horizontal(eye - body.Center());
     if (Length(away) < kSlack) away = Horizontal(-Eye().Forward());
     const Vec3 side = Normalized(Horizontal(Eye().Right()));
     Vec3 best = eye;
     float bestShare = -1;
     away = Normalized(away);
-    for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side, kUp, -away}) {
-        if (way == kZero) continue;
-        // Out of the box along that way.
-        float reach = kInfinity;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (std::abs(way[axis]) < kSlack) continue;
-            const float edge = way[axis] > 0 ? clear.Max[axis] : clear.Min[axis];
-            reach = std::min(reach, (edge - eye[axis]) / way[axis]);
+    // Clear of the room that he needs if there is a way, else at least out of his solid parts.
+    for (const Bounds* box : {&std::as_const(clear), &solid}) {
+        for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side, kUp, -away}) {
+            if (way == kZero) continue;
+            // Out of the box along that way.
+            float reach = kInfinity;
+            for (int axis = 0; axis < 3; ++axis) {
+                if (std::abs(way[axis]) < kSlack) continue;
+                const float edge = way[axis] > 0 ? box->Max[axis] : box->Min[axis];
+                reach = std::min(reach, (edge - eye[axis]) / way[axis]);
+            }
+            const Vec3 goal = eye + way * reach;
+            const Vec3 reached = collision->SweepAgainstWalls(eye, goal, kLensClearance, followed);
+            if (Distance(reached, goal) < kSlack) return reached;
+            const float share = Distance(eye, reached) / reach;
+            if ((box == &solid || !inHim) && share > bestShare) best = reached, bestShare = share;
         }
-        const Vec3 goal = eye + way * reach;
-        const Vec3 reached = collision->SweepAgainstWalls(eye, goal, kLensClearance, followed);
-        if (Distance(reached, goal) < kSlack) return reached;
-        const float share = Distance(eye, reached) / reach;
-        if (share > bestShare) best = reached, bestShare = share;
+        if (!inHim) break;
     }
     return best;
 }

@@ -28,6 +28,7 @@ protected:
     static constexpr int kFilterSamples = 10;
     static constexpr float kLensClearance = 0.2f;  ///< Metres kept between the camera and anything that blocks it.
     static constexpr float kSteepPitch = 35 * kDegToRad;
+    static constexpr float kBodyRadius = 0.7f;  ///< Metres from a man's axis within which the camera hides him.
 
     /// A mouse player steers the view himself: it must not swing against his hand.
     virtual bool PlayerOwnsView() const;
@@ -52,6 +53,7 @@ protected:
     std::optional<Vec3> Chest() const;
     float SeenReach(Vec3 pivot, Vec3 eye) const;
     Vec3 OutOfBody(Vec3 eye) const;
+    void KeepTargetInFrame();
     float RestingElevation() const { return -config->GetFloat("DefaultYRotation") * kDegToRad; }
     float TargetHeading() const { return Heading(Target->Forward()) * kDegToRad; }
     /// The pivot's base as this frame shows it, between the last two steps.
@@ -69,6 +71,7 @@ private:
     MeshHider hider;
     Vec3 targetPos, lastTargetPos;
     Vec3 springVelocity;
+    Vec3 placedForward = kForward;      ///< The view's direction as the mode placed it, before it turned to frame him.
     float currCollisionTargetDist = 0;  ///< The eased pivot ratio.
     float collisionTargetVelocity = 0;
     float wallReach = kInfinity;  ///< Metres from the pivot; it grows back gradually once a wall has passed.
