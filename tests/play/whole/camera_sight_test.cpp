@@ -61,7 +61,7 @@ public:
         followed = rig.CameraTarget;
         ++checked;
         std::string fault = Fault();
-        if (fault.empty()) fault = OffScreen();
+        const bool lost = fault.empty() && !(fault = OffScreen()).empty();
         if (fault.empty()) {
             run = 0;
             return;
@@ -71,6 +71,7 @@ public:
             return;
         }
         ++failed;
+        offScreen += lost;
         ++run;
         if (firstFault.empty()) firstFault = fmt::format("at {:.1f} s: {}", Time::RealNow(), fault);
         if (run > longest) {
@@ -82,8 +83,10 @@ public:
 
     /// `strict`: any fault fails the test; otherwise the counts are only printed.
     void Report(bool strict = true) const {
-        std::printf("sight %s: %d frames checked, %d failed, longest failing run %d frames; %d in transitions\n",
-                    name.c_str(), checked, failed, longest, settling);
+        std::printf(
+            "sight %s: %d frames checked, %d failed (%d with him off the screen), longest failing run %d frames; %d in "
+            "transitions\n",
+            name.c_str(), checked, failed, offScreen, longest, settling);
         if (!worstFault.empty()) std::printf("  worst: %s\n  first %s\n", worstFault.c_str(), firstFault.c_str());
         EXPECT_GT(checked, 0);
         if (!strict) return;
@@ -154,8 +157,10 @@ private:
                 "the chest of {} at {} is off the screen at ({:.2f}, {:.2f}, {:.1f} m) from the camera "
                 "at {}, in {}",
                 subject.Path(), Where(chest), seen.x, seen.y, seen.z, Where(lens.Position()), ModeName());
+        // Seated in a car, he is hidden by the car and not by the camera.
+        const bool carried = subject.Parent() && subject.Parent()->GetInParents<Rigidbody>();
         const auto meshes = subject.GetAllInChildren<MeshRenderer>();
-        if (!meshes.empty() && std::ranges::none_of(meshes, [](const Ref<MeshRenderer>& mesh) {
+        if (!carried && !meshes.empty() && std::ranges::none_of(meshes, [](const Ref<MeshRenderer>& mesh) {
                 return mesh->IsEnabled() && mesh->Host().IsActive();
             }))
             return fmt::format("the model of {} is hidden, the camera at {}, in {}", subject.Path(),
@@ -268,7 +273,7 @@ private:
     Ref<CameraMode> mode;
     Ref<Object> followed;
     float settleUntil = 0;
-    int checked = 0, failed = 0, settling = 0, run = 0, longest = 0;
+    int checked = 0, failed = 0, offScreen = 0, settling = 0, run = 0, longest = 0;
     std::string firstFault, worstFault;
 };
 
