@@ -148,7 +148,9 @@ private:
         const Camera& lens = *rig.SorelCamera;
         const Object& hero = PlayerManager::Instance()->Player->Host();
         const Ref<DrivableVehicle> vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
-        const bool aboard = PlayerInteractionsManager::HeroIsAboard() && vehicle;
+        // Getting out, he is still aboard while the camera already follows him on foot: then it is him that it shows.
+        const bool aboard =
+            PlayerInteractionsManager::HeroIsAboard() && vehicle && rig.CameraTarget->IsWithin(vehicle->Host());
         const Object& subject = aboard ? vehicle->Host() : *rig.CameraTarget;
         const Vec3 chest = Chest(subject);
         const Vec3 seen = lens.WorldToViewport(chest);
