@@ -104,26 +104,48 @@ void ChaseCameraMode::KeepViewClear() {
 }
 
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
-/// only what is beyond him. Then it turns just enough to have his chest well inside the picture, for this frame only:
-/// the rig takes the turn back before it places the camera again.
+/// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
+/// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
+/// lens turns the view, for this frame: the rig takes the turn back before it places the camera again.
 void ChaseCameraMode::KeepTargetInFrame() {
-    constexpr float kFramed = 0.5f;  ///< Of the picture's half size, from its middle.
+    constexpr float kFramed = 0.5f;  ///< Of the picture's size, about its middle.
     constexpr float kSlack = 0.01f;
+    SorelCamera->LensShift = {};
     if (PlayerPitchedSteeply() || IsOrthoCamera()) return;
-    const std::optional<Vec3> chest = Chest();
+    std::optional<Vec3> chest = Chest();
+    // Being seated, he has put his colliders away and the vehicle stands for him in the sight lines; the picture is
+    // still his.
+    if (&Carrier() != Target.Get()) {
+        Bounds him;
+        for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger()) him.Include(part->WorldBounds());
+        }
+        if (!him.IsEmpty()) chest = Vec3{him.Center().x, Lerp(him.Min.y, him.Max.y, 0.63f), him.Center().z};
+    }
     if (!chest) return;
     const Vec3 toChest = *chest - Eye().Position();
     if (Length(toChest) < kSlack) return;
     const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
-    const float tangent = std::tan(SorelCamera->FieldOfView * kDegToRad / 2);
-    const Vec2 within = Vec2(SorelCamera->Aspect(), 1) * tangent * kFramed;
-    Vec3 framed{0, 0, 1};
     if (seen.z > kSlack) {
-        const Vec2 slope = Vec2(seen) / seen.z;
-        if (std::abs(slope.x) <= within.x && std::abs(slope.y) <= within.y) return;
-        framed = {Clamp(slope.x, -within.x, within.x), Clamp(slope.y, -within.y, within.y), 1};
+        const Vec2 where = Vec2(SorelCamera->WorldToViewport(*chest));
+        const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+        // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
+        // keeps the inside of the wall out of it.
+        const Object* followed = &Carrier();
+        const auto clear = [&] {
+            return std::ranges::none_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
+                return collision->Hides(*chest, SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip}),
+                                        followed);
+            });
+        };
+        for (float share = 1; share > kSlack; share /= 2) {
+            SorelCamera->LensShift = (framed - where) * share;
+            if (clear()) return;
+        }
+        SorelCamera->LensShift = {};
+        return;
     }
-    const Vec3 forward = Eye().Rotation() * (FromToRotation(Normalized(framed), seen) * Vec3{0, 0, 1});
+    const Vec3 forward = Eye().Rotation() * (FromToRotation(kForward, seen) * kForward);
     Eye().SetRotation(LookRotation(forward));
 }
 

@@ -16,7 +16,10 @@ public:
 
     void Init() override;
     void OnActivate() override;
-    void OnDeactivate() override { hider.ShowAll(); }
+    void OnDeactivate() override {
+        hider.ShowAll();
+        SorelCamera->LensShift = {};
+    }
     void Reset() override;
     void KeepViewClear() override;
     void TurnBehindTarget() override { placeBehind = true; }
