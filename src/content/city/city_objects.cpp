@@ -4,6 +4,7 @@
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
 #include "content/tables/layers.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/character/dont_go_trow_building.h"
 #include "game/core/behaviours/motions.h"
 
@@ -146,6 +147,9 @@ void AddSpinners(Object& parent, std::span<const Spinner> spinners) {
         const Quat tilt = FromToRotation(kUp, spinner.DegreesPerSecond);
         Object& pivot = parent.AddChild("Spinner", spinner.Position, Yaw(spinner.Heading) * tilt);
         pivot.Add<RotateGO>().speed = -Length(spinner.DegreesPerSecond);
+        // Nothing solid turns with it: the camera looks through a carousel's roof or a wheel between it and the hero,
+        // fading only this one, whatever else shares its paint.
+        pivot.Add<TransparentCollision>().FadesAlone = true;
         AddModel(pivot.AddChild("Looks", kZero, Inverse(tilt)), ToMesh(spinner.Looks), MaterialOf(spinner.Covering));
     }
 }

@@ -50,5 +50,21 @@ TEST_F(SeeThroughProps, AThingWithOnlyATriggerFadesInTheWayAndVanishesAtTheLens)
     }
 }
 
+/// A turning set piece, a carousel's roof or a wheel, has nothing solid either: it fades alone, not the rest of the
+/// city that shares its paint.
+TEST_F(SeeThroughProps, ATurningSetPieceInTheWayFadesAloneAndComesBack) {
+    Object& spinner = *Scenes::FindObject("City")->FindDeep("Spinner");
+    const MaterialPtr paint = spinner.GetInChildren<MeshRenderer>()->SharedMaterial();
+    const Vec3 eye = camera.Position(), head = hero.Position() + kUp * 1.6f;
+    const Vec3 home = spinner.Position();
+    spinner.Move(Lerp(eye, head, 0.5f) - DrawnBounds(spinner).Center());
+    game.Wait(500ms);
+    EXPECT_LE(Opacity(spinner), TransparencyManager::Instance()->TransparencyMax + 0.02f);
+    EXPECT_EQ(paint->GetColor().a, 1) << "everything painted like it faded too";
+    spinner.SetPosition(home);
+    game.Wait(1s);
+    EXPECT_EQ(Opacity(spinner), 1);
+}
+
 }  // namespace
 }  // namespace Testing
