@@ -15,6 +15,7 @@
 #include "game/vehicles/vehicle_status.h"
 #include "support/adverts.h"
 #include "support/hero_scene.h"
+#include "support/wild_mouse.h"
 
 namespace Testing {
 namespace {
@@ -92,27 +93,15 @@ TEST_F(Boarding, HeWalksRoundToTheDoorDrivesAndGetsOut) {
 TEST_F(Boarding, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheVan) {
     const Template model = Content::CarTemplate(Content::CarKind::Van);
     DrivableVehicle& van = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(-3, 0.1f, 1));
-    const auto inside = [&] {
-        return std::ranges::any_of(Physics::OverlapSphere(camera.Position(), 0.05f), [&](const Ref<Collider>& part) {
-            return !part->IsTrigger() && part->Host().IsWithin(van.Host());
-        });
-    };
-    Random hand(3);
-    int frames = 0, inVan = 0;
-    const auto flick = [&](const std::function<bool()>& done) {
-        for (Vec2 pixels; !done() && frames < 60 * 20; ++frames) {
-            if (frames % 20 == 0) pixels = hand.InsideUnitCircle() * Vec2{220, 90};
-            game.MoveMouseBy(frames % 20 < 6 ? pixels : Vec2{}, Duration(Time::kNominalFrame));
-            inVan += inside();
-        }
-    };
+    WildMouse hand(game, camera, van.Host(), 3);
     game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
     game.Press(Key::E);
-    flick([&] { return rig.CameraTarget.Get() == &van.Host(); });
+    hand.FlickUntil([&] { return rig.CameraTarget.Get() == &van.Host(); });
     game.Wait(2s);
     GetOut();
-    flick([&] { return !boarding.inVehicle && !hero.Host().IsWithin(van.Host()) && game.Shows("Walking/Jump"); });
-    EXPECT_EQ(inVan, 0) << "of " << frames << " frames";
+    hand.FlickUntil(
+        [&] { return !boarding.inVehicle && !hero.Host().IsWithin(van.Host()) && game.Shows("Walking/Jump"); });
+    EXPECT_EQ(hand.inside, 0) << "of " << hand.frames << " frames";
     EXPECT_FALSE(boarding.inVehicle);
 }
 

@@ -9,6 +9,7 @@
 #include "game/vehicles/helicopter/helicopter_controller.h"
 #include "game/vehicles/helicopter/helicopter_gun_controller.h"
 #include "support/hero_scene.h"
+#include "support/wild_mouse.h"
 
 namespace Testing {
 namespace {
@@ -165,29 +166,16 @@ TEST_F(Flying, LeavingInTheAirIsAJumpAndTheHelicopterFallsAway) {
 
 TEST_F(Flying, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheHelicopter) {
     DrivableHelicopter& helicopter = ParkedOnTheHospital();
-    const auto inside = [&] {
-        return std::ranges::any_of(Physics::OverlapSphere(camera.Position(), 0.05f), [&](const Ref<Collider>& part) {
-            return !part->IsTrigger() && part->Host().IsWithin(helicopter.Host());
-        });
-    };
-    Random hand(5);
-    int frames = 0, inHelicopter = 0;
-    const auto flick = [&](const std::function<bool()>& done) {
-        for (Vec2 pixels; !done() && frames < 60 * 20; ++frames) {
-            if (frames % 20 == 0) pixels = hand.InsideUnitCircle() * Vec2{220, 90};
-            game.MoveMouseBy(frames % 20 < 6 ? pixels : Vec2{}, Duration(Time::kNominalFrame));
-            inHelicopter += inside();
-        }
-    };
+    WildMouse hand(game, camera, helicopter.Host(), 5);
     game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
     game.Press(Key::E);
-    flick([&] { return rig.CameraTarget.Get() == &helicopter.Host(); });
+    hand.FlickUntil([&] { return rig.CameraTarget.Get() == &helicopter.Host(); });
     game.Wait(2s);
     game.WaitUntil([&] { return game.Shows("Copter/GetOutButton"); }, 6s);
     game.Press(Key::E);
-    flick(
+    hand.FlickUntil(
         [&] { return !boarding.inVehicle && !hero.Host().IsWithin(helicopter.Host()) && game.Shows("Walking/Jump"); });
-    EXPECT_EQ(inHelicopter, 0) << "of " << frames << " frames";
+    EXPECT_EQ(hand.inside, 0) << "of " << hand.frames << " frames";
 }
 
 TEST_F(Flying, WaterEndsTheFlightForGood) {

@@ -381,6 +381,19 @@ protected:
         }
     }
 
+    /// Holds each key with its chance, span after span of a third of a second to a second and a half, for `seconds`
+    /// or until `far` says he has gone far enough; `hands` does what else a player does as a span begins.
+    void Steer(
+        float seconds, std::initializer_list<std::pair<Key, float>> keys, const std::function<void()>& hands,
+        const std::function<bool()>& far = [] { return false; }) {
+        for (const float until = Time::RealNow() + seconds; Time::RealNow() < until && TimeLeft();) {
+            for (const auto& [key, chance] : keys) Set(key, dice.Chance(chance));
+            hands();
+            Play(Duration(dice.Range(0.3f, 1.5f)));
+            if (far()) break;
+        }
+    }
+
     void OnFoot(bool sprint) {
         while (TimeLeft()) {
             GoSomewhere(kCrowdedPlaces);
@@ -409,15 +422,12 @@ protected:
             game.KeyDown(Key::F);
             Play(1s);
             game.KeyUp(Key::F);
-            for (const float until = Time::RealNow() + 30; Time::RealNow() < until && TimeLeft();) {
-                Set(Key::W, dice.Chance(0.8f));
-                Set(Key::LeftShift, dice.Chance(0.3f));
-                Set(Key::A, dice.Chance(0.15f));
-                Set(Key::D, dice.Chance(0.15f));
-                if (dice.Chance(0.1f)) look = {dice.Range(-8.0f, 8.0f), dice.Range(-10.0f, 10.0f)};
-                Play(Duration(dice.Range(0.3f, 1.5f)));
-                if (Distance(hero().Position(), home) > 90) break;
-            }
+            Steer(
+                30, {{Key::W, 0.8f}, {Key::LeftShift, 0.3f}, {Key::A, 0.15f}, {Key::D, 0.15f}},
+                [&] {
+                    if (dice.Chance(0.1f)) look = {dice.Range(-8.0f, 8.0f), dice.Range(-10.0f, 10.0f)};
+                },
+                [&] { return Distance(hero().Position(), home) > 90; });
             // And down again, to land among the stalls.
             LetGo();
             game.KeyDown(Key::F);
@@ -471,14 +481,9 @@ protected:
                 Play(3s);
                 game.KeyUp(Key::Space);
             }
-            for (const float until = Time::RealNow() + 25; Time::RealNow() < until && TimeLeft();) {
-                Set(Key::W, dice.Chance(0.8f));
-                Set(Key::S, dice.Chance(0.05f));
-                Set(Key::A, dice.Chance(0.2f));
-                Set(Key::D, dice.Chance(0.2f));
+            Steer(25, {{Key::W, 0.8f}, {Key::S, 0.05f}, {Key::A, 0.2f}, {Key::D, 0.2f}}, [&] {
                 if (way == Way::Mechs) Set(dice.Chance(0.5f) ? Key::Z : Key::X, dice.Chance(0.3f));
-                Play(Duration(dice.Range(0.3f, 1.5f)));
-            }
+            });
             LetGo();
             if (flies) {
                 game.KeyDown(Key::LeftShift);
