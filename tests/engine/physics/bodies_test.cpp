@@ -211,5 +211,49 @@ TEST_F(PhysicsBodies, WhatIsNotFiniteIsRefusedByName) {
     EXPECT_THAT(body.Position(), IsNear(kRight, 1e-4f));
 }
 
+/// A road and, to the west of it, a sidewalk 0.14 m higher, the kerb's face between them looking east: a street's
+/// ground, with nothing under its surface.
+CollisionMesh Kerb(float height) {
+    constexpr float w = 20;
+    return {{{0, 0, -w},
+             {0, 0, w},
+             {w, 0, w},
+             {w, 0, -w},
+             {-w, height, -w},
+             {-w, height, w},
+             {0, height, w},
+             {0, height, -w}},
+            {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 7, 6, 1, 7, 1, 0}};
+}
+
+TEST_F(PhysicsBodies, WhatIsSetIntoTheGroundRisesOutOfItInsteadOfSinkingThrough) {
+    constexpr float kKerb = 0.14f, kSkid = 0.16f;
+    // A plank put down with its middle just under the sidewalk.
+    Object::Create("Ground").Add<MeshCollider>(Kerb(kKerb));
+    Rigidbody& plank = AddBody<BoxCollider>({-2, kKerb - 0.02f, 0}, Vec3{1, kSkid, 1});
+    RunSteps(100);
+    EXPECT_NEAR(plank.Position().y, kKerb + kSkid / 2, 0.01f);
+
+    // A helicopter on its skids, set down at the road's level across the kerb.
+    for (const auto& [heading, across] : {std::pair{0.0f, -0.9f}, {0.0f, 0.0f}, {30.0f, -0.5f}, {30.0f, 0.9f}}) {
+        SCOPED_TRACE(fmt::format("heading {} at {} m", heading, across));
+        Restart();
+        Object::Create("Ground").Add<MeshCollider>(Kerb(kKerb));
+        Object& copter = Object::Create("Copter");
+        copter.SetPose({across, 0, 0}, Yaw(heading));
+        for (const float side : {-0.9f, 0.9f})
+            copter.AddChild("Skid").Add<BoxCollider>(Vec3{kSkid, kSkid, 4}, Vec3{side, kSkid / 2, 0});
+        copter.AddChild("Cabin").Add<BoxCollider>(Vec3{1.9f, 1.75f, 4.2f}, Vec3{0, 1.43f, 0});
+        Rigidbody& body = copter.Add<Rigidbody>(2200.0f);
+        float lowest = kInfinity;
+        for (int step = 0; step < 200; ++step) {
+            RunSteps();
+            lowest = std::min(lowest, body.Position().y);
+        }
+        EXPECT_GT(lowest, -0.01f);
+        EXPECT_GT(copter.Up().y, std::cos(5 * kDegToRad));
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -192,5 +192,25 @@ TEST_F(Flying, WaterEndsTheFlightForGood) {
     EXPECT_LT(helicopter.Position().y, Content::PlaceNamed("Beach").Position.y + 2);
 }
 
+TEST_F(Flying, PutDownAcrossAKerbItStandsOnTheGroundAndStaysThereWhenBoarded) {
+    // The beach road's western kerb, where nothing else is parked: one skid lands in the sidewalk.
+    Vec3 kerb = Content::PlaceNamed("Beach Parking").Offset(kForward * 20.0f);
+    while (Physics::Raycast(kerb + kUp * 5.0f, kDown, 10).value().Point.y < 0.07f) kerb.x -= 0.1f;
+    kerb += Vec3{0.1f, -kerb.y, 0};
+    StandAt(kerb + Vec3{-4, 0.2f, 0}, 90);
+    DrivableHelicopter& helicopter =
+        *PoolManager::Instance()->GetFromPool<DrivableHelicopter>(Content::HelicopterTemplate(), kerb);
+    float lowest = kInfinity;
+    const auto watch = [&] {
+        lowest = std::min(lowest, helicopter.Position().y);
+        return false;
+    };
+    game.Eventually(watch, 2s);
+    GetIn();
+    game.Eventually(watch, 5s);
+    EXPECT_GT(lowest, -0.02f);
+    EXPECT_GT(helicopter.Host().Up().y, std::cos(6 * kDegToRad));
+}
+
 }  // namespace
 }  // namespace Testing

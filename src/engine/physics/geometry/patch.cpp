@@ -100,10 +100,22 @@ bool IsBuried(const Patch& patch, const Patch& surface) {
     });
 }
 
+/// A mesh's triangles face the open side. What has sunk into one from there, its middle already behind it, goes back
+/// out the front: the shortest way out, on through, would leave it under the surface, which then holds it down.
+Gap OutOfTheFront(const Solid& mover, const Solid& obstacle, const Gap& gap) {
+    if (obstacle.Type() != Solid::Kind::Triangle || gap.Distance >= 0) return gap;
+    const Triangle& corners = obstacle.Corners();
+    const Vec3 front = Normalized(Cross(corners[1], corners[2]));
+    if (Dot(gap.Normal, front) >= 0 || Dot(mover.Position() - obstacle.Position(), front) >= 0) return gap;
+    const Vec3 deepest = mover.Position() + mover.CoreSupport(-front) - front * mover.Radius();
+    const float height = Dot(deepest - obstacle.Position(), front);
+    return {height, front, deepest - front * height};
+}
+
 }  // namespace
 
 std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obstacle, float reach) {
-    Gap gap = MeasureGap(mover, obstacle);
+    Gap gap = OutOfTheFront(mover, obstacle, MeasureGap(mover, obstacle));
     Vec3 travel;
     // What lies ahead is met at the real place of impact; its present direction would make a near miss a hit.
     if (gap.Distance > kContactOffset) {
