@@ -12,7 +12,7 @@ protected:
     float ViewHeading() const { return DeltaAngle(0, Heading(eye->Forward())); }
 };
 
-TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerOrTheHero) {
+TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerTheHeroOrWhatCarriesHim) {
     Stage<EmptyCameraMode, EmptyConfig>();
     CameraCollision& collision = *CameraCollision::Instance();
     Object& wall = Object::Create("Wall");
@@ -32,6 +32,9 @@ TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerOrTheHe
         solid.SetTrigger(false);
         wall.SetTag("Player");
         EXPECT_EQ(room(), 8);
+        // Nor of the vehicle that the one it follows still sits in.
+        wall.SetTag("Untagged");
+        EXPECT_EQ(collision.ProcessCollision(kPivot, kPivot, kForward, 8, &wall).Distance, 8);
     }
 }
 

@@ -192,6 +192,27 @@ TEST_F(Flying, WaterEndsTheFlightForGood) {
     EXPECT_LT(helicopter.Position().y, Content::PlaceNamed("Beach").Position.y + 2);
 }
 
+TEST_F(Flying, GettingOutOnTheFarSideOfTheCabinHeIsSeenThroughItFromAsFarAsBefore) {
+    DrivableHelicopter& helicopter = *PoolManager::Instance()->GetFromPool<DrivableHelicopter>(
+        Content::HelicopterTemplate(), street + kRight * 4.0f);
+    GetIn();
+    game.WaitUntil([&] { return rig.CameraTarget.Get() == &helicopter.Host(); }, 8s);
+    game.Wait(1s);
+    game.Press(Key::E);
+    // While he climbs out of the door on its left, the view swings round behind the cabin, as low as its roof.
+    float nearest = kInfinity;
+    game.WaitUntil(
+        [&] {
+            if (!hero.Host().IsWithin(helicopter.Host())) return true;
+            nearest = std::min(nearest, Distance(camera.Position(), hero.Position() + kUp * 1.2f));
+            const bool low = camera.Position().y < helicopter.Position().y + 2.2f;
+            game.MoveMouseBy({-12, low ? 0 : 10}, Duration(Time::kNominalFrame));
+            return false;
+        },
+        8s);
+    EXPECT_GT(nearest, 2);
+}
+
 TEST_F(Flying, PutDownAcrossAKerbItStandsOnTheGroundAndStaysThereWhenBoarded) {
     // The beach road's western kerb, where nothing else is parked: one skid lands in the sidewalk.
     Vec3 kerb = Content::PlaceNamed("Beach Parking").Offset(kForward * 20.0f);

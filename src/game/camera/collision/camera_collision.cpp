@@ -40,15 +40,16 @@ Config& CameraCollision::Settings() const {
     return config;
 }
 
-CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance) {
+CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,
+                                                        const Object* followed) {
     Room room{1, distance};
     if (Enabled) {
-        room.PivotRatio = CalculateTarget(targetHead, cameraTarget);
+        room.PivotRatio = CalculateTarget(targetHead, cameraTarget, followed);
         const Vec3 pivot = Lerp(targetHead, cameraTarget, room.PivotRatio);
         const std::string algorithm = Settings().GetSelection("CollisionAlgorithm");
-        const float free = algorithm == "Spherical"    ? SphericalCollision(pivot, dir, distance)
-                           : algorithm == "Volumetric" ? VolumetricCollision(pivot, dir, distance)
-                                                       : SimpleCollision(pivot, dir, distance);
+        const float free = algorithm == "Spherical"    ? SphericalCollision(pivot, dir, distance, followed)
+                           : algorithm == "Volumetric" ? VolumetricCollision(pivot, dir, distance, followed)
+                                                       : SimpleCollision(pivot, dir, distance, followed);
         room.Distance = Clamp(free, Settings().GetFloat("MinDistance"), distance);
     }
     ControllCameraNearClipPlanes(room.Distance);
@@ -116,31 +117,32 @@ CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) cons
     return fades ? CollisionClass::IgnoreTransparent : CollisionClass::Collision;
 }
 
-float CameraCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
+float CameraCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget, const Object* followed) const {
     const float radius = Settings().GetFloat("TargetSphereRadius");
-    const float block = NearestBlock(Physics::RaycastAll(targetHead, cameraTarget - targetHead, radius + 1));
+    const float block = NearestBlock(Physics::RaycastAll(targetHead, cameraTarget - targetHead, radius + 1), followed);
     return block == kInfinity ? 1 : Clamp01((block - radius) / Distance(targetHead, cameraTarget));
 }
 
-float CameraCollision::SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const {
-    return NearestBlockFadingTheRest(Physics::RaycastAll(pivot, -dir, distance + GetRaycastTolerance())) -
+float CameraCollision::SimpleCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const {
+    return NearestBlockFadingTheRest(Physics::RaycastAll(pivot, -dir, distance + GetRaycastTolerance()), followed) -
            GetRaycastTolerance();
 }
 
-float CameraCollision::SphericalCollision(Vec3 pivot, Vec3 dir, float distance) const {
+float CameraCollision::SphericalCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const {
     const float radius = Settings().GetFloat("SphereCastRadius"),
                 tolerance = Settings().GetFloat("SphereCastTolerance");
     const Vec3 start = pivot + dir * radius;
     // A sphere would pass through whatever it starts in.
-    const bool startsInside = std::ranges::any_of(
-        Physics::OverlapSphere(start, radius),
-        [this](const Ref<Collider>& collider) { return GetCollisionClass(*collider) == CollisionClass::Collision; });
+    const bool startsInside =
+        std::ranges::any_of(Physics::OverlapSphere(start, radius), [&](const Ref<Collider>& collider) {
+            return !IsPartOf(*collider, followed) && GetCollisionClass(*collider) == CollisionClass::Collision;
+        });
     const auto hits = startsInside ? Physics::RaycastAll(start + dir * radius, -dir, tolerance + distance - radius)
                                    : Physics::SphereCastAll(start, radius, -dir, radius + distance);
-    return NearestBlockFadingTheRest(hits) - tolerance;
+    return NearestBlockFadingTheRest(hits, followed) - tolerance;
 }
 
-float CameraCollision::VolumetricCollision(Vec3 pivot, Vec3 dir, float distance) const {
+float CameraCollision::VolumetricCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const {
     constexpr float maxRays = 10;
     constexpr float kMargin = 0.5f;
     // Only as many rays are cast as there are spreads; more segments just bring those closer together.
@@ -154,25 +156,25 @@ float CameraCollision::VolumetricCollision(Vec3 pivot, Vec3 dir, float distance)
         const Vec3 near = pivot + side * cone.x, far = pivot - dir * distance + side * cone.y;
         const auto hits =
             Physics::RaycastAll(near, far - near + kSpreads[k], Distance(near, far) + GetRaycastTolerance());
-        block = std::min(block, NearestBlockFadingTheRest(hits));
+        block = std::min(block, NearestBlockFadingTheRest(hits, followed));
     }
     return block - GetRaycastTolerance() - kMargin;
 }
 
-float CameraCollision::NearestBlock(const std::vector<RaycastHit>& hits) const {
+float CameraCollision::NearestBlock(const std::vector<RaycastHit>& hits, const Object* followed) const {
     float nearest = kInfinity;
     for (const RaycastHit& hit : hits) {
-        if (GetCollisionClass(*hit.Collider) == CollisionClass::Collision) nearest = std::min(nearest, hit.Distance);
+        if (!IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) nearest = std::min(nearest, hit.Distance);
     }
     return nearest;
 }
 
-float CameraCollision::NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits) const {
+float CameraCollision::NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits, const Object* followed) const {
     for (const RaycastHit& hit : hits) {
         if (GetCollisionClass(*hit.Collider) == CollisionClass::IgnoreTransparent)
             TransparencyManager::Instance()->UpdateObject(hit.Collider->Host());
     }
-    return NearestBlock(hits);
+    return NearestBlock(hits, followed);
 }
 
 /// Every frame, from where the camera stands in the end, whichever mode placed it.

@@ -46,8 +46,10 @@ public:
 
     bool Enabled = true;
 
-    /// For a camera that looks along `dir` and wants to be `distance` from the pivot `cameraTarget`.
-    Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    /// For a camera that looks along `dir` and wants to be `distance` from the pivot `cameraTarget`. The parts of
+    /// `followed`, a vehicle that he is still getting into or out of among them, never pull it in.
+    Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,
+                          const Object* followed = nullptr);
     /// How far a ball gets on that way before something that blocks the camera stops it; the parts of `followed`
     /// never do.
     Vec3 SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const Object* followed = nullptr) const;
@@ -71,13 +73,13 @@ private:
 
     Vec3 BackOffWalls(Vec3 point, float radius, const Object* followed) const;
     bool Blocks(const Collider& collider) const;
-    float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
+    float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget, const Object* followed) const;
     // The three algorithms give the free distance behind the pivot; infinite when nothing is in the way.
-    float SimpleCollision(Vec3 pivot, Vec3 dir, float distance) const;
-    float SphericalCollision(Vec3 pivot, Vec3 dir, float distance) const;
-    float VolumetricCollision(Vec3 pivot, Vec3 dir, float distance) const;
-    float NearestBlock(const std::vector<RaycastHit>& hits) const;
-    float NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits) const;
+    float SimpleCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const;
+    float SphericalCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const;
+    float VolumetricCollision(Vec3 pivot, Vec3 dir, float distance, const Object* followed) const;
+    float NearestBlock(const std::vector<RaycastHit>& hits, const Object* followed) const;
+    float NearestBlockFadingTheRest(const std::vector<RaycastHit>& hits, const Object* followed) const;
     void ControllCameraNearClipPlanes(float distance);
     /// Of the things that only look solid: those that cross the line from the camera to the head fade, and those at
     /// the lens vanish rather than fill the view.

@@ -40,8 +40,8 @@ void ChaseCameraMode::FollowTarget(Vec3 goal) {
 }
 
 void ChaseCameraMode::UpdateCollision(float wantedDistance) {
-    const auto room =
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), placedForward, wantedDistance);
+    const auto room = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), placedForward,
+                                                  wantedDistance, &Carrier());
     // A camera that is pushed in also draws its pivot towards the head.
     const float ratio =
         wantedDistance > 0 ? std::min(room.PivotRatio, room.Distance / wantedDistance) : room.PivotRatio;
