@@ -116,11 +116,7 @@ void ChaseCameraMode::KeepTargetInFrame() {
     // Being seated, he has put his colliders away and the vehicle stands for him in the sight lines; the picture is
     // still his.
     if (&Carrier() != Target.Get()) {
-        Bounds him;
-        for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
-            if (!part->IsTrigger()) him.Include(part->WorldBounds());
-        }
-        if (!him.IsEmpty()) chest = Vec3{him.Center().x, Lerp(him.Min.y, him.Max.y, 0.63f), him.Center().z};
+        if (const std::optional<Vec3> his = ChestOf(SolidParts(*Target))) chest = his;
     }
     if (!chest) return;
     const Vec3 toChest = *chest - Eye().Position();
@@ -171,18 +167,20 @@ Bounds ChaseCameraMode::BodyBounds() const {
     return {};
 }
 
-std::optional<Vec3> ChaseCameraMode::Chest() const {
-    constexpr float kChestHeight = 0.63f;  ///< Of the body's height.
-    constexpr float kSlack = 0.01f;
-    constexpr float kBuried = 100;  ///< Metres added to the way to a part whose middle is in a wall.
+std::vector<Ref<Collider>> ChaseCameraMode::SolidParts(const Object& body) {
     // A hero who pulls himself up a ledge has his collider switched off, but not his body.
     std::vector<Ref<Collider>> parts;
     for (const bool enabledOnly : {true, false}) {
-        for (const Ref<Collider>& part : Target->GetAllInChildren<Collider>()) {
+        for (const Ref<Collider>& part : body.GetAllInChildren<Collider>()) {
             if (!part->IsTrigger() && (part->IsEnabled() || !enabledOnly)) parts.push_back(part);
         }
         if (!parts.empty()) break;
     }
+    return parts;
+}
+
+std::optional<Vec3> ChaseCameraMode::Chest() const {
+    std::vector<Ref<Collider>> parts = SolidParts(*Target);
     // One who is being seated has put his away too: the vehicle that carries him stands for him.
     const Object& carrier = Carrier();
     if (&carrier != Target.Get() && std::ranges::none_of(parts, &Collider::IsEnabled)) {
@@ -192,6 +190,13 @@ std::optional<Vec3> ChaseCameraMode::Chest() const {
         }
         if (!vehicle.empty()) parts = std::move(vehicle);
     }
+    return ChestOf(parts);
+}
+
+std::optional<Vec3> ChaseCameraMode::ChestOf(const std::vector<Ref<Collider>>& parts) const {
+    constexpr float kChestHeight = 0.63f;  ///< Of the body's height.
+    constexpr float kSlack = 0.01f;
+    constexpr float kBuried = 100;  ///< Metres added to the way to a part whose middle is in a wall.
     if (parts.empty()) return std::nullopt;
     Bounds body;
     for (const Ref<Collider>& part : parts) body.Include(part->WorldBounds());
@@ -279,6 +284,10 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     Vec3 best = eye;
     float bestShare = -1;
     away = Normalized(away);
+    // Out of a car's box the camera may come round the corner of a house that he stands at: another way out that
+    // still sees him is better.
+    const std::optional<Vec3> chest = Chest();
+    std::optional<Vec3> blind;
     // Clear of the room that he needs if there is a way, else at least out of his solid parts.
     for (const Bounds* box : {&std::as_const(clear), &solid}) {
         for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side, kUp, -away}) {
@@ -292,10 +301,15 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
             }
             const Vec3 goal = eye + way * reach;
             const Vec3 reached = collision->SweepAgainstWalls(eye, goal, kLensClearance, followed);
-            if (Distance(reached, goal) < kSlack) return reached;
+            if (Distance(reached, goal) < kSlack) {
+                if (!chest || !collision->Hides(reached, *chest, followed)) return reached;
+                if (!blind) blind = reached;
+                continue;
+            }
             const float share = Distance(eye, reached) / reach;
             if ((box == &solid || !inHim) && share > bestShare) best = reached, bestShare = share;
         }
+        if (blind) return *blind;
         if (!inHim) break;
     }
     return best;

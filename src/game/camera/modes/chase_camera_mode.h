@@ -52,8 +52,11 @@ protected:
     const Object& Carrier() const;
     /// Of the solid parts of the target, or of what carries him while he has none.
     Bounds BodyBounds() const;
+    /// Its colliders that stop things, or all of them while it has put them away.
+    static std::vector<Ref<Collider>> SolidParts(const Object& body);
     /// The point of his body that the camera must see: two thirds up his solid parts, on one of them.
     std::optional<Vec3> Chest() const;
+    std::optional<Vec3> ChestOf(const std::vector<Ref<Collider>>& parts) const;
     float SeenReach(Vec3 pivot, Vec3 eye) const;
     Vec3 OutOfBody(Vec3 eye) const;
     void KeepTargetInFrame();
