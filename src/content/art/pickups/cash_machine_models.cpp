@@ -10,12 +10,13 @@ using namespace Palette;
 
 constexpr Color kBody = Navy.Shaded(1.1f), kTrim = Amber, kFace = Slate, kDark = Charcoal;
 constexpr float kWidth = 0.78f, kDepth = 0.56f, kHeight = 1.5f;
+constexpr float kSignHeight = 0.22f;
 
 /// Raised capitals across the front of the sign.
 Shape Sign(std::string_view word) {
     constexpr float kLetterHeight = 0.13f, kStroke = 0.026f;
     const Lettering text = Letter(word);
-    Shape sign = BevelledBox({kWidth, 0.22f, 0.1f}, 0.02f, kTrim);
+    Shape sign = BevelledBox({kWidth, kSignHeight, 0.1f}, 0.02f, kTrim);
     const Vec2 origin{-text.Width * kLetterHeight / 2, -kLetterHeight / 2};
     for (const auto& [from, to] : text.Strokes) {
         if (from == to) continue;
@@ -52,7 +53,7 @@ Shape CashMachineShape() {
     machine.Add(BevelledBox({0.14f, 0.05f, 0.05f}, 0.01f, kDark).Move({0.16f, 0.94f, kDepth / 2 + 0.03f}));
     machine.Add(Box({0.09f, 0.008f, 0.01f}, Palette::Charcoal.Shaded(0.5f)).Move({0.16f, 0.94f, kDepth / 2 + 0.056f}));
     machine.Add(BevelledBox({0.4f, 0.07f, 0.06f}, 0.01f, kDark).Move({0, kCashTray.y - 0.02f, kDepth / 2 + 0.02f}));
-    machine.Add(Sign("CASH").Move({0, kHeight + 0.14f, 0.1f}));
+    machine.Add(Sign("CASH").Move({0, kCashMachineHeight - kSignHeight / 2, 0.1f}));
     return machine;
 }
 

@@ -17,5 +17,7 @@ Shape CashBundleShape();
 inline constexpr Vec3 kCashTray{0, 0.78f, 0.27f};
 /// Where the drill bites, in the machine's space.
 inline constexpr Vec3 kDrillPoint{0.16f, 1.0f, 0.3f};
+/// Metres up to the top of its sign.
+inline constexpr float kCashMachineHeight = 1.75f;
 
 }  // namespace Content

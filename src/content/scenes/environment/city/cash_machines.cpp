@@ -51,9 +51,9 @@ void AddMachineModel(Object& root, ATMLoot& machine) {
     static const MeshPtr ring = ToMesh(PickupHaloShape(Palette::Lime).Scale({2.4f, 1, 2.4f}));
     AddModel(root, body);
     AddModel(root.AddChild("Screen"), screen, LuminousMaterial());
-    Object& solid = root.AddChild("Body", {0, 0.8f, 0});
-    solid.SetLayer(Layer::SimpleStaticObject);
-    machine.box = solid.Add<BoxCollider>(Vec3{0.84f, 1.6f, 0.62f});
+    // On the model itself, and up to the top of its sign, which would hide him from a camera that looks past it.
+    root.SetLayer(Layer::SimpleStaticObject);
+    machine.box = root.Add<BoxCollider>(Vec3{0.84f, kCashMachineHeight, 0.62f}, kUp * (kCashMachineHeight / 2));
     Object& cash = root.AddChild("Cash", kCashTray);
     AddModel(cash, notes);
     cash.SetActive(false);
