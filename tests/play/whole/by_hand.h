@@ -193,6 +193,16 @@ inline std::vector<Vec3> StreetsTo(Vec3 from, Vec3 point) {
     return lane;
 }
 
+/// A vehicle or somebody on the way ahead, within the distance the car needs to stop.
+inline bool SomethingIsAhead(const DrivableVehicle& car) {
+    const Object& it = car.Host();
+    const float reach = 4 + car.Speed() * 0.35f;
+    for (const RaycastHit& hit : Physics::SphereCastAll(it.Position() + kUp * 0.8f, 0.9f, Flat(it.Forward()), reach)) {
+        if (hit.Body && !hit.Collider->IsTrigger() && !hit.Owner->IsWithin(it)) return true;
+    }
+    return false;
+}
+
 /// Drives along the route with the keys, slowing for its turns, until `arrived` or the time is up. Where he sticks
 /// against something he backs off and drives on.
 inline bool DriveAlong(GameDriver& game, std::vector<Vec3> route, const std::function<bool()>& arrived,
@@ -207,7 +217,7 @@ inline bool DriveAlong(GameDriver& game, std::vector<Vec3> route, const std::fun
         if (Across(car->Host().Position(), route[i]) < Across(car->Host().Position(), route[next])) next = i;
     }
     next = std::min(next + 1, route.size() - 1);
-    float stuckFor = 0;
+    float stuckFor = 0, waitedFor = 0;
     bool there = false;
     for (int left = static_cast<int>(limit.count() / kTick); left > 0 && !(there = arrived()); --left) {
         // The offer of a break for an advert may come up on the way, and stops the car until it is turned down.
@@ -224,6 +234,14 @@ inline bool DriveAlong(GameDriver& game, std::vector<Vec3> route, const std::fun
         const float speed = car->Speed();
         game.KeyUp(Key::W);
         game.KeyUp(Key::S);
+        // Traffic or a passer-by in the way: he brakes and waits a while, as anyone at the wheel would, and then
+        // finds his way round.
+        waitedFor = SomethingIsAhead(*car) ? waitedFor + kTick : 0;
+        if (waitedFor > 0 && waitedFor < 4) {
+            if (speed > 5) game.KeyDown(Key::S);
+            game.Wait(Duration(kTick));
+            continue;
+        }
         if (speed < wanted) game.KeyDown(Key::W);
         if (speed > wanted + 12) game.KeyDown(Key::S);
         // Stuck: back off with the wheels the other way, then on again.
