@@ -203,69 +203,143 @@ inline bool SomethingIsAhead(const DrivableVehicle& car) {
     return false;
 }
 
-/// Drives along the route with the keys, slowing for its turns, until `arrived` or the time is up. Where he sticks
-/// against something he backs off and drives on.
-inline bool DriveAlong(GameDriver& game, std::vector<Vec3> route, const std::function<bool()>& arrived,
-                       Duration limit) {
+/// Where the car stands against the route: the stretch it is on (from `from` on, never back), the nearest point of
+/// that stretch, and how far it is from it.
+struct OnTheRoute {
+    std::size_t stretch = 0;
+    Vec3 point;
+    float away = 0;
+};
+inline OnTheRoute Locate(const std::vector<Vec3>& route, Vec3 at, std::size_t from) {
+    OnTheRoute best{from, route[std::min(from, route.size() - 1)], kInfinity};
+    for (std::size_t i = from; i + 1 < route.size(); ++i) {
+        const Vec3 a = route[i], along = route[i + 1] - a;
+        const float length = Length(XZ(along));
+        const float t = length > 0 ? std::clamp(Dot(XZ(at - a), XZ(along)) / (length * length), 0.0f, 1.0f) : 0;
+        const Vec3 point = a + along * t;
+        if (const float away = Across(at, point); away < best.away) best = {i, point, away};
+    }
+    if (route.size() == 1) best.away = Across(at, best.point);
+    return best;
+}
+
+/// The point that far on along the route from where the car stands on it: what a driver keeps his eyes on.
+inline Vec3 LookAhead(const std::vector<Vec3>& route, const OnTheRoute& on, float distance) {
+    Vec3 from = on.point;
+    for (std::size_t i = on.stretch + 1; i < route.size(); ++i) {
+        const float stretch = Across(from, route[i]);
+        if (stretch >= distance) return from + (route[i] - from) * (distance / stretch);
+        distance -= stretch;
+        from = route[i];
+    }
+    return route.back();
+}
+
+/// The sharpest turn of the route within that distance ahead, in degrees.
+inline float TurnWithin(const std::vector<Vec3>& route, const OnTheRoute& on, float distance) {
+    float sharpest = 0, covered = Across(on.point, route[std::min(on.stretch + 1, route.size() - 1)]);
+    for (std::size_t i = on.stretch + 1; i + 1 < route.size() && covered < distance; ++i) {
+        const Vec3 in = Flat(route[i] - route[i - 1]), out = Flat(route[i + 1] - route[i]);
+        if (IsFinite(in) && IsFinite(out)) sharpest = std::max(sharpest, std::abs(SignedAngle(in, out, kUp)));
+        covered += Across(route[i], route[i + 1]);
+    }
+    return sharpest;
+}
+
+/// Drives to the point along the streets with the keys, as a careful player does, until `arrived` or the time is up:
+/// his eyes on the road a little ahead, so that he takes a corner on the road, slowing before it; braking for what
+/// is in the way; turning round in a few moves where the way lies behind him; backing off straight from a kerb or a
+/// wall he has stuck on, and only then steering; and finding his way again from where he stands when he has left it.
+inline bool DriveAlong(GameDriver& game, Vec3 point, const std::function<bool()>& arrived, Duration limit) {
     const Ref<DrivableVehicle> car = HerosCar();
     if (!car) return false;
     constexpr float kTick = 1.0f / 15;
-    constexpr float kPassed = 5;  ///< Metres from a corner at which he makes for the next.
-    // From the stretch he is on, not back to where it began.
-    std::size_t next = 0;
-    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-        if (Across(car->Host().Position(), route[i]) < Across(car->Host().Position(), route[next])) next = i;
-    }
-    next = std::min(next + 1, route.size() - 1);
-    float stuckFor = 0, waitedFor = 0;
+    constexpr float kOffTheRoad = 8;  ///< Metres from the route beyond which he finds his way again.
+    const auto position = [&] { return car->Host().Position(); };
+    std::vector<Vec3> route = StreetsTo(position(), point);
+    std::size_t stretch = 0;
+    float stuckFor = 0, waitedFor = 0, sincePlanned = 0;
+    int backings = 0;
+    Vec3 stuckAt = position();
+    const auto release = [&] {
+        for (const Key key : {Key::W, Key::S, Key::A, Key::D}) game.KeyUp(key);
+    };
+    // Backs off, first straight, then with the wheels turned so that the nose swings the way he means to go.
+    const auto backOff = [&](float towards, Duration straight, Duration turning) {
+        release();
+        game.KeyDown(Key::S);
+        game.Wait(straight);
+        if (towards != 0) game.Hold(towards > 0 ? Key::A : Key::D, turning);
+        game.KeyUp(Key::S);
+        // Stopped before he drives on.
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return car->Speed() > -1; }, 2s);
+        game.KeyUp(Key::W);
+    };
     bool there = false;
     for (int left = static_cast<int>(limit.count() / kTick); left > 0 && !(there = arrived()); --left) {
         // The offer of a break for an advert may come up on the way, and stops the car until it is turned down.
         if (game.Shows("AdsCaller/Offer/Card/Close")) game.Touch("AdsCaller/Offer/Card/Close");
-        const Vec3 at = car->Host().Position();
-        while (next + 1 < route.size() && Across(at, route[next]) < kPassed) ++next;
-        const float off = SignedAngle(Flat(car->Host().Forward()), Flat(route[next] - at), kUp);
-        // Slower into a sharp turn ahead, and near the end.
-        float turn = std::abs(off);
-        if (next + 1 < route.size() && Across(at, route[next]) < 25)
-            turn =
-                std::max(turn, std::abs(SignedAngle(Flat(route[next] - at), Flat(route[next + 1] - route[next]), kUp)));
-        const float wanted = turn > 60 ? 20 : turn > 25 ? 30 : next + 1 == route.size() ? 40 : 50;
+        const Vec3 at = position();
         const float speed = car->Speed();
-        game.KeyUp(Key::W);
-        game.KeyUp(Key::S);
+        sincePlanned += kTick;
+        OnTheRoute on = Locate(route, at, stretch);
+        if (on.away > kOffTheRoad && sincePlanned > 2) {
+            route = StreetsTo(at, point);
+            stretch = 0;
+            sincePlanned = 0;
+            on = Locate(route, at, 0);
+        }
+        stretch = on.stretch;
+        const float toEnd = Across(at, route.back());
+        const Vec3 aim = LookAhead(route, on, std::clamp(5 + std::abs(speed) * 0.15f, 5.0f, 12.0f));
+        const float off = SignedAngle(Flat(car->Host().Forward()), Flat(aim - at), kUp);
+        // Slow into a turn, the slower the sharper, and near the end.
+        const float turn = std::max(TurnWithin(route, on, 10 + std::abs(speed) * 0.6f), std::abs(off));
+        float wanted = turn > 60 ? 15 : turn > 30 ? 22 : turn > 12 ? 32 : 50;
+        if (toEnd < 30) wanted = std::min(wanted, 25.0f);
+        release();
+        // The way lies behind: a turn in a few moves, backing with the wheels the other way, then on.
+        if (std::abs(off) > 110 && speed < 20) {
+            if (speed > 3) {
+                game.KeyDown(Key::S);
+                game.Wait(Duration(kTick));
+                continue;
+            }
+            backOff(off, 0ms, 1500ms);
+            stuckFor = 0;
+            continue;
+        }
         // Traffic or a passer-by in the way: he brakes and waits a while, as anyone at the wheel would, and then
         // finds his way round.
         waitedFor = SomethingIsAhead(*car) ? waitedFor + kTick : 0;
         if (waitedFor > 0 && waitedFor < 4) {
-            if (speed > 5) game.KeyDown(Key::S);
+            if (speed > 3) game.KeyDown(Key::S);
             game.Wait(Duration(kTick));
             continue;
         }
-        if (speed < wanted) game.KeyDown(Key::W);
-        if (speed > wanted + 12) game.KeyDown(Key::S);
-        // Stuck: back off with the wheels the other way, then on again.
-        stuckFor = speed < 3 ? stuckFor + kTick : 0;
-        if (stuckFor > 1.5f) {
-            game.KeyUp(Key::W);
-            game.KeyDown(Key::S);
-            game.Hold(off > 0 ? Key::A : Key::D, 2s);
-            game.KeyUp(Key::S);
-            game.Hold(Key::W, 300ms);
+        // Stuck on a kerb, a wall or a car: back off straight, further each time he sticks at the same place, then
+        // with the wheels turned, and on again.
+        stuckFor = speed < 2 ? stuckFor + kTick : 0;
+        if (stuckFor > 1) {
+            backings = Across(at, stuckAt) < 4 ? backings + 1 : 1;
+            stuckAt = at;
+            backOff(off, Duration(0.6f + 0.4f * std::min(backings, 4)), 800ms);
             stuckFor = 0;
             continue;
         }
+        if (speed < wanted) game.KeyDown(Key::W);
+        if (speed > wanted + 4) game.KeyDown(Key::S);
         // The steering keys in short strokes, longer for a sharper turn.
-        const Duration stroke = Duration(kTick * std::clamp(std::abs(off) / 25, 0.0f, 1.0f));
-        if (std::abs(off) > 3 && stroke.count() > 0.01f) {
+        const Duration stroke = Duration(kTick * std::clamp(std::abs(off) / 20, 0.0f, 1.0f));
+        if (std::abs(off) > 2 && stroke.count() > 0.01f) {
             game.Hold(off > 0 ? Key::D : Key::A, stroke);
             game.Wait(Duration(kTick) - stroke);
         } else {
             game.Wait(Duration(kTick));
         }
     }
-    game.KeyUp(Key::W);
-    game.KeyUp(Key::S);
+    release();
     if (!there) game.Screenshot("journey-no-way-by-car");
     return there;
 }
@@ -276,7 +350,7 @@ inline void DriveByHand(GameDriver& game, std::string_view quest, Duration limit
     const std::size_t before = TaskIndex(quest);
     const Vec3 point = TargetOf(quest);
     const auto reached = [&] { return !IsActive(quest) || TaskIndex(quest) != before; };
-    const bool there = DriveAlong(game, StreetsTo(HerosCar()->Host().Position(), point), reached, limit);
+    const bool there = DriveAlong(game, point, reached, limit);
     ASSERT_TRUE(there) << "no way by car to " << point.x << ", " << point.z << "; the car stands at "
                        << HerosCar()->Host().Position().x << ", " << HerosCar()->Host().Position().z;
 }
