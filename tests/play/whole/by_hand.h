@@ -258,7 +258,7 @@ inline bool DriveAlong(GameDriver& game, Vec3 point, const std::function<bool()>
     const auto position = [&] { return car->Host().Position(); };
     std::vector<Vec3> route = StreetsTo(position(), point);
     std::size_t stretch = 0;
-    float stuckFor = 0, waitedFor = 0, sincePlanned = 0;
+    float stuckFor = 0, waitedFor = 0, sincePlanned = 0, passingFor = 0;
     int backings = 0;
     Vec3 stuckAt = position();
     const auto release = [&] {
@@ -292,11 +292,17 @@ inline bool DriveAlong(GameDriver& game, Vec3 point, const std::function<bool()>
         }
         stretch = on.stretch;
         const float toEnd = Across(at, route.back());
-        const Vec3 aim = LookAhead(route, on, std::clamp(5 + std::abs(speed) * 0.15f, 5.0f, 12.0f));
+        Vec3 aim = LookAhead(route, on, std::clamp(5 + std::abs(speed) * 0.2f, 5.0f, 12.0f));
+        // Passing what has stood in his way a while: a lane further out, to the left of the way.
+        passingFor = std::max(0.0f, passingFor - kTick);
+        if (passingFor > 0) {
+            const Vec3 along = Flat(aim - on.point);
+            if (IsFinite(along)) aim -= Cross(kUp, along) * 3.5f;
+        }
         const float off = SignedAngle(Flat(car->Host().Forward()), Flat(aim - at), kUp);
         // Slow into a turn, the slower the sharper, and near the end.
         const float turn = std::max(TurnWithin(route, on, 10 + std::abs(speed) * 0.6f), std::abs(off));
-        float wanted = turn > 60 ? 15 : turn > 30 ? 22 : turn > 12 ? 32 : 50;
+        float wanted = turn > 60 ? 12 : turn > 30 ? 20 : turn > 12 ? 30 : 50;
         if (toEnd < 30) wanted = std::min(wanted, 25.0f);
         release();
         // The way lies behind: a turn in a few moves, backing with the wheels the other way, then on.
@@ -311,9 +317,12 @@ inline bool DriveAlong(GameDriver& game, Vec3 point, const std::function<bool()>
             continue;
         }
         // Traffic or a passer-by in the way: he brakes and waits a while, as anyone at the wheel would, and then
-        // finds his way round.
-        waitedFor = SomethingIsAhead(*car) ? waitedFor + kTick : 0;
-        if (waitedFor > 0 && waitedFor < 4) {
+        // passes it.
+        waitedFor = passingFor == 0 && SomethingIsAhead(*car) ? waitedFor + kTick : 0;
+        if (waitedFor > 3) {
+            passingFor = 3;
+            waitedFor = 0;
+        } else if (waitedFor > 0) {
             if (speed > 3) game.KeyDown(Key::S);
             game.Wait(Duration(kTick));
             continue;
@@ -345,7 +354,7 @@ inline bool DriveAlong(GameDriver& game, Vec3 point, const std::function<bool()>
 }
 
 /// Drives where the quest's current task asks, along the map's route to it, and brakes there.
-inline void DriveByHand(GameDriver& game, std::string_view quest, Duration limit = 60s) {
+inline void DriveByHand(GameDriver& game, std::string_view quest, Duration limit = 90s) {
     ClearTheScreen(game);
     const std::size_t before = TaskIndex(quest);
     const Vec3 point = TargetOf(quest);
