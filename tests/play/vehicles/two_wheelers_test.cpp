@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "game/camera/camera_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -153,6 +154,10 @@ TEST_F(TwoWheelers, AHardCrashThrowsTheRiderAndABumpDoesNot) {
             if (thrown) {
                 game.Screenshot(std::string("two-wheeler-crash-") + StyleOf(kind).Name);
                 EXPECT_TRUE(game.Hero().CurrentRagdoll());
+                // Watched as a body on the ground, and not over a standing man's head.
+                const CameraManager& rig = *CameraManager::Instance();
+                EXPECT_EQ(rig.CameraTarget, game.Hero().GetRagdollHips());
+                EXPECT_EQ(rig.GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Ragdoll");
             } else {
                 GetOff();
             }

@@ -50,7 +50,9 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     const Ref<CameraManager> rig = CameraManager::Instance();
     const Ref<CameraMode> driving = rig->GetCurrentCameraMode();
     rig->ResetCameraMode();
-    rig->GetCurrentCameraMode()->SetCameraConfigMode("Default");
+    // Thrown off, he lies as a ragdoll already, and the view is the one for a body on the ground.
+    const bool thrown = isRaggdol && Player()->CurrentRagdoll() && rig->CameraTarget == Player()->GetRagdollHips();
+    rig->GetCurrentCameraMode()->SetCameraConfigMode(thrown ? "Ragdoll" : "Default");
     if (!isRaggdol) {
         rig->SetCameraTarget(Player()->Host());
         KeepInSight(*rig, driving, *LastDrivableVehicle, Player()->Host());
