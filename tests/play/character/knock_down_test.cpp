@@ -18,6 +18,20 @@ namespace {
 
 using namespace Game;
 
+/// Notes, after animation and before the ragdoll's own pass there, as the camera sees them, how far his hips ever stand
+/// from where he lay.
+class HipsWatch : public Component {
+public:
+    Ref<Object> Hips;
+    Vec3 Lay;
+    float Farthest = 0;
+
+private:
+    void OnAfterAnimation() override {
+        if (Hips && Hips->IsActive()) Farthest = std::max(Farthest, Distance(Hips->Position(), Lay));
+    }
+};
+
 struct KnockDown : testing::Test {
     KnockDown() { game.Wait(1s); }
 
@@ -62,6 +76,19 @@ TEST_F(KnockDown, HeGetsUpWhereHeLiesWithoutAJump) {
         EXPECT_EQ(CameraManager::Instance()->CameraTarget.Get(), &hero.Host());
         game.Wait(1s);
     }
+}
+
+TEST_F(KnockDown, FallenFromAHeightHeIsNeverSeenUpThereAsHeGetsUp) {
+    // Joins the frame's hooks before his ragdoll does.
+    HipsWatch& watch = Object::Create("Hips Watch").Add<HipsWatch>();
+    hero.Host().Move(kUp * 4.0f);
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1500ms);
+    watch.Hips = hero.GetRagdollHips();
+    watch.Lay = watch.Hips->Position();
+    WaitUntilHeStands();
+    // Rising, his hips come up from the ground and no further.
+    EXPECT_LT(watch.Farthest, 1.5f);
 }
 
 TEST_F(KnockDown, KnockedOutOfTheSkyHeFallsWithHisWingsOnAndWithoutThemOnFoot) {

@@ -32,6 +32,7 @@ void RagdollWakeUper::Init(Object& rootObject, float maxHp, float currentHp, con
     anim->SetGraph(WakeUpAnimController);
     anim->Rebind();
     rootTransform = anim->Host();
+    rootTransform->GetOrAdd<RagdollBlendPass>().Owner = *this;
     mainHitEntity = rootObject.Get<HitEntity>();
     rdStatus = Get<RagdollStatus>();
     rdStatus->Init(maxHp, currentHp, newDefence, *rootTransform, newFaction);
@@ -80,13 +81,21 @@ void RagdollWakeUper::StartGettingUp() {
     const bool onHisBack = Bone(Hips).Forward().y > 0;
     currentReplaceTime = onHisBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
     SetKinematic(true);
+    BringRootToBody();
     anim->SetEnabled(true);
     anim->SetBool(onHisBack ? kFromBack : kFromChest, true);
     CurrentState = RagdollState::BlendToAnim;
 }
 
+void RagdollBlendPass::OnInverseKinematics() {
+    if (Owner) Owner->BlendIntoClip();
+}
+
 void RagdollWakeUper::OnAfterAnimation() {
     if (CurrentState == RagdollState::Animated && standingUp) KeepOffWalls();
+}
+
+void RagdollWakeUper::BlendIntoClip() {
     if (CurrentState != RagdollState::BlendToAnim) return;
     const float blendingFor = Time::Now() - rdEndTime - getUpTransTime;
     if (!std::exchange(rootIsAligned, true) || blendingFor <= 0) AlignRoot();
@@ -98,6 +107,16 @@ void RagdollWakeUper::OnAfterAnimation() {
     anim->SetBool(kFromChest, false);
     CurrentState = RagdollState::Animated;
     StartRoutine(StandUpLater());
+}
+
+/// The clip poses him about the root, which stayed where he fell from: brought to where he lies before the clip's
+/// first pose, it never shows him back up there, not even for a frame.
+void RagdollWakeUper::BringRootToBody() {
+    Object& root = *rootTransform;
+    root.SetPosition(WithY(rdHipPosition, GroundHeightUnder(rdHipPosition, rdHipPosition.y)));
+    for (const auto& [part, position, rotation] : bodyParts) {
+        if (part) part->SetPose(position, rotation);
+    }
 }
 
 /// Lays the clip's first pose where the ragdoll lies. The turn comes first, since it swings the hips about the root.

@@ -12,6 +12,18 @@ enum class RagdollState { Animated, Ragdolled, BlendToAnim };
 /// On the hips of a ragdoll that nobody will get up from any more.
 class RagdollMark : public Component {};
 
+class RagdollWakeUper;
+
+/// On the ragdoll's animated root: lays the blend from the limp pose into the animator's own pass, so that whatever
+/// looks at the body later in the frame, as the camera does, sees it as it will be drawn.
+class RagdollBlendPass : public Component {
+public:
+    Ref<RagdollWakeUper> Owner;
+
+private:
+    void OnInverseKinematics() override;
+};
+
 /// Rides on a living ragdoll's hips. Once the body is at rest, it blends it into a get-up clip and then puts the
 /// character that it stood in for back in its place.
 class RagdollWakeUper : public Component {
@@ -42,6 +54,8 @@ public:
 
     bool IsPlayer() const;
     Ref<HitEntity> OriginHitEntity() const { return mainHitEntity; }
+    /// Once the animator has posed him, while he blends into the clip.
+    void BlendIntoClip();
 
 private:
     struct BodyPart {
@@ -56,6 +70,7 @@ private:
     void StartGettingUp();
     void GoLimp();
     void SetKinematic(bool kinematic);
+    void BringRootToBody();
     void AlignRoot();
     float GroundHeightUnder(Vec3 point, float nothingThere) const;
     void KeepOffWalls();
