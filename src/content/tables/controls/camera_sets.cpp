@@ -18,6 +18,8 @@ struct View {
     float LookUp = 0;      ///< The most degrees up that it turns; 0 keeps the set's own limit.
 };
 
+// A body on the ground has its pivot low: looking up any steeper, the ground would push the camera into it.
+constexpr float kLookUpFromTheGround = 20;
 // The pivot is above his head, so that the crosshair is never on him.
 constexpr View kOnFoot[] = {
     {"Default", 4.4f, {0.35f, 2.05f, 0}, 9},
@@ -25,7 +27,7 @@ constexpr View kOnFoot[] = {
     {"Aim", 3.2f, {0.7f, 1.75f, 0}, 4, 40, 0.25f},
     {"MeleeAim", 4, {0.5f, 1.9f, 0}},
     {"Sprint", 4.6f, {0.35f, 1.95f, 0}, 9, 68},
-    {"Ragdoll", 4.5f, {0, 0.8f, 0}, 25},
+    {"Ragdoll", 4.5f, {0, 0.8f, 0}, 25, 60, 0.4f, kLookUpFromTheGround},
     {"WallClimb", 5.5f, {0, 1.7f, -0.6f}, -12},
     {"BigFoot", 10, {0, 5, 0}},
     {"MechSpider", 10, {0, 4, 0}},
