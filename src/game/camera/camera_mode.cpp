@@ -8,6 +8,8 @@
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/debug/debug_shapes.h"
 #include "game/camera/input/input_manager.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 
 namespace Game {
 
@@ -45,6 +47,12 @@ Vec3 CameraMode::GetTargetHeadPos() const {
     constexpr float kCrouchedHead = 1.2f;
     const float height = InputManager->GetInput(InputType::Crouch, false) ? kCrouchedHead : collision->GetHeadOffset();
     return (Target ? Target->Position() : cameraTarget) + kUp * height;
+}
+
+Ref<Object> CameraMode::FallenBody() const {
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    const Ref<Object> ragdoll = players && players->Player ? players->Player->CurrentRagdoll() : nullptr;
+    return ragdoll && Target && Target->IsWithin(*ragdoll) ? ragdoll : nullptr;
 }
 
 void CameraMode::EnableCollision(bool status) {

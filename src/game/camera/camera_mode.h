@@ -47,6 +47,8 @@ public:
     Ref<Config> Configuration() const { return config; }
     /// Where the pivot retreats to when its own place is blocked.
     Vec3 GetTargetHeadPos() const;
+    /// The hero's ragdoll, while the camera follows one of its bones.
+    Ref<Object> FallenBody() const;
     void EnableCollision(bool status);
     void EnableOrthoCamera(bool ortho);
     bool IsOrthoCamera() const { return SorelCamera->IsOrthographic; }

@@ -167,6 +167,23 @@ TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {
     EXPECT_TRUE(hero.IsLive());
 }
 
+TEST_F(CameraFeel, KnockedDownWhileTheViewLooksUpHeIsWatchedFromBackAndNotFromTheGroundAtHisSide) {
+    LookAt(hero.Position() + hero.Forward() * 8.0f + kUp * 14.0f);
+    ASSERT_GT(camera.Forward().y, 0.7f);
+    hero.ReplaceOnRagdoll(true, false);
+    game.Wait(1500ms);
+    const Object& hips = *hero.GetRagdollHips();
+    game.Screenshot("camera-knocked-down-looking-up");
+    float nearest = kInfinity, offMiddle = 0;
+    for (int frame = 0; frame < 30; ++frame, game.RunFrames()) {
+        const Vec3 seen = camera.WorldToViewport(hips.Position());
+        nearest = std::min(nearest, seen.z);
+        offMiddle = std::max({offMiddle, std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)});
+    }
+    EXPECT_GT(nearest, 1.5f);
+    EXPECT_LT(offMiddle, 0.3f);
+}
+
 TEST_F(CameraFeel, AHeroKnockedDownUnderALowRoofIsWatchedFromUnderIt) {
     hero.ReplaceOnRagdoll(true, false);
     game.Wait(1500ms);

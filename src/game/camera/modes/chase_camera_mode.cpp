@@ -97,7 +97,14 @@ void ChaseCameraMode::KeepViewClear() {
     const Vec3 eye = OutOfBody(MoveTowards(pivot, wanted, wallReach));
     Eye().SetPosition(eye);
 
-    const bool isInTarget = Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
+    // A man's model is hidden once the lens is within his reach of his axis; a body that lies has no such axis, and
+    // only a lens in one of its limbs is in it.
+    const bool isInTarget = FallenBody()
+                                ? std::ranges::any_of(Physics::OverlapSphere(eye, kSlack),
+                                                      [&](const Ref<Collider>& part) {
+                                                          return !part->IsTrigger() && part->Host().IsWithin(*Target);
+                                                      })
+                                : Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
     hider.HideOnly(isInTarget ? Target : Ref<Object>());
     placedForward = Eye().Forward();
     KeepTargetInFrame();
@@ -106,10 +113,12 @@ void ChaseCameraMode::KeepViewClear() {
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
-/// lens turns the view, for this frame: the rig takes the turn back before it places the camera again.
+/// lens or all but beside it, where no shift could show it, turns the view, for this frame: the rig takes the turn
+/// back before it places the camera again.
 void ChaseCameraMode::KeepTargetInFrame() {
     constexpr float kFramed = 0.5f;  ///< Of the picture's size, about its middle.
     constexpr float kSlack = 0.01f;
+    constexpr float kWidestShifted = 0.26f;  ///< Of the way to him along the view: 75 degrees off its middle.
     SorelCamera->LensShift = {};
     if (PlayerPitchedSteeply() || IsOrthoCamera()) return;
     std::optional<Vec3> chest = Chest();
@@ -122,16 +131,35 @@ void ChaseCameraMode::KeepTargetInFrame() {
     const Vec3 toChest = *chest - Eye().Position();
     if (Length(toChest) < kSlack) return;
     const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
-    if (seen.z > kSlack) {
+    if (seen.z > kWidestShifted) {
         const Vec2 where = Vec2(SorelCamera->WorldToViewport(*chest));
         const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+        // Nobody aims or steers by the view of a body on the ground, and one pressed close to it would have to shift
+        // the picture by more than a screen: the view turns, just enough.
+        if (FallenBody()) {
+            // Kept level, each turn lands him a little off where it aimed: a few bring him in.
+            constexpr int kTurns = 4;
+            for (int turn = 0; turn < kTurns; ++turn) {
+                const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
+                const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+                if (Distance(at, goal) < kSlack) break;
+                const Vec3 goalRay = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
+                const Quat toward = FromToRotation(Normalized(goalRay), Normalized(toChest));
+                Eye().SetRotation(LookRotation(toward * Eye().Forward()));
+            }
+            return;
+        }
         // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
-        // keeps the inside of the wall out of it.
+        // keeps the inside of the wall out of it. A corner that he does not see while he sees the lens lies in or
+        // round a wall; one that the lens does not see lies in one. What hides the lens from him, as a bike fallen
+        // across him, says nothing of the walls at the lens.
         const Object* followed = &Carrier();
+        const Vec3 lens = Eye().Position();
+        const bool seesLens = !collision->Hides(*chest, lens, followed);
         const auto clear = [&] {
             return std::ranges::none_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
-                return collision->Hides(*chest, SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip}),
-                                        followed);
+                const Vec3 edge = SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip});
+                return collision->Hides(lens, edge, followed) || (seesLens && collision->Hides(*chest, edge, followed));
             });
         };
         for (float share = 1; share > kSlack; share /= 2) {
