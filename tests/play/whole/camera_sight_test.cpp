@@ -82,8 +82,7 @@ public:
     }
 
     /// `strict`: any fault fails the test; otherwise the counts are only printed.
-    /// `lostAllowed`: frames that lose him are only printed, the other faults still fail.
-    void Report(bool strict = true, bool lostAllowed = false) const {
+    void Report(bool strict = true) const {
         std::printf(
             "sight %s: %d frames checked, %d failed (%d with him off the screen), longest failing run %d frames; %d in "
             "transitions\n",
@@ -91,8 +90,8 @@ public:
         if (!worstFault.empty()) std::printf("  worst: %s\n  first %s\n", worstFault.c_str(), firstFault.c_str());
         EXPECT_GT(checked, 0);
         if (!strict) return;
-        EXPECT_EQ(failed - (lostAllowed ? offScreen : 0), 0)
-            << "the worst run of " << longest << " frames: " << worstFault << "; the first " << firstFault;
+        EXPECT_EQ(failed, 0) << "the worst run of " << longest << " frames: " << worstFault << "; the first "
+                             << firstFault;
     }
 
 private:
@@ -556,10 +555,7 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
     // Not yet sound: a walking mech's cockpit, or a hero thrown off his bike, may pass through a tree crown, which
     // stops the camera, so that nothing sees his chest until he is out of it. Their counts are printed for now.
     constexpr Way kUnmended[] = {Way::TwoWheelers, Way::Mechs};
-    // Not yet sound either: a ragdoll flung off his rope may leave the picture for a frame, the view rolled and
-    // looking up past him.
-    constexpr Way kLosesHim[] = {Way::Rope};
-    watch.Report(std::ranges::count(kUnmended, GetParam()) == 0, std::ranges::count(kLosesHim, GetParam()) > 0);
+    watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CameraSight,
