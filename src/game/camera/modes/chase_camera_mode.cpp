@@ -126,13 +126,20 @@ void ChaseCameraMode::KeepTargetInFrame() {
         const Vec2 where = Vec2(SorelCamera->WorldToViewport(*chest));
         const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
         // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
-        // keeps the inside of the wall out of it.
+        // keeps the inside of the wall out of it. A corner that a car beside him already hides from his chest is
+        // not the shift's doing.
         const Object* followed = &Carrier();
+        constexpr Vec2 kCorners[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        const auto hidden = [&](Vec2 corner) {
+            return collision->Hides(*chest, SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip}), followed);
+        };
+        std::array<bool, std::size(kCorners)> hiddenUnshifted{};
+        for (std::size_t i = 0; i < std::size(kCorners); ++i) hiddenUnshifted[i] = hidden(kCorners[i]);
         const auto clear = [&] {
-            return std::ranges::none_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
-                return collision->Hides(*chest, SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip}),
-                                        followed);
-            });
+            for (std::size_t i = 0; i < std::size(kCorners); ++i) {
+                if (!hiddenUnshifted[i] && hidden(kCorners[i])) return false;
+            }
+            return true;
         };
         for (float share = 1; share > kSlack; share /= 2) {
             SorelCamera->LensShift = (framed - where) * share;
@@ -249,12 +256,11 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     const auto touches = [&](const Collider& part) {
         return std::ranges::any_of(touched, [&](const Ref<Collider>& other) { return other.Get() == &part; });
     };
-    // A man on foot is thinner than the room that the camera needs beside him: nearer his axis than that, it would
-    // hide his model and show the inside of his head.
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    const bool onFoot = followed == &*Target && players->Player && &players->Player->Host() == &*Target;
+    // A man on foot, or a bike under its rider, is thinner than the room that the camera needs beside him: nearer
+    // his axis than that, it would hide his model and show the inside of his head.
+    const bool alone = followed == &*Target;
     const Vec3 feet = Target->Position(), head = GetTargetHeadPos();
-    const bool inHim = onFoot && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
+    const bool inHim = alone && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
     if (!inHim && std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))
