@@ -466,7 +466,8 @@ protected:
             // It appears out of nowhere, which no player sees.
             watch.Cut();
             Play(1500ms);
-            if (!PlayUntil([&] { return game.Shows("GetInButton"); }, 5s)) {
+            // The prompt is for the nearest vehicle, which may be one parked by the kerb.
+            if (!PlayUntil([&] { return game.Shows("GetInButton") && Vehicle() == ride; }, 5s)) {
                 ride->DestroyVehicle();
                 continue;
             }
