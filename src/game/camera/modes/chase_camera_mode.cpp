@@ -106,9 +106,11 @@ void ChaseCameraMode::KeepViewClear() {
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
-/// lens turns the view, for this frame: the rig takes the turn back before it places the camera again.
+/// lens, or so far beside it that no shift would make a picture of it, turns the view, for this frame: the rig takes
+/// the turn back before it places the camera again.
 void ChaseCameraMode::KeepTargetInFrame() {
-    constexpr float kFramed = 0.5f;  ///< Of the picture's size, about its middle.
+    constexpr float kFramed = 0.5f;     ///< Of the picture's size, about its middle.
+    constexpr float kMostShift = 0.5f;  ///< Of the picture's size, along either side.
     constexpr float kSlack = 0.01f;
     SorelCamera->LensShift = {};
     if (PlayerPitchedSteeply() || IsOrthoCamera()) return;
@@ -122,9 +124,9 @@ void ChaseCameraMode::KeepTargetInFrame() {
     const Vec3 toChest = *chest - Eye().Position();
     if (Length(toChest) < kSlack) return;
     const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
-    if (seen.z > kSlack) {
-        const Vec2 where = Vec2(SorelCamera->WorldToViewport(*chest));
-        const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+    const Vec2 where = seen.z > kSlack ? Vec2(SorelCamera->WorldToViewport(*chest)) : Vec2(kInfinity);
+    const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+    if (const Vec2 needed = glm::abs(framed - where); std::max(needed.x, needed.y) <= kMostShift) {
         // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
         // keeps the inside of the wall out of it. A corner that a car beside him already hides from his chest is
         // not the shift's doing.
@@ -148,7 +150,13 @@ void ChaseCameraMode::KeepTargetInFrame() {
         SorelCamera->LensShift = {};
         return;
     }
-    const Vec3 forward = Eye().Rotation() * (FromToRotation(kForward, seen) * kForward);
+    // Beside the lens, just enough to have him at the edge of the middle, as the largest shift would; behind it, in
+    // the middle.
+    const Vec3 aim =
+        seen.z > kSlack
+            ? Normalized(Eye().DirectionToLocal(SorelCamera->ViewportToWorld({framed, 1}) - Eye().Position()))
+            : kForward;
+    const Vec3 forward = Eye().Rotation() * (FromToRotation(aim, seen) * kForward);
     Eye().SetRotation(LookRotation(forward));
 }
 
