@@ -554,8 +554,9 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a walking mech's cockpit, or a hero thrown off his bike, may pass through a tree crown, which
-    // stops the camera, so that nothing sees his chest until he is out of it. Their counts are printed for now.
+    // Not yet sound: a hero thrown off his bike may be lost behind a roof's edge or out of the picture, and a mech's
+    // player who looks straight up puts the camera on the ground beneath it, behind what the mech strides over. Their
+    // counts are printed for now.
     constexpr Way kUnmended[] = {Way::TwoWheelers, Way::Mechs};
     // Not yet sound either: a ragdoll flung off his rope may leave the picture for a frame, the view rolled and
     // looking up past him.
