@@ -92,12 +92,14 @@ Slices BuildCity(Scene& scene) {
         Object& object = city.AddChild(fmt::format("Tile {} {}", cell.first, cell.second));
         AddLooks(object, tile);
         AddColliders(object, tile);
+        AddTrees(object, tile);
     }
     co_yield (kModelShare + 1) / 2;
 
     Object& surroundings = city.AddChild("Surroundings");
     AddLooks(surroundings, model.Surroundings)->CastsShadows = false;
     AddColliders(surroundings, model.Surroundings);
+    AddTrees(surroundings, model.Surroundings);
     AddProps(city.AddChild("Props"), model.Props);
     AddSpinners(city, model.Spinners);
     AddWater(city, model.Sea);

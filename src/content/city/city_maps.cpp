@@ -40,6 +40,17 @@ private:
                      shape.Vertices[shape.Indices[i + 2]]);
             }
         }
+        for (const PlacedTree& tree : tile.Trees) {
+            const Shape& looks = (*tree.Looks)[static_cast<int>(TileDetail::Middle)];
+            const Mat3 turn = glm::mat3_cast(Yaw(tree.Heading));
+            const auto placed = [&](std::uint32_t index) {
+                const ShapeVertex& vertex = looks.Vertices[index];
+                return Vertex{turn * vertex.Position * tree.Scale + tree.Position, turn * vertex.Normal, vertex.Uv,
+                              vertex.Tint.Shaded(tree.Shade)};
+            };
+            for (std::size_t i = 0; i + 2 < looks.Indices.size(); i += 3)
+                Draw(placed(looks.Indices[i]), placed(looks.Indices[i + 1]), placed(looks.Indices[i + 2]));
+        }
     }
 
     void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {

@@ -4,6 +4,7 @@
 #include "content/city/city_materials.h"
 #include "content/city/props.h"
 #include "content/tables/layers.h"
+#include "engine/base/per_run.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/character/dont_go_trow_building.h"
 #include "game/core/behaviours/motions.h"
@@ -126,12 +127,31 @@ void AddColliders(Object& parent, const CityTile& tile) {
     Object& walls = parent.AddChild("Walls");
     walls.SetLayer(Layer::SimpleStaticObject);
     for (const Bounds& box : tile.Boxes) walls.Add<BoxCollider>(box.Size(), box.Center());
-    if (!tile.ViewBoxes.empty()) {
-        Object& leaves = parent.AddChild("Leaves");
-        leaves.SetLayer(Layers::kCameraOnly);
-        for (const Bounds& box : tile.ViewBoxes) leaves.Add<BoxCollider>(box.Size(), box.Center());
-    }
     AddRelocation(parent.AddChild("Relocation"), tile.Boxes);
+}
+
+void AddTrees(Object& parent, const CityTile& tile) {
+    // Made once for each kind, as the city's own looks are.
+    static PerRun<std::map<const void*, std::array<MeshPtr, kDetailCount>>> shared;
+    for (const PlacedTree& placed : tile.Trees) {
+        std::array<MeshPtr, kDetailCount>& meshes = (*shared)[placed.Looks];
+        if (!meshes.front()) {
+            for (int level = 0; level < kDetailCount; ++level) meshes[level] = ToMesh((*placed.Looks)[level]);
+        }
+        // The camera fades the whole tree, trunk and all, when it stands between it and the hero, and one at the
+        // lens vanishes: a crown never fills half the picture, nor hides a mech's cockpit that walks through it.
+        Object& tree = parent.AddChild("Tree", placed.Position);
+        tree.Add<Game::TransparentCollision>().FadesAlone = true;
+        Object& looks = tree.AddChild("Looks", kZero, Yaw(placed.Heading));
+        looks.SetLocalScale(Vec3(placed.Scale));
+        MeshRenderer& renderer = AddModel(looks, meshes[0], MaterialOf(Surface::Plain));
+        renderer.LowerDetail = {{kMiddleDetailFrom, meshes[1]}, {kFarDetailFrom, meshes[2]}};
+        renderer.Tint = Color{}.Shaded(placed.Shade);
+        Object& leaves = tree.AddChild("Leaves");
+        leaves.SetLayer(Layers::kCameraOnly);
+        leaves.Add<BoxCollider>(placed.Leaves.Size(), placed.Leaves.Center() - placed.Position);
+        leaves.Add<Game::TransparentCollision>().FadesAlone = true;
+    }
 }
 
 void AddProps(Object& parent, std::span<const PlacedProp> props) {

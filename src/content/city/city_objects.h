@@ -14,6 +14,8 @@ namespace Content {
 /// Null for a tile with nothing to show.
 Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile);
 void AddColliders(Object& parent, const CityTile& tile);
+/// Each with its looks and its leaves, which the camera fades.
+void AddTrees(Object& parent, const CityTile& tile);
 void AddProps(Object& parent, std::span<const PlacedProp> props);
 void AddSpinners(Object& parent, std::span<const Spinner> spinners);
 

@@ -58,6 +58,21 @@ TEST_F(Grid, AnnouncesOnlyTheDifferenceAtAWalk) {
     EXPECT_FALSE(grid.IsInActiveSector({-50, 0, 50}));
 }
 
+TEST_F(Grid, CountsTheSectorsAroundACarriedOffViewerActiveBeforeTheBlockFollows) {
+    RunSteps();
+    viewer.SetPosition({-395, 0, -395});
+    RunSteps();
+    EXPECT_THAT(activated, IsEmpty());
+    EXPECT_TRUE(grid.IsInActiveSector({-390, 0, -390}));
+    EXPECT_TRUE(grid.IsInActiveSector({-205, 0, -205}));
+    EXPECT_FALSE(grid.IsInActiveSector({-150, 0, -390}));
+    // The old block stays active until it is told that it is not.
+    EXPECT_TRUE(grid.IsInActiveSector({90, 0, 50}));
+    RunSeconds(2.1f);
+    EXPECT_FALSE(activated.empty());
+    EXPECT_FALSE(grid.IsInActiveSector({90, 0, 50}));
+}
+
 TEST_F(Grid, LooksAheadAndLooksOftenAtSpeed) {
     Travel({0, 0, -20}, 3);
     EXPECT_THAT(activated, UnorderedElementsAre(34, 35, 36, 24, 25, 26));

@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/camera/collision/transparency_manager.h"
 #include "support/hero_scene.h"
 
@@ -64,6 +66,32 @@ TEST_F(SeeThroughProps, ATurningSetPieceInTheWayFadesAloneAndComesBack) {
     spinner.SetPosition(home);
     game.Wait(1s);
     EXPECT_EQ(Opacity(spinner), 1);
+}
+
+/// A tree of the city in the way fades alone, trunk and all, and one at the lens vanishes: its leaves never fill half
+/// the picture nor hide him. They still stop a flyer, and the camera passes through them.
+TEST_F(SeeThroughProps, ATreeInTheWayFadesAloneAndOneAtTheLensVanishes) {
+    Object& tree = *Scenes::FindObject("City")->FindDeep("Tree");
+    const MaterialPtr paint = tree.GetInChildren<MeshRenderer>()->SharedMaterial();
+    const Collider& leaves = *tree.GetInChildren<Collider>();
+    EXPECT_EQ(CameraCollision::Instance()->GetCollisionClass(leaves), CollisionClass::IgnoreTransparent);
+    EXPECT_FALSE(leaves.IsTrigger());
+    const Vec3 eye = camera.Position(), head = hero.Position() + kUp * 1.6f;
+    const Vec3 home = tree.Position();
+    const auto standAt = [&](Vec3 point) { tree.Move(point - DrawnBounds(tree).Center()); };
+
+    standAt(Lerp(eye, head, 0.5f));
+    game.Wait(500ms);
+    EXPECT_LE(Opacity(tree), TransparencyManager::Instance()->TransparencyMax + 0.02f);
+    EXPECT_EQ(paint->GetColor().a, 1) << "everything painted like it faded too";
+    game.Screenshot("see-through-tree-in-the-way");
+    standAt(eye);
+    game.Wait(500ms);
+    EXPECT_LT(Opacity(tree), 0.05f);
+    game.Screenshot("see-through-tree-at-the-lens");
+    tree.SetPosition(home);
+    game.Wait(1s);
+    EXPECT_EQ(Opacity(tree), 1);
 }
 
 }  // namespace

@@ -465,7 +465,8 @@ protected:
             // It appears out of nowhere, which no player sees.
             watch.Cut();
             Play(1500ms);
-            if (!PlayUntil([&] { return game.Shows("GetInButton"); }, 5s)) {
+            // The prompt is for the nearest vehicle, which may be one parked by the kerb.
+            if (!PlayUntil([&] { return game.Shows("GetInButton") && Vehicle() == ride; }, 5s)) {
                 ride->DestroyVehicle();
                 continue;
             }
@@ -552,8 +553,9 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a walking mech's cockpit, or a hero thrown off his bike, may pass through a tree crown, which
-    // stops the camera, so that nothing sees his chest until he is out of it. Their counts are printed for now.
+    // Not yet sound: a hero thrown off his bike may be lost behind a roof's edge or out of the picture, and a mech's
+    // player who looks straight up puts the camera on the ground beneath it, behind what the mech strides over. Their
+    // counts are printed for now.
     constexpr Way kUnmended[] = {Way::TwoWheelers, Way::Mechs};
     watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
 }

@@ -23,7 +23,7 @@ void Tighten(CityTile& tile) {
     tighten(tile.Solids);
     tighten(tile.Ground);
     tile.Boxes.shrink_to_fit();
-    tile.ViewBoxes.shrink_to_fit();
+    tile.Trees.shrink_to_fit();
 }
 
 }  // namespace

@@ -66,12 +66,22 @@ struct TileShape {
     std::vector<std::uint32_t> Indices;
 };
 
+/// A tree, drawn apart from its tile so that the camera can fade it alone when it stands in the way. Trees of a kind
+/// share their looks, and are drawn as copies of one another.
+struct PlacedTree {
+    const std::array<Shape, kDetailCount>* Looks = nullptr;  ///< Nearest first; they outlive the model.
+    Vec3 Position;
+    float Heading = 0;
+    float Scale = 1;
+    float Shade = 1;
+    Bounds Leaves;  ///< In the world's space: what a flyer or a climber runs into.
+};
+
 /// About one block's worth of city, in the world's space.
 struct CityTile {
     std::map<std::pair<Surface, Seen>, TileShape> Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
-    /// Tree crowns: the camera stops at them, while bodies, vehicles and walkers pass through the leaves.
-    std::vector<Bounds> ViewBoxes;
+    std::vector<PlacedTree> Trees;
     Shape Solids;  ///< Roofs, rocks and whatever else is not square.
     Shape Ground;
 };

@@ -72,10 +72,11 @@ void Site::Block(Rect plan, float bottom, float top) const {
     box.Include(ToWorld(max));
 }
 
-void Site::BlockView(Rect plan, float bottom, float top) const {
-    Bounds& box = tile->ViewBoxes.emplace_back();
-    box.Include(ToWorld(FromXZ(plan.Min(), bottom)));
-    box.Include(ToWorld(FromXZ(plan.Max(), top)));
+void Site::Tree(const std::array<Shape, kDetailCount>& looks, float scale, float shade, Rect leaves, float bottom,
+                float top) const {
+    PlacedTree& tree = tile->Trees.emplace_back(&looks, origin, heading, scale, shade);
+    tree.Leaves.Include(origin + FromXZ(leaves.Min(), bottom));
+    tree.Leaves.Include(origin + FromXZ(leaves.Max(), top));
 }
 
 void Site::Block(const Shape& solid) const { tile->Solids.Add(solid, origin, Yaw(heading)); }

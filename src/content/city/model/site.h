@@ -38,8 +38,9 @@ public:
     /// An unseen obstacle: a box where the site is square to the world, triangles otherwise.
     void Block(Rect plan, float bottom, float top) const;
     void Block(const Shape& solid) const;
-    /// What blocks only the view, as leaves do, where the site is square to the world.
-    void BlockView(Rect plan, float bottom, float top) const;
+    /// A tree of those looks, turned as the site is, and its leaves: a box of that plan square to the world.
+    void Tree(const std::array<Shape, kDetailCount>& looks, float scale, float shade, Rect leaves, float bottom,
+              float top) const;
     /// Unseen ground to walk and drive on.
     void Ground(const Shape& shape) const;
 

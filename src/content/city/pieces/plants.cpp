@@ -88,18 +88,12 @@ void AddTree(const Site& site, Tree kind, float scale) {
     static const Levels kTrees[] = {
         Broadleaf(Leaf), Broadleaf(Palette::Blossom), Broadleaf(Lerp(Amber, Lime, 0.35f)), Conifer(), Cypress(),
         Palm()};
-    constexpr Seen kSeen[] = {Seen::Near, Seen::Middle, Seen::Far};
     Random random = site.Chance();
     scale *= random.Range(0.85f, 1.15f);
     const Site turned = site.At(kZero, random.Range(0.0f, 360.0f));
     const float shade = random.Range(0.9f, 1.08f);
-    for (int level = 0; level < kDetailCount; ++level) {
-        Shape tree = kTrees[static_cast<int>(kind)][level];
-        turned.Add(tree.Scale(scale).PaintVertices([&](const ShapeVertex& v) { return v.Tint.Shaded(shade); }),
-                   kSeen[level]);
-    }
     site.Upright().Block(Centred(0.45f * scale, 0.45f * scale), 0, 3.5f * scale);
-    // The leaves stop the camera, so that it never looks out from inside a crown; a car or a flyer brushes through.
+    // The leaves stop a flyer or a climber, who would hide in them; the camera fades the tree that stands in its way.
     struct Crown {
         float Width, Bottom, Top;
     };
@@ -108,8 +102,8 @@ void AddTree(const Site& site, Tree kind, float scale) {
     const Crown& crown = kCrowns[static_cast<int>(kind)];
     // Never so low that a walker under it would brush it.
     constexpr float kHeadroom = 2.2f;
-    site.Upright().BlockView(Centred(crown.Width * scale, crown.Width * scale),
-                             std::max(crown.Bottom * scale, kHeadroom), std::max(crown.Top * scale, kHeadroom + 1));
+    turned.Tree(kTrees[static_cast<int>(kind)], scale, shade, Centred(crown.Width * scale, crown.Width * scale),
+                std::max(crown.Bottom * scale, kHeadroom), std::max(crown.Top * scale, kHeadroom + 1));
 }
 
 void AddBush(const Site& site, float radius) {

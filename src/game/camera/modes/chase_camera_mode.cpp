@@ -113,10 +113,11 @@ void ChaseCameraMode::KeepViewClear() {
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
-/// lens or all but beside it, where no shift could show it, turns the view, for this frame: the rig takes the turn
-/// back before it places the camera again.
+/// lens, or so far beside it that no shift would make a picture of it, turns the view, for this frame: the rig takes
+/// the turn back before it places the camera again.
 void ChaseCameraMode::KeepTargetInFrame() {
-    constexpr float kFramed = 0.5f;  ///< Of the picture's size, about its middle.
+    constexpr float kFramed = 0.5f;     ///< Of the picture's size, about its middle.
+    constexpr float kMostShift = 0.5f;  ///< Of the picture's size, along either side.
     constexpr float kSlack = 0.01f;
     constexpr float kWidestShifted = 0.26f;  ///< Of the way to him along the view: 75 degrees off its middle.
     SorelCamera->LensShift = {};
@@ -131,36 +132,47 @@ void ChaseCameraMode::KeepTargetInFrame() {
     const Vec3 toChest = *chest - Eye().Position();
     if (Length(toChest) < kSlack) return;
     const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
-    if (seen.z > kWidestShifted) {
-        const Vec2 where = Vec2(SorelCamera->WorldToViewport(*chest));
-        const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+    const Vec2 where = seen.z > kSlack ? Vec2(SorelCamera->WorldToViewport(*chest)) : Vec2(kInfinity);
+    const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+    if (seen.z > kWidestShifted && FallenBody()) {
         // Nobody aims or steers by the view of a body on the ground, and one pressed close to it would have to shift
-        // the picture by more than a screen: the view turns, just enough.
-        if (FallenBody()) {
-            // Kept level, each turn lands him a little off where it aimed: a few bring him in.
-            constexpr int kTurns = 4;
-            for (int turn = 0; turn < kTurns; ++turn) {
-                const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
-                const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
-                if (Distance(at, goal) < kSlack) break;
-                const Vec3 goalRay = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
-                const Quat toward = FromToRotation(Normalized(goalRay), Normalized(toChest));
-                Eye().SetRotation(LookRotation(toward * Eye().Forward()));
-            }
-            return;
+        // the picture by more than a screen: the view turns, just enough. Kept level, each turn lands him a little
+        // off where it aimed: a few bring him in.
+        constexpr int kTurns = 4;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
+            const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+            if (Distance(at, goal) < kSlack) break;
+            const Vec3 goalRay = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
+            const Quat toward = FromToRotation(Normalized(goalRay), Normalized(toChest));
+            Eye().SetRotation(LookRotation(toward * Eye().Forward()));
         }
+        return;
+    }
+    if (const Vec2 needed = glm::abs(framed - where);
+        seen.z > kWidestShifted && std::max(needed.x, needed.y) <= kMostShift) {
         // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
         // keeps the inside of the wall out of it. A corner that he does not see while he sees the lens lies in or
         // round a wall; one that the lens does not see lies in one. What hides the lens from him, as a bike fallen
-        // across him, says nothing of the walls at the lens.
+        // across him, says nothing of the walls at the lens, and a corner already hidden without a shift, as by a
+        // car beside him, is not the shift's doing.
         const Object* followed = &Carrier();
         const Vec3 lens = Eye().Position();
         const bool seesLens = !collision->Hides(*chest, lens, followed);
+        constexpr Vec2 kCorners[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        const auto hidden = [&](Vec2 corner) {
+            const Vec3 edge = SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip});
+            return std::pair{collision->Hides(lens, edge, followed),
+                             seesLens && collision->Hides(*chest, edge, followed)};
+        };
+        std::array<std::pair<bool, bool>, std::size(kCorners)> hiddenUnshifted{};
+        for (std::size_t i = 0; i < std::size(kCorners); ++i) hiddenUnshifted[i] = hidden(kCorners[i]);
         const auto clear = [&] {
-            return std::ranges::none_of(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, [&](Vec2 corner) {
-                const Vec3 edge = SorelCamera->ViewportToWorld({corner, SorelCamera->NearClip});
-                return collision->Hides(lens, edge, followed) || (seesLens && collision->Hides(*chest, edge, followed));
-            });
+            for (std::size_t i = 0; i < std::size(kCorners); ++i) {
+                const auto [fromLens, fromHim] = hidden(kCorners[i]);
+                if ((fromLens && !hiddenUnshifted[i].first) || (fromHim && !hiddenUnshifted[i].second)) return false;
+            }
+            return true;
         };
         for (float share = 1; share > kSlack; share /= 2) {
             SorelCamera->LensShift = (framed - where) * share;
@@ -169,7 +181,13 @@ void ChaseCameraMode::KeepTargetInFrame() {
         SorelCamera->LensShift = {};
         return;
     }
-    const Vec3 forward = Eye().Rotation() * (FromToRotation(kForward, seen) * kForward);
+    // Beside the lens, just enough to have him at the edge of the middle, as the largest shift would; behind it, in
+    // the middle.
+    const Vec3 aim =
+        seen.z > kSlack
+            ? Normalized(Eye().DirectionToLocal(SorelCamera->ViewportToWorld({framed, 1}) - Eye().Position()))
+            : kForward;
+    const Vec3 forward = Eye().Rotation() * (FromToRotation(aim, seen) * kForward);
     Eye().SetRotation(LookRotation(forward));
 }
 
@@ -277,12 +295,11 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     const auto touches = [&](const Collider& part) {
         return std::ranges::any_of(touched, [&](const Ref<Collider>& other) { return other.Get() == &part; });
     };
-    // A man on foot is thinner than the room that the camera needs beside him: nearer his axis than that, it would
-    // hide his model and show the inside of his head.
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    const bool onFoot = followed == &*Target && players->Player && &players->Player->Host() == &*Target;
+    // A man on foot, or a bike under its rider, is thinner than the room that the camera needs beside him: nearer
+    // his axis than that, it would hide his model and show the inside of his head.
+    const bool alone = followed == &*Target;
     const Vec3 feet = Target->Position(), head = GetTargetHeadPos();
-    const bool inHim = onFoot && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
+    const bool inHim = alone && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
     if (!inHim && std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))

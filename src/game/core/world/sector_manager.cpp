@@ -63,7 +63,14 @@ float SectorManager::DistanceInSectors(int a, int b) const {
 
 bool SectorManager::IsInActiveSector(Vec3 position) const {
     const int sector = GetSector(position);
-    return sector == viewerSector || Contains(activeSectors, sector);
+    if (sector == viewerSector || Contains(activeSectors, sector)) return true;
+    // The block follows a viewer who has been carried off only at its next evaluation: what stands around him
+    // meanwhile, a car set down beside him, is not out of range.
+    if (sector == kOutside || !dynamicWorldCenter) return false;
+    const Vec3 viewer = dynamicWorldCenter->Position() - StartPoint();
+    const Int2 here = XZ(viewer) / SectorSize, there = GetSectorCoords(sector);
+    const bool onGrid = viewer.x >= 0 && viewer.z >= 0 && here.x < SectorLineCount && here.y < SectorLineCount;
+    return onGrid && std::abs(here.x - there.x) <= 1 && std::abs(here.y - there.y) <= 1;
 }
 
 Sectors SectorManager::GetAllActiveSectors() const {
