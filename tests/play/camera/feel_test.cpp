@@ -209,6 +209,24 @@ TEST_F(CameraFeel, TheRopeChangesTheCameraTwiceWithoutTurningTheView) {
     game.Screenshot("camera-on-the-wall");
 }
 
+TEST_F(CameraFeel, BackOnFootAfterAFlightTheCameraIsNotPulledInByAWallThatIsNotInTheWay) {
+    const auto nearest = [&](Duration time) {
+        return -Peak(time, [&] { return -Distance(camera.Position(), hero.Position() + kUp * 1.6f); });
+    };
+    const float free = nearest(500ms);
+    rig.SetMode(Modes::Type::Fly);
+    game.Wait(1s);
+    // Turned about in the air, so that the camera stands between him and the wall when he lands.
+    LookAt(street - kForward * 30.0f);
+    game.Wait(1500ms);
+    AddBlock({0, 1.5f, -1.8f}, {6, 3, 0.4f});
+    game.RunFrames(5);
+    rig.ResetCameraMode();
+    // Without the glide back, the camera stands where the mode puts it.
+    rig.SkipTransition();
+    EXPECT_GT(nearest(1500ms), free - 0.5f);
+}
+
 TEST_F(CameraFeel, ItCirclesTheDeadHeroFromAbove) {
     // A real death would fade to black and revive him before the glide is over.
     hero.ReplaceOnRagdoll(false, false);

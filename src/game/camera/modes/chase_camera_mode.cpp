@@ -19,6 +19,8 @@ void ChaseCameraMode::Init() {
     lastTargetPos = targetPos;
     springVelocity = kZero;
     if (!PlayerOwnsView()) Eye().LookAt(cameraTarget);
+    // The walls are looked for along the view as the camera now has it, not as this mode last left it.
+    placedForward = Eye().Forward();
     targetFilter.Reset(Target->Position());
     resetTimeout = 0;
     wallReach = kInfinity;
