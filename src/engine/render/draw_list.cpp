@@ -50,7 +50,7 @@ void DrawList::Collect(const Viewpoint& viewpoint, const Frustum& frustum, Layer
     Blended.clear();
     const float reach = Quality::Current().DetailReach;
     for (const auto& [id, renderer] : Renderer::Live()) {
-        if (purpose == Purpose::Shadows && !renderer->CastsShadows) continue;
+        if (renderer->HiddenFromView || (purpose == Purpose::Shadows && !renderer->CastsShadows)) continue;
         if (!layers.Has(renderer->Host().GetLayer()) || renderer->Materials.empty()) continue;
         const Bounds extent = renderer->WorldBounds();
         if (extent.IsEmpty()) continue;

@@ -29,6 +29,9 @@ public:
     bool CastsShadows = true;
     float MaxDistance = kInfinity;  ///< Metres at High quality beyond which it is left out.
     int SortingOrder = 0;           ///< Among blended things, higher ones draw later.
+    /// Left out of every picture and shadow while set, whatever its own switch says: for one who hides it for a while,
+    /// as the camera does a model it stands in, and leaves the switch to whoever owns it.
+    bool HiddenFromView = false;
 
     /// Null when there is none.
     MaterialPtr SharedMaterial() const { return Materials.empty() ? nullptr : Materials.front(); }

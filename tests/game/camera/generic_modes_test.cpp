@@ -54,17 +54,23 @@ TEST_F(GenericModes, FirstPersonLooksFromTheEyesAndHidesTheBodyOnlyWhileItRuns) 
     const MeshRenderer& body = target->Add<MeshRenderer>();
     MeshRenderer& holstered = target->AddChild("Gun").Add<MeshRenderer>();
     holstered.SetEnabled(false);
+    MeshRenderer& drawn = target->AddChild("Knife").Add<MeshRenderer>();
     rig->SetCameraTarget(target);
     config->SetVector3("Default", "TargetOffset", kUp * 1.7f);
     NamedInput::Bind({{"Vertical_R", Key::Up}});
     Hold(Key::Up, 1);
     EXPECT_NEAR(Pitch(), -80, 0.01f);
     EXPECT_THAT(eye->Position(), IsNear(kUp * 1.7f, 1e-4f));
-    EXPECT_FALSE(body.IsEnabled());
+    EXPECT_TRUE(body.HiddenFromView);
+    EXPECT_TRUE(drawn.HiddenFromView);
+    // Put away meanwhile, the knife stays away when the body shows again.
+    drawn.SetEnabled(false);
 
     rig->SetMode(Ref<CameraMode>());
+    EXPECT_FALSE(body.HiddenFromView);
     EXPECT_TRUE(body.IsEnabled());
     EXPECT_FALSE(holstered.IsEnabled());
+    EXPECT_FALSE(drawn.IsEnabled());
 }
 
 TEST_F(GenericModes, TheDebugCameraFliesFiveMetresASecond) {

@@ -43,7 +43,7 @@ protected:
     bool SeesIntoTheHero() const {
         const Vec3 spine = ClosestPointOnSegment(camera.Position(), hero.Position(), hero.Position() + kUp * 1.7f);
         return Distance(spine, camera.Position()) < 0.45f &&
-               hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled();
+               !hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView;
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHero) 
     EXPECT_EQ(inHero, 0);
 
     StandAt(street + kForward * 20.0f);
-    EXPECT_TRUE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->IsEnabled());
+    EXPECT_FALSE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView);
 }
 
 TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {

@@ -160,7 +160,7 @@ private:
         const bool carried = subject.Parent() && subject.Parent()->GetInParents<Rigidbody>();
         const auto meshes = subject.GetAllInChildren<MeshRenderer>();
         if (!carried && !meshes.empty() && std::ranges::none_of(meshes, [](const Ref<MeshRenderer>& mesh) {
-                return mesh->IsEnabled() && mesh->Host().IsActive();
+                return mesh->IsEnabled() && !mesh->HiddenFromView && mesh->Host().IsActive();
             }))
             return fmt::format("the model of {} is hidden, the camera at {}, in {}", subject.Path(),
                                Where(lens.Position()), ModeName());
