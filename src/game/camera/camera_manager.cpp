@@ -73,7 +73,7 @@ void CameraManager::SetCameraTarget(Ref<Object> target) {
 
 void CameraManager::CutToTarget() {
     SkipTransition();
-    currMode->Init();
+    if (currMode) currMode->Init();
     SorelCamera->Host().SetPose(CameraTarget->Position(), CameraTarget->Rotation());
     disturbance = kNoRotation;
     effectsOffset = kZero;

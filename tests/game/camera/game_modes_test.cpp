@@ -38,6 +38,18 @@ TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerTheHero
     }
 }
 
+TEST_F(GameModes, WithNoModeCurrentTheRigStillCutsAndTheWallsKeepTheirClasses) {
+    Stage<EmptyCameraMode, EmptyConfig>();
+    Object& post = Object::Create("Post");
+    const BoxCollider& box = post.Add<BoxCollider>(Vec3{1, 3, 1});
+    post.Add<IgnoreCollision>().NeededCameraMods = {Modes::Type::Fly};
+    rig->SetMode(Ref<CameraMode>());
+    EXPECT_EQ(CameraCollision::Instance()->GetCollisionClass(box), CollisionClass::Collision);
+    target->SetPosition({3, 1, 2});
+    rig->CutToTarget();
+    EXPECT_EQ(eye->Position(), target->Position());
+}
+
 TEST_F(GameModes, EachPressOfAimTurnsTheViewToTheFoeForAMoment) {
     Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
     TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();

@@ -30,8 +30,10 @@ void TransparentCollision::OnEnable() {
 void TransparentCollision::OnDisable() { unsolid->erase(Id()); }
 
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
-    return NeededCameraMods.empty() ||
-           std::ranges::count(NeededCameraMods, CameraManager::Instance()->GetCurrentCameraMode()->Type()) > 0;
+    if (NeededCameraMods.empty()) return true;
+    // With no mode current, no mode of the list is.
+    const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
+    return mode && std::ranges::count(NeededCameraMods, mode->Type()) > 0;
 }
 
 Config& CameraCollision::Settings() const {
