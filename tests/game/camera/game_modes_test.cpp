@@ -71,6 +71,40 @@ TEST_F(GameModes, EachPressOfAimTurnsTheViewToTheFoeForAMoment) {
     }
 }
 
+TEST_F(GameModes, AnAimPressLetGoEarlyLeavesTheNextOnlyWhatIsLeftOfItsTurn) {
+    Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
+    TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();
+    aiming.SetEnabled(false);
+    aiming.AutoAimTarget = Object::Create("Foe");
+    aiming.AutoAimTarget->SetPosition({8, 1.6f, 0});
+    RunSeconds(1);
+    script->OnAim(true);
+    RunSeconds(0.1f);
+    script->OnAim(false);
+    RunSeconds(0.5f);
+    script->OnAim(true);
+    RunSeconds(0.15f);
+    const float turned = ViewHeading();
+    RunSeconds(0.3f);
+    EXPECT_NEAR(ViewHeading(), turned, 0.01f);
+}
+
+TEST_F(GameModes, AViewTurnedByHandStaysWhileTheLookIsSwitchedOff) {
+    Stage<ThirdPersonCameraMode, ThirdPersonConfig>();
+    RunSeconds(1);
+    script->OnRotate({0.5f, 0});
+    RunFrames();
+    const float turned = ViewHeading();
+    ASSERT_GT(std::abs(turned), 10);
+    // As a finger on a control that switches the look slots off.
+    InputManager::Instance()->ResetInputArray();
+    RunSeconds(2);
+    EXPECT_NEAR(ViewHeading(), turned, 0.5f);
+    script->OnRotate({});
+    RunSeconds(2);
+    EXPECT_NEAR(ViewHeading(), 0, 1);
+}
+
 TEST_F(GameModes, TheBigFormsViewSwingsBackOnlyAfterThePlayerHasTurnedIt) {
     Stage<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>();
     RunSeconds(1);

@@ -25,7 +25,13 @@ void ThirdPersonCameraMode::PostUpdate() {
     ReadResetInput();
     UpdateFOV();
     const Vec2 facing = Math::ToSpherical(Eye().Forward());
-    RotateCamera(InputManager->GetInput(InputType::Rotate, Vec2{}));
+    // A finger on a control that switches the look off leaves the view, and its timers, as they are.
+    const Input& look = InputManager->GetInput(InputType::Rotate);
+    if (look.Valid) {
+        RotateCamera(std::get<Vec2>(look.Value));
+    } else {
+        rot = facing;
+    }
     TurnAimedPoint(rot - facing);
     hasRotated |= rotationInput;
 
@@ -100,12 +106,17 @@ void ThirdPersonCameraMode::UpdateAutoAim() {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     if (!aiming || !aiming->UseAutoAim) return;
     const Ref<Object> foe = aiming->AutoAimTarget;
-    if (!foe || !InputManager->GetInput(InputType::Aim, false)) {
-        currentAutoAimDuration = 0;
-    } else if (foe->IsActive() && currentAutoAimDuration < AutoAimDuration) {
+    if (foe && !foe->IsActive()) return;
+    const bool aimsAtFoe = foe && InputManager->GetInput(InputType::Aim, false);
+    // A press let go early keeps the time it used: the next one turns only for what is left.
+    if (!currentAutoAimPerformed && aimsAtFoe) {
         const Vec3 toFoe = foe->Position() + aiming->TargetLocalOffset() - Eye().Position();
         Eye().SetForward(Lerp(Eye().Forward(), toFoe, AutoAimSensitivity * Time::Delta()));
         currentAutoAimDuration += Time::Delta();
+        currentAutoAimPerformed = currentAutoAimDuration >= AutoAimDuration;
+    } else if (currentAutoAimPerformed && !aimsAtFoe) {
+        currentAutoAimPerformed = false;
+        currentAutoAimDuration = 0;
     }
 }
 

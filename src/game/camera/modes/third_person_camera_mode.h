@@ -37,6 +37,7 @@ private:
     std::string easingFrom;  ///< The set that the view last settled in.
     std::optional<Vec3> aimedPoint;
     float currentAutoAimDuration = 0;
+    bool currentAutoAimPerformed = false;  ///< This press has had its turn.
 };
 
 /// The same for the large forms.
