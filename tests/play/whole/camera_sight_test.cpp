@@ -150,6 +150,11 @@ private:
         // What the camera follows: the vehicle he rides, or him, also while he still sits in it getting out.
         const Object& subject = *rig.CameraTarget;
         const Vec3 chest = Chest(subject);
+        // A lens shifted by more than half the picture skews it past recognition, whatever it frames.
+        constexpr float kMostShift = 0.5f;
+        if (std::max(std::abs(lens.LensShift.x), std::abs(lens.LensShift.y)) > kMostShift)
+            return fmt::format("the picture is skewed by a lens shift of ({:.2f}, {:.2f}), the camera at {}, in {}",
+                               lens.LensShift.x, lens.LensShift.y, Where(lens.Position()), ModeName());
         const Vec3 seen = lens.WorldToViewport(chest);
         if (seen.z <= 0 || seen.x < kMargin || seen.x > 1 - kMargin || seen.y < kMargin || seen.y > 1 - kMargin)
             return fmt::format(
