@@ -5,6 +5,7 @@
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
+#include "game/camera/modes/chase_camera_mode.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/economy/items/items_manager.h"
@@ -39,6 +40,23 @@ protected:
                                      LayerMask(Layer::SimpleStaticObject) | Layer::Terrain)
                 .has_value();
         });
+    }
+    /// His chest well inside the picture, by a lens shifted no further than a picture that still looks like one: two
+    /// thirds up his solid parts, as the sight play-through has it.
+    bool ShowsHisChest() const {
+        constexpr float kMargin = 0.05f, kMostShift = 0.5f;
+        Bounds body;
+        for (const Ref<Collider>& part : hero.Host().GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && part->IsEnabled()) body.Include(part->WorldBounds());
+        }
+        const Vec3 chest{body.Center().x, Lerp(body.Min.y, body.Max.y, 0.63f), body.Center().z};
+        const Vec3 seen = camera.WorldToViewport(chest);
+        return seen.z > 0 && std::min(seen.x, seen.y) > kMargin && std::max(seen.x, seen.y) < 1 - kMargin &&
+               std::max(std::abs(camera.LensShift.x), std::abs(camera.LensShift.y)) <= kMostShift;
+    }
+    bool LooksAwayOnPurpose() const {
+        const auto* chase = dynamic_cast<const ChaseCameraMode*>(&*rig.GetCurrentCameraMode());
+        return chase && chase->PlayerPitchedSteeply();
     }
     bool SeesIntoTheHero() const {
         const Vec3 spine = ClosestPointOnSegment(camera.Position(), hero.Position(), hero.Position() + kUp * 1.7f);
@@ -105,14 +123,15 @@ TEST_F(CameraFeel, ALandingDipsTheViewButNotIntoTheGround) {
     EXPECT_NEAR(camera.Position().y, height, 0.05f);
 }
 
-TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHero) {
+TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHeroAndNeverLoseHim) {
     AddBlock({0, 3, -0.87f}, {8, 6, 1});
     AddBlock({0.87f, 3, 0}, {1, 6, 8});
     game.Wait(1s);
     game.Screenshot("camera-cornered");
+    EXPECT_TRUE(ShowsHisChest());
 
     Random hand(1);
-    int inWall = 0, inHero = 0;
+    int inWall = 0, inHero = 0, lost = 0;
     for (int flick = 0; flick < 60; ++flick) {
         const Vec2 pixels = hand.InsideUnitCircle() * Vec2{150, 60};
         for (int frame = 0; frame < 20; ++frame) {
@@ -120,13 +139,38 @@ TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHero) 
             game.RunFrames();
             inWall += SeesIntoAWall();
             inHero += SeesIntoTheHero();
+            lost += !ShowsHisChest() && !LooksAwayOnPurpose();
         }
     }
     EXPECT_EQ(inWall, 0);
     EXPECT_EQ(inHero, 0);
+    EXPECT_EQ(lost, 0);
 
     StandAt(street + kForward * 20.0f);
     EXPECT_FALSE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView);
+}
+
+TEST_F(CameraFeel, PressedCloseToHimTheCameraStillShowsHim) {
+    struct Press {
+        const char* Name;
+        std::vector<std::pair<Vec3, Vec3>> Blocks;  ///< Middle and size.
+    };
+    const Press presses[] = {
+        {"a wall a step behind him", {{{0, 3, -1.2f}, {8, 6, 1}}}},
+        // Its side beside the line to him, as that of a car that he has just left.
+        {"and a car at his side", {{{0, 3, -1.2f}, {8, 6, 1}}, {{0.9f, 0.75f, -0.5f}, {1.2f, 1.5f, 4}}}},
+        // Nowhere behind him to stand: the camera can only stand beside him.
+        {"a wall at his back", {{{0, 3, -0.83f}, {8, 6, 1}}}},
+    };
+    for (const Press& press : presses) {
+        std::vector<Object*> blocks;
+        for (const auto& [middle, size] : press.Blocks) blocks.push_back(&AddBlock(middle, size));
+        game.Wait(1s);
+        EXPECT_TRUE(ShowsHisChest()) << press.Name << ": the lens shifted by " << camera.LensShift.x << ", "
+                                     << camera.LensShift.y;
+        for (Object* block : blocks) block->Destroy();
+        game.Wait(1s);
+    }
 }
 
 TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
