@@ -115,8 +115,8 @@ void ChaseCameraMode::KeepViewClear() {
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
-/// lens, or so far beside it that no shift would make a picture of it, turns the view, for this frame: the rig takes
-/// the turn back before it places the camera again.
+/// lens, or so far beside it that no shift would make a picture of it, or where every shift would reach into a wall,
+/// turns the view, for this frame: the rig takes the turn back before it places the camera again.
 void ChaseCameraMode::KeepTargetInFrame() {
     constexpr float kFramed = 0.5f;     ///< Of the picture's size, about its middle.
     constexpr float kMostShift = 0.5f;  ///< Of the picture's size, along either side.
@@ -136,21 +136,25 @@ void ChaseCameraMode::KeepTargetInFrame() {
     const Vec3 seen = Normalized(Eye().DirectionToLocal(toChest));
     const Vec2 where = seen.z > kSlack ? Vec2(SorelCamera->WorldToViewport(*chest)) : Vec2(kInfinity);
     const Vec2 framed = glm::clamp(where, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
-    if (seen.z > kWidestShifted && FallenBody()) {
-        // Nobody aims or steers by the view of a body on the ground, and one pressed close to it would have to shift
-        // the picture by more than a screen: the view turns, just enough. Kept level, each turn lands him a little
-        // off where it aimed: a few bring him in.
+    // Kept level, each turn lands him a little off where it aimed, the more so the further it turns: a few bring him
+    // to the edge of the picture's middle, or into its middle from behind the lens.
+    const auto turnToHim = [&] {
         constexpr int kTurns = 4;
         for (int turn = 0; turn < kTurns; ++turn) {
-            const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
-            const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
-            if (Distance(at, goal) < kSlack) break;
-            const Vec3 goalRay = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
-            const Quat toward = FromToRotation(Normalized(goalRay), Normalized(toChest));
+            Vec3 aim = Eye().Forward();
+            if (Eye().DirectionToLocal(toChest).z > kSlack * Length(toChest)) {
+                const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
+                const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
+                if (Distance(at, goal) < kSlack) break;
+                aim = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
+            }
+            const Quat toward = FromToRotation(Normalized(aim), Normalized(toChest));
             Eye().SetRotation(LookRotation(toward * Eye().Forward()));
         }
-        return;
-    }
+    };
+    // Nobody aims or steers by the view of a body on the ground, and one pressed close to it would have to shift the
+    // picture by more than a screen: the view turns, just enough.
+    if (seen.z > kWidestShifted && FallenBody()) return turnToHim();
     if (const Vec2 needed = glm::abs(framed - where);
         seen.z > kWidestShifted && std::max(needed.x, needed.y) <= kMostShift) {
         // A shifted picture reaches further to one side at the lens: pressed to a wall, less of a shift, or none,
@@ -180,17 +184,10 @@ void ChaseCameraMode::KeepTargetInFrame() {
             SorelCamera->LensShift = (framed - where) * share;
             if (clear()) return;
         }
+        // No shift that frames him keeps out of the walls: a turn about the lens keeps the picture where it is.
         SorelCamera->LensShift = {};
-        return;
     }
-    // Beside the lens, just enough to have him at the edge of the middle, as the largest shift would; behind it, in
-    // the middle.
-    const Vec3 aim =
-        seen.z > kSlack
-            ? Normalized(Eye().DirectionToLocal(SorelCamera->ViewportToWorld({framed, 1}) - Eye().Position()))
-            : kForward;
-    const Vec3 forward = Eye().Rotation() * (FromToRotation(aim, seen) * kForward);
-    Eye().SetRotation(LookRotation(forward));
+    turnToHim();
 }
 
 /// The vehicle that he is still getting out of, when the camera already follows his hips, is his as long as he sits in
