@@ -10,6 +10,15 @@ namespace {
 class GameModes : public CameraStage {
 protected:
     float ViewHeading() const { return DeltaAngle(0, Heading(eye->Forward())); }
+    /// The hero's view, held where it is, and a foe off to his side for the aim to turn to.
+    void StageAFoeToAimAt() {
+        Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
+        TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();
+        aiming.SetEnabled(false);
+        aiming.AutoAimTarget = Object::Create("Foe");
+        aiming.AutoAimTarget->SetPosition({8, 1.6f, 0});
+        RunSeconds(1);
+    }
 };
 
 TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerTheHeroOrWhatCarriesHim) {
@@ -51,12 +60,7 @@ TEST_F(GameModes, WithNoModeCurrentTheRigStillCutsAndTheWallsKeepTheirClasses) {
 }
 
 TEST_F(GameModes, EachPressOfAimTurnsTheViewToTheFoeForAMoment) {
-    Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
-    TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();
-    aiming.SetEnabled(false);
-    aiming.AutoAimTarget = Object::Create("Foe");
-    aiming.AutoAimTarget->SetPosition({8, 1.6f, 0});
-    RunSeconds(1);
+    StageAFoeToAimAt();
 
     for (int press = 0; press < 2; ++press) {
         const float before = ViewHeading();
@@ -72,12 +76,7 @@ TEST_F(GameModes, EachPressOfAimTurnsTheViewToTheFoeForAMoment) {
 }
 
 TEST_F(GameModes, AnAimPressLetGoEarlyLeavesTheNextOnlyWhatIsLeftOfItsTurn) {
-    Stage<ThirdPersonCameraMode, ThirdPersonConfig>().AutoReset = false;
-    TargetManager& aiming = Object::Create("Aiming").Add<TargetManager>();
-    aiming.SetEnabled(false);
-    aiming.AutoAimTarget = Object::Create("Foe");
-    aiming.AutoAimTarget->SetPosition({8, 1.6f, 0});
-    RunSeconds(1);
+    StageAFoeToAimAt();
     script->OnAim(true);
     RunSeconds(0.1f);
     script->OnAim(false);
