@@ -34,6 +34,12 @@ float PlaySeconds() {
     return seconds ? std::strtof(seconds, nullptr) : 60;
 }
 
+/// HARBORLIGHT_SIGHT_DICE plays other walks than the committed ones, to look for faults they miss.
+std::uint64_t DiceOffset() {
+    const char* const offset = std::getenv("HARBORLIGHT_SIGHT_DICE");
+    return offset ? std::strtoull(offset, nullptr, 10) : 0;
+}
+
 /// The busiest places: cafés, stalls, trees, lamps, parasols, monuments.
 constexpr const char* kCrowdedPlaces[] = {"Plaza", "Town Hall", "Beach", "Park", "Metro Downtown", "Cinema"};
 /// Roads beside them, for what has wheels.
@@ -512,7 +518,7 @@ protected:
     }
 
     GameDriver game = GameDriver::InCity({.Seed = static_cast<std::uint64_t>(GetParam()) + 1});
-    Random dice{static_cast<std::uint64_t>(GetParam()) + 7};
+    Random dice{static_cast<std::uint64_t>(GetParam()) + 7 + DiceOffset()};
     SightWatch watch{NameOf(GetParam())};
     const float end = Time::RealNow() + PlaySeconds();
     Vec3 home;
