@@ -74,7 +74,9 @@ void Object::SetLayerWithChildren(Layer value) {
 }
 
 void Object::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value && !dormant) Lifecycle::Current().Refresh(*this);
+    if (std::exchange(activeSelf, value) == value) return;
+    MarkHierarchyChanged();
+    if (!dormant) Lifecycle::Current().Refresh(*this);
 }
 
 Object& Object::Root() { return parent ? parent->Root() : *this; }
@@ -105,6 +107,7 @@ void Object::Rehome(Object* newParent, Scene* newScene, Keep keep) {
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->parent = this;
+    MarkHierarchyChanged();
     return *children.emplace_back(std::move(child));
 }
 
@@ -113,6 +116,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto entry = siblings.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*entry);
     siblings.erase(entry);
+    if (parent) parent->MarkHierarchyChanged();
     parent = nullptr;
     scene = nullptr;
     return self;

@@ -155,6 +155,9 @@ public:
     void SetPose(Vec3 position, Quat rotation);
     /// Differs from its last reading whenever the world pose may have changed since.
     std::uint32_t PoseVersion() const { return World(), poseVersion; }
+    /// Differs from its last reading whenever a component, a child or a child's switch may have changed here or
+    /// anywhere below since: for one who keeps what a search of the children found.
+    std::uint32_t HierarchyVersion() const { return hierarchyVersion; }
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
@@ -217,7 +220,13 @@ private:
     bool Search(Reach reach, Inactive inactive, void* state, Visitor visit) const;
     /// The component that `find` gives for `type`, found once while the components stay the same; may be null.
     void* Remembered(const std::type_info& type, void* (*find)(const Object&)) const;
-    void ForgetLookups() const { lookups.clear(); }
+    void ForgetLookups() const {
+        lookups.clear();
+        MarkHierarchyChanged();
+    }
+    void MarkHierarchyChanged() const {
+        for (const Object* at = this; at; at = at->parent) ++at->hierarchyVersion;
+    }
 
     const Pose& World() const {
         if (worldIsStale) RefreshWorld();
@@ -236,6 +245,7 @@ private:
     mutable Pose world;
     mutable bool worldIsStale = true;
     mutable std::uint32_t poseVersion = 0;
+    mutable std::uint32_t hierarchyVersion = 0;
     bool watchesMoves = false;  ///< Some component may want `OnMoved`.
 
     bool activeSelf = true;

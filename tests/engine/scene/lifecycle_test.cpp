@@ -97,6 +97,34 @@ TEST_F(LifecycleTest, AnObjectsComponentsAreFoundAsTheyComeAndGo) {
     EXPECT_EQ(object.Get<Component>().Get(), &second);
 }
 
+TEST_F(LifecycleTest, WhatLiesBelowAnObjectChangesItsHierarchyVersionAndAMoveDoesNot) {
+    Object& child = root.AddChild("child");
+    Object& grandchild = child.AddChild("grandchild");
+    Object& elsewhere = Object::Create("elsewhere");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a component added below", [&] { grandchild.Add<Recorder>(); }},
+        {"a component gone below",
+         [&] {
+             grandchild.Get<Recorder>()->DestroyComponent();
+             RunFrames();
+         }},
+        {"a child switched off", [&] { grandchild.SetActive(false); }},
+        {"a child switched on", [&] { grandchild.SetActive(true); }},
+        {"a child taken away", [&] { grandchild.SetParent(elsewhere); }},
+        {"a child brought", [&] { grandchild.SetParent(child); }},
+        {"a child made", [&] { grandchild.AddChild("great-grandchild"); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::uint32_t before = root.HierarchyVersion();
+        make();
+        EXPECT_NE(root.HierarchyVersion(), before) << change;
+    }
+    const std::uint32_t settled = root.HierarchyVersion();
+    grandchild.Move({1, 0, 0});
+    RunFrames();
+    EXPECT_EQ(root.HierarchyVersion(), settled) << "a move or a frame";
+}
+
 TEST_F(LifecycleTest, StepsFollowScaledTimeAndFramesGoOnWhilePaused) {
     root.Add<PhaseRecorder>();
     app->Tick(0.04f);

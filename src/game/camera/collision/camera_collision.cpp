@@ -29,6 +29,12 @@ void TransparentCollision::OnEnable() {
 
 void TransparentCollision::OnDisable() { unsolid->erase(Id()); }
 
+const std::vector<Ref<Renderer>>& TransparentCollision::Drawn() const {
+    if (std::exchange(drawnAt, Host().HierarchyVersion()) != Host().HierarchyVersion())
+        drawn = Host().GetAllInChildren<Renderer>();
+    return drawn;
+}
+
 bool IgnoreCollision::IsWorkingForCurrentCamera() const {
     if (NeededCameraMods.empty()) return true;
     // With no mode current, no mode of the list is.
@@ -192,8 +198,8 @@ void CameraCollision::FadeUnsolidThings(Vec3 eye, Vec3 head) const {
     const float reach = Distance(eye, head);
     for (const auto& [id, marker] : TransparentCollision::Unsolid()) {
         std::optional<float> alpha;
-        for (const Ref<Renderer>& part : marker->Host().GetAllInChildren<Renderer>()) {
-            if (!part->IsEnabled()) continue;
+        for (const Ref<Renderer>& part : marker->Drawn()) {
+            if (!part || !part->IsEnabled()) continue;
             const Bounds drawn = part->WorldBounds();
             if (drawn.IsEmpty()) continue;
             if (Distance(drawn.ClosestPoint(eye), eye) < kAtTheLens) {

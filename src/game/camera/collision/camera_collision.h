@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "engine/render/renderer.h"
 #include "game/camera/camera_mode.h"
 #include "game/core/singleton.h"
 
@@ -31,9 +33,16 @@ public:
     /// Those of the second kind in play, in the order they came.
     static const std::map<std::uint32_t, Ref<TransparentCollision>>& Unsolid();
 
+    /// What its object and those below it draw, switched on or not; looked for again only when something below
+    /// changed, since the camera asks every frame.
+    const std::vector<Ref<Renderer>>& Drawn() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    mutable std::vector<Ref<Renderer>> drawn;
+    mutable std::optional<std::uint32_t> drawnAt;  ///< The hierarchy's version when `drawn` was found.
 };
 
 /// Tells the camera modes how far out they may go. It reads the `CollisionConfig` on its object.
