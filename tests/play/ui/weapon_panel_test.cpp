@@ -76,6 +76,30 @@ TEST_F(WeaponPanel, TheKeyPausesTheGameOnTheSlotsAndAPickResumesWithThatWeapon) 
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A slot still to be bought holds nothing to take up: it must not stand out brighter than the empty slots beside it,
+// though it still answers the pointer.
+TEST_F(WeaponPanel, ALockedSlotRestsAsDimAsTheEmptyOnesAndLightsUnderThePointer) {
+    const auto& pistol = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistol));
+    weapons.EquipWeapon(pistol, kSidearm, false);
+    Open();
+    const auto tint = [&](int index) { return Slot(index).Button->CurrentLook().Tint; };
+    constexpr int kMain = 3, kSpare = 5;
+    ASSERT_TRUE(Slot(kHeavy).SlotIsLocked());
+    ASSERT_TRUE(Slot(kSpare).SlotIsLocked());
+    for (const int locked : {kHeavy, kSpare}) {
+        EXPECT_LE(tint(locked).a, tint(kMain).a + 1e-3f) << "slot " << locked;
+        EXPECT_LE(tint(locked).r, tint(kMain).r + 1e-3f) << "slot " << locked;
+        EXPECT_TRUE(Clickable(locked));
+    }
+    EXPECT_GT(tint(kSidearm).a, tint(kHeavy).a + 0.3f);
+    game.Screenshot("weapon-panel-locked-rest");
+
+    game.MoveMouseTo(game.PlaceOf(fmt::format("Slot{}", kHeavy)));
+    game.Wait(300ms);
+    EXPECT_GT(tint(kHeavy).a, tint(kMain).a + 0.3f);
+    EXPECT_LE(tint(kSpare).a, tint(kMain).a + 1e-3f);
+}
+
 TEST_F(WeaponPanel, ALockedSlotIsBoughtWithGemsAndThenStandsEmpty) {
     Open();
     game.Click("Slot4");

@@ -21,7 +21,7 @@ bool Control::IsUsable() const {
 
 Control::Look Control::WantedLook() const {
     if (!IsUsable()) return Disabled;
-    return IsPressed() ? Pressed : isHovered ? Hovered : Look{};
+    return IsPressed() ? Pressed : isHovered ? Hovered : Resting;
 }
 
 void Control::OnEnable() {

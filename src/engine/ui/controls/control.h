@@ -14,6 +14,7 @@ public:
     };
 
     bool Interactable = true;
+    Look Resting;  ///< Usable, with no pointer on it.
     Look Hovered{{1.14f, 1.14f, 1.14f}};
     Look Pressed{{0.84f, 0.84f, 0.84f}};
     Look Disabled{{0.8f, 0.8f, 0.8f, 0.4f}};

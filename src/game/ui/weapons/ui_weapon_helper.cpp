@@ -33,14 +33,17 @@ void UIWeaponHelper::UpdateImage() {
     if (!slot || !Button || !WeaponIcon) return;
     // The fists are placed in their slot without a template.
     const bool empty = !slot->WeaponPrefab && !slot->WeaponInstance;
+    const bool locked = empty && SlotIsLocked();
     if (empty) {
-        const bool locked = SlotIsLocked();
         Button->Interactable = locked;
         WeaponIcon->Sprite = locked ? ShopManager::Instance()->ShopIcons.LockedSlotSprite : EmptySlotIcon;
     } else {
         Button->Interactable = true;
         WeaponIcon->Sprite = slot->WeaponPrefab ? slot->WeaponPrefab.Get<Weapon>()->image : slot->WeaponInstance->image;
     }
+    // A slot still to be bought takes a click, to be bought, but rests as dim as the empty ones beside it: it holds
+    // nothing to take up. Only the pointer over it lights it.
+    Button->Resting = locked ? Button->Disabled : Ui::Control::Look{};
     if (WaterMark) WaterMark->SetActive(empty);
 }
 
