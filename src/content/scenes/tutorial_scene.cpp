@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "game/core/flow/load_scene_controller.h"
+#include "game/core/session/gameplay_utils.h"
 #include "game/core/world/object_respawner.h"
 #include "game/missions/tutorial/tutorial_script.h"
 
@@ -221,8 +222,10 @@ Widget AddCompletePanel(Scene& scene) {
         .Aligned(Anchor::Center)
         .Tinted(Theme::Muted);
     card.Space(Theme::Tight);
-    // A replacing load: the city must not stay behind the menu.
+    // A replacing load: the city must not stay behind the menu. The lesson stood still behind the card, and the menu
+    // gets the game's time and sound back.
     card.Button("ToMenu", "Main menu", Emphasis::Main, Icons::Home).OnClick(&panel.Host(), [] {
+        GameplayUtils::ResumeGame(false);
         LoadAfterLastSound(Constants::Scenes::Menu);
     });
     return panel.Hidden();

@@ -233,9 +233,19 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_TRUE(game.Shows("CompleteTutorial"));
     EXPECT_FALSE(GlobalContants->loadTutorial);
     game.Screenshot("tutorial-complete");
+    // The card takes the keys from him: the city stands still behind it, or the officers whom the lesson set on him
+    // would beat him down where he cannot answer, and the death screen rise under the card.
+    EXPECT_EQ(Time::Scale(), 0);
+    const Vec3 standing = game.Hero().Position();
+    game.Wait(3s);
+    EXPECT_LT(Distance(game.Hero().Position(), standing), 0.01f);
+    EXPECT_TRUE(game.Shows("CompleteTutorial"));
 
     game.Touch("CompleteTutorial/Card/ToMenu");
+    // The menu runs at once: nothing is left paused behind it.
+    EXPECT_EQ(Time::Scale(), 1);
     game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 // The look pad stands above the overlay with the button: the mouse must still turn the view and pull the trigger.

@@ -9,6 +9,7 @@
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/session/gameplay_utils.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
@@ -308,7 +309,11 @@ Routine tutorialScript::PanelLater() {
     Overlay(false);
     if (gameOverlay) gameOverlay->SetActive(false);
     if (shopOverlay) shopOverlay->SetActive(false);
-    if (completeTutorialPanel) completeTutorialPanel->SetActive(true);
+    if (!completeTutorialPanel) co_return;
+    completeTutorialPanel->SetActive(true);
+    // The card takes the controls from him: the city waits behind it, as behind every card that ends a task, and the
+    // menu that it leads to runs again.
+    GameplayUtils::PauseGame();
 }
 
 void tutorialTrigger::OnTriggerEnter(Collider& other) {
