@@ -248,6 +248,32 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The lesson hands him enough for the pistol and its rounds; starting it again from the menu must not mint that sum
+// once more into the money that he plays the city with.
+TEST(Tutorial, ItTopsUpTheMoneyForTheLessonOnlyOnceHoweverOftenItIsStarted) {
+    GameDriver game = GameDriver::InMenu();
+    const int before = PlayerInfoManager::Money();
+    const auto startTheLesson = [&] {
+        game.Click("Tutorial");
+        game.WaitUntil([] { return !Scenes::FindAll<tutorialScript>().empty(); }, 60s);
+        game.WaitToShow("Canvas/Game", 60s);
+        game.Wait(1s);
+    };
+    startTheLesson();
+    const int lessonMoney = PlayerInfoManager::Money();
+    EXPECT_GE(lessonMoney, 1000) << "enough for the pistol and a box of its rounds";
+    EXPECT_GE(lessonMoney, before);
+    for (int again = 0; again < 2; ++again) {
+        game.Press(Key::Escape);
+        game.WaitToShow("Pause");
+        game.Click("MainMenu");
+        game.Click("Yes");
+        game.WaitToShow("Home", 60s);
+        startTheLesson();
+        EXPECT_EQ(PlayerInfoManager::Money(), lessonMoney);
+    }
+}
+
 // The look pad stands above the overlay with the button: the mouse must still turn the view and pull the trigger.
 TEST(Tutorial, TheMouseLooksAndShootsInThePistolLesson) {
     GameDriver game = InTutorial();

@@ -32,8 +32,10 @@ Ref<Object> OpenWeaponSlot() {
 }  // namespace
 
 void tutorialScript::OnStart() {
-    if (MoneyForShopping > 0)
-        PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, MoneyForShopping, true);
+    // Topped up, not given: the money is the one that he plays the city with, and the lesson may be started again
+    // and again from the menu.
+    if (const int missing = MoneyForShopping - PlayerInfoManager::Money(); missing > 0)
+        PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, missing, true);
     FindControls();
     BindControls();
     Overlay(false);

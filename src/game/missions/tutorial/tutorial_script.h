@@ -25,7 +25,7 @@ public:
 
     ControlPaths Paths;
     int PistolItemId = 0;                          ///< What the shop steps buy, and the rounds after it.
-    int MoneyForShopping = 0;                      ///< Given at the start, enough for the pistol and its rounds.
+    int MoneyForShopping = 0;                      ///< Topped up to at the start: the pistol and its rounds.
     Template HintPrefab;                           ///< Put on a control as it is lifted; its "Text" says what to do.
     std::map<std::string, std::string> HintTexts;  ///< By the control's field name.
 
