@@ -11,6 +11,9 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/economy/bonuses/daily_bonuses_manager.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/screens/direction_arrow.h"
 #include "game/missions/tutorial/tutorial_script.h"
@@ -246,6 +249,38 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_EQ(Time::Scale(), 1);
     game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A hero who owns the pistol already (one lies on the square, and the lesson may be played again) finds no buy button
+// for it: the lesson must go on to its rounds and end with that pistol in his hand, whether he carries it or took it
+// off.
+TEST(Tutorial, AHeroWhoOwnsThePistolAlreadyGoesOnToItsRounds) {
+    constexpr int kPistol = 108;
+    for (const bool carried : {true, false}) {
+        SCOPED_TRACE(carried ? "carried" : "taken off");
+        GameDriver game = InTutorial();
+        tutorialScript& script = Script();
+        auto& pistol = dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(kPistol));
+        ShopManager::Instance()->Give(pistol, false);
+        WeaponController& weapons = *game.Hero().Get<WeaponController>();
+        if (carried) weapons.EquipWeapon(pistol, 2, false);
+
+        game.PlaceHero(Scenes::FindObject("CheckPoint")->Position() - kForward * 3.0f, 0);
+        game.Hold(Key::W, 1500ms);
+        game.WaitUntil([&] { return script.Step() == 1; }, 6s);
+        TouchLifted(game, kGameLayer, &tutorialScript::shopBtn);
+        TouchLifted(game, kShopLayer, &tutorialScript::chooseWeaponBtn);
+        EXPECT_EQ(script.Step(), 5) << "still waiting for a buy button";
+        TouchLifted(game, kShopLayer, &tutorialScript::clickBulletBtn);
+        TouchLifted(game, kShopLayer, &tutorialScript::buyBulletBtn);
+        TouchLifted(game, kShopLayer, &tutorialScript::shopBackBtn);
+        TouchLifted(game, kGameLayer, &tutorialScript::selectWeaponBtn);
+        TouchLifted(game, kGameLayer, &tutorialScript::clickPistolBtn);
+        game.Wait(500ms);
+        EXPECT_EQ(script.Step(), 10);
+        ASSERT_TRUE(weapons.CurrentWeapon());
+        EXPECT_EQ(weapons.CurrentWeapon()->image, pistol.Weapon.Get<Weapon>()->image);
+    }
 }
 
 // The lesson hands him enough for the pistol and its rounds; starting it again from the menu must not mint that sum

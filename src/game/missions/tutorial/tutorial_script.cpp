@@ -7,10 +7,14 @@
 #include "game/camera/input/controls.h"
 #include "game/camera/input/pads/look_controls_switcher.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/core/session/global_contants.h"
+#include "game/economy/items/items_manager.h"
+#include "game/economy/items/weapon_items.h"
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/game_event_manager.h"
@@ -30,6 +34,26 @@ Ref<Object> OpenWeaponSlot() {
 }
 
 }  // namespace
+
+int tutorialScript::OwnedPistolSlot() {
+    const Ref<ShopManager> shop = ShopManager::InstanceIfAny();
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    const Ref<WeaponController> weapons = players ? players->WeaponController() : nullptr;
+    const Ref<GameItem> item = ItemsManager::Instance()->GetItem(PistolItemId);
+    const auto* pistol = dynamic_cast<const GameItemWeapon*>(item ? &*item : nullptr);
+    if (!shop || !pistol || !weapons || !shop->BoughtAlredy(*pistol)) return WeaponSet::kNoSlot;
+    std::vector<WeaponSlot>& slots = weapons->WeaponSet.Slots;
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        if (slots[i].WeaponPrefab == pistol->Weapon) return i;
+    }
+    // Owned but taken off: back into a slot that fits it, as the shop's slot dialog would put it.
+    const WeaponSlotTypes kind = WeaponController::GetTargetSlot(*pistol->Weapon.Get<Weapon>());
+    const int free = weapons->WeaponSet.GetEmptySlotOfTypeInt(kind);
+    const int slot = free != WeaponSet::kNoSlot ? free : weapons->WeaponSet.FirstSlotOfType(kind);
+    if (slot == WeaponSet::kNoSlot) return WeaponSet::kNoSlot;
+    weapons->EquipWeapon(*pistol, slot, false);
+    return slot;
+}
 
 void tutorialScript::OnStart() {
     // Topped up, not given: the money is the one that he plays the city with, and the lesson may be started again
@@ -133,9 +157,12 @@ void tutorialScript::BuyPistol() {
     // The buy button stands for the pistol.
     Ref<ShopItem> entry;
     Ref<ShopCategory> category;
-    if (const Ref<ShopManager> shop = ShopManager::InstanceIfAny();
-        shop && shop->GetShopItem(PistolItemId, entry, category))
-        entry->OnClick();
+    const Ref<ShopManager> shop = ShopManager::InstanceIfAny();
+    if (shop && shop->GetShopItem(PistolItemId, entry, category)) entry->OnClick();
+    // One who has the pistol already, picked up in the city or bought in an earlier lesson, finds no buy button: the
+    // lesson goes on from the slot that holds it, instead of waiting for a button that never shows.
+    ownedPistolSlot = OwnedPistolSlot();
+    if (ownedPistolSlot != WeaponSet::kNoSlot) return ChooseBullets();
     // The shop's screen was closed as the tutorial began: its controls are found as it shows them.
     StartRoutine(PointAtShopControl(&tutorialScript::buyWeaponBtn, Paths.buyWeaponBtn,
                                     &tutorialScript::ChooseWeaponSlot, "buyWeaponBtn"));
@@ -179,7 +206,9 @@ void tutorialScript::ClickPistol() {
     step = 9;
     Time::SetScale(1);
     Restore(selectWeaponBtn);
-    const int slot = weaponSlot ? std::stoi(weaponSlot->Name().substr(4)) : 0;
+    const int slot = weaponSlot                              ? std::stoi(weaponSlot->Name().substr(4))
+                     : ownedPistolSlot != WeaponSet::kNoSlot ? ownedPistolSlot
+                                                             : 0;
     clickPistolBtn = Scenes::FindObject(fmt::format("WeaponPanel/Card/Slots/Slot{}", slot));
     Lift(clickPistolBtn, false, "clickPistolBtn");
     Bind(clickPistolBtn, 9, &tutorialScript::ClickShootBtn);

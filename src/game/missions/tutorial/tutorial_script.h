@@ -76,6 +76,10 @@ private:
     /// `before` of 0, he pushes it.
     bool Pressed(const Ref<Object>& control, float now, float before, float way) const;
     void FindControls();
+    /// The hero's slot that holds the lesson's pistol when he owns it already (put back into a fitting slot when he
+    /// has taken it off), or `WeaponSet::kNoSlot` while it is still to be bought.
+    int OwnedPistolSlot();
+    int ownedPistolSlot = -1;  ///< Where his own pistol sat when the lesson came to buy one; -1 when he bought it.
     /// The pause and its panels stand above the lesson, which waits behind them.
     void HideBehindPanels();
     /// The shop's layer shows with the shop, however it was closed.
