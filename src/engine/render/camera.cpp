@@ -24,7 +24,7 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::WorldToView() const {
-    const Quat back = Inverse(Rotation());
+    const Quat back = Inverse(PictureRotation());
     return Compose(back * -Position(), back);
 }
 
@@ -46,7 +46,7 @@ Vec2 Camera::HalfSizeAt(float depth) const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 local = Host().DirectionToLocal(point - Position());
+    const Vec3 local = Inverse(PictureRotation()) * (point - Position());
     const Vec2 half = HalfSizeAt(local.z);
     return {(half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f) + LensShift, local.z};
 }
@@ -57,7 +57,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    return Position() + Rotation() * Vec3(((Vec2(point) - LensShift) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
+    return Position() +
+           PictureRotation() * Vec3(((Vec2(point) - LensShift) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToViewport(Vec2(point)), point.z}); }
@@ -66,7 +67,7 @@ Vec2 Camera::ScreenToViewport(Vec2 pixel) const { return (pixel - PixelRect().Mi
 
 Ray Camera::ViewportRay(Vec2 point) const {
     const Vec3 direction = IsOrthographic ? kForward : Vec3(((point - LensShift) * 2.0f - 1.0f) * HalfSizeAt(1), 1);
-    return {ViewportToWorld({point, NearClip}), Rotation() * direction};
+    return {ViewportToWorld({point, NearClip}), PictureRotation() * direction};
 }
 
 }  // namespace Engine

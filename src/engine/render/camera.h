@@ -28,11 +28,18 @@ public:
     /// Where the view's middle lies off the viewport's middle, in viewports: (0.1, 0) puts what is straight ahead a
     /// tenth of the width right of the middle, as a shifted lens would, with nothing turned or bent.
     Vec2 LensShift{0, 0};
+    /// Turns the picture about the lens after the camera's own rotation, as a turned lens would: what is drawn, and
+    /// what the screen's points stand for, look elsewhere, while the camera's aim, which whatever steers by the view
+    /// reads, stays where it is.
+    Quat PictureTurn = kNoRotation;
     /// Drawn into instead of the screen: a texture without a maker and without mipmaps.
     TexturePtr Target;
     /// When set, the finished picture goes through this material.
     MaterialPtr PostEffect;
 
+    /// Where the picture looks: the camera's rotation with `PictureTurn`.
+    Quat PictureRotation() const { return Rotation() * PictureTurn; }
+    Vec3 PictureForward() const { return PictureRotation() * kForward; }
     Rect PixelRect() const;
     float Aspect() const;
     Mat4 WorldToView() const;

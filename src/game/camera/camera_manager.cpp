@@ -40,7 +40,9 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTran
     if (currMode) {
         currMode->OnDeactivate();
         currMode->Host().SetActive(false);
-        transition = {.pos = SorelCamera->Position(), .rot = SorelCamera->Rotation(), .fov = SorelCamera->FieldOfView};
+        // From the picture as it was last shown.
+        transition = {
+            .pos = SorelCamera->Position(), .rot = SorelCamera->PictureRotation(), .fov = SorelCamera->FieldOfView};
         transition->followed = CameraTarget;
         if (CameraTarget) transition->followedPos = CameraTarget->Position();
     }
@@ -115,10 +117,12 @@ void CameraManager::OnPhysicsStep() {
 
 void CameraManager::OnAfterAnimation() {
     if (!currMode || Time::Delta() == 0) return;
-    // Modes read their heading back from the camera, and must not take a shake or a glide's lag for the player's will.
+    // Modes read their heading back from the camera, and must not take a shake or a glide's lag for the player's will,
+    // nor a turn of the picture alone: the screen's points then look where the aim does.
     Object& eye = SorelCamera->Host();
     eye.RotateLocal(Inverse(disturbance));
     eye.Move(-effectsOffset);
+    SorelCamera->PictureTurn = kNoRotation;
     currMode->PostUpdate();
     const Quat placed = eye.Rotation();
 

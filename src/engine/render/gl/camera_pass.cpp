@@ -89,7 +89,7 @@ void CameraPass::DrawRange(const Camera& camera, float nearClip, float farClip, 
     const Mat4 toClip = camera.Projection(nearClip, farClip) * camera.WorldToView();
     UploadView(toClip);
     list.BlendByDepth = camera.IsOrthographic;
-    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
+    list.Collect({camera.Position(), camera.PictureRotation()}, Frustum(toClip), camera.CullingMask,
                  DrawList::Purpose::Picture);
 
     glDisable(GL_BLEND);
@@ -118,7 +118,7 @@ void CameraPass::DrawSky(const Camera& camera) {
     // From the screen's corner to the ray through it, the lens's shift taken back first.
     Mat3 unshift(1);
     unshift[2] = Vec3(-camera.LensShift * 2.0f, 1);
-    program.Set("toRay", Mat3(Compose(kZero, camera.Rotation(), {slope * camera.Aspect(), slope, 1})) * unshift);
+    program.Set("toRay", Mat3(Compose(kZero, camera.PictureRotation(), {slope * camera.Aspect(), slope, 1})) * unshift);
     program.Set("zenith", sky.GetColor(Property::kZenith) * sky.GetColor(Property::kTint));
     program.Set("emission", EmissionOf(sky));
     program.Set("starTurn", Vec2(std::cos(turn), std::sin(turn)));

@@ -20,7 +20,7 @@ void CameraPass::SetUpAtmosphere(const Camera& camera) {
 
     view = {};
     view.Eye = Vec4(camera.Position(), lighting.LampStrength);
-    view.Forward = Vec4(camera.Forward(), 0);
+    view.Forward = Vec4(camera.PictureForward(), 0);
     view.AmbientSky = lighting.AmbientSky;
     view.AmbientGround = lighting.AmbientGround;
     view.Fog = isUnderSky ? lighting.Sky->GetColor(Property::kHorizon, lighting.FogColor) *
@@ -102,7 +102,7 @@ void CameraPass::DrawShadows(const Camera& camera) {
     // The map moves by whole texels, or its edges would crawl as the camera does.
     const Quat toSunSpace = Inverse(LookRotation(-Vec3(view.ToSun), kRight));
     const Vec3 center =
-        glm::round(toSunSpace * (camera.Position() + camera.Forward() * radius * 0.65f) / texel) * texel;
+        glm::round(toSunSpace * (camera.Position() + camera.PictureForward() * radius * 0.65f) / texel) * texel;
     const Mat4 toClip =
         glm::ortho(-radius, radius, -radius, radius, -kCasterReach, kCasterReach) * Compose(-center, toSunSpace);
     view.ToShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * toClip;
@@ -119,7 +119,7 @@ void CameraPass::DrawShadows(const Camera& camera) {
     const Frustum seen(camera.Projection(camera.NearClip, camera.FarClip) * camera.WorldToView());
     const ShadowReach reach{
         .View = seen, .ToLight = Vec3(view.ToSun), .Floor = LowestReceiver(camera, seen), .Reach = kCasterReach};
-    list.Collect({camera.Position(), camera.Rotation()}, Frustum(toClip), camera.CullingMask,
+    list.Collect({camera.Position(), camera.PictureRotation()}, Frustum(toClip), camera.CullingMask,
                  DrawList::Purpose::Shadows, &reach);
     for (Items rest = list.Opaque; !rest.empty();) {
         const Items instances = TakeInstances(rest);

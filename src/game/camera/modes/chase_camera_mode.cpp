@@ -18,6 +18,7 @@ void ChaseCameraMode::Init() {
     if (LerpFromLastPos) targetPos = Target->Position();
     lastTargetPos = targetPos;
     springVelocity = kZero;
+    SorelCamera->PictureTurn = kNoRotation;
     if (!PlayerOwnsView()) Eye().LookAt(cameraTarget);
     // The walls are looked for along the view as the camera now has it, not as this mode last left it.
     placedForward = Eye().Forward();
@@ -116,13 +117,14 @@ void ChaseCameraMode::KeepViewClear() {
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
 /// lens, or so far beside it that no shift would make a picture of it, or where every shift would reach into a wall,
-/// turns the view, for this frame: the rig takes the turn back before it places the camera again.
+/// turns the picture about the lens (`Camera::PictureTurn`), and the aim stays where it is.
 void ChaseCameraMode::KeepTargetInFrame() {
     constexpr float kFramed = 0.5f;     ///< Of the picture's size, about its middle.
     constexpr float kMostShift = 0.5f;  ///< Of the picture's size, along either side.
     constexpr float kSlack = 0.01f;
     constexpr float kWidestShifted = 0.26f;  ///< Of the way to him along the view: 75 degrees off its middle.
     SorelCamera->LensShift = {};
+    SorelCamera->PictureTurn = kNoRotation;
     if (PlayerPitchedSteeply() || IsOrthoCamera()) return;
     std::optional<Vec3> chest = Chest();
     // Being seated, he has put his colliders away and the vehicle stands for him in the sight lines; the picture is
@@ -140,16 +142,17 @@ void ChaseCameraMode::KeepTargetInFrame() {
     // to the edge of the picture's middle, or into its middle from behind the lens.
     const auto turnToHim = [&] {
         constexpr int kTurns = 4;
+        Camera& lens = *SorelCamera;
         for (int turn = 0; turn < kTurns; ++turn) {
-            Vec3 aim = Eye().Forward();
-            if (Eye().DirectionToLocal(toChest).z > kSlack * Length(toChest)) {
-                const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
+            Vec3 aim = lens.PictureForward();
+            if (Dot(aim, toChest) > kSlack * Length(toChest)) {
+                const Vec2 at = Vec2(lens.WorldToViewport(*chest));
                 const Vec2 goal = glm::clamp(at, Vec2(0.5f - kFramed / 2), Vec2(0.5f + kFramed / 2));
                 if (Distance(at, goal) < kSlack) break;
-                aim = SorelCamera->ViewportToWorld({goal, 1}) - Eye().Position();
+                aim = lens.ViewportToWorld({goal, 1}) - lens.Position();
             }
             const Quat toward = FromToRotation(Normalized(aim), Normalized(toChest));
-            Eye().SetRotation(LookRotation(toward * Eye().Forward()));
+            lens.PictureTurn = Inverse(lens.Rotation()) * LookRotation(toward * lens.PictureForward());
         }
     };
     // Nobody aims or steers by the view of a body on the ground, and one pressed close to it would have to shift the

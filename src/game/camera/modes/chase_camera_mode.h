@@ -19,6 +19,7 @@ public:
     void OnDeactivate() override {
         hider.ShowAll();
         SorelCamera->LensShift = {};
+        SorelCamera->PictureTurn = kNoRotation;
     }
     void Reset() override;
     void KeepViewClear() override;

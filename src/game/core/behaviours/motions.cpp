@@ -9,7 +9,7 @@ void RotateObject::OnFrame() {
     Host().RotateLocal(AngleAxis(speed, kAxes[static_cast<int>(rotateAngle)]));
 }
 
-void BillBoard::OnFrame() { Host().SetRotation(Camera::Main()->Rotation()); }
+void BillBoard::OnFrame() { Host().SetRotation(Camera::Main()->PictureRotation()); }
 
 void BackToParent::SetParent() {
     Host().SetParent(parentTran);
