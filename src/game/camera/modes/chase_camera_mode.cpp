@@ -116,11 +116,12 @@ void ChaseCameraMode::KeepViewClear() {
 /// The view looks past him from above his head: pulled in close, or left behind by a fast fall, the camera would see
 /// only what is beyond him. Then the picture shifts, as a lens does, just enough to have his chest well inside it; the
 /// camera itself keeps its aim, which the hero's moves, his guns and his vehicles steer by. Only a chest behind the
-/// lens, or so far beside it that no shift would make a picture of it, or where every shift would reach into a wall,
-/// turns the picture about the lens (`Camera::PictureTurn`), and the aim stays where it is.
+/// lens, or so far beside it that no shift would make a picture of it, or where every shift that keeps him in it would
+/// reach into a wall, turns the picture about the lens (`Camera::PictureTurn`), and the aim stays where it is.
 void ChaseCameraMode::KeepTargetInFrame() {
     constexpr float kFramed = 0.5f;     ///< Of the picture's size, about its middle.
     constexpr float kMostShift = 0.5f;  ///< Of the picture's size, along either side.
+    constexpr float kInside = 0.1f;     ///< Of the picture's size, along each border: well inside it.
     constexpr float kSlack = 0.01f;
     constexpr float kWidestShifted = 0.26f;  ///< Of the way to him along the view: 75 degrees off its middle.
     SorelCamera->LensShift = {};
@@ -183,11 +184,18 @@ void ChaseCameraMode::KeepTargetInFrame() {
             }
             return true;
         };
+        // Less of a shift leaves him nearer the border: one that leaves him at it, or beyond, has lost him.
+        const auto keepsHim = [&] {
+            const Vec2 at = Vec2(SorelCamera->WorldToViewport(*chest));
+            return std::min(at.x, at.y) >= kInside && std::max(at.x, at.y) <= 1 - kInside;
+        };
         for (float share = 1; share > kSlack; share /= 2) {
             SorelCamera->LensShift = (framed - where) * share;
+            if (!keepsHim()) break;
             if (clear()) return;
         }
-        // No shift that frames him keeps out of the walls: a turn about the lens keeps the picture where it is.
+        // No shift that keeps him in the picture keeps out of the walls: a turn about the lens keeps the picture's
+        // reach where it is.
         SorelCamera->LensShift = {};
     }
     turnToHim();
