@@ -107,7 +107,7 @@ void ChaseCameraMode::KeepViewClear() {
                                                       [&](const Ref<Collider>& part) {
                                                           return !part->IsTrigger() && part->Host().IsWithin(*Target);
                                                       })
-                                : Distance(eye, ClosestPointOnSegment(eye, Target->Position(), head)) < kBodyRadius;
+                                : InHisReach(eye);
     hider.HideOnly(isInTarget ? Target : Ref<Object>());
     placedForward = Eye().Forward();
     KeepTargetInFrame();
@@ -294,6 +294,12 @@ float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
     return seen * Distance(pivot, eye);
 }
 
+/// From his feet to where his head stands, whatever stops the pivot above him: the camera steps out of that reach and
+/// hides him inside it by one measure, or it would hide a man that it believes it has stepped away from.
+bool ChaseCameraMode::InHisReach(Vec3 eye) const {
+    return Distance(eye, ClosestPointOnSegment(eye, Target->Position(), GetTargetHeadPos())) < kBodyRadius;
+}
+
 /// Pressed against a wall or the ground, the camera would end up in the body it follows, a hero or a vehicle: it
 /// steps out of him, away from his middle, to one side or over him, whichever way there is room.
 Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
@@ -309,7 +315,7 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     // his axis than that, it would hide his model and show the inside of his head.
     const bool alone = followed == &*Target;
     const Vec3 feet = Target->Position(), head = GetTargetHeadPos();
-    const bool inHim = alone && Distance(eye, ClosestPointOnSegment(eye, feet, head)) < kBodyRadius;
+    const bool inHim = alone && InHisReach(eye);
     if (!inHim && std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))
