@@ -63,6 +63,26 @@ protected:
         return Distance(spine, camera.Position()) < 0.45f &&
                !hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView;
     }
+    struct Flicks {
+        int InWall = 0, InHero = 0, Lost = 0;  ///< Frames.
+    };
+    /// Quick flicks of the mouse this way and that, as a player who looks about in a hurry: the frames that show the
+    /// inside of a wall or of the hero, or lose him.
+    Flicks FlickTheMouse(std::uint64_t seed, int times) {
+        Random hand(seed);
+        Flicks flicks;
+        for (int flick = 0; flick < times; ++flick) {
+            const Vec2 pixels = hand.InsideUnitCircle() * Vec2{150, 60};
+            for (int frame = 0; frame < 20; ++frame) {
+                PostInput(MouseMoveEvent{.Delta = frame < 6 ? pixels : Vec2{}});
+                game.RunFrames();
+                flicks.InWall += SeesIntoAWall();
+                flicks.InHero += SeesIntoTheHero();
+                flicks.Lost += !ShowsHisChest() && !LooksAwayOnPurpose();
+            }
+        }
+        return flicks;
+    }
 };
 
 TEST_F(CameraFeel, ASprintShakesTheViewOnlyWhileItLastsAndNeverTurnsIt) {
@@ -130,24 +150,22 @@ TEST_F(CameraFeel, WildMouseMovesInACornerNeverShowTheInsideOfAWallOrOfTheHeroAn
     game.Screenshot("camera-cornered");
     EXPECT_TRUE(ShowsHisChest());
 
-    Random hand(1);
-    int inWall = 0, inHero = 0, lost = 0;
-    for (int flick = 0; flick < 60; ++flick) {
-        const Vec2 pixels = hand.InsideUnitCircle() * Vec2{150, 60};
-        for (int frame = 0; frame < 20; ++frame) {
-            PostInput(MouseMoveEvent{.Delta = frame < 6 ? pixels : Vec2{}});
-            game.RunFrames();
-            inWall += SeesIntoAWall();
-            inHero += SeesIntoTheHero();
-            lost += !ShowsHisChest() && !LooksAwayOnPurpose();
-        }
-    }
-    EXPECT_EQ(inWall, 0);
-    EXPECT_EQ(inHero, 0);
-    EXPECT_EQ(lost, 0);
+    const Flicks flicks = FlickTheMouse(1, 60);
+    EXPECT_EQ(flicks.InWall, 0);
+    EXPECT_EQ(flicks.InHero, 0);
+    EXPECT_EQ(flicks.Lost, 0);
 
     StandAt(street + kForward * 20.0f);
     EXPECT_FALSE(hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView);
+}
+
+TEST_F(CameraFeel, WildMouseMovesBetweenTwoCarsNeverLoseHim) {
+    // Close over him between two roofs, the lens shift that frames him may reach into one: less of it must not leave
+    // him at the picture's edge.
+    AddBlock({0.9f, 0.75f, -0.5f}, {1.2f, 1.5f, 4});
+    AddBlock({-0.9f, 0.75f, -0.5f}, {1.2f, 1.5f, 4});
+    game.Wait(1s);
+    EXPECT_EQ(FlickTheMouse(3, 40).Lost, 0);
 }
 
 TEST_F(CameraFeel, PressedCloseToHimTheCameraStillShowsHim) {
@@ -171,6 +189,25 @@ TEST_F(CameraFeel, PressedCloseToHimTheCameraStillShowsHim) {
         for (Object* block : blocks) block->Destroy();
         game.Wait(1s);
     }
+}
+
+TEST_F(CameraFeel, AWallAtHisBackTurnsThePictureToHimButNotTheAimThatHisWalkFollows) {
+    const Vec3 view = camera.Forward();
+    // Nowhere behind him to stand: the camera stands beside him, too far off his chest for a shift to frame him.
+    AddBlock({0, 3, -0.83f}, {8, 6, 1});
+    game.Wait(1s);
+    const Vec3 pictured = camera.ViewportRay(Vec2(0.5f) + camera.LensShift).Direction;
+    EXPECT_TRUE(ShowsHisChest());
+    EXPECT_GT(Angle(pictured, view), 10) << "the picture should look towards him";
+    // The map, the sounds and the vehicles read the same aim.
+    EXPECT_LT(Angle(camera.Forward(), view), 1) << "the aim should stay where the player left it";
+
+    // Frame after frame he walks the way the player looks, not the way the picture turned.
+    const Vec3 start = hero.Position();
+    game.KeyDown(Key::W);
+    game.Wait(300ms);
+    game.KeyUp(Key::W);
+    EXPECT_LT(Angle(Horizontal(hero.Position() - start), Horizontal(view)), 5);
 }
 
 TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
