@@ -210,6 +210,33 @@ TEST_F(CameraFeel, AWallAtHisBackTurnsThePictureToHimButNotTheAimThatHisWalkFoll
     EXPECT_LT(Angle(Horizontal(hero.Position() - start), Horizontal(view)), 5);
 }
 
+/// As by a mech or a van that he has just left: the wall at his back leaves the camera no room behind him.
+TEST_F(CameraFeel, PullingHimselfUpALedgeWithAWallAtHisBackTheCameraStaysOutOfHim) {
+    AddBlock({0, 3, -0.83f}, {8, 6, 1});
+    AddBlock({0, 0.5f, 0.9f}, {4, 1, 1});
+    game.Wait(1s);
+    const auto solidParts = [&] {
+        return std::ranges::count_if(hero.Host().GetAllInChildren<Collider>(),
+                                     [](const Ref<Collider>& part) { return !part->IsTrigger() && part->IsEnabled(); });
+    };
+    game.KeyDown(Key::W);
+    game.KeyDown(Key::Space);
+    int climbing = 0, inHim = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.RunFrames();
+        if (solidParts() > 0) continue;
+        ++climbing;
+        const Vec3 eye = camera.Position();
+        const float off = Distance(eye, ClosestPointOnSegment(eye, hero.Position(), hero.Position() + kUp * 1.6f));
+        inHim += off < 0.7f || hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView;
+        if (climbing == 5) game.Screenshot("camera-ledge-wall-behind");
+    }
+    game.KeyUp(Key::Space);
+    game.KeyUp(Key::W);
+    EXPECT_GT(climbing, 0);
+    EXPECT_EQ(inHim, 0) << "of " << climbing << " frames of the climb";
+}
+
 TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
     const Ref<Object> lamp = Scenes::FindObject("City")->FindDeep("Street Lamp");
     const Renderer& looks = *lamp->Get<Renderer>();

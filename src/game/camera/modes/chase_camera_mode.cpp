@@ -220,7 +220,10 @@ Bounds ChaseCameraMode::BodyBounds() const {
         }
         if (!body.IsEmpty()) return body;
     }
-    return {};
+    // Pulling himself up a ledge, he has put them away with nothing to carry him: his body is still where they are.
+    Bounds body;
+    for (const Ref<Collider>& part : SolidParts(*Target)) body.Include(part->WorldBounds());
+    return body;
 }
 
 std::vector<Ref<Collider>> ChaseCameraMode::SolidParts(const Object& body) {

@@ -51,7 +51,7 @@ protected:
     bool HasIdledFor(float timeout);
     /// The outermost body that carries the target, which the camera never runs into.
     const Object& Carrier() const;
-    /// Of the solid parts of the target, or of what carries him while he has none.
+    /// Of the solid parts of the target, or of what carries him while he has none, or of those that he has put away.
     Bounds BodyBounds() const;
     /// Its colliders that stop things, or all of them while it has put them away.
     static std::vector<Ref<Collider>> SolidParts(const Object& body);
