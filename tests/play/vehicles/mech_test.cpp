@@ -2,6 +2,7 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/mechs.h"
 #include "engine/animation/animator.h"
+#include "game/camera/camera_manager.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/projectiles/homing_projectile.h"
 #include "game/combat/projectiles/range_weapon_projectile.h"
@@ -179,6 +180,28 @@ TEST_P(Mechs, StandingUpItKeepsTheWayItWasParked) {
     game.Wait(2500ms);
     EXPECT_NEAR(DeltaAngle(90, Engine::Heading(mech.Forward())), 0, 2);
     EXPECT_NEAR(Dot(mech.Host().Up(), kUp), 1, 0.01f);
+}
+
+TEST_P(Mechs, ItsDriverLookingUpHasTheCameraBehindItAndNeverUnderIt) {
+    DrivableMech& mech = Park({-4, 0, 3});
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([&] { return boarding.inVehicle; }, 5s);
+    game.Wait(2500ms);
+    const Camera& camera = *CameraManager::Instance()->SorelCamera;
+    const float radius = mech.mainCollider->WorldBounds().Size().x / 2;
+    // The mouse moves only up: the camera swings in the plane behind it and never steps aside.
+    const auto aside = [&] { return Dot(camera.Position() - mech.Position(), mech.Host().Right()); };
+    float nearest = kInfinity, longestStep = 0, last = aside();
+    for (int frame = 0; frame < 90; ++frame) {
+        game.MoveMouseBy({0, 40}, Duration(Time::kNominalFrame));
+        nearest = std::min(nearest, Length(Horizontal(camera.Position() - mech.Position())));
+        longestStep = std::max(longestStep, std::abs(std::exchange(last, aside()) - aside()));
+    }
+    game.Screenshot(GetParam() == Content::MechKind::Bigfoot ? "bigfoot-looking-up" : "spider-looking-up");
+    EXPECT_GT(camera.Forward().y, 0.3f) << "it looks up";
+    EXPECT_GT(nearest, radius + 1) << "never at its feet";
+    EXPECT_LT(longestStep, 0.3f) << "no jumps from side to side";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Mechs, ::testing::Values(Content::MechKind::Bigfoot, Content::MechKind::Spider));

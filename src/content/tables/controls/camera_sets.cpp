@@ -18,6 +18,8 @@ struct View {
     float LookUp = 0;      ///< The most degrees up that it turns; 0 keeps the set's own limit.
 };
 
+// Looking up swings the camera down behind the vehicle; any steeper, and the ground would push it in under the body.
+constexpr float kLookUpFromASeat = 30;
 // A body on the ground has its pivot low: looking up any steeper, the ground would push the camera into it.
 constexpr float kLookUpFromTheGround = 20;
 // The pivot is above his head, so that the crosshair is never on him.
@@ -29,8 +31,9 @@ constexpr View kOnFoot[] = {
     {"Sprint", 4.6f, {0.35f, 1.95f, 0}, 9, 68},
     {"Ragdoll", 4.5f, {0, 0.8f, 0}, 25, 60, 0.4f, kLookUpFromTheGround},
     {"WallClimb", 5.5f, {0, 1.7f, -0.6f}, -12},
-    {"BigFoot", 10, {0, 5, 0}},
-    {"MechSpider", 10, {0, 4, 0}},
+    // A mech's driver looks up as from a seat: any steeper, and the ground would put the camera under its feet.
+    {"BigFoot", 10, {0, 5, 0}, 10, 60, 0.4f, kLookUpFromASeat},
+    {"MechSpider", 10, {0, 4, 0}, 10, 60, 0.4f, kLookUpFromASeat},
     {"SuperFly", 5.2f, {0, 2.3f, 0}, 6, 64},
     {"SuperFlySprint", 2.2f, {0, 1.9f, 0}, 6, 72, 0.7f},
     {"SuperFlyNearWalls", 5.2f, {0, 2.2f, 0}, 6, 64},
@@ -41,8 +44,6 @@ constexpr View kOnFoot[] = {
     {"DragonFly", 10, {0, 4, 0}},
     {"DragonFlySprint", 10, {0, 3.6f, 0}, 10, 74},
 };
-// Looking up swings the camera down behind the vehicle; any steeper, and the ground would push it in under the body.
-constexpr float kLookUpFromASeat = 30;
 constexpr View kDriving[] = {
     {"Default", 6, {0, 1.9f, 0}, 12, 60, 0.4f, kLookUpFromASeat},
     {"Bike", 4.2f, {0, 1.8f, 0}, 12, 60, 0.4f, kLookUpFromASeat},
