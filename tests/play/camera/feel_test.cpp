@@ -237,6 +237,28 @@ TEST_F(CameraFeel, PullingHimselfUpALedgeWithAWallAtHisBackTheCameraStaysOutOfHi
     EXPECT_EQ(inHim, 0) << "of " << climbing << " frames of the climb";
 }
 
+/// Boxed in as between a parked car and a mech's hull that hangs over him, with a wall at his back and one ahead: the
+/// only room for the camera is over the car's roof.
+TEST_F(CameraFeel, BoxedInBesideACarTheCameraStandsOverItsRoofAndNotInHim) {
+    AddBlock({0, 3, -0.9f}, {8, 6, 1});               // At his back.
+    AddBlock({0, 3, 0.9f}, {8, 6, 1});                // Ahead.
+    AddBlock({-1.25f, 0.8f, 0}, {1.8f, 1.6f, 0.8f});  // The car, as high as his shoulders.
+    AddBlock({1.35f, 1.9f, 0}, {2, 1.6f, 0.8f});      // The hull at his right,
+    AddBlock({1.15f, 2.55f, 0}, {2.5f, 0.3f, 0.8f});  // and over his head.
+    int inHim = 0, lost = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.RunFrames();
+        const Vec3 eye = camera.Position();
+        const float off = Distance(eye, ClosestPointOnSegment(eye, hero.Position(), hero.Position() + kUp * 1.6f));
+        inHim += off < 0.7f || hero.rootModel->GetInChildren<SkinnedMeshRenderer>()->HiddenFromView;
+        lost += !ShowsHisChest();
+    }
+    game.Screenshot("camera-boxed-in-beside-a-car");
+    EXPECT_EQ(inHim, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(camera.Position().y, 1.6f) << "over the car";
+}
+
 TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
     const Ref<Object> lamp = Scenes::FindObject("City")->FindDeep("Street Lamp");
     const Renderer& looks = *lamp->Get<Renderer>();

@@ -304,7 +304,7 @@ bool ChaseCameraMode::InHisReach(Vec3 eye) const {
 }
 
 /// Pressed against a wall or the ground, the camera would end up in the body it follows, a hero or a vehicle: it
-/// steps out of him, away from his middle, to one side or over him, whichever way there is room.
+/// steps out of him, away from his middle, to one side, over him or past him, whichever way there is room.
 Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     constexpr float kSlack = 0.01f;
     const Object* followed = &Carrier();
@@ -352,9 +352,20 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     // still sees him is better.
     const std::optional<Vec3> chest = Chest();
     std::optional<Vec3> blind;
+    // A man also over what stands beside him, as the roof of a car, or past him where he stands in a gap; a
+    // vehicle's box has its sides and its top for that.
+    const auto raised = [](Vec3 way) { return Normalized(way + kUp); };
+    const Vec3 past[] = {Normalized(side - away), Normalized(-side - away)};
+    std::vector<Vec3> ways = {away, Normalized(away + side), Normalized(away - side), side, -side, kUp};
+    if (inHim) {
+        for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side})
+            ways.push_back(raised(way));
+        ways.insert(ways.end(), {past[0], past[1], raised(past[0]), raised(past[1])});
+    }
+    ways.push_back(-away);
     // Clear of the room that he needs if there is a way, else at least out of his solid parts.
     for (const Bounds* box : {&std::as_const(clear), &solid}) {
-        for (const Vec3& way : {away, Normalized(away + side), Normalized(away - side), side, -side, kUp, -away}) {
+        for (const Vec3& way : ways) {
             if (way == kZero) continue;
             // Out of the box along that way.
             float reach = kInfinity;
