@@ -75,8 +75,14 @@ void CameraManager::SetCameraTarget(Ref<Object> target) {
 
 void CameraManager::CutToTarget() {
     SkipTransition();
+    // The mode takes the distance at which it finds the camera: from its old place, after a jump to another, that
+    // would be the length of the jump. It finds it behind the target, as far as the mode keeps it.
+    Object& eye = SorelCamera->Host();
+    const Ref<Config> settings = currMode ? currMode->Configuration() : nullptr;
+    if (settings && settings->IsFloat("Distance"))
+        eye.SetPosition(CameraTarget->Position() - CameraTarget->Forward() * settings->GetFloat("Distance"));
     if (currMode) currMode->Init();
-    SorelCamera->Host().SetPose(CameraTarget->Position(), CameraTarget->Rotation());
+    eye.SetPose(CameraTarget->Position(), CameraTarget->Rotation());
     disturbance = kNoRotation;
     effectsOffset = kZero;
 }

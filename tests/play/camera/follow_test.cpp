@@ -114,5 +114,28 @@ TEST_F(Following, ACutSceneBorrowsAModeAndTheHeroGetsTheViewBackEvenIfItsSubject
     EXPECT_LT(Distance(camera.Position(), hero.Position()), 6);
 }
 
+/// As when he wakes at the hospital or is put down at another place: from its first frame there the camera stands by
+/// him, never as far behind him as the jump was long, also on a quick screen whose frames come between the steps.
+TEST(CameraCut, AJumpToAnotherPlaceShowsHimFromTheFirstFrame) {
+    GameDriver game = GameDriver::InCity({.FrameSeconds = 1.0f / 144});
+    Player& hero = game.Hero();
+    const Camera& camera = *CameraManager::Instance()->SorelCamera;
+    const Vec3 street{0, 0, -150};
+    game.PlaceHero(street, 0);
+    game.Wait(1s);
+    float farthest = 0;
+    // Up the empty street, where nothing pulls the camera in; twice, as the frames fall differently between steps.
+    for (const float ahead : {150.0f, 300.0f}) {
+        hero.Host().SetPose(street + kForward * ahead, kNoRotation);
+        hero.MainRigidbody()->SetVelocity(kZero);
+        CameraManager::Instance()->CutToTarget();
+        for (int frame = 0; frame < 10; ++frame) {
+            game.RunFrames();
+            farthest = std::max(farthest, Distance(camera.Position(), hero.Position()));
+        }
+    }
+    EXPECT_LT(farthest, 8);
+}
+
 }  // namespace
 }  // namespace Testing
