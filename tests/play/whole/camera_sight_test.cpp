@@ -564,10 +564,9 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a hero thrown off his bike may be lost behind a roof's edge or out of the picture, and a mech's
-    // player who looks straight up puts the camera on the ground beneath it, behind what the mech strides over. Their
-    // counts are printed for now.
-    constexpr Way kUnmended[] = {Way::TwoWheelers, Way::Mechs};
+    // Not yet sound: a hero thrown off his bike may be lost behind a roof's edge or out of the picture. Its counts are
+    // printed for now.
+    constexpr Way kUnmended[] = {Way::TwoWheelers};
     watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
 }
 
