@@ -47,6 +47,9 @@ public:
     bool IsLive() const { return live; }
     /// Within a scene that is loading, lower numbers are created (and so started) first. The default is 0.
     void SetCreationOrder(int order) { creationOrder = order; }
+    /// Its `hook` runs before that of every component that does not ask the same, whenever they joined: what poses a
+    /// body after animation comes before the camera that frames the body and the marks that point at it.
+    void RunFirstIn(Hook hook) { firstInHooks |= 1u << static_cast<int>(hook); }
 
     /// Removes this component, not its object, at the end of the frame in which `delay` seconds have passed.
     void DestroyComponent(float delay = 0);
@@ -141,9 +144,11 @@ private:
     void Adopt(RoutineHandle routine);
     void Ignore(Hook hook) { ignoredHooks |= 1u << static_cast<int>(hook); }
     bool Wants(Hook hook) const { return !(ignoredHooks >> static_cast<int>(hook) & 1); }
+    bool RunsFirstIn(Hook hook) const { return (firstInHooks >> static_cast<int>(hook) & 1) != 0; }
 
     Object* host = nullptr;
     std::uint32_t ignoredHooks = 0;
+    std::uint32_t firstInHooks = 0;
     int creationOrder = 0;
     bool enabled = true;
     bool created = false;

@@ -83,6 +83,22 @@ TEST_F(LifecycleTest, HooksMayDestroyReparentAndThrowInMidIteration) {
     EXPECT_EQ(log.TakeErrors("root/a"), 1);
 }
 
+TEST_F(LifecycleTest, OneThatAsksToComeFirstInAHookRunsItBeforeThoseThatJoinedEarlier) {
+    Add(root, "a");
+    RunFrames();
+    Take();
+    Recorder& poser = Add(root, "poser");
+    poser.RunFirstIn(Hook::Frame);
+    RunFrames();
+    EXPECT_EQ(Take(), "poser.create poser.enable poser.start poser.frame a.frame ");
+    // One that joins in the middle of a frame waits for the next, and comes after the one that asked.
+    poser.Once["frame"] = [&] { Add(root, "b"); };
+    RunFrames();
+    EXPECT_EQ(Take(), "poser.frame b.create b.enable a.frame b.start ");
+    RunFrames();
+    EXPECT_EQ(Take(), "poser.frame a.frame b.frame ");
+}
+
 TEST_F(LifecycleTest, AnObjectsComponentsAreFoundAsTheyComeAndGo) {
     Object& object = root.AddChild("object");
     EXPECT_FALSE(object.Get<Recorder>()) << "asked for before it comes";

@@ -30,15 +30,19 @@ void HookList::Run() {
     const Entry& entry = kEntries[static_cast<int>(hook)];
 
     running = true;
-    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        Component* const component = members[i];
-        if (!component) continue;
-        try {
-            (component->*entry.Call)();
-        } catch (const std::exception& failure) {
-            ReportFailure(component, entry.Name, failure);
+    // Those that asked to come first come before all the others, in order of joining among themselves.
+    const std::size_t count = members.size();
+    for (const bool first : {true, false}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* const component = members[i];
+            if (!component || component->RunsFirstIn(hook) != first) continue;
+            try {
+                (component->*entry.Call)();
+            } catch (const std::exception& failure) {
+                ReportFailure(component, entry.Name, failure);
+            }
+            if (!component->Wants(hook)) Remove(*component);
         }
-        if (!component->Wants(hook)) Remove(*component);
     }
     running = false;
     if (gaps > 0) CloseGaps();

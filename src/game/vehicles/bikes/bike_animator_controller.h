@@ -15,6 +15,9 @@ class PlayerInteractionsManager;
 /// bicycle's clips pedal him, steer him and lean him.
 class BikeAnimatorController : public Component {
 public:
+    /// It poses the rider after animation, before the camera frames him.
+    BikeAnimatorController() { RunFirstIn(Hook::AfterAnimation); }
+
     static constexpr float maxAnimatorSpid = 4;     ///< The animator's "Speed" at the top speed.
     static constexpr float tweakingTimeout = 0.3f;  ///< Seconds of bending his bones before the swap.
 

@@ -14,6 +14,9 @@ namespace Game {
 /// a hard crash.
 class BikeController : public VehicleController {
 public:
+    /// It leans or rights the bike after animation, before the camera frames it.
+    BikeController() { RunFirstIn(Hook::AfterAnimation); }
+
     static constexpr auto SteerAxeName = "Horizontal";
     static constexpr auto ThrottleAxeName = "Vertical";
     static constexpr auto LeanAxisName = "Lean";

@@ -11,6 +11,9 @@ class SimpleWheelController;
 /// leans into turns and throws its rider on a hard crash.
 class MotorcycleController : public CarController {
 public:
+    /// It leans or rights the bike after animation, before the camera frames it.
+    MotorcycleController() { RunFirstIn(Hook::AfterAnimation); }
+
     static constexpr float BikeMass = 500;  ///< Kilograms.
     static constexpr float DropSpeed = 15;  ///< Metres a second of impact that throw the rider off.
     static constexpr float ForcePopRagdoll = 4000;

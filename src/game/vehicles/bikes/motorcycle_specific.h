@@ -44,6 +44,9 @@ struct Spine {
 /// Keeps a motorcycle rider's arms on its handlebar as it steers.
 class MotorcicleHandsPositionController : public Component {
 public:
+    /// It poses the rider after animation, before the camera frames him.
+    MotorcicleHandsPositionController() { RunFirstIn(Hook::AfterAnimation); }
+
     Game::Spine spine;
     Arm LeftArm, RightArm;
     Ref<Object> SteeringWheel;              ///< The handlebar.
