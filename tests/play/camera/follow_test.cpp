@@ -1,4 +1,6 @@
 #include "content/templates/camera/cut_scene_camera.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/camera/camera_math.h"
 #include "game/core/pool/pool_manager.h"
@@ -137,5 +139,54 @@ TEST(CameraCut, AJumpToAnotherPlaceShowsHimFromTheFirstFrame) {
     EXPECT_LT(farthest, 8);
 }
 
+/// A steep hip roof on a block, its eaves out past the walls by `eaves` all round and no underside: rays pass up
+/// through it from below, as through any roof seen from inside.
+CollisionMesh HipRoof(Vec3 base, Vec3 size, float eaves, float pitch) {
+    const float x0 = -size.x / 2 - eaves, x1 = size.x / 2 + eaves, z0 = -size.z / 2 - eaves, z1 = size.z / 2 + eaves;
+    const float half = (z1 - z0) / 2, rise = half * pitch;
+    const std::vector<Vec3> corners{{x0, 0, z0}, {x1, 0, z0},          {x1, 0, z1},
+                                    {x0, 0, z1}, {x0 + half, rise, 0}, {x1 - half, rise, 0}};
+    std::vector<std::uint32_t> indices;
+    const Vec3 middle{0, rise / 3, 0};
+    const auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const bool outwards = Dot(Cross(corners[b] - corners[a], corners[c] - corners[a]), corners[a] - middle) > 0;
+        outwards ? indices.insert(indices.end(), {a, b, c}) : indices.insert(indices.end(), {a, c, b});
+    };
+    face(0, 1, 5), face(0, 5, 4), face(2, 3, 4), face(2, 4, 5), face(1, 2, 5), face(3, 0, 4);
+    std::vector<Vec3> placed;
+    for (const Vec3& corner : corners) placed.push_back(base + corner);
+    return {placed, indices};
+}
+
+TEST_F(Following, HangingUnderTheEavesAtTheTopOfAWallWithTheViewStraightDownTheCameraStaysOutOfHim) {
+    constexpr float kRoof = 14;
+    constexpr float kBodyRadius = 0.7f;  ///< Metres from his axis, where the camera would be in his head.
+    // He climbs half a metre from the corner of a house whose steep roof juts out over his head.
+    AddBlock({5.5f, kRoof / 2, 45}, {12, kRoof, 10});
+    Object& roof = Scenes::Current().Add("Roof", street);
+    roof.SetLayer(Layer::ComplexStaticObject);
+    roof.Add<MeshCollider>(HipRoof({5.5f, kRoof, 45}, {12, 0, 10}, 0.35f, 2.3f));
+    LookAt(street + Vec3(0, 8, 40));
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return body.IsWallClimbing(); }, 3s);
+    game.Hold({Key::W}, 4s);
+    game.Wait(500ms);
+    ASSERT_TRUE(body.IsWallClimbing());
+    ASSERT_NEAR(hero.Position().y - street.y, kRoof - 1.9f, 0.1f) << "he hangs under the eaves";
+
+    // The view straight down at him from above the corner of the roof.
+    LookAt(hero.Position() + Vec3(0.16f, -0.98f, -0.07f) * 30.0f);
+    game.MoveMouseBy({0, -3000}, 500ms);
+    ASSERT_LT(camera.Forward().y, -0.9f);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrames();
+        const Vec3 eye = camera.Position();
+        for (const Ref<Collider>& inside : Physics::OverlapSphere(eye, 0.05f))
+            ASSERT_TRUE(inside->IsTrigger()) << "the camera is inside " << inside->Host().Path();
+        const Vec3 feet = hero.Position();
+        ASSERT_GT(Distance(eye, ClosestPointOnSegment(eye, feet, feet + kUp * 1.6f)), kBodyRadius);
+    }
+    game.Screenshot("under-the-eaves");
+}
 }  // namespace
 }  // namespace Testing

@@ -304,7 +304,8 @@ bool ChaseCameraMode::InHisReach(Vec3 eye) const {
 }
 
 /// Pressed against a wall or the ground, the camera would end up in the body it follows, a hero or a vehicle: it
-/// steps out of him, away from his middle, to one side, over him or past him, whichever way there is room.
+/// steps out of him, away from his middle, to one side, over him or past him, whichever way there is room; where there
+/// is none about his head, it steps out from his middle.
 Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     constexpr float kSlack = 0.01f;
     const Object* followed = &Carrier();
@@ -364,28 +365,37 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     }
     ways.push_back(-away);
     // Clear of the room that he needs if there is a way, else at least out of his solid parts.
-    for (const Bounds* box : {&std::as_const(clear), &solid}) {
-        for (const Vec3& way : ways) {
-            if (way == kZero) continue;
-            // Out of the box along that way.
-            float reach = kInfinity;
-            for (int axis = 0; axis < 3; ++axis) {
-                if (std::abs(way[axis]) < kSlack) continue;
-                const float edge = way[axis] > 0 ? box->Max[axis] : box->Min[axis];
-                reach = std::min(reach, (edge - eye[axis]) / way[axis]);
+    const auto leave = [&](Vec3 from, bool keepBest) -> std::optional<Vec3> {
+        for (const Bounds* box : {&std::as_const(clear), &solid}) {
+            for (const Vec3& way : ways) {
+                if (way == kZero) continue;
+                // Out of the box along that way.
+                float reach = kInfinity;
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (std::abs(way[axis]) < kSlack) continue;
+                    const float edge = way[axis] > 0 ? box->Max[axis] : box->Min[axis];
+                    reach = std::min(reach, (edge - from[axis]) / way[axis]);
+                }
+                const Vec3 goal = from + way * reach;
+                const Vec3 reached = collision->SweepAgainstWalls(from, goal, kLensClearance, followed);
+                if (Distance(reached, goal) < kSlack) {
+                    if (!chest || !collision->Hides(reached, *chest, followed)) return reached;
+                    if (!blind) blind = reached;
+                    continue;
+                }
+                const float share = Distance(from, reached) / reach;
+                if (keepBest && (box == &solid || !inHim) && share > bestShare) best = reached, bestShare = share;
             }
-            const Vec3 goal = eye + way * reach;
-            const Vec3 reached = collision->SweepAgainstWalls(eye, goal, kLensClearance, followed);
-            if (Distance(reached, goal) < kSlack) {
-                if (!chest || !collision->Hides(reached, *chest, followed)) return reached;
-                if (!blind) blind = reached;
-                continue;
-            }
-            const float share = Distance(eye, reached) / reach;
-            if ((box == &solid || !inHim) && share > bestShare) best = reached, bestShare = share;
+            if (blind) return *blind;
+            if (!inHim) break;
         }
-        if (blind) return *blind;
-        if (!inHim) break;
+        return std::nullopt;
+    };
+    if (const std::optional<Vec3> out = leave(eye, true)) return *out;
+    // Hanging under the eaves at the top of a wall, the camera above his head has roof over it and at its sides: from
+    // the middle of his body, below the eaves, there is a way out.
+    if (inHim || solid.Contains(best)) {
+        if (const std::optional<Vec3> out = leave(body.Center(), false)) return *out;
     }
     return best;
 }
