@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/hero_scene.h"
 
@@ -28,6 +29,46 @@ TEST_F(GettingUp, HeGetsUpByAWallWithoutPuttingHisBodyInIt) {
             game.RunFrames();
         }
         EXPECT_LT(deepest, 0.05f);
+    }
+}
+
+TEST_F(GettingUp, HeGetsUpOnTheGroundOrARoofWithoutPuttingHisLimbsInIt) {
+    // Flat on the street, and on a slope such as a roof's.
+    for (const float slope : {0.0f, 15.0f}) {
+        const Vec3 normal = AngleAxis(-slope, kRight) * kUp;
+        const Vec3 uphill = Cross(kRight, normal);
+        Vec3 surface = street;
+        if (slope > 0) {
+            surface = street + kUp * 0.8f;
+            Object& roof = AddBlock(surface - street - normal * 0.5f, {8, 1, 8});
+            roof.SetRotation(LookRotation(uphill, normal));
+        }
+        for (const auto& [name, push] : {std::pair{"chest", 9.0f}, {"back", -9.0f}}) {
+            SCOPED_TRACE(fmt::format("{} on a slope of {} degrees", name, slope));
+            StandAt(surface + kUp * 0.1f);
+            const Ref<Object> ragdoll = hero.ReplaceOnRagdoll(true, false);
+            ragdoll->FindDeep("rig:Spine1")->Get<Rigidbody>()->AddForce(kForward * push, ForceMode::VelocityChange);
+            const Object* shins[] = {ragdoll->FindDeep("rig:LeftLeg").Get(), ragdoll->FindDeep("rig:RightLeg").Get()};
+            // How far any of his parts reaches behind the surface, but for a foot planted on it.
+            float deepest = -kInfinity;
+            for (int frame = 0; !hero.Host().IsActive(); ++frame) {
+                ASSERT_LT(frame, 900);
+                for (const Ref<CapsuleCollider>& part : ragdoll->GetAllInChildren<CapsuleCollider>()) {
+                    if (!part->Host().Get<Rigidbody>()) continue;
+                    const CapsuleCollider::Span span = part->WorldSpan();
+                    const Vec3 joint = part->Host().Position();
+                    for (const Vec3 end : {span.Start, span.End}) {
+                        const Vec3 other = end == span.Start ? span.End : span.Start;
+                        if (std::ranges::count(shins, &part->Host()) && Distance(end, joint) > Distance(other, joint))
+                            continue;
+                        deepest = std::max(deepest, span.Radius - Dot(end - surface, normal));
+                    }
+                }
+                game.RunFrames();
+            }
+            EXPECT_LT(deepest, 0.03f);
+            game.Wait(1s);
+        }
     }
 }
 

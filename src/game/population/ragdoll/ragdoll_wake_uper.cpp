@@ -77,6 +77,7 @@ void RagdollWakeUper::StartGettingUp() {
     rdHipPosition = Bone(Hips).Position();
     rdEndTime = knockdownTime = Time::Now();
     rootIsAligned = false;
+    keptOut = kZero;
 
     const bool onHisBack = Bone(Hips).Forward().y > 0;
     currentReplaceTime = onHisBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
@@ -92,7 +93,9 @@ void RagdollBlendPass::OnInverseKinematics() {
 }
 
 void RagdollWakeUper::OnAfterAnimation() {
-    if (CurrentState == RagdollState::Animated && standingUp) KeepOffWalls();
+    if (CurrentState != RagdollState::Animated || !standingUp) return;
+    KeepOffWalls();
+    KeepOutOfSolids();
 }
 
 void RagdollWakeUper::BlendIntoClip() {
@@ -101,6 +104,7 @@ void RagdollWakeUper::BlendIntoClip() {
     if (!std::exchange(rootIsAligned, true) || blendingFor <= 0) AlignRoot();
     const float amount = Clamp01(1 - blendingFor / BlendTime);
     BlendFromStoredPose(amount);
+    KeepOutOfSolids();
     if (amount > 0) return;
 
     anim->SetBool(kFromBack, false);
@@ -122,6 +126,7 @@ void RagdollWakeUper::BringRootToBody() {
 /// Lays the clip's first pose where the ragdoll lies. The turn comes first, since it swings the hips about the root.
 void RagdollWakeUper::AlignRoot() {
     Object& root = *rootTransform;
+    keptOut = kZero;
     root.SetRotation(Yaw(root.EulerAngles().y));
     const Vec3 animated = Bone(Head).Position() - Between(LeftFoot, RightFoot);
     root.Rotate(Yaw(Heading(rdHeadPosition - rdFeetPosition) - Heading(animated)));
@@ -152,6 +157,60 @@ void RagdollWakeUper::KeepOffWalls() {
         }
         if (deepest == kZero) return;
         rootTransform->Move(deepest);
+    }
+}
+
+/// The clip poses his limbs about a root laid on the ground, flat, and the blend swings them from where they lay:
+/// either would put a hand in the pavement, a knee in the wall that he lies by or half of him in the slope of a roof.
+/// Each frame he is moved out along the surface that one of his parts reaches deepest behind, looked for from above
+/// each end of the part and from his hips, which lay in the open. What moved him out is given back a little each frame,
+/// so that he settles where he lies again once his limbs are clear, without a jump. A shin ends under the sole, and a
+/// planted foot is on the ground by right; a part deeper in than a hand's width lies across a sill, and is no reason to
+/// move.
+void RagdollWakeUper::KeepOutOfSolids() {
+    constexpr float kAbove = 0.3f;      ///< Metres over the end of a part from which the ground under it is looked for.
+    constexpr float kDeepest = 0.3f;    ///< Metres behind a surface.
+    constexpr float kSettling = 0.01f;  ///< Metres a frame.
+    constexpr float kSlack = 0.005f;
+    constexpr int kPasses = 3;
+    const Vec3 settle = keptOut * std::min(1.0f, kSettling / std::max(Length(keptOut), kSettling));
+    rootTransform->Move(-settle);
+    keptOut -= settle;
+    const auto nearest = [&](Vec3 from, Vec3 to) -> std::optional<RaycastHit> {
+        std::vector<RaycastHit> hits = Physics::RaycastAll(from, to - from, Distance(from, to), RayLayerMask);
+        std::erase_if(hits, [&](const RaycastHit& hit) {
+            return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform);
+        });
+        if (hits.empty()) return std::nullopt;
+        Physics::SortNearestFirst(hits);
+        return hits.front();
+    };
+    const Object* shins[] = {&Bone(LeftLeg), &Bone(RightLeg)};
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const Vec3 hips = Bone(Hips).Position();
+        Vec3 deepest;
+        for (const Ref<CapsuleCollider>& part : rootTransform->GetAllInChildren<CapsuleCollider>()) {
+            // His limbs, not the cloth's guards.
+            if (part->IsTrigger() || !part->IsEnabled() || !part->Host().Get<Rigidbody>()) continue;
+            const CapsuleCollider::Span span = part->WorldSpan();
+            const Vec3 joint = part->Host().Position();
+            const bool shin = std::ranges::count(shins, &part->Host()) > 0;
+            for (const Vec3 end : {span.Start, span.End}) {
+                const Vec3 other = end == span.Start ? span.End : span.Start;
+                if (shin && Distance(end, joint) > Distance(other, joint)) continue;
+                const Vec3 outwards = Length(end - hips) > kSlack ? Normalized(end - hips) : kDown;
+                for (const auto& [from, to] : {std::pair{end + kUp * kAbove, end + kDown * span.Radius},
+                                               std::pair{hips, end + outwards * span.Radius}}) {
+                    const std::optional<RaycastHit> hit = nearest(from, to);
+                    if (!hit) continue;
+                    const float depth = span.Radius - Dot(end - hit->Point, hit->Normal);
+                    if (depth > Length(deepest) && depth < kDeepest) deepest = hit->Normal * depth;
+                }
+            }
+        }
+        if (Length(deepest) < kSlack) return;
+        rootTransform->Move(deepest);
+        keptOut += deepest;
     }
 }
 

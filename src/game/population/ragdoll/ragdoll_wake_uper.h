@@ -74,6 +74,7 @@ private:
     void AlignRoot();
     float GroundHeightUnder(Vec3 point, float nothingThere) const;
     void KeepOffWalls();
+    void KeepOutOfSolids();
     void BlendFromStoredPose(float amount);
     Routine StandUpLater();
     void PushHeavyThingsAway();
@@ -89,6 +90,7 @@ private:
     Ref<Object> rootTransform;
     std::vector<BodyPart> bodyParts;  ///< Parents first.
     Vec3 rdHipPosition, rdHeadPosition, rdFeetPosition;
+    Vec3 keptOut;  ///< What has moved him out of walls and the ground, given back a little each frame.
     bool rootIsAligned = false;
     bool standingUp = false;  ///< Animated, but not yet handed back to his owner.
     float rdEndTime = -100;
