@@ -255,5 +255,28 @@ TEST_F(PhysicsBodies, WhatIsSetIntoTheGroundRisesOutOfItInsteadOfSinkingThrough)
     }
 }
 
+TEST_F(PhysicsBodies, WhatRisesIntoARoofFromUnderneathStaysUnderIt) {
+    constexpr float kRoof = 3;
+    // A canopy's roof, its faces up and nothing under them, tilted as a roof is or flat.
+    for (const float tilt : {0.0f, 35.0f}) {
+        SCOPED_TRACE(fmt::format("tilted {} degrees", tilt));
+        Restart();
+        const Quat slope = Euler(0, 0, tilt);
+        const auto at = [&](float x, float z) { return slope * Vec3(x, 0, z) + kUp * kRoof; };
+        Object::Create("Canopy").Add<MeshCollider>(
+            CollisionMesh{{at(-4, -4), at(-4, 4), at(4, 4), at(4, -4)}, {0, 1, 2, 0, 2, 3}});
+        Rigidbody& hero = AddBody<CapsuleCollider>({0, 1, 0}, 0.35f, 1.9f);
+        hero.SetFrozenRotation(FrozenAxes::All());
+        // How far his middle came through to the roof's open side.
+        float highest = -kInfinity;
+        for (int step = 0; step < 60; ++step) {
+            hero.SetVelocity({2, 3, 0});
+            RunSteps();
+            highest = std::max(highest, Dot(hero.Position() - at(0, 0), slope * kUp));
+        }
+        EXPECT_LT(highest, 0) << "he was pulled up through the roof";
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -101,12 +101,15 @@ bool IsBuried(const Patch& patch, const Patch& surface) {
 }
 
 /// A mesh's triangles face the open side. What has sunk into one from there, its middle already behind it, goes back
-/// out the front: the shortest way out, on through, would leave it under the surface, which then holds it down.
-Gap OutOfTheFront(const Solid& mover, const Solid& obstacle, const Gap& gap) {
+/// out the front: the shortest way out, on through, would leave it under the surface, which then holds it down. What
+/// moves towards the front came from behind, as a man rising into a canopy's roof from under it does, and is held back
+/// there rather than pulled up through the roof.
+Gap OutOfTheFront(const Solid& mover, Vec3 motion, const Solid& obstacle, const Gap& gap) {
     if (obstacle.Type() != Solid::Kind::Triangle || gap.Distance >= 0) return gap;
     const Triangle& corners = obstacle.Corners();
     const Vec3 front = Normalized(Cross(corners[1], corners[2]));
     if (Dot(gap.Normal, front) >= 0 || Dot(mover.Position() - obstacle.Position(), front) >= 0) return gap;
+    if (Dot(motion, front) > 0) return gap;
     const Vec3 deepest = mover.Position() + mover.CoreSupport(-front) - front * mover.Radius();
     const float height = Dot(deepest - obstacle.Position(), front);
     return {height, front, deepest - front * height};
@@ -115,7 +118,7 @@ Gap OutOfTheFront(const Solid& mover, const Solid& obstacle, const Gap& gap) {
 }  // namespace
 
 std::optional<Patch> FindPatch(const Solid& mover, Vec3 motion, const Solid& obstacle, float reach) {
-    Gap gap = OutOfTheFront(mover, obstacle, MeasureGap(mover, obstacle));
+    Gap gap = OutOfTheFront(mover, motion, obstacle, MeasureGap(mover, obstacle));
     Vec3 travel;
     // What lies ahead is met at the real place of impact; its present direction would make a near miss a hit.
     if (gap.Distance > kContactOffset) {
