@@ -34,6 +34,15 @@ private:
     float left = -1;
 };
 
+/// Over as soon as it starts, as a walk to where he already stands is.
+class Instant : public Cutscene {
+public:
+    void StartScene() override {
+        Cutscene::StartScene();
+        EndScene(true);
+    }
+};
+
 class Cutscenes : public ::testing::Test {
 protected:
     Cutscenes() { scene = Object::Create("Cut-scene").Add<CutsceneManager>(); }
@@ -125,6 +134,21 @@ TEST_F(Cutscenes, TwoCameraHoldsInARowKeepTheCameraBetweenThem) {
     game.Wait(400ms);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(rig.GetCurrentCameraMode(), rig.ActivateModeOnStart);
+}
+
+TEST_F(Cutscenes, AMainActionOverAtItsStartLeavesNothingOfItsFramePlaying) {
+    Instant& instant = scene->Host().AddChild("Instant").Add<Instant>();
+    instant.IsMainAction = true;
+    Timed& endless = Action(-1);
+    scene->Scenes.push_back({.Name = "Gone", .Scenes = {instant, endless}, .EndMainAction = true});
+    scene->Scenes.push_back({.Name = "Last", .Scenes = {Action(0.3f)}, .Time = 2});
+    Play();
+    EXPECT_EQ(scene->CurrentIndex(), 1);
+    EXPECT_FALSE(endless.IsPlaying);
+    game.Wait(500ms);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(forced, 0);
+    EXPECT_FALSE(endless.IsPlaying);
 }
 
 }  // namespace

@@ -40,12 +40,16 @@ void CutsceneManager::ListenToPlayer(bool listen) {
 }
 
 void CutsceneManager::StartFrame() {
-    const Frame& frame = Scenes.at(sceneIndex);
+    const int index = sceneIndex;
+    const Frame& frame = Scenes.at(index);
+    timer = frame.Time;
     for (const Ref<Cutscene>& scene : frame.Scenes) {
+        // An action over as soon as it starts may end its frame, or the whole cut-scene: what is left of the frame
+        // then never plays, or nothing would ever end it.
+        if (!init || sceneIndex != index) return;
         scene->Init(*this);
         scene->StartScene();
     }
-    timer = frame.Time;
 }
 
 void CutsceneManager::OnFrame() {
