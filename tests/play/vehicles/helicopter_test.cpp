@@ -1,6 +1,7 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
 #include "engine/physics/physics.h"
+#include "game/camera/modes/chase_camera_mode.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -176,6 +177,53 @@ TEST_F(Flying, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheHelico
     hand.FlickUntil(
         [&] { return !boarding.inVehicle && !hero.Host().IsWithin(helicopter.Host()) && game.Shows("Walking/Jump"); });
     EXPECT_EQ(hand.inside, 0) << "of " << hand.frames << " frames";
+}
+
+TEST_F(Flying, WildMouseMovesWhileHeClimbsInAndSitsOnTheGroundNeverPutTheCameraInHisHeadNorLoseTheHelicopter) {
+    constexpr float kBodyRadius = 0.7f, kMargin = 0.05f;
+    DrivableHelicopter& helicopter = *PoolManager::Instance()->GetFromPool<DrivableHelicopter>(
+        Content::HelicopterTemplate(), street + kRight * 4.0f);
+    // Two thirds up its solid parts, on them: far back along the tail, where it is not the cabin; else the middle of
+    // the part nearest to it.
+    const auto chest = [&] {
+        std::vector<Ref<Collider>> parts;
+        Bounds body;
+        for (const Ref<Collider>& part : helicopter.Host().GetAllInChildren<Collider>()) {
+            if (!part->IsTrigger() && part->IsEnabled()) parts.push_back(part), body.Include(part->WorldBounds());
+        }
+        const Vec3 middle{body.Center().x, Lerp(body.Min.y, body.Max.y, 0.63f), body.Center().z};
+        if (std::ranges::any_of(Physics::OverlapSphere(middle, 0.01f),
+                                [&](const Ref<Collider>& part) { return std::ranges::count(parts, part) > 0; }))
+            return middle;
+        const auto centre = [](const Ref<Collider>& part) { return part->WorldBounds().Center(); };
+        return centre(
+            std::ranges::min(parts, {}, [&](const Ref<Collider>& part) { return Distance(centre(part), middle); }));
+    };
+    int inHead = 0, lost = 0;
+    WildMouse hand(game, camera, helicopter.Host(), 3);
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    game.Press(Key::E);
+    hand.FlickUntil([&] {
+        const Vec3 eye = camera.Position();
+        const bool seated = hero.Host().IsWithin(helicopter.Host()) && rig.CameraTarget.Get() == &hero.Host();
+        inHead += seated && Distance(eye, ClosestPointOnSegment(eye, hero.Position(), hero.Position() + kUp * 1.6f)) <
+                                kBodyRadius;
+        return rig.CameraTarget.Get() == &helicopter.Host();
+    });
+    // Parked, the rotor still winding up, while he looks about, once the view has settled on it.
+    constexpr int kSettling = 30;
+    const int aboard = hand.frames + kSettling;
+    hand.FlickUntil([&] { return hand.frames >= aboard; });
+    hand.FlickUntil([&] {
+        const auto* chase = dynamic_cast<const ChaseCameraMode*>(&*rig.GetCurrentCameraMode());
+        const Vec3 seen = camera.WorldToViewport(chest());
+        lost += !(chase && chase->PlayerPitchedSteeply()) &&
+                (seen.z <= 0 || std::min(seen.x, seen.y) < kMargin || std::max(seen.x, seen.y) > 1 - kMargin);
+        return hand.frames > aboard + 60 * 10;
+    });
+    EXPECT_EQ(inHead, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(hand.inside, 0);
 }
 
 TEST_F(Flying, WaterEndsTheFlightForGood) {

@@ -316,10 +316,10 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
         return std::ranges::any_of(touched, [&](const Ref<Collider>& other) { return other.Get() == &part; });
     };
     // A man on foot, or a bike under its rider, is thinner than the room that the camera needs beside him: nearer
-    // his axis than that, it would hide his model and show the inside of his head.
-    const bool alone = followed == &*Target;
+    // his axis than that, it would hide his model and show the inside of his head. So is a man at the door of the
+    // vehicle that already carries him, climbing into a helicopter's cabin.
     const Vec3 feet = Target->Position(), head = GetTargetHeadPos();
-    const bool inHim = alone && InHisReach(eye);
+    const bool inHim = InHisReach(eye);
     if (!inHim && std::ranges::none_of(touched, [&](const Ref<Collider>& part) {
             return !part->IsTrigger() && part->Host().IsWithin(*followed);
         }))
