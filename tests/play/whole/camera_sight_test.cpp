@@ -377,6 +377,25 @@ protected:
         }
         return place;
     }
+    /// Something solid stands within a man's room of any of its solid parts, above the street: a vehicle is parked
+    /// where he can walk up to its door, not with its tail under a shelter's roof or its door at a wall, which the
+    /// sphere of `FreeSpotNear` about its middle misses for one as long as a helicopter.
+    bool Crowded(const DrivableVehicle& ride) {
+        constexpr LayerMask kStanding = LayerMask::All().Without(LayerMask{Layer::Terrain, Layer::IgnoreRaycast});
+        constexpr float kAboveStreet = 0.2f, kRoom = 1;
+        const Object& him = hero().Host();
+        for (const Ref<Collider>& part : ride.Host().GetAllInChildren<Collider>()) {
+            if (part->IsTrigger() || !part->IsEnabled() || part->Host().IsWithin(him)) continue;
+            Bounds box = part->WorldBounds().Expanded(kRoom);
+            box.Min.y = part->WorldBounds().Min.y + kAboveStreet;
+            for (const Ref<Collider>& other :
+                 Physics::OverlapBox(box.Center(), box.Size() / 2.0f, kNoRotation, kStanding)) {
+                if (!other->IsTrigger() && !other->Host().IsWithin(ride.Host()) && !other->Host().IsWithin(him))
+                    return true;
+            }
+        }
+        return false;
+    }
     /// Wanders, and is brought back to the crowd when he has strayed.
     void Roam(bool sprint, float seconds) {
         for (const float until = Time::RealNow() + seconds; Time::RealNow() < until && TimeLeft();) {
@@ -473,9 +492,13 @@ protected:
             const Template kind = kinds[turn % kinds.size()];
             const Ref<DrivableVehicle> ride = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
                 kind, FreeSpotNear(hero().Position() + hero().Forward() * 3.5f, 2));
-            // It appears out of nowhere, which no player sees.
+            // It appears out of nowhere, which no player sees; but never where it leaves a man no room beside it.
             watch.Cut();
             Play(1500ms);
+            if (Crowded(*ride)) {
+                ride->DestroyVehicle();
+                continue;
+            }
             // The prompt is for the nearest vehicle, which may be one parked by the kerb.
             if (!PlayUntil([&] { return game.Shows("GetInButton") && Vehicle() == ride; }, 5s)) {
                 ride->DestroyVehicle();
