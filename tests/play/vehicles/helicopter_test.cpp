@@ -200,7 +200,7 @@ TEST_F(Flying, WildMouseMovesWhileHeClimbsInAndSitsOnTheGroundNeverPutTheCameraI
             std::ranges::min(parts, {}, [&](const Ref<Collider>& part) { return Distance(centre(part), middle); }));
     };
     int inHead = 0, lost = 0;
-    WildMouse hand(game, camera, helicopter.Host(), 3);
+    WildMouse hand(game, camera, helicopter.Host(), 9);
     game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
     game.Press(Key::E);
     hand.FlickUntil([&] {
