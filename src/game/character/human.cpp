@@ -151,7 +151,14 @@ Ref<Object> Human::SwapForRagdoll(bool canWakeUp, bool isDrowning) {
         wings->Host().SetActive(animController->JetWing && animController->JetWing->IsActiveSelf());
     SetKinematic(ragdoll, false);
     ragdoll.SetActive(true);
-    ragdoll.SetParent(Host().Parent());
+    // Knocked down while a vehicle still carries him, climbing out of a helicopter on a roof's edge, he falls out of
+    // it: a body left in the vehicle would ride along with it and be put away with it, and he would never get up.
+    Ref<Object> parent = Host().Parent();
+    for (Ref<Object> up = parent; up; up = up->Parent()) {
+        if (up->Get<Rigidbody>()) parent = up->Parent();
+    }
+    if (parent != Host().Parent()) Host().SetParent(parent);
+    ragdoll.SetParent(parent);
 
     // The sensor forgets the water when it is switched off.
     const float waterHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight();

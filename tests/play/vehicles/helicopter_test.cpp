@@ -226,6 +226,22 @@ TEST_F(Flying, WildMouseMovesWhileHeClimbsInAndSitsOnTheGroundNeverPutTheCameraI
     EXPECT_EQ(hand.inside, 0);
 }
 
+TEST_F(Flying, KnockedDownWhileHeClimbsOutHeFallsIntoTheStreetAndGetsUpAfterTheHelicopterIsGone) {
+    DrivableHelicopter& helicopter = *PoolManager::Instance()->GetFromPool<DrivableHelicopter>(
+        Content::HelicopterTemplate(), street + kRight * 4.0f);
+    GetIn();
+    game.WaitUntil([&] { return rig.CameraTarget.Get() == &helicopter.Host(); }, 8s);
+    game.Press(Key::E);
+    ASSERT_TRUE(hero.Host().IsWithin(helicopter.Host()));
+    // As off the edge of a roof that it stands on, before the cabin has let him go.
+    hero.ReplaceOnRagdoll(true, kUp, false);
+    ASSERT_TRUE(hero.CurrentRagdoll());
+    EXPECT_FALSE(hero.CurrentRagdoll()->IsWithin(helicopter.Host()));
+    helicopter.DestroyVehicle();
+    game.WaitUntil([&] { return hero.Host().IsActive() && !hero.CurrentRagdoll(); }, 15s);
+    EXPECT_FALSE(hero.Host().IsWithin(helicopter.Host()));
+}
+
 TEST_F(Flying, WaterEndsTheFlightForGood) {
     DrivableHelicopter& helicopter = ReadyToLift();
     HelicopterController& pilot = Pilot(helicopter);
