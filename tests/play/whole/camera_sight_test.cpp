@@ -18,6 +18,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter/drivable_helicopter.h"
 #include "game/vehicles/metro/metro_manager.h"
 #include "support/adverts.h"
 #include "support/game_driver.h"
@@ -511,9 +512,15 @@ protected:
             Play(way == Way::Helicopter ? 6s : 2s);
             const bool flies = way == Way::Helicopter;
             if (flies) {
+                // The rotor winds up for ten seconds before it lifts: he holds the climb until it is over the roofs
+                // or among them, and checks it there.
+                const float ground = ride->Position().y, climb = dice.Range(8.0f, 30.0f);
                 game.KeyDown(Key::Space);
-                Play(3s);
+                PlayUntil([&] { return !ride || ride->Position().y > ground + climb; }, 20s);
                 game.KeyUp(Key::Space);
+                game.KeyDown(Key::LeftShift);
+                PlayUntil([&] { return !ride || ride->MainRigidbody()->Velocity().y <= 0; }, 5s);
+                game.KeyUp(Key::LeftShift);
             }
             Steer(25, {{Key::W, 0.8f}, {Key::S, 0.05f}, {Key::A, 0.2f}, {Key::D, 0.2f}}, [&] {
                 if (way == Way::Mechs) Set(dice.Chance(0.5f) ? Key::Z : Key::X, dice.Chance(0.3f));
@@ -521,8 +528,12 @@ protected:
             LetGo();
             if (flies) {
                 game.KeyDown(Key::LeftShift);
-                PlayUntil([&] { return Vehicle()->MainRigidbody()->Velocity().y > -0.2f && Vehicle()->Speed() < 1; },
-                          30s);
+                PlayUntil(
+                    [&] {
+                        const auto* helicopter = ride ? dynamic_cast<const DrivableHelicopter*>(&*ride) : nullptr;
+                        return !helicopter || (helicopter->IsGrounded() && ride->Speed() < 1);
+                    },
+                    30s);
                 game.KeyUp(Key::LeftShift);
             } else {
                 game.KeyDown(Key::S);
