@@ -337,11 +337,14 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
     if (!inHim && !body.Expanded(kLensClearance).Contains(eye)) return eye;
 
     const Bounds solid = body.Expanded(kLensClearance + kSlack);
-    // Out of a vehicle's box, it must not step into the room that he needs beside it, at its door.
+    // Out of the box of the vehicle that carries him, it must not step into the room that he needs beside it, at its
+    // door, either.
     Bounds clear = solid;
-    const Vec3 reach{kBodyRadius + kSlack};
-    clear.Include(feet - reach);
-    clear.Include(head + reach);
+    if (inHim || followed != Target.Get()) {
+        const Vec3 reach{kBodyRadius + kSlack};
+        clear.Include(feet - reach);
+        clear.Include(head + reach);
+    }
     Vec3 away = Horizontal(eye - body.Center());
     if (Length(away) < kSlack) away = Horizontal(-Eye().Forward());
     const Vec3 side = Normalized(Horizontal(Eye().Right()));
