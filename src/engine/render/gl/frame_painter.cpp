@@ -8,8 +8,8 @@
 namespace Engine::Gl {
 namespace {
 
-Target& Sized(std::optional<Target>& target, Int2 size, int samples = 0) {
-    if (!target || target->Size != size || target->Samples != samples) target.emplace(size, samples);
+Target& Sized(std::optional<Target>& target, Int2 size, int samples = 0, Target::Depths depths = Target::Depths::Kept) {
+    if (!target || target->Size != size || target->Samples != samples) target.emplace(size, samples, 0, depths);
     return *target;
 }
 
@@ -127,7 +127,8 @@ void FramePainter::ApplyPostEffect(const Material& effect, GLuint framebuffer, I
 }
 
 Target& FramePainter::Resolve(GLuint framebuffer, Int2 size) {
-    CopyColor(framebuffer, Sized(resolved, size).Frame, size);
+    // Only colour is ever copied in or read out: a depth buffer of the window's size here would be memory for nothing.
+    CopyColor(framebuffer, Sized(resolved, size, 0, Target::Depths::None).Frame, size);
     return *resolved;
 }
 

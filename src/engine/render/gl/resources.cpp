@@ -21,9 +21,9 @@ void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, Int2 size, i
 
 }  // namespace
 
-Target::Target(Int2 size, int samples, GLuint texture) : Size(size), Samples(samples) {
+Target::Target(Int2 size, int samples, GLuint texture, Depths depths) : Size(size), Samples(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, Frame);
-    AttachStorage(GL_DEPTH_ATTACHMENT, Depth, GL_DEPTH_COMPONENT24, size, samples);
+    if (depths == Depths::Kept) AttachStorage(GL_DEPTH_ATTACHMENT, Depth, GL_DEPTH_COMPONENT24, size, samples);
     if (samples > 0) {
         AttachStorage(GL_COLOR_ATTACHMENT0, SampledColor, GL_RGBA8, size, samples);
         return;

@@ -10,10 +10,12 @@
 
 namespace Engine::Gl {
 
-/// Somewhere to draw, with colour and depth.
+/// Somewhere to draw, with colour and, unless it only receives copies, depth.
 struct Target {
+    enum class Depths { Kept, None };
+
     /// With no samples the colour goes into `texture`, or into a texture of its own when that is 0.
-    explicit Target(Int2 size, int samples = 0, GLuint texture = 0);
+    explicit Target(Int2 size, int samples = 0, GLuint texture = 0, Depths depths = Depths::Kept);
 
     Int2 Size;
     int Samples;
