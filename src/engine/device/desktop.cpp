@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/base/log.h"
 
@@ -48,9 +55,30 @@ std::chrono::seconds Desktop::ZoneOffset(Moment moment) const {
     return std::chrono::seconds{fields.tm_gmtoff};
 }
 
+/// The desktop's opener hands the address to the browser. It is started with the address as its one argument, never
+/// through a shell, and its answer is awaited a moment: without an opener or a browser it fails at once.
 bool Desktop::ShowWebPage(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) == 0) return true;
-    Log::Warning("Could not open {}: {}", address, SDL_GetError());
+    constexpr auto kAnswerTime = std::chrono::milliseconds(1500);
+    std::string opener = "xdg-open";
+    char* arguments[] = {opener.data(), const_cast<char*>(address.c_str()), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+        Log::Warning("Could not open {}: the desktop has no {} ({})", address, opener, std::strerror(error));
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            // Still busy with a browser that takes its time: it is on its way, and is left to finish on its own.
+            std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    Log::Warning("Could not open {}: {} found no browser (status {})", address, opener,
+                 WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return false;
 }
 

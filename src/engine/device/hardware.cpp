@@ -42,6 +42,7 @@ Moment SimulatedHardware::Now() const {
 }
 
 bool SimulatedHardware::ShowWebPage(const std::string& address) {
+    if (!HasBrowser) return false;
     ShownPages.push_back(address);
     return true;
 }

@@ -61,6 +61,7 @@ public:
     std::chrono::seconds Zone{};
 
     std::vector<std::string> ShownPages;
+    bool HasBrowser = true;  ///< Without one, no page is shown.
     int Vibrations = 0;
     bool IsKeptAwake = false;
 };

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
+#include "engine/device/desktop.h"
 #include "engine/device/screen.h"
 #include "engine/device/sdl_input.h"
 #include "engine/input/input.h"
@@ -73,6 +77,27 @@ TEST_F(DeviceTest, APageOfTheGamesOpensAsItsFileAndNothingElseDoes) {
 
     hardware.PagesFolder.clear();
     EXPECT_FALSE(Device::OpenLink("page:privacy.html"));
+}
+
+// The desktop's opener is asked for its answer: one that is missing, or finds no browser, is no page shown.
+TEST(DesktopTest, APageThatNoBrowserShowsIsReportedAsNotShown) {
+    const std::filesystem::path bin = std::filesystem::temp_directory_path() / fmt::format("opener-{}", getpid());
+    std::filesystem::create_directories(bin);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const auto opener = [&](std::string_view body) {
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    Desktop desktop;
+    setenv("PATH", bin.c_str(), 1);
+    EXPECT_FALSE(desktop.ShowWebPage("https://example.org/privacy")) << "no opener at all";
+    opener("exit 3");
+    EXPECT_FALSE(desktop.ShowWebPage("https://example.org/privacy")) << "an opener that found no browser";
+    // The address reaches it as one argument, whatever it holds.
+    opener("[ \"$1\" = 'https://example.org/a b;c' ] && [ $# -eq 1 ]");
+    EXPECT_TRUE(desktop.ShowWebPage("https://example.org/a b;c"));
+    setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(bin);
 }
 
 TEST_F(DeviceTest, WindowEventsArriveInPixelsFromTheBottomLeft) {

@@ -1,5 +1,6 @@
 #include "game/services/promo/store_presence.h"
 
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/online/services.h"
 #include "engine/storage/storage.h"
@@ -7,6 +8,7 @@
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/services/online/tallyhubcall.h"
+#include "game/services/online/toast_msg.h"
 
 namespace Game {
 namespace {
@@ -98,9 +100,14 @@ void PrivacyPolicy::AcceptAndGoOn() {
 
 void PrivacyPolicy::PP() { OpenPolicy(); }
 
-bool PrivacyPolicy::OpenPolicy() {
+bool PrivacyPolicy::OpenPolicy(std::string_view address) {
     // The player asked to read it: unlike the store's and the social pages, it is shown in his browser.
-    return Device::OpenLink(Online::Services::Promotion(PromoAddresses::kPrivacyPolicy));
+    const bool opened =
+        Device::OpenLink(address.empty() ? Online::Services::Promotion(PromoAddresses::kPrivacyPolicy) : address);
+    if (opened) return true;
+    Log::Warning("The privacy policy was not shown");
+    if (const Ref<ToastMsg> toast = ToastMsg::Instance()) toast->OpenMe(kNotOpened);
+    return false;
 }
 
 namespace FollowUs {

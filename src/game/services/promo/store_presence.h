@@ -75,8 +75,10 @@ public:
     /// Accept's full action: the consent, then on to the next screen.
     void AcceptAndGoOn();
     void PP();
-    /// Shows the privacy policy in the player's browser: by default the page that comes with the game.
-    static bool OpenPolicy();
+    /// Shows the privacy policy in the player's browser: by default the page that comes with the game. When it cannot
+    /// be shown, the player is told so.
+    static bool OpenPolicy(std::string_view address = {});
+    static constexpr const char* kNotOpened = "The privacy policy could not be opened: no web browser answered.";
 
 private:
     void OnCreate() override;

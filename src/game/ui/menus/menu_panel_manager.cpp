@@ -72,12 +72,6 @@ void MenuPanelManager::ResetSaves() { BaseProfile::ClearBaseProfileWithoutSystem
 
 void MenuPanelManager::ExitApplication() { Device::Quit(); }
 
-void MenuPanelManager::PrivacyPolicy() {
-    if (PrivacyPolicyLink.empty()) {
-        Game::PrivacyPolicy::OpenPolicy();
-    } else {
-        Device::OpenLink(PrivacyPolicyLink);
-    }
-}
+void MenuPanelManager::PrivacyPolicy() { Game::PrivacyPolicy::OpenPolicy(PrivacyPolicyLink); }
 
 }  // namespace Game
