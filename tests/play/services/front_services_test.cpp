@@ -47,6 +47,14 @@ TEST(Consent, AFreshStartAsksOnceAndEveryStartAddsASpin) {
     std::ifstream page(shown.substr(std::string_view("file://").size()));
     const std::string text{std::istreambuf_iterator<char>(page), {}};
     EXPECT_THAT(text, ::testing::HasSubstr("What the game keeps"));
+    // Without a browser on the machine, the player hears that it could not be shown.
+    game.Hardware().HasBrowser = false;
+    game.Click("PrivacyPolicy/Card/Buttons/PP");
+    EXPECT_EQ(game.Hardware().ShownPages.size(), 1u);
+    EXPECT_TRUE(game.Shows("Toast/Pill")) << "nothing told him that the policy did not open";
+    EXPECT_EQ(game.Log().Warnings("The privacy policy was not shown"), 1);
+    game.Screenshot("consent-no-browser");
+    game.Hardware().HasBrowser = true;
     game.Click("PrivacyPolicy/Card/Buttons/Accept");
     game.WaitToShow("Home");
     EXPECT_NE(Storage::GetText(PrivacyPolicy::kAcceptedKey, "No"), "No");

@@ -212,6 +212,8 @@ void AddPrivacyConsent(Widget canvas, Object& switchScene) {
         .OnClick(&policy, &PrivacyPolicy::AcceptAndGoOn);
     policy.ppPanel = panel;
     policy.switchScene = switchScene;
+    // Says so when the policy cannot be shown.
+    AddToast(canvas);
 }
 
 void AddMenuPromotions(Widget canvas, MenuPanelManager& panels, Widget home) {

@@ -3,7 +3,11 @@
 namespace Game {
 
 void ToastMsg::OpenMe(std::string msg) {
-    if (toastObj) toastObj->SetActive(true);
+    if (toastObj) {
+        // Over whatever card is up, such as the consent panel of the first screen.
+        toastObj->MoveToLastSibling();
+        toastObj->SetActive(true);
+    }
     if (toastText) toastText->Value = std::move(msg);
     CallAfter(kShowTime, &ToastMsg::Deactivate);
 }
