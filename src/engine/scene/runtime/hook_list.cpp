@@ -8,6 +8,7 @@ void HookList::Add(Component& component) {
     if (!running && gaps > members.size() / 2) CloseGaps();
     SlotOf(component) = static_cast<int>(members.size());
     members.push_back(&component);
+    if (component.RunsFirstIn(hook)) ++leaders;
 }
 
 void HookList::Remove(Component& component) {
@@ -15,6 +16,7 @@ void HookList::Remove(Component& component) {
     if (slot < 0) return;
     members[slot] = nullptr;
     ++gaps;
+    if (component.RunsFirstIn(hook)) --leaders;
 }
 
 void HookList::Run() {
@@ -33,6 +35,7 @@ void HookList::Run() {
     // Those that asked to come first come before all the others, in order of joining among themselves.
     const std::size_t count = members.size();
     for (const bool first : {true, false}) {
+        if (first && leaders == 0) continue;
         for (std::size_t i = 0; i < count; ++i) {
             Component* const component = members[i];
             if (!component || component->RunsFirstIn(hook) != first) continue;

@@ -23,6 +23,7 @@ private:
     Hook hook;
     std::vector<Component*> members;  ///< Null where one has left.
     std::size_t gaps = 0;
+    std::size_t leaders = 0;  ///< Members that asked to come first: without any, one pass serves.
     bool running = false;
 };
 
