@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <optional>
+
 #include "engine/ui/controls/control.h"
 #include "engine/ui/internal/immediate_layer.h"
 #include "engine/ui/internal/interface_system.h"
@@ -48,11 +50,12 @@ bool Admits(const Mask& mask, Vec2 pixel) {
     return Distance(point, glm::clamp(point, core.Min(), core.Max())) <= radius;
 }
 
-void CollectHits(Object& object, Vec2 pixel, std::vector<Ref<Object>>& hits) {
+/// Without a pixel, every object that catches pointers anywhere.
+void CollectHits(Object& object, std::optional<Vec2> pixel, std::vector<Ref<Object>>& hits) {
     if (const Group* group = Live<Group>(object); group && !group->CatchesPointers) return;
-    if (const Mask* mask = Live<Mask>(object); mask && !Admits(*mask, pixel)) return;
+    if (const Mask* mask = Live<Mask>(object); mask && pixel && !Admits(*mask, *pixel)) return;
     const Graphic* graphic = Live<Graphic>(object);
-    if (graphic && graphic->CatchesPointers && graphic->Frame().Contains(pixel)) hits.push_back(object);
+    if (graphic && graphic->CatchesPointers && (!pixel || graphic->Frame().Contains(*pixel))) hits.push_back(object);
     ForActiveChildren(object, [&](Object& child) { CollectHits(child, pixel, hits); });
 }
 
@@ -116,6 +119,13 @@ void LayOut() {
 std::vector<Ref<Object>> ObjectsAt(Vec2 pixel) {
     std::vector<Ref<Object>> hits;
     for (const Ref<Canvas>& canvas : Use<InterfaceSystem>().Canvases()) CollectHits(canvas->Host(), pixel, hits);
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+std::vector<Ref<Object>> PointerCatchers() {
+    std::vector<Ref<Object>> hits;
+    for (const Ref<Canvas>& canvas : Use<InterfaceSystem>().Canvases()) CollectHits(canvas->Host(), {}, hits);
     std::ranges::reverse(hits);
     return hits;
 }

@@ -18,6 +18,8 @@ const TriangleList& Paint(Ref<Camera> camera = {});
 
 /// The objects whose graphics catch pointers at a pixel, the topmost first.
 std::vector<Ref<Object>> ObjectsAt(Vec2 pixel);
+/// Every shown object whose graphics catch pointers, the topmost first.
+std::vector<Ref<Object>> PointerCatchers();
 
 /// Gives every pointer held on `from` to `to`, which hears it go down where it is now (already dragging, if it was) and
 /// then the drag. For a control that takes another's place under the finger, such as a stick when the panel changes.

@@ -29,6 +29,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
     void NoteDeviceInUse();
+    bool IsCardShowing() const;
     bool IsCovered() const;
     void Bind(Situation situation);
 
