@@ -34,6 +34,7 @@ bool NamedInput::WentUp(std::string_view name) { return State().Named.WentUp(nam
 void NamedInput::Press(std::string_view name, Ref<const Tracked> holder) { State().Named.Press(name, holder); }
 void NamedInput::Release(std::string_view name) { State().Named.Release(name); }
 Key NamedInput::KeyOf(std::string_view name) { return State().Named.KeyOf(name); }
+void NamedInput::GiveToInterface(Key button) { State().Named.GiveToInterface(button); }
 
 void NamedInput::Bind(std::vector<KeyBinding> keys, std::vector<MotionBinding> motions) {
     State().Named.Bind(std::move(keys), std::move(motions));

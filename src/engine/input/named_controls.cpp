@@ -57,6 +57,9 @@ Key NamedControls::KeyOf(std::string_view name) const {
 
 void NamedControls::BeginFrame(bool isTyping) {
     isInFrame = true;
+    for (int key = 0; key < kKeyCount; ++key) {
+        if (!Keys::IsHeld(static_cast<Key>(key))) heldByTheInterface.reset(key);
+    }
     if (!isTyping) ReadKeys();
     ReadMouse();
     for (auto& [name, control] : controls) {
@@ -71,7 +74,9 @@ void NamedControls::BeginFrame(bool isTyping) {
 
 void NamedControls::ReadKeys() {
     for (const KeyBinding& binding : keyBindings) {
-        if (!Keys::IsHeld(binding.Key) || (binding.NeedsLockedCursor && !Mouse::IsLocked())) continue;
+        if (!Keys::IsHeld(binding.Key)) continue;
+        const bool isTheInterfaces = heldByTheInterface.test(static_cast<int>(binding.Key));
+        if (binding.NeedsLockedCursor && (!Mouse::IsLocked() || isTheInterfaces)) continue;
         Bound& bound = Get(binding.Name).Next;
         bound.IsHeld = true;
         bound.WentDown |= Keys::WentDown(binding.Key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <map>
 
 #include "engine/input/named_input.h"
@@ -19,6 +20,7 @@ public:
     void Release(std::string_view name) { SetPressed(Get(name), false); }
     void ReleaseAll();
 
+    void GiveToInterface(Key button) { heldByTheInterface.set(static_cast<int>(button)); }
     void Bind(std::vector<KeyBinding> keys, std::vector<MotionBinding> motions);
     Key KeyOf(std::string_view name) const;
 
@@ -55,6 +57,8 @@ private:
     std::map<std::string, Control, std::less<>> controls;
     std::vector<KeyBinding> keyBindings;
     std::vector<MotionBinding> motionBindings;
+    /// Pressed on the interface and not let go since.
+    std::bitset<kKeyCount> heldByTheInterface;
     bool isInFrame = false;
 };
 

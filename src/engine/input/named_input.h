@@ -41,6 +41,10 @@ bool WentUp(std::string_view name);
 void Press(std::string_view name, Ref<const Tracked> holder = {});
 void Release(std::string_view name);
 
+/// The interface took this press of a mouse button: until it is let go, the button feeds no binding that needs a
+/// locked cursor, even once the cursor is locked again under it, as when the card that it closed goes.
+void GiveToInterface(Key button);
+
 /// Replaces the whole table; cheap enough for every change of vehicle or panel.
 void Bind(std::vector<KeyBinding> keys, std::vector<MotionBinding> motions = {});
 /// The first key bound to the name, or `Key::None`.

@@ -1,6 +1,8 @@
 #include "engine/ui/interface.h"
 
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/input/named_input.h"
 #include "engine/render/drawing.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -141,6 +143,40 @@ TEST_F(Interface, AClickReachesOnlyTheTopmostUsableControlAndMustEndOnIt) {
     panel.Add<Ui::Group>().Interactable = false;
     ClickAt({350, 50});
     EXPECT_THAT(clicks, ElementsAre("Above", "Below", "Below")) << "a group further up holds it back too";
+}
+
+// A press that a card takes stays the card's: the cursor may lock under the held button as the card goes, and the
+// game's click still waits for the next press. One made over nothing is the game's once the cursor is locked.
+TEST_F(Interface, AMousePressOnTheInterfaceFeedsNoLockedCursorBindingUntilLetGo) {
+    NamedInput::Bind({{.Name = "Fire", .Key = Key::MouseLeft, .NeedsLockedCursor = true}});
+    Object& card = AddButton(*canvas, "Card", Corner({0, 0}));
+    const auto firesAfterLocking = [this](Vec2 position) {
+        Mouse::SetLocked(false);
+        PostInput(MouseMoveEvent{position});
+        PostInput(KeyEvent{Key::MouseLeft, true});
+        RunFrames();
+        Mouse::SetLocked(true);
+        RunFrames(2);
+        return NamedInput::IsHeld("Fire");
+    };
+    const auto letGo = [this] {
+        PostInput(KeyEvent{Key::MouseLeft, false});
+        RunFrames();
+    };
+    EXPECT_FALSE(firesAfterLocking({50, 50}));
+    card.SetActive(false);
+    letGo();
+    EXPECT_TRUE(firesAfterLocking({50, 50})) << "the card has gone: the press is over nothing";
+    letGo();
+    card.SetActive(true);
+    EXPECT_FALSE(firesAfterLocking({50, 50}));
+    letGo();
+    PostInput(KeyEvent{Key::MouseLeft, true});
+    RunFrames(2);
+    EXPECT_TRUE(NamedInput::IsHeld("Fire")) << "the next press, made on the locked cursor, is the game's";
+    letGo();
+    EXPECT_TRUE(firesAfterLocking({500, 500}));
+    letGo();
 }
 
 TEST_F(Interface, TwoFingersWorkTwoControlsAndLosingFocusLetsGo) {

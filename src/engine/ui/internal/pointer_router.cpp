@@ -1,6 +1,7 @@
 #include "engine/ui/internal/pointer_router.h"
 
 #include "engine/input/input.h"
+#include "engine/input/named_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 
@@ -44,7 +45,11 @@ void PointerRouter::UpdateMouse() {
     Move(mouse, Mouse::Position());
     const Ref<Object> under = TopmostAt(Mouse::Position());
     Hover(HandlerOf<PressHandler>(under));
-    if (Keys::WentDown(Key::MouseLeft)) Press(mouse, Mouse::Position());
+    if (Keys::WentDown(Key::MouseLeft)) {
+        Press(mouse, Mouse::Position());
+        // A click on the interface is no shot, whatever happens to the cursor before the button is let go.
+        if (under) NamedInput::GiveToInterface(Key::MouseLeft);
+    }
     if (!Keys::IsHeld(Key::MouseLeft)) Release(mouse, true);
     if (Mouse::Wheel() != 0) Send(HandlerOf<WheelHandler>(under), &WheelHandler::OnWheel, Mouse::Wheel());
 }
