@@ -10,9 +10,17 @@
 #include "game/camera/input/panels/controls_panel_manager.h"
 
 namespace Game {
+namespace {
+
+PerRun<bool> playsByMouse;
+
+}  // namespace
+
+bool DesktopControls::PlaysByMouse() { return *playsByMouse; }
 
 void DesktopControls::OnFrame() {
     NoteDeviceInUse();
+    *playsByMouse = !playsByTouch;
     const bool wantsCursor =
         playsByTouch || Keys::IsHeld(Key::LeftAlt) || Keys::IsHeld(Key::RightAlt) || IsCardShowing();
     const bool isCovered = IsCovered();
@@ -24,7 +32,10 @@ void DesktopControls::OnFrame() {
     if (std::exchange(bound, now) != now) Bind(now);
 }
 
-void DesktopControls::OnDisable() { Bind({.Panel = ControlsType::None, .IsCovered = true, .IsLocked = false}); }
+void DesktopControls::OnDisable() {
+    *playsByMouse = false;
+    Bind({.Panel = ControlsType::None, .IsCovered = true, .IsLocked = false});
+}
 
 /// The camera leaves the view to a locked mouse, but should swing back for a finger.
 void DesktopControls::NoteDeviceInUse() {
@@ -34,11 +45,13 @@ void DesktopControls::NoteDeviceInUse() {
 
 /// A card of the game's interface, wherever it stands, frees the cursor as Alt does, so that it can be clicked and the
 /// click is not a shot; the keys still play. The game's own display, whose buttons are clicked with Alt held, does not,
-/// nor do the layers of their own that a lesson or the radio lay over it, nor an offer that he walks past, of which
-/// only the buttons catch pointers.
+/// but for the questions that it puts; nor do the layers of their own that a lesson or the radio lay over it, nor an
+/// offer that he walks past, of which only the buttons catch pointers.
 bool DesktopControls::IsCardShowing() const {
     const Ref<Object> display = Host().Parent();
     if (!display) return false;
+    if (std::ranges::any_of(Questions, [](const Ref<Object>& question) { return question && question->IsActive(); }))
+        return true;
     return std::ranges::any_of(Ui::PointerCatchers(), [&](const Ref<Object>& catcher) {
         const bool isOverTheDisplay = &catcher->Root() == &display->Root() && !catcher->IsWithin(*display);
         return isOverTheDisplay && !catcher->Get<Ui::Button>() && !catcher->Get<TouchPad>();

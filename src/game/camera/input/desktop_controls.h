@@ -15,6 +15,13 @@ class DesktopControls : public Component {
 public:
     std::map<ControlsType, std::vector<KeyBinding>> KeysByPanel;
     std::vector<MotionBinding> MouseLook;  ///< Only while the cursor is locked.
+    /// Cards of the display itself that put a question to him, such as a ringing call: like a card over the
+    /// display, each frees the cursor while it shows.
+    std::vector<Ref<Object>> Questions;
+
+    /// Whether he plays by keys and mouse. The view is then his, and the cameras leave it where he turned it, also
+    /// while a card or a screen has the cursor for a moment.
+    static bool PlaysByMouse();
 
 private:
     struct Situation {

@@ -6,6 +6,7 @@
 #include "game/camera/camera_math.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/debug/debug_draw.h"
+#include "game/camera/input/desktop_controls.h"
 #include "game/camera/input/input_manager.h"
 #include "game/character/player/player_manager.h"
 
@@ -33,7 +34,7 @@ void ChaseCameraMode::OnActivate() { config->SetCameraMode(DefaultConfiguration)
 
 void ChaseCameraMode::Reset() { activateTimeout = PlayerOwnsView() ? 0 : 1; }
 
-bool ChaseCameraMode::PlayerOwnsView() const { return Mouse::IsLocked(); }
+bool ChaseCameraMode::PlayerOwnsView() const { return Mouse::IsLocked() || DesktopControls::PlaysByMouse(); }
 
 void ChaseCameraMode::FollowTarget(Vec3 goal) {
     debugRing.Update(dbgRing, config->GetVector2("DeadZone"), targetPos, Eye().Forward());

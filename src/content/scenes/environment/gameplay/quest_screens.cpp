@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/camera/input/control_names.h"
+#include "game/camera/input/desktop_controls.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/session/global_contants.h"
 #include "game/missions/dialogs/dialog_manager.h"
@@ -176,6 +177,8 @@ void AddCallerPanel(Widget canvas, Widget game) {
                              .Hidden();
     AddInterfaceSource(panel.Host(), SoundNamed("PhoneRing")).PlayOnEnable = true;
     phone.CallerPanel = panel;
+    // A ringing phone asks to be answered: the cursor is free to click it, and a click on it is no shot.
+    game.Find("Controls").Get<DesktopControls>().Questions.push_back(panel);
     panel.Symbol(kPhoneIcon, 56, Theme::Money);
     const Widget words = panel.Column("Words", 2).Hugging();
     words.Label("Caller", "Jakson is calling", Theme::Strong).Hugging();
