@@ -44,6 +44,7 @@ int GameDriver::FramesIn(Duration time) const { return std::max(1, RoundToInt(ti
 void GameDriver::RunFrames(int count) {
     for (int i = 0; i < count && IsRunning(); ++i) {
         RunningGame().Tick(options.FrameSeconds);
+        if (Mouse::IsLocked()) pointerIsAimed = false;
         if (RunningGame().IsQuitRequested()) Quit();
     }
 }
@@ -64,7 +65,10 @@ void GameDriver::WaitUntil(const std::function<bool()>& condition, Duration limi
         fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), limit.count()));
 }
 
-void GameDriver::KeyDown(Key key) { Post(KeyEvent{key, true}); }
+void GameDriver::KeyDown(Key key) {
+    if (IsMouseButton(key) && !pointerIsAimed) TurnDownABreak();
+    Post(KeyEvent{key, true});
+}
 void GameDriver::KeyUp(Key key) { Post(KeyEvent{key, false}); }
 void GameDriver::TouchDown(int finger, Vec2 position) { Post(TouchEvent{finger, TouchPhase::Began, position}); }
 void GameDriver::TouchMove(int finger, Vec2 position) { Post(TouchEvent{finger, TouchPhase::Moved, position}); }
@@ -89,6 +93,7 @@ void GameDriver::Type(std::string text) {
 
 void GameDriver::MoveMouseTo(Vec2 position) {
     Post(MouseMoveEvent{position, Mouse::IsLocked() ? Vec2{} : position - Mouse::Position()});
+    pointerIsAimed = true;
     RunFrames();
 }
 
@@ -96,9 +101,21 @@ void GameDriver::MoveMouseBy(Vec2 pixels, Duration time) {
     const int frames = FramesIn(time);
     const Vec2 step = pixels / static_cast<float>(frames);
     for (int i = 0; i < frames; ++i) {
+        // The offer may come up halfway through a turn.
+        TurnDownABreak();
         Post(MouseMoveEvent{Mouse::Position() + step, step});
+        pointerIsAimed = false;
         RunFrames();
     }
+}
+
+void GameDriver::TurnDownABreak() {
+    static constexpr std::string_view kClose = "AdsCaller/Offer/Card/Close";
+    // While the cursor is locked no card can be up; that saves looking for one in every frame of a long play.
+    if (!IsRunning() || Mouse::IsLocked() || !Shows(kClose)) return;
+    // Its button must be in reach, as for a player: a card that cannot be closed is a fault to see.
+    ClickAt(PlaceOf(kClose));
+    if (Shows(kClose)) throw std::runtime_error("The offer of a break stayed up after a click on its close button");
 }
 
 void GameDriver::ClickAt(Vec2 position, Key button) {

@@ -85,7 +85,8 @@ public:
     void Hold(std::initializer_list<Key> keys, Duration time);
     void Type(std::string text);
     void MoveMouseTo(Vec2 position);
-    /// Moves the mouse evenly by that much, as when looking around with the cursor locked.
+    /// Moves the mouse evenly by that much, as when looking around with the cursor locked. Like a press of a mouse
+    /// button that is not aimed at the interface, it turns down an advert's offer of a break first.
     void MoveMouseBy(Vec2 pixels, Duration time = kPressTime);
     void ClickAt(Vec2 position, Key button = Key::MouseLeft);
     void Scroll(float notches);
@@ -133,12 +134,17 @@ private:
 
     void Launch();
     void Post(InputEvent event);
+    /// A player who goes to look about or to shoot first turns down the break that the advert timer offers, should it
+    /// have come up meanwhile: it holds the cursor, and the mouse would be lost on it.
+    void TurnDownABreak();
     int FramesIn(Duration time) const;
     Application& RunningGame();
 
     LaunchOptions options;
     std::unique_ptr<Session> session = std::make_unique<Session>();
     Moment quitAt;
+    /// The pointer was moved onto something since the cursor was last locked: a click there is not a shot.
+    bool pointerIsAimed = false;
 };
 
 }  // namespace Testing
