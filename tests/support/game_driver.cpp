@@ -66,7 +66,7 @@ void GameDriver::WaitUntil(const std::function<bool()>& condition, Duration limi
 }
 
 void GameDriver::KeyDown(Key key) {
-    if (IsMouseButton(key) && !pointerIsAimed) TurnDownABreak();
+    if (IsMouseButton(key) && !pointerIsAimed) TurnDownInterruptions();
     Post(KeyEvent{key, true});
 }
 void GameDriver::KeyUp(Key key) { Post(KeyEvent{key, false}); }
@@ -101,21 +101,24 @@ void GameDriver::MoveMouseBy(Vec2 pixels, Duration time) {
     const int frames = FramesIn(time);
     const Vec2 step = pixels / static_cast<float>(frames);
     for (int i = 0; i < frames; ++i) {
-        // The offer may come up halfway through a turn.
-        TurnDownABreak();
+        // They may come up halfway through a turn.
+        TurnDownInterruptions();
         Post(MouseMoveEvent{Mouse::Position() + step, step});
         pointerIsAimed = false;
         RunFrames();
     }
 }
 
-void GameDriver::TurnDownABreak() {
-    static constexpr std::string_view kClose = "AdsCaller/Offer/Card/Close";
-    // While the cursor is locked no card can be up; that saves looking for one in every frame of a long play.
-    if (!IsRunning() || Mouse::IsLocked() || !Shows(kClose)) return;
-    // Its button must be in reach, as for a player: a card that cannot be closed is a fault to see.
-    ClickAt(PlaceOf(kClose));
-    if (Shows(kClose)) throw std::runtime_error("The offer of a break stayed up after a click on its close button");
+void GameDriver::TurnDownInterruptions() {
+    // Turning down a call is as good as letting it ring out: the caller tries again later.
+    static constexpr std::string_view kButtons[] = {"AdsCaller/Offer/Card/Close", "CallerPanel/Reject"};
+    for (const std::string_view button : kButtons) {
+        // While the cursor is locked neither can be up; that saves looking for them in every frame of a long play.
+        if (!IsRunning() || Mouse::IsLocked() || !Shows(button)) continue;
+        // The button must be in reach, as for a player: a card that cannot be closed is a fault to see.
+        ClickAt(PlaceOf(button));
+        if (Shows(button)) throw std::runtime_error(fmt::format("\"{}\" stayed up after a click on it", button));
+    }
 }
 
 void GameDriver::ClickAt(Vec2 position, Key button) {

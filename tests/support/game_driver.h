@@ -86,7 +86,7 @@ public:
     void Type(std::string text);
     void MoveMouseTo(Vec2 position);
     /// Moves the mouse evenly by that much, as when looking around with the cursor locked. Like a press of a mouse
-    /// button that is not aimed at the interface, it turns down an advert's offer of a break first.
+    /// button that is not aimed at the interface, it turns down an advert's offer of a break, or a call, first.
     void MoveMouseBy(Vec2 pixels, Duration time = kPressTime);
     void ClickAt(Vec2 position, Key button = Key::MouseLeft);
     void Scroll(float notches);
@@ -134,9 +134,9 @@ private:
 
     void Launch();
     void Post(InputEvent event);
-    /// A player who goes to look about or to shoot first turns down the break that the advert timer offers, should it
-    /// have come up meanwhile: it holds the cursor, and the mouse would be lost on it.
-    void TurnDownABreak();
+    /// A player who goes to look about or to shoot first turns down the break that the advert timer offers and a call
+    /// that rings, should either have come up meanwhile: each holds the cursor, and the mouse would be lost on it.
+    void TurnDownInterruptions();
     int FramesIn(Duration time) const;
     Application& RunningGame();
 

@@ -98,15 +98,17 @@ TEST(InterfaceClicks, UnderACardTheViewStaysTheMousePlayersOwn) {
     EXPECT_LT(std::abs(DeltaAngle(heading, ViewHeading())), 5);
 }
 
-// A player who looks about or shoots while the break is offered turns it down first, as the driver of every
-// play-through does for him: the look turns the view, and the click is a shot.
+// A player who looks about or shoots while the break is offered or the phone rings turns it down first, as the
+// driver of every play-through does for him: the look turns the view, and the click is a shot.
 TEST(InterfaceClicks, APlayerTurnsTheBreakDownToLookAndToShoot) {
     GameDriver game = GameDriver::InCity();
     game.Wait(1500ms);
     CallTheBreak(game);
+    CallController::Instance()->CallerPanel->SetActive(true);
     const float heading = ViewHeading();
     game.MoveMouseBy({300, 0}, 300ms);
     EXPECT_FALSE(game.Shows("AdsCaller/Offer"));
+    EXPECT_FALSE(game.Shows("CallerPanel"));
     EXPECT_GT(std::abs(DeltaAngle(heading, ViewHeading())), 20);
 
     constexpr int kPistol = 108, kSlot = 2;

@@ -244,7 +244,8 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_LT(Distance(game.Hero().Position(), standing), 0.01f);
     EXPECT_TRUE(game.Shows("CompleteTutorial"));
 
-    game.Touch("CompleteTutorial/Card/ToMenu");
+    // A mouse player clicks it: the card has freed the cursor.
+    game.Click("CompleteTutorial/Card/ToMenu");
     // The menu runs at once: nothing is left paused behind it.
     EXPECT_EQ(Time::Scale(), 1);
     game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
