@@ -107,8 +107,8 @@ TEST(RobotCars, APoliceListsRobotCarsCountAsRobotCarsAndSideWithThePolice) {
 /// In the military yard robot cars come for the hero of their own accord, three at most, and keep the police away.
 TEST(RobotCars, InTheYardUpToThreeComeForTheHeroUnfoldAndFight) {
     GameDriver game = GameDriver::InCity();
-    // Beside the tank that stands in the yard.
-    game.PlaceHero(Content::PlaceNamed("Military Yard").Position + Vec3{0, 0, -12});
+    // In the back of the yard, between the hangars and the radar, behind the tank.
+    game.PlaceHero(Content::PlaceNamed("Military Yard").Offset({-10, 0, -30}));
     TrafficManager& traffic = *TrafficManager::Instance();
     Player& hero = game.Hero();
     hero.Health.Max = hero.Health.Current = 100000;

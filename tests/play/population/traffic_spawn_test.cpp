@@ -176,10 +176,17 @@ TEST(Traffic, RobotCarsComeQuicklyWhileTheHeroIsInTheMilitaryYard) {
     TrafficManager& traffic = *TrafficManager::Instance();
     const float configured = traffic.TransformerSpawnCooldown;
     EXPECT_LT(configured, 1) << "elsewhere robot cars stay away";
-    game.PlaceHero(PlaceNamed("Military Yard").Position);
+    // In the back of the yard, between the hangars and the radar.
+    game.PlaceHero(PlaceNamed("Military Yard").Offset({-10, 0, -30}));
     game.Wait(1s);
     EXPECT_TRUE(Game::FastSpawnArea::PlayerInArea());
     EXPECT_EQ(traffic.TransformerSpawnCooldown, 1);
+    // Not at the gate nor beside the tank, which a player walks up to before they come.
+    for (const Vec3 spot : {PlaceNamed("Military Gate").Position, PlaceNamed("Military Yard").Offset({4, 0, 0})}) {
+        game.PlaceHero(spot);
+        game.Wait(1500ms);
+        EXPECT_FALSE(Game::FastSpawnArea::PlayerInArea()) << spot.x << ", " << spot.z;
+    }
     game.PlaceHero(PlaceNamed("Beach Parking").Position);
     game.Wait(2s);
     EXPECT_FALSE(Game::FastSpawnArea::PlayerInArea());

@@ -55,8 +55,12 @@ constexpr float kSidewalkLane = 1.2f;
 /// turns inside the junction: it aims at its next lane from the end of this one, and from further back it would cut
 /// across the corner's kerb into the lamp post.
 constexpr float kJunctionPullBack = 0.5f;
-/// Round the military yard, where robot cars come quickly.
-constexpr Vec3 kFastSpawnArea{140, 30, 140};
+/// The back of the military yard, behind the tank and the mech, where robot cars come quickly: the gate, the street
+/// in front of it and the stand of the yard's vehicles lie outside, so that a player who walks in to take one gets
+/// to it before they come for him.
+constexpr Vec3 kFastSpawnArea{140, 30, 56};
+/// Metres behind the yard's middle, where the tank stands, to the area's middle.
+constexpr float kFastSpawnAreaBehind = 42;
 
 Ref<CarList> Cars(const std::string& name, std::vector<Template> vehicles) {
     return DataAsset::Shared<CarList>(name, [&vehicles](CarList& list) {
@@ -121,7 +125,7 @@ void AddTraffic(Scene& scene) {
     traffic.VehicleDriversWeight = seats;
 
     const Place& yard = PlaceNamed("Military Yard");
-    Object& fast = root.AddChild("FastSpawnArea", yard.Position, yard.Rotation());
+    Object& fast = root.AddChild("FastSpawnArea", yard.Offset(kBack * kFastSpawnAreaBehind), yard.Rotation());
     fast.SetLayer(Layer::CollisionSensor);
     fast.Add<BoxCollider>(kFastSpawnArea, kUp * (kFastSpawnArea.y / 2)).SetTrigger(true);
     fast.Add<FastSpawnArea>();
