@@ -91,7 +91,7 @@ TEST(MechsInTheCity, OneOfEachWaitsForTheHero) {
         game.Screenshot(std::string("parked-") + place);
         const auto parked = Scenes::FindAll<DrivableMech>();
         const auto found = std::ranges::find_if(parked, [&](const Ref<DrivableMech>& mech) {
-            return mech->VehicleSpecificPrefab->Name == model && Distance(mech->Position(), near) < 15;
+            return mech->VehicleSpecificPrefab->Name == model && Distance(mech->Position(), near) < 40;
         });
         ASSERT_NE(found, parked.end()) << place;
         EXPECT_NEAR((*found)->Position().y, near.y, 0.3f);

@@ -7,6 +7,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/population/factions/factions_manager.h"
 #include "game/ui/map/mark_for_mini_map.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "support/game_driver.h"
 
@@ -69,6 +70,27 @@ TEST(VehicleStands, EachKindIsOnTheMapAndTakesAHeroWhoComesUpToIt) {
     for (const VehicleType kind :
          {VehicleType::Copter, VehicleType::Tank, VehicleType::Mech, VehicleType::Bicycle, VehicleType::Motorbike}) {
         EXPECT_TRUE(boarded.contains(kind)) << Engine::EnumName(kind);
+    }
+}
+
+// Where stands of different kinds share a place, their marks keep apart on the map: zoomed in as far as it goes, at
+// least half of each shows beside the other.
+TEST(VehicleStands, MarksOfDifferentKindsDoNotHideEachOther) {
+    GameDriver game = GameDriver::InCity();
+    const MiniMap& map = *MiniMap::Instance();
+    const Ref<Object> stands = Scenes::FindObject("Vehicle Stands");
+    ASSERT_TRUE(stands);
+    const auto marks = stands->Children();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            const MarkForMiniMap &a = *marks[i]->Get<MarkForMiniMap>(), &b = *marks[j]->Get<MarkForMiniMap>();
+            if (a.IconImage == b.IconImage) continue;
+            const float across =
+                std::max(a.IconScale, b.IconScale) + map.MinOrthographicSize / MarkForMiniMap::ScaleCounterReduction;
+            const Vec3 p = marks[i]->Position(), q = marks[j]->Position();
+            EXPECT_GE(Distance(Horizontal(p), Horizontal(q)), across / 2)
+                << "the marks at " << p.x << ", " << p.z << " and " << q.x << ", " << q.z;
+        }
     }
 }
 

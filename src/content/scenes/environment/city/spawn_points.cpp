@@ -48,8 +48,10 @@ constexpr struct {
     const char* place;
     Vec3 offset;  ///< Metres right, up and ahead.
 } kParkedMechs[] = {
-    {MechKind::Bigfoot, "Military Yard", {-9, 0, 4}},
-    {MechKind::Spider, "Scrapyard", {6, 0, 6}},
+    // At the far end of the yard's apron from the tank, far enough that the map's marks of the two stand apart.
+    {MechKind::Bigfoot, "Military Yard", {36, 0, 2}},
+    // Inside, away from the two-wheeler that waits on the kerb outside the gate.
+    {MechKind::Spider, "Scrapyard", {10, 0, -10}},
 };
 
 constexpr struct {
