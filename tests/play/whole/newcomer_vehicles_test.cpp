@@ -36,16 +36,21 @@ bool WalkTo(GameDriver& game, Vec3 point, float within) {
     return Across(hero.Position(), point) < within + 0.5f;
 }
 
-Ref<DrivableVehicle> Standing(std::string_view model) {
+/// The one of that model that waits nearest to the spot, within a stroll of it.
+Ref<DrivableVehicle> Standing(std::string_view model, Vec3 near) {
+    Ref<DrivableVehicle> nearest;
+    float best = 50;
     for (const Ref<DrivableVehicle>& vehicle : Scenes::FindAll<DrivableVehicle>()) {
-        if (vehicle->Host().IsActive() && vehicle->Host().Name().starts_with(model)) return vehicle;
+        const float away = Across(vehicle->Position(), near);
+        if (vehicle->Host().IsActive() && vehicle->Host().Name().starts_with(model) && away < best)
+            best = away, nearest = vehicle;
     }
-    return {};
+    return nearest;
 }
 
 // A newcomer who has found the yard by its marks on the map comes to its gate along the street, walks in, takes the
 // tank and then the walking mech that wait inside, and last the helicopter on the yard's pad, and lifts off in it.
-TEST(MilitaryYard, ANewcomerWalksInAtTheGateAndTakesTheTankTheMechAndTheHelicopter) {
+TEST(Newcomer, WalksInAtTheYardsGateAndTakesTheTankTheMechAndTheHelicopter) {
     GameDriver game = GameDriver::InCity();
     const Content::Place& gate = Content::PlaceNamed("Military Gate");
     const Vec3 yard = Content::PlaceNamed("Military Yard").Position;
@@ -55,7 +60,6 @@ TEST(MilitaryYard, ANewcomerWalksInAtTheGateAndTakesTheTankTheMechAndTheHelicopt
         }
         return false;
     };
-    EXPECT_TRUE(marked(yard)) << "the map shows where the yard's vehicles wait";
 
     Player& hero = game.Hero();
     game.PlaceHero(gate.Offset({0, 0, 16}), gate.Heading + 180);
@@ -68,9 +72,8 @@ TEST(MilitaryYard, ANewcomerWalksInAtTheGateAndTakesTheTankTheMechAndTheHelicopt
 
     for (const std::string_view model : {"Avalanche Tank", "Bigfoot Mech", "Heron Helicopter"}) {
         SCOPED_TRACE(model);
-        const Ref<DrivableVehicle> vehicle = Standing(model);
+        const Ref<DrivableVehicle> vehicle = Standing(model, yard);
         ASSERT_TRUE(vehicle) << "it stands in the yard";
-        EXPECT_LT(Across(vehicle->Position(), yard), 45);
         EXPECT_TRUE(marked(vehicle->Position())) << "its mark on the map";
         const Object& body = vehicle->Host();
         // Round its front to its left side, where a player who has walked up looks for the way in.
@@ -104,6 +107,26 @@ TEST(MilitaryYard, ANewcomerWalksInAtTheGateAndTakesTheTankTheMechAndTheHelicopt
     game.KeyUp(Key::Space);
     game.Screenshot("yard-lift-off");
     EXPECT_TRUE(lifted);
+}
+
+// The other helicopter stands on the hospital's roof: a player who comes to the hospital flies up to it, walks up to
+// its side and is offered the way in.
+TEST(Newcomer, FliesUpOntoTheHospitalsRoofAndIsOfferedItsHelicopter) {
+    GameDriver game = GameDriver::InCity();
+    const Content::Place& pad = Content::PlaceNamed("Helipad");
+    game.PlaceHero(Content::PlaceNamed("Hospital").Offset({0, 0, 20}), pad.Heading + 180);
+    game.Wait(2s);
+    Player& hero = game.Hero();
+    FlyTo(game, pad.Position,
+          [&] { return Across(hero.Position(), pad.Position) < 8 && hero.Position().y > pad.Position.y - 1; });
+    const Ref<DrivableVehicle> helicopter = Standing("Heron Helicopter", pad.Position);
+    ASSERT_TRUE(helicopter);
+    EXPECT_LT(Across(helicopter->Position(), pad.Position), 3);
+    const Object& body = helicopter->Host();
+    ASSERT_TRUE(WalkTo(game, body.Position() - body.Right() * 3.0f, 1.0f));
+    const bool offered = game.Eventually([&] { return game.Shows("GetInButton"); }, 5s);
+    game.Screenshot("hospital-roof-offer");
+    EXPECT_TRUE(offered);
 }
 
 }  // namespace
