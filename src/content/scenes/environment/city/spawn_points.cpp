@@ -83,8 +83,9 @@ constexpr struct {
     {NpcKind::PoliceOfficer, "Police Station", {-3, 0, 3}},
     {NpcKind::PoliceOfficer, "Police Station", {3, 0, 4}},
     {NpcKind::PoliceOfficer, "Police Parking", {-3, 0, -2}},
+    // Clear of the plaza's offer plinths, whose tokens turn at a man's middle: one stood on them would wear his.
     {NpcKind::Clerk, "Plaza", {-6, 0, 4}},
-    {NpcKind::Tourist, "Plaza", {7, 0, 6}},
+    {NpcKind::Tourist, "Plaza", {10, 0, 2}},
     {NpcKind::Student, "Park", {3, 0, 5}},
     {NpcKind::Grandad, "Park", {-4, 0, 3}},
 };
