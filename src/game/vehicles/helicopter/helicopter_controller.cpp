@@ -132,9 +132,24 @@ void HelicopterController::TiltControl() {
         zTiltAngle = LerpAngle(zTiltAngle, 0, Time::Delta());
         xForce = Lerp(xForce, 0, Time::Delta());
     }
-    Object& body = MainRigidbody->Host();
-    body.SetLocalEulerAngles({xTiltAngle, body.LocalEulerAngles().y, zTiltAngle});
+    TurnTo(xTiltAngle, zTiltAngle);
+    const Object& body = MainRigidbody->Host();
     MainRigidbody->AddForce(body.DirectionToWorld({xForce, 0, zForce}), ForceMode::Acceleration);
+}
+
+/// The machine takes the tilt within the step, turned there by its spin rather than put there: what it touches, as an
+/// awning over its tail when it has come down beside a house, holds it back instead of being passed through.
+void HelicopterController::TurnTo(float pitch, float roll) {
+    Object& body = MainRigidbody->Host();
+    const Quat above = body.Parent() ? body.Parent()->Rotation() : kNoRotation;
+    const Quat wanted = above * Euler(pitch, body.LocalEulerAngles().y, roll);
+    Quat turn = Normalized(wanted * Inverse(body.Rotation()));
+    if (turn.w < 0) turn = -turn;
+    const float radians = glm::angle(turn);
+    const Vec3 tilting = radians > 0 ? glm::axis(turn) * (radians / Time::kPhysicsStep) : kZero;
+    // The turn towards the camera's view goes on as it was.
+    const Vec3 heading = body.Up() * Dot(MainRigidbody->AngularVelocity(), body.Up());
+    MainRigidbody->SetAngularVelocity(tilting + heading);
 }
 
 void HelicopterController::Turning() {

@@ -62,6 +62,7 @@ private:
     void CapRotor();
     void VerticalControl();
     void TiltControl();
+    void TurnTo(float pitch, float roll);
     void Turning();
     void ResetTilt();
 
