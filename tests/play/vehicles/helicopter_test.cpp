@@ -297,5 +297,48 @@ TEST_F(Flying, PutDownAcrossAKerbItStandsOnTheGroundAndStaysThereWhenBoarded) {
     EXPECT_GT(helicopter.Host().Up().y, std::cos(6 * kDegToRad));
 }
 
+TEST_F(Flying, TiltedDownUnderAnAwningItsTailStopsAtTheAwning) {
+    DrivableHelicopter& helicopter = ReadyToLift();
+    const float pad = helicopter.Position().y;
+    game.KeyDown(Key::Space);
+    game.WaitUntil([&] { return helicopter.Position().y > pad + 6; }, 8s);
+    game.KeyUp(Key::Space);
+    game.KeyDown(Key::LeftShift);
+    game.WaitUntil([&] { return helicopter.MainRigidbody()->Velocity().y <= 0; }, 5s);
+    game.KeyUp(Key::LeftShift);
+
+    // It comes to rest on two rails under its skids, with nothing under its middle for its look at the ground, and
+    // an awning a hand's breadth over its tail: as one that has come down on its nose by a shop front.
+    const auto slab = [&](const char* name, Vec3 middle, Vec3 size) {
+        Object& slab = Object::Create(name);
+        slab.SetPosition(middle);
+        slab.SetRotation(helicopter.Host().Rotation());
+        slab.SetLayer(Layer::SimpleStaticObject);
+        slab.Add<BoxCollider>(size);
+    };
+    const Collider* boom = nullptr;
+    constexpr float kThickness = 0.3f, kGap = 0.15f;
+    for (const Ref<Collider>& part : helicopter.Host().GetAllInChildren<Collider>()) {
+        if (part->Host().Name() == "Tail Boom") boom = &*part;
+        const auto* skid = dynamic_cast<const BoxCollider*>(&*part);
+        if (part->Host().Name() != "Skids" || !skid) continue;
+        const Vec3 under = part->Host().PointToWorld(skid->Center() - kUp * (skid->Size().y + kThickness) / 2.0f);
+        slab("Rail", under - kUp * 0.01f, {skid->Size().x * 2, kThickness, skid->Size().z});
+    }
+    ASSERT_NE(boom, nullptr);
+    game.WaitUntil([&] { return Length(helicopter.MainRigidbody()->Velocity()) < 0.05f; }, 3s);
+    ASSERT_FALSE(helicopter.IsGrounded());
+    const Bounds tail = boom->WorldBounds();
+    const float underside = tail.Max.y + kGap;
+    Object& awning = Object::Create("Awning");
+    awning.SetPosition({tail.Center().x, underside + kThickness / 2, tail.Center().z});
+    awning.SetLayer(Layer::SimpleStaticObject);
+    awning.Add<BoxCollider>(Vec3{tail.Size().x, kThickness, tail.Size().z});
+
+    // Nose down lifts the tail.
+    game.Hold(Key::W, 1s);
+    EXPECT_LT(boom->WorldBounds().Max.y, underside + 0.05f) << "the tail went up into the awning";
+}
+
 }  // namespace
 }  // namespace Testing
