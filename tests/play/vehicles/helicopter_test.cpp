@@ -297,6 +297,26 @@ TEST_F(Flying, PutDownAcrossAKerbItStandsOnTheGroundAndStaysThereWhenBoarded) {
     EXPECT_GT(helicopter.Host().Up().y, std::cos(6 * kDegToRad));
 }
 
+TEST_F(Flying, UnderARoofWithAGapOverItsCabinItIsSeenFromUnderTheRoof) {
+    DrivableHelicopter& helicopter = *PoolManager::Instance()->GetFromPool<DrivableHelicopter>(
+        Content::HelicopterTemplate(), street + kRight * 4.0f);
+    GetIn();
+    game.WaitUntil([&] { return rig.CameraTarget.Get() == &helicopter.Host(); }, 8s);
+    ASSERT_GT(Dot(helicopter.Host().Forward(), kForward), 0.99f);
+    // A roof over all of it but a gap across it, just wide enough for the view's pivot high over the cabin to rise
+    // through: from up there the roof hides the machine, under it nothing does.
+    constexpr float kRoof = 2.9f, kGap = 1.2f, kDepth = 30, kThickness = 0.3f;
+    const Vec3 under = helicopter.Position() - street + kUp * (kRoof + kThickness / 2);
+    for (const float side : {-1.0f, 1.0f})
+        AddBlock(under + kForward * (side * (kGap + kDepth) / 2), {kDepth, kThickness, kDepth});
+    game.Wait(2s);
+
+    const Vec3 cabin = helicopter.Host().PointToWorld(kUp * 1.2f);
+    const Vec3 eye = camera.Position();
+    EXPECT_FALSE(Physics::Linecast(eye, cabin, LayerMask{Layer::SimpleStaticObject}).has_value())
+        << "the roof hides the cabin from the camera at " << eye.x << ", " << eye.y << ", " << eye.z;
+}
+
 TEST_F(Flying, TiltedDownUnderAnAwningItsTailStopsAtTheAwning) {
     DrivableHelicopter& helicopter = ReadyToLift();
     const float pad = helicopter.Position().y;

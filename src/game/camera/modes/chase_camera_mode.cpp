@@ -91,7 +91,10 @@ void ChaseCameraMode::KeepViewClear() {
     const Bounds body = BodyBounds();
     const Vec3 middle = body.IsEmpty() ? Target->Position() + kUp * kKneeHeight : body.Center();
     const Vec3 head = collision->SweepAgainstWalls(middle, GetTargetHeadPos(), kPivotClearance, followed);
-    const Vec3 pivot = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance, followed);
+    // Raised high over a vehicle, the pivot may stand beyond a sign or an eave that hides it: it rises only as far as
+    // it still sees the one it follows.
+    const Vec3 raised = collision->SweepAgainstWalls(head, cameraTarget, kPivotClearance, followed);
+    const Vec3 pivot = MoveTowards(head, raised, SeenReach(head, raised));
     const Vec3 wanted = Eye().Position() + pivot - cameraTarget;
     const float free = Distance(pivot, collision->SweepAgainstWalls(pivot, wanted, kLensClearance, followed));
 
