@@ -278,5 +278,40 @@ TEST_F(PhysicsBodies, WhatRisesIntoARoofFromUnderneathStaysUnderIt) {
     }
 }
 
+/// A closed box of triangles, each facing out.
+CollisionMesh BoxMesh(Vec3 min, Vec3 max) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+    return {corners, {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                      2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5}};
+}
+
+TEST_F(PhysicsBodies, WhatWalksBesideAThinDeckWithItsMiddleBetweenTheFacesKeepsOutOfItsEdge) {
+    constexpr float kRadius = 0.35f, kHeight = 1.9f, kEdge = -4.5f;
+    // A pier's deck over sand that slopes to the sea, the man beside it as tall as the deck is high above the sand:
+    // his middle lies behind both the deck's top and its bottom, though he stands beside them.
+    for (const float tilt : {0.0f, 4.0f, -4.0f}) {
+        for (const float sand : {-1.15f, -1.0f, -0.9f}) {
+            SCOPED_TRACE(fmt::format("sand at {} m, tilted {} degrees", sand, tilt));
+            Restart();
+            Object::Create("Deck").Add<MeshCollider>(BoxMesh({-50, -0.21f, kEdge}, {50, 0.14f, -kEdge}));
+            const auto at = [&](float x, float z) { return Euler(0, 0, tilt) * Vec3(x, 0, z) + kUp * sand; };
+            Object::Create("Sand").Add<MeshCollider>(
+                CollisionMesh{{at(-40, -40), at(-40, 40), at(40, 40), at(40, -40)}, {0, 1, 2, 0, 2, 3}});
+            Rigidbody& hero = AddBody<CapsuleCollider>({0, sand + kHeight / 2, kEdge - 0.7f}, kRadius, kHeight);
+            hero.Get<Collider>()->Material.Friction = 0;
+            hero.SetFrozenRotation(FrozenAxes::All());
+            float nearest = -kInfinity;
+            for (int step = 0; step < 100; ++step) {
+                hero.SetVelocity({5, std::min(hero.Velocity().y, 0.0f), 5});
+                RunSteps();
+                nearest = std::max(nearest, hero.Position().z);
+            }
+            EXPECT_LT(nearest, kEdge - kRadius + 0.02f) << "he went into the deck's edge";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Testing

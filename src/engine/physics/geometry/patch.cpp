@@ -14,6 +14,8 @@ constexpr float kSamePlace = 0.005f;
 constexpr float kSeamHeight = 0.012f;
 /// A face steeper than this (as a cosine) that ends at a surface is a tile's hidden side, not a ramp.
 constexpr float kHiddenSide = 0.2f;
+/// A gap whose normal lies this close to a triangle's plane (as a cosine) leads out past its edge, not through it.
+constexpr float kPastTheEdge = 0.01f;
 
 using Points = boost::container::static_vector<Patch::Point, Polygon::static_capacity + 1>;
 
@@ -108,7 +110,7 @@ Gap OutOfTheFront(const Solid& mover, Vec3 motion, const Solid& obstacle, const 
     if (obstacle.Type() != Solid::Kind::Triangle || gap.Distance >= 0) return gap;
     const Triangle& corners = obstacle.Corners();
     const Vec3 front = Normalized(Cross(corners[1], corners[2]));
-    if (Dot(gap.Normal, front) >= 0 || Dot(mover.Position() - obstacle.Position(), front) >= 0) return gap;
+    if (Dot(gap.Normal, front) > -kPastTheEdge || Dot(mover.Position() - obstacle.Position(), front) >= 0) return gap;
     if (Dot(motion, front) > 0) return gap;
     const Vec3 deepest = mover.Position() + mover.CoreSupport(-front) - front * mover.Radius();
     const float height = Dot(deepest - obstacle.Position(), front);
