@@ -33,8 +33,9 @@ TEST_F(GettingUp, HeGetsUpByAWallWithoutPuttingHisBodyInIt) {
 }
 
 TEST_F(GettingUp, HeGetsUpOnTheGroundOrARoofWithoutPuttingHisLimbsInIt) {
-    // Flat on the street, and on a slope such as a roof's.
-    for (const float slope : {0.0f, 15.0f}) {
+    // Flat on the street, on a slope such as a roof's, and on the street beside the bike that threw him, which lies
+    // along his way.
+    for (const auto& [slope, bike] : {std::pair{0.0f, false}, {0.0f, true}, {15.0f, false}}) {
         const Vec3 normal = AngleAxis(-slope, kRight) * kUp;
         const Vec3 uphill = Cross(kRight, normal);
         Vec3 surface = street;
@@ -43,8 +44,10 @@ TEST_F(GettingUp, HeGetsUpOnTheGroundOrARoofWithoutPuttingHisLimbsInIt) {
             Object& roof = AddBlock(surface - street - normal * 0.5f, {8, 1, 8});
             roof.SetRotation(LookRotation(uphill, normal));
         }
+        Object* fallen = bike ? &AddBlock({0.8f, 0.15f, 1}, {0.3f, 0.3f, 4}, Layer::BigDynamic) : nullptr;
+        if (fallen) fallen->Add<Rigidbody>(40.0f);
         for (const auto& [name, push] : {std::pair{"chest", 9.0f}, {"back", -9.0f}}) {
-            SCOPED_TRACE(fmt::format("{} on a slope of {} degrees", name, slope));
+            SCOPED_TRACE(fmt::format("{} on a slope of {} degrees{}", name, slope, bike ? ", by a bike" : ""));
             StandAt(surface + kUp * 0.1f);
             const Ref<Object> ragdoll = hero.ReplaceOnRagdoll(true, false);
             ragdoll->FindDeep("rig:Spine1")->Get<Rigidbody>()->AddForce(kForward * push, ForceMode::VelocityChange);
@@ -69,6 +72,7 @@ TEST_F(GettingUp, HeGetsUpOnTheGroundOrARoofWithoutPuttingHisLimbsInIt) {
             EXPECT_LT(deepest, 0.03f);
             game.Wait(1s);
         }
+        if (fallen) fallen->SetActive(false);
     }
 }
 

@@ -176,17 +176,11 @@ void RagdollWakeUper::KeepOutOfSolids() {
     const Vec3 settle = keptOut * std::min(1.0f, kSettling / std::max(Length(keptOut), kSettling));
     rootTransform->Move(-settle);
     keptOut -= settle;
-    // By a bike or a car that fell with him, or on him, he gets up as he lies: what moves is no ground to climb out of.
-    constexpr float kNear = 1.5f;
-    if (std::ranges::any_of(Physics::OverlapSphere(Bone(Hips).Position(), kNear, RayLayerMask),
-                            [&](const Ref<Collider>& other) {
-                                return other->Body() && !other->IsTrigger() && !other->Host().IsWithin(*rootTransform);
-                            }))
-        return;
+    // The bike that he fell onto holds him up as the pavement beside it does: the clip would lay him through it.
     const auto nearest = [&](Vec3 from, Vec3 to) -> std::optional<RaycastHit> {
         std::vector<RaycastHit> hits = Physics::RaycastAll(from, to - from, Distance(from, to), RayLayerMask);
         std::erase_if(hits, [&](const RaycastHit& hit) {
-            return hit.Collider->IsTrigger() || hit.Body || hit.Owner->IsWithin(*rootTransform);
+            return hit.Collider->IsTrigger() || hit.Owner->IsWithin(*rootTransform);
         });
         if (hits.empty()) return std::nullopt;
         Physics::SortNearestFirst(hits);
