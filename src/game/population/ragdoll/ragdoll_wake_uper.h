@@ -31,6 +31,9 @@ public:
     /// Objects with this tag are no bones, and are left out of the blend.
     static constexpr auto kUntweakable = "Untweakable";
 
+    /// He is kept out of walls and the ground as he stands up before the camera looks at him.
+    RagdollWakeUper() { RunFirstIn(Hook::AfterAnimation); }
+
     float BlendTime = 0.5f;                   ///< Seconds from the limp pose to the clip's.
     LayerMask RayLayerMask;                   ///< What he can get up on.
     Graph WakeUpAnimController;               ///< With the bools "GetUpFromBack" and "GetUpFromChest".
