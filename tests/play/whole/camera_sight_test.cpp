@@ -598,11 +598,7 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
         }
     }
     LetGo();
-    // Not yet sound: a rider thrown off may lie with his chest under his fallen bike for a frame, where nothing above
-    // sees it, and a hero who pulls himself from the sand up onto a pier's deck passes through its edge. Their counts
-    // are printed for now.
-    constexpr Way kUnmended[] = {Way::TwoWheelers};
-    watch.Report(std::ranges::count(kUnmended, GetParam()) == 0);
+    watch.Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CameraSight,
