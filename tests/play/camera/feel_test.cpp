@@ -41,16 +41,18 @@ protected:
                 .has_value();
         });
     }
-    /// His chest well inside the picture, by a lens shifted no further than a picture that still looks like one: two
-    /// thirds up his solid parts, as the sight play-through has it.
-    bool ShowsHisChest() const {
-        constexpr float kMargin = 0.05f, kMostShift = 0.5f;
+    /// Two thirds up his solid parts, as the sight play-through has it.
+    Vec3 HisChest() const {
         Bounds body;
         for (const Ref<Collider>& part : hero.Host().GetAllInChildren<Collider>()) {
             if (!part->IsTrigger() && part->IsEnabled()) body.Include(part->WorldBounds());
         }
-        const Vec3 chest{body.Center().x, Lerp(body.Min.y, body.Max.y, 0.63f), body.Center().z};
-        const Vec3 seen = camera.WorldToViewport(chest);
+        return {body.Center().x, Lerp(body.Min.y, body.Max.y, 0.63f), body.Center().z};
+    }
+    /// His chest well inside the picture, by a lens shifted no further than a picture that still looks like one.
+    bool ShowsHisChest() const {
+        constexpr float kMargin = 0.05f, kMostShift = 0.5f;
+        const Vec3 seen = camera.WorldToViewport(HisChest());
         return seen.z > 0 && std::min(seen.x, seen.y) > kMargin && std::max(seen.x, seen.y) < 1 - kMargin &&
                std::max(std::abs(camera.LensShift.x), std::abs(camera.LensShift.y)) <= kMostShift;
     }
@@ -326,6 +328,24 @@ TEST_F(CameraFeel, AHeroKnockedDownUnderALowRoofIsWatchedFromUnderIt) {
     game.Screenshot("camera-under-a-roof");
     EXPECT_LT(camera.Position().y, kUnderside);
     EXPECT_FALSE(Physics::Linecast(camera.Position(), hips->Position(), Layer::SimpleStaticObject));
+}
+
+TEST_F(CameraFeel, LookingUpFromBehindALowWallTheCameraSeesHimWellClearOfItsTop) {
+    // A planter's wall behind him, or the front of a shop's roof that he lies on: its top edge leaves the line to
+    // his chest only just free where the camera comes in no further than it must, and his body settling by a few
+    // millimetres as the picture is drawn hides him.
+    constexpr float kTop = 0.8f, kClearance = 0.03f;
+    const Object& wall = AddBlock({0, kTop / 2, -2.2f}, {8, kTop, 0.3f});
+    for (const float up : {17.0f, 18.0f, 19.0f}) {
+        LookAt(hero.Position() + hero.Forward() * 30.0f + kUp * up);
+        game.Wait(1s);
+        const Vec3 eye = camera.Position(), chest = HisChest();
+        ASSERT_LT(eye.y, kTop) << "looking " << up << " m up, the camera is not below the wall's top";
+        for (const RaycastHit& hit :
+             Physics::SphereCastAll(eye, kClearance, chest - eye, Distance(eye, chest) - 2 * kClearance))
+            EXPECT_NE(&hit.Collider->Host(), &wall) << "looking " << up << " m up, the line from the camera at "
+                                                    << eye.y << " m grazes the wall's top at " << hit.Point.y << " m";
+    }
 }
 
 TEST_F(CameraFeel, TheRopeChangesTheCameraTwiceWithoutTurningTheView) {

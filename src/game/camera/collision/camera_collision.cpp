@@ -93,6 +93,18 @@ bool CameraCollision::Hides(Vec3 from, Vec3 to, const Object* followed) const {
     return false;
 }
 
+bool CameraCollision::Grazes(Vec3 from, Vec3 to, float clearance, const Object* followed) const {
+    constexpr float kTouching = 0.001f;
+    const float length = Distance(from, to) - 2 * clearance;
+    if (length <= 0) return false;
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, clearance, to - from, length)) {
+        // A surface that the ball touches at the start, and that it moves away from, is behind the lens.
+        if (hit.Distance < kTouching && Dot(hit.Normal, to - from) >= 0) continue;
+        if (!IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) return true;
+    }
+    return false;
+}
+
 bool CameraCollision::Blocks(const Collider& collider) const {
     return GetCollisionClass(collider) == CollisionClass::Collision;
 }

@@ -64,6 +64,9 @@ public:
     Vec3 SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const Object* followed = nullptr) const;
     /// Whether something that blocks the camera, and is no part of `followed`, stands between the two points.
     bool Hides(Vec3 from, Vec3 to, const Object* followed = nullptr) const;
+    /// Whether the line between the two points passes nearer than `clearance` to something that blocks the camera,
+    /// short of `to` by twice that, where the body that `to` lies in meets the ground it rests on.
+    bool Grazes(Vec3 from, Vec3 to, float clearance, const Object* followed = nullptr) const;
     CollisionClass GetCollisionClass(const Collider& collider) const;
     void SetCollisionConfig(const std::string& name) { Settings().SetCameraMode(name); }
 

@@ -285,18 +285,26 @@ std::optional<Vec3> ChaseCameraMode::ChestOf(const std::vector<Ref<Collider>>& p
 }
 
 /// The pivot stands above his head, so a wall that leaves it in sight may still hide him: then the camera comes in
-/// along its line until it sees his chest.
+/// along its line until it sees his chest. It sees him with room to spare where the pivot does: a lens that the edge
+/// of a wall only just leaves him to loses him to the millimetres that his body settles by before the picture is drawn.
 float ChaseCameraMode::SeenReach(Vec3 pivot, Vec3 eye) const {
     constexpr int kHalvings = 6;
+    constexpr float kSightClearance = 0.05f;  ///< Metres between the line to his chest and any wall it passes.
     const std::optional<Vec3> seenChest = Chest();
     if (!seenChest) return kInfinity;
     const Vec3 chest = *seenChest;
     const Object* followed = &Carrier();
-    if (!collision->Hides(eye, chest, followed) || collision->Hides(pivot, chest, followed)) return kInfinity;
+    const auto sees = [&](Vec3 from, bool clearly) {
+        return !collision->Hides(from, chest, followed) &&
+               !(clearly && collision->Grazes(from, chest, kSightClearance, followed));
+    };
+    if (!sees(pivot, false)) return kInfinity;
+    const bool clearly = sees(pivot, true);
+    if (sees(eye, clearly)) return kInfinity;
     float seen = 0, hidden = 1;
     for (int i = 0; i < kHalvings; ++i) {
         const float middle = (seen + hidden) / 2;
-        (collision->Hides(Lerp(pivot, eye, middle), chest, followed) ? hidden : seen) = middle;
+        (sees(Lerp(pivot, eye, middle), clearly) ? seen : hidden) = middle;
     }
     return seen * Distance(pivot, eye);
 }
