@@ -108,6 +108,45 @@ TEST_F(Moving, TheRopeCarriesHimToAWallAndHeClimbsOverItsTop) {
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
 }
 
+TEST_F(Moving, ARopeFlightThatRunsIntoAWallOnItsWayHoldsOnWhereItMetItAndIsNotKnockedDown) {
+    constexpr float kRoof = 20;
+    AddBlock({0, kRoof / 2, 45}, {12, kRoof, 10});
+    const struct {
+        const char* Name;
+        float Aslant;  ///< Degrees.
+        float Above;   ///< Metres above his feet where it begins.
+    } walls[] = {
+        {"a wall face on", 0, -1},
+        // As the face of a house beside the one that the rope holds.
+        {"a wall aslant", 40, -1},
+        // As the eaves of a shop that he flies at from under them: his head meets it, his hands find nothing.
+        {"a beam at his head", 0, 1.3f},
+    };
+    for (const auto& [name, aslant, above] : walls) {
+        SCOPED_TRACE(name);
+        StandAt(street);
+        // Level with where the hop from the street takes him, so that he flies upright and meets it with all of him.
+        LookAt(street + Vec3(0, 5, 40));
+        game.Press(Key::Q);
+        game.WaitUntil([&] { return rig.GetCurrentCameraMode()->Type() == Modes::Type::Fly; }, 1s);
+        ASSERT_TRUE(body.IsRopeFlying());
+        // Across his way, far short of where the rope holds.
+        const Vec3 way = Normalized(Horizontal(hero.MainRigidbody()->Velocity()));
+        Object& wall = AddBlock(hero.Position() - street + way * 1.5f + kUp * (above + 3), {12, 6, 0.4f});
+        wall.SetRotation(Yaw(aslant));
+        float met = hero.Position().y;
+        for (int frame = 0; frame < 60 && !body.IsWallClimbing() && !hero.CurrentRagdoll(); ++frame) {
+            met = hero.Position().y;
+            game.RunFrames();
+        }
+        EXPECT_FALSE(hero.CurrentRagdoll()) << "the wall that ended the flight knocked him down";
+        EXPECT_TRUE(body.IsWallClimbing());
+        EXPECT_NEAR(hero.Position().y, met, 0.5f) << "he was lifted up the wall by the height of his body";
+        wall.Destroy();
+        game.WaitUntil([&] { return hero.IsLive() && !hero.CurrentRagdoll(); }, 12s);
+    }
+}
+
 /// A box of triangles that face inwards, as a vault or a shelter built to be seen from inside: rays from outside pass
 /// through it.
 CollisionMesh InsideOutBox(Vec3 size) {

@@ -341,7 +341,9 @@ bool AnimationController::NeedSpeedCheckInCurrentState() const {
 }
 
 bool AnimationController::NeedCollisionCheckInCurrentState() const {
-    return !ropeIsActive && !gliding && !(isSuperFlying && RDCollInvulOnFly);
+    // The flight may already have ended on the wall that he is told of hitting: it knocks him down no more than any
+    // other blow taken on the rope.
+    return !ropeIsActive && ropeFlightMetStep != Time::StepCount() && !gliding && !(isSuperFlying && RDCollInvulOnFly);
 }
 
 bool AnimationController::IsSwimming() const { return player && player->IsSwiming; }

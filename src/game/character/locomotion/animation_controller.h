@@ -383,6 +383,8 @@ private:
 
     bool ropeIsActive = false;
     RopeShootState ropeState = RopeShootState::Default;
+    /// The physics step in which a rope flight ended on what it ran into: that blow is the flight's, not a fall's.
+    std::int64_t ropeFlightMetStep = -1;
     RaycastHit target;
     Vec3 movingTargetOffset;
     float cooldownStartTime = 0;

@@ -87,7 +87,7 @@ void AnimationController::CheckClimbSensors() {
         heldBelowTheTop ? SetHasWall(true) : PullOverTheTop(top);
     } else if (hasWall && !onGround && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
         // Grabbing a wall ends a rope flight; left active, the rope would hold gravity off for good.
-        if (ropeState == RopeShootState::Flying) ropeIsActive = false;
+        if (ropeState == RopeShootState::Flying) ropeIsActive = false, ropeFlightMetStep = Time::StepCount();
         ropeState = RopeShootState::Default;
         animState = AnimState::WallClimb;
         rbody->SetUsesGravity(false);

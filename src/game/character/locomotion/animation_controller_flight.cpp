@@ -121,9 +121,16 @@ void AnimationController::OnCollisionEnter(const Collision& collision) {
     const Layer layer = collision.OtherObject->GetLayer();
     if (isSuperFlying && kBuildings.Has(layer)) collisionNormal = Normalized(collision.Impulse);
     if (ropeState != RopeShootState::Flying || !WallsLayerMask.Has(layer)) return;
-    target.Normal = collision.Contacts.front().Normal;
-    target.Point = collision.Contacts.front().Point;
-    IsClimbAngle(target.Normal) ? RopeFlyFinish() : RopeFlyCancel();
+    const ContactPoint& contact = collision.Contacts.front();
+    target.Normal = contact.Normal;
+    target.Point = contact.Point;
+    ropeFlightMetStep = Time::StepCount();
+    if (!IsClimbAngle(target.Normal)) return RopeFlyCancel();
+    // He may meet the wall with his head as well as with his feet: he holds on where he met it, at his own height,
+    // and is not lifted by the height of his body, up into the eaves or the canopy over him.
+    const Vec3 upTheWall = Normalized(kUp - target.Normal * target.Normal.y);
+    target.Point += upTheWall * ((Position().y - contact.Point.y) / upTheWall.y);
+    RopeFlyFinish();
 }
 
 void AnimationController::OnCollisionExit(const Collision& collision) {
