@@ -147,6 +147,24 @@ TEST_F(Moving, ARopeFlightThatRunsIntoAWallOnItsWayHoldsOnWhereItMetItAndIsNotKn
     }
 }
 
+TEST_F(Moving, TheRopeShotThroughARoofNeverHooksOntoTheHouseNextDoorInsideIt) {
+    // A low house against a tall one: where the two meet, the tall one's face stands inside the low one.
+    const Object& low = AddBlock({0, 5, 30}, {12, 10, 10});
+    AddBlock({0, 15, 40}, {12, 30, 10});
+    const Bounds inside = low.Get<BoxCollider>()->WorldBounds();
+    // On the low roof, a shot just short of where they meet passes through it on to the tall face, close enough for
+    // the flight to end there before he touches the roof again.
+    StandAt(street + Vec3(0, 10, 27));
+    LookAt(street + Vec3(0, 10, 34.5f));
+    game.Press(Key::Q);
+    bool shut = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.RunFrames();
+        shut |= inside.Contains(hero.Position() + kUp);
+    }
+    EXPECT_FALSE(shut) << "the rope took him into the low house";
+}
+
 /// A box of triangles that face inwards, as a vault or a shelter built to be seen from inside: rays from outside pass
 /// through it.
 CollisionMesh InsideOutBox(Vec3 size) {

@@ -280,6 +280,8 @@ private:
     bool IsRopeCooledDown() const { return Time::Now() - cooldownStartTime > cooldownTime; }
     void ShootRope();
     bool HookOnto(const RaycastHit& hit);
+    /// Where a flight to that wall would leave him hanging, there is room for him.
+    bool HasRoomOnWall(const RaycastHit& hit) const;
     bool RopeAnimationsFinished() const;
     void BeginRopeStage(RopeShootState stage, AnimatorKey trigger);
     void BeginRopeFlyStage();

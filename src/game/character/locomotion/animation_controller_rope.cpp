@@ -101,6 +101,9 @@ bool AnimationController::HookOnto(const RaycastHit& hit) {
     target = hit;
     const Layer layer = hit.Collider->GetLayer();
     if (!isSuperFlying && EnableClimbWalls && WallsLayerMask.Has(layer) && IsClimbAngle(hit.Normal)) {
+        // A shot through a roof may find the face of the house next door, where it meets this one inside: there is
+        // no room to hang there, and the next thing along the shot is looked at instead.
+        if (!HasRoomOnWall(hit)) return false;
         target.Point -= targetOffset;
         rope->ShootTarget(hit.Point, ropeExpandTime, ropeStraighteningTime);
         BeginRopeFlyStage();
@@ -110,6 +113,17 @@ bool AnimationController::HookOnto(const RaycastHit& hit) {
     movingTargetOffset = hit.Point - hit.Collider->Position();
     rope->ShootMovingTarget(hit.Collider->Host(), movingTargetOffset, ropeExpandTime, ropeStraighteningTime);
     BeginDragStage();
+    return true;
+}
+
+bool AnimationController::HasRoomOnWall(const RaycastHit& hit) const {
+    constexpr float kWallDistance = 0.5f, kChestHeight = 1, kRoom = 0.2f;
+    const Vec3 feet = hit.Point - targetOffset + hit.Normal * kWallDistance;
+    for (const Vec3 place : {feet, feet + kUp * kChestHeight}) {
+        for (const Ref<Collider>& solid : Physics::OverlapSphere(place, kRoom, WallsLayerMask)) {
+            if (!solid->IsTrigger() && !solid->Host().IsWithin(Host())) return false;
+        }
+    }
     return true;
 }
 
