@@ -40,6 +40,23 @@ private:
                      shape.Vertices[shape.Indices[i + 2]]);
             }
         }
+        for (const PlacedOverhang& overhang : tile.Overhangs) {
+            const Quat turn = Yaw(overhang.Heading);
+            for (const auto& [shapes, tint] : overhang.Parts) {
+                for (const auto& [key, shape] : *shapes) {
+                    if (!IsSeenAt(key.second, TileDetail::Middle)) continue;
+                    const auto placed = [&](std::uint32_t index) {
+                        Vertex vertex = shape.Vertices[index];
+                        vertex.Position = turn * (vertex.Position * Vec3{overhang.Width, 1, 1}) + overhang.Position;
+                        vertex.Normal = turn * vertex.Normal;
+                        vertex.Tint = vertex.Tint * tint;
+                        return vertex;
+                    };
+                    for (std::size_t i = 0; i + 2 < shape.Indices.size(); i += 3)
+                        Draw(placed(shape.Indices[i]), placed(shape.Indices[i + 1]), placed(shape.Indices[i + 2]));
+                }
+            }
+        }
         for (const PlacedTree& tree : tile.Trees) {
             const Shape& looks = (*tree.Looks)[static_cast<int>(TileDetail::Middle)];
             const Mat3 turn = glm::mat3_cast(Yaw(tree.Heading));

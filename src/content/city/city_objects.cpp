@@ -43,12 +43,12 @@ Color MeanOverlay(Surface surface) {
 
 /// Written once into lists of their final size: a tile is made again each time it comes back into view, and lists
 /// that grow as they fill leave holes in memory behind them.
-MeshData TileMesh(const CityTile& tile, std::span<const Surface> surfaces, TileDetail detail) {
+MeshData TileMesh(const TileShapes& shapes, std::span<const Surface> surfaces, TileDetail detail) {
     const auto shows = [&](const auto& key, Surface surface) {
         return key.first == surface && IsSeenAt(key.second, detail);
     };
     std::size_t vertexCount = 0, indexCount = 0;
-    for (const auto& [key, shape] : tile.Shapes) {
+    for (const auto& [key, shape] : shapes) {
         if (!IsSeenAt(key.second, detail) || std::ranges::find(surfaces, key.first) == surfaces.end()) continue;
         vertexCount += shape.Vertices.size();
         indexCount += shape.Indices.size();
@@ -59,7 +59,7 @@ MeshData TileMesh(const CityTile& tile, std::span<const Surface> surfaces, TileD
     data.PartStarts.reserve(surfaces.size());
     const auto add = [&](Surface surface, bool withOverlay) {
         const Color overlay = withOverlay ? MeanOverlay(surface) : Color{};
-        for (const auto& [key, shape] : tile.Shapes) {
+        for (const auto& [key, shape] : shapes) {
             if (!shows(key, surface)) continue;
             const auto first = static_cast<std::uint32_t>(data.Vertices.size());
             for (Vertex vertex : shape.Vertices) {
@@ -81,13 +81,97 @@ MeshData TileMesh(const CityTile& tile, std::span<const Surface> surfaces, TileD
     return data;
 }
 
+/// What renderers that show the same shapes share: meshes made when first seen, and a material for each surface.
+struct Looks {
+    MeshPtr Near;
+    std::vector<MeshRenderer::Detail> LowerDetail;
+    std::vector<MaterialPtr> Materials;
+
+    MeshRenderer& ShowOn(Object& object) const {
+        MeshRenderer& renderer = object.Add<MeshRenderer>();
+        renderer.Shape = Near;
+        renderer.LowerDetail = LowerDetail;
+        renderer.Materials = Materials;
+        // Left out at once where nothing more is shown.
+        const auto none = std::ranges::find(LowerDetail, nullptr, &MeshRenderer::Detail::Shape);
+        if (none != LowerDetail.end()) renderer.MaxDistance = none->From;
+        return renderer;
+    }
+};
+
+/// Of those surfaces of the shapes, which must outlive them. A lower level that shows nothing has no mesh.
+Looks LooksOf(const TileShapes& shapes, std::vector<Surface> surfaces) {
+    Bounds extent;
+    for (const auto& [key, shape] : shapes) extent.Include(shape.Extent());
+    const auto meshAt = [&](TileDetail detail) {
+        return std::make_shared<Mesh>(extent,
+                                      [&shapes, surfaces, detail] { return TileMesh(shapes, surfaces, detail); });
+    };
+    const auto shows = [&](TileDetail detail) {
+        return std::ranges::any_of(shapes, [&](const auto& entry) {
+            return IsSeenAt(entry.first.second, detail) &&
+                   std::ranges::find(surfaces, entry.first.first) != surfaces.end();
+        });
+    };
+    // Two levels that show the same triangles share one mesh, so that copies near and afar are still drawn together.
+    const auto same = [&](TileDetail detail, TileDetail nearer) {
+        const auto inOne = [&](const auto& entry) {
+            return std::ranges::find(surfaces, entry.first.first) == surfaces.end() ||
+                   IsSeenAt(entry.first.second, detail) == IsSeenAt(entry.first.second, nearer);
+        };
+        return std::ranges::all_of(shapes, inOne) && std::ranges::none_of(surfaces, [&](Surface surface) {
+                   return FadesIntoPlain(surface, detail) != FadesIntoPlain(surface, nearer);
+               });
+    };
+    Looks looks{meshAt(TileDetail::Near)};
+    MeshPtr nearer = looks.Near;
+    TileDetail nearerDetail = TileDetail::Near;
+    for (const auto& [from, detail] :
+         {std::pair{kMiddleDetailFrom, TileDetail::Middle}, {kFarDetailFrom, TileDetail::Far}}) {
+        if (!shows(detail))
+            nearer = nullptr;
+        else if (!nearer || !same(detail, nearerDetail))
+            nearer = meshAt(detail);
+        looks.LowerDetail.push_back({from, nearer});
+        nearerDetail = detail;
+    }
+    for (const Surface surface : surfaces) looks.Materials.push_back(MaterialOf(surface));
+    return looks;
+}
+
+/// Each as a thing of its own that the camera fades alone, whatever else shares its looks: a renderer for each
+/// surface of each part, since a fade changes a renderer's first material only. Parts of one kind share their meshes,
+/// and so are drawn as copies of one another.
+void AddOverhangs(Object& parent, std::span<const PlacedOverhang> overhangs) {
+    static PerRun<std::map<const TileShapes*, std::vector<Looks>>> kinds;
+    for (const PlacedOverhang& placed : overhangs) {
+        Object& overhang = parent.AddChild("Overhang", placed.Position, Yaw(placed.Heading));
+        overhang.SetLocalScale({placed.Width, 1, 1});
+        overhang.Add<Game::TransparentCollision>().FadesAlone = true;
+        for (const auto& [shapes, tint] : placed.Parts) {
+            std::vector<Looks>& surfaces = (*kinds)[shapes];
+            if (surfaces.empty()) {
+                std::optional<Surface> last;
+                for (const auto& [key, shape] : *shapes) {
+                    if (std::exchange(last, key.first) != key.first) surfaces.push_back(LooksOf(*shapes, {key.first}));
+                }
+            }
+            const bool alone = placed.Parts.size() == 1 && surfaces.size() == 1;
+            for (const Looks& looks : surfaces) {
+                MeshRenderer& renderer = looks.ShowOn(alone ? overhang : overhang.AddChild("Part"));
+                renderer.Tint = tint;
+                renderer.CastsShadows = placed.CastsShadows;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
-    Bounds extent;
+    AddOverhangs(parent, tile.Overhangs);
     std::vector<Surface> surfaces;
     for (const auto& [key, shape] : tile.Shapes) {
-        extent.Include(shape.Extent());
         if (surfaces.empty() || surfaces.back() != key.first) surfaces.push_back(key.first);
     }
     if (surfaces.empty()) return {};
@@ -95,14 +179,7 @@ Ref<MeshRenderer> AddLooks(Object& parent, const CityTile& tile) {
         std::ranges::any_of(surfaces, [](Surface surface) { return FadesIntoPlain(surface, TileDetail::Far); })) {
         surfaces.insert(surfaces.begin(), Surface::Plain);
     }
-    const auto meshAt = [&](TileDetail detail) {
-        return std::make_shared<Mesh>(extent, [&tile, surfaces, detail] { return TileMesh(tile, surfaces, detail); });
-    };
-    MeshRenderer& renderer = parent.Add<MeshRenderer>();
-    renderer.Shape = meshAt(TileDetail::Near);
-    renderer.LowerDetail = {{kMiddleDetailFrom, meshAt(TileDetail::Middle)}, {kFarDetailFrom, meshAt(TileDetail::Far)}};
-    for (const Surface surface : surfaces) renderer.Materials.push_back(MaterialOf(surface));
-    return renderer;
+    return LooksOf(tile.Shapes, std::move(surfaces)).ShowOn(parent);
 }
 
 namespace {

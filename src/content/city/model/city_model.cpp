@@ -21,6 +21,7 @@ void Tighten(CityTile& tile) {
     };
     for (auto& [key, shape] : tile.Shapes) tighten(shape);
     tighten(tile.Solids);
+    tile.Overhangs.shrink_to_fit();
     tighten(tile.Ground);
     tile.Boxes.shrink_to_fit();
     tile.Trees.shrink_to_fit();

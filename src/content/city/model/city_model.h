@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "content/art/kit/shape.h"
 #include "content/city/model/surface.h"
@@ -77,12 +78,32 @@ struct PlacedTree {
     Bounds Leaves;  ///< In the world's space: what a flyer or a climber runs into.
 };
 
+/// Shapes by what covers them and the levels of detail that show them.
+using TileShapes = std::map<std::pair<Surface, Seen>, TileShape>;
+
+/// What juts out of a wall over people's heads, an awning, a balcony, a hanging sign or a porch's roof: drawn apart
+/// from its tile, so that the camera can fade it alone when it comes between the lens and the hero, and it vanishes
+/// when the lens is in it.
+struct PlacedOverhang {
+    /// Looks alike wherever they are, drawn as copies of one another: white where they take their tint.
+    struct Part {
+        const TileShapes* Looks = nullptr;  ///< The model's, in the overhang's own space.
+        Color Tint;
+    };
+    std::vector<Part> Parts;
+    Vec3 Position;
+    float Heading = 0;
+    float Width = 1;  ///< Times its looks are stretched along x.
+    bool CastsShadows = true;
+};
+
 /// About one block's worth of city, in the world's space.
 struct CityTile {
-    std::map<std::pair<Surface, Seen>, TileShape> Shapes;
+    TileShapes Shapes;
     std::vector<Bounds> Boxes;  ///< Walls, trunks and other square solids.
     std::vector<PlacedTree> Trees;
     Shape Solids;  ///< Roofs, rocks and whatever else is not square.
+    std::vector<PlacedOverhang> Overhangs;
     Shape Ground;
 };
 
@@ -95,6 +116,8 @@ struct CityModel {
     std::vector<PlacedProp> Props;
     std::vector<LightPool> Lights;
     std::vector<Spinner> Spinners;
+    /// The looks of the overhangs, by the kind that makes them alike.
+    std::map<std::string, TileShapes> OverhangLooks;
 };
 
 /// Makes a little more of the city, for a loading screen. Returns the share that is done.

@@ -61,6 +61,29 @@ void Site::AddSolid(const Shape& shape, Seen seen, Surface surface) const {
     Block(shape);
 }
 
+void Site::AddOverhang(std::initializer_list<OverhangPart> parts, float width, bool castsShadows) const {
+    PlacedOverhang& overhang = tile->Overhangs.emplace_back();
+    overhang.Position = origin;
+    overhang.Heading = heading;
+    overhang.Width = width;
+    overhang.CastsShadows = castsShadows;
+    for (const OverhangPart& part : parts) {
+        const auto [looks, isNew] = model->OverhangLooks.try_emplace(part.Kind);
+        if (isNew) {
+            CityTile own;
+            Site site(*model);
+            site.tile = &own;
+            part.Build(site);
+            for (auto& [key, shape] : own.Shapes) {
+                shape.Vertices.shrink_to_fit();
+                shape.Indices.shrink_to_fit();
+            }
+            looks->second = std::move(own.Shapes);
+        }
+        overhang.Parts.push_back({&looks->second, part.Tint});
+    }
+}
+
 void Site::AddGlow(const Shape& shape, Neon light, Seen seen) const { Add(Glowing(shape, light), seen, Surface::Glow); }
 
 void Site::Block(Rect plan, float bottom, float top) const {

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "content/art/kit/solids.h"
 #include "content/city/layout/places.h"
 #include "content/city/model/city_model.h"
 #include "engine/math/random.h"
 
 namespace Content {
+
+class Site;
+
+/// Parts of one kind look alike wherever they are. The first time a kind is met, `Build` adds its looks, white where
+/// they take the tint, to a site of their own where only `Add` and `AddGlow` may be used.
+struct OverhangPart {
+    std::string Kind;
+    std::function<void(const Site& looks)> Build;
+    Color Tint;
+};
 
 /// A spot in the city and the means to build there, in coordinates of its own. By custom y = 0 is the ground and a
 /// thing's front looks along -z, so that x runs to the right for someone who stands before it.
@@ -34,6 +47,9 @@ public:
     void Add(const Shape& shape, Seen seen = Seen::Always, Surface surface = Surface::Plain) const;
     /// Both shown and solid.
     void AddSolid(const Shape& shape, Seen seen = Seen::Always, Surface surface = Surface::Plain) const;
+    /// Something that juts out of this wall over people's heads, drawn apart from the tile so that the camera fades it
+    /// alone, stretched `width` times along x.
+    void AddOverhang(std::initializer_list<OverhangPart> parts, float width = 1, bool castsShadows = true) const;
     void AddGlow(const Shape& shape, Neon light, Seen seen = Seen::Always) const;
     /// An unseen obstacle: a box where the site is square to the world, triangles otherwise.
     void Block(Rect plan, float bottom, float top) const;

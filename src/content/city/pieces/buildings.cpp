@@ -1,5 +1,7 @@
 #include "content/city/pieces/buildings.h"
 
+#include <fmt/format.h>
+
 #include "content/city/pieces/plants.h"
 
 namespace Content {
@@ -99,8 +101,12 @@ void AddPorch(const Site& wall, Color door, Color tiles) {
     wall.Add(Slab({-1.7f, -1.9f, 3.4f, 1.9f}, 0, 0.12f, Cream), Seen::Near);
     wall.Add(Panel({-1.1f, 0, 2.2f, 2.8f}, White), Seen::Nearby);
     wall.Add(Panel({-0.55f, 0.1f, 1.1f, 2.2f}, door).Move({0, 0, -kProud}), Seen::Nearby);
-    wall.Add(TaperedBox({3.8f, 2.1f}, {0, 2.1f}, 1, tiles).Move({0, 2.7f, -1.05f}), Seen::Nearby);
-    wall.Add(Shape().AddPair(Slab({1.4f, -1.8f, 0.18f, 0.18f}, 0, 2.7f, White)), Seen::Near);
+    // Its roof and the posts that hold it fade together, and are seen as far.
+    wall.AddOverhang(
+        {{fmt::format("porch {} {} {}", tiles.r, tiles.g, tiles.b), [&](const Site& porch) {
+              porch.Add(TaperedBox({3.8f, 2.1f}, {0, 2.1f}, 1, tiles).Move({0, 2.7f, -1.05f}), Seen::Nearby);
+              porch.Add(Shape().AddPair(Slab({1.4f, -1.8f, 0.18f, 0.18f}, 0, 2.7f, White)), Seen::Nearby);
+          }}});
     wall.AddGlow(Box({0.2f, 0.3f, 0.2f}, Cream).Move({0.85f, 2.1f, -0.15f}), Neon::Warm, Seen::Near);
     wall.Light({0, 0, -1.5f}, 5, LampLight.Shaded(0.6f));
 }

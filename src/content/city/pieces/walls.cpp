@@ -1,5 +1,7 @@
 #include "content/city/pieces/walls.h"
 
+#include <fmt/format.h>
+
 #include "content/art/kit/lettering.h"
 
 namespace Content {
@@ -15,15 +17,27 @@ void AddWall(Shape& shape, Vec2 from, Vec2 to, float bottom, float top, Color co
     shape.Quad(FromXZ(from, bottom), FromXZ(from, top), FromXZ(to, top), FromXZ(to, bottom), color, uv);
 }
 
+/// What a hanging sign would throw is a fleck under the shop's window, not worth a call of its own.
+constexpr bool kSmallShadow = false;
+
 void AddShopDressing(const Site& shop, float width, int index, Random& random) {
     shop.Light({0, 0, -1.5f}, 6, Palette::LampLight.Shaded(0.42f));
     if (random.Chance(0.6f)) {
         AddAwning(shop, width * 0.94f, ShopColor(index));
     } else {
-        const Vec3 hook{width * 0.46f, kGroundFloorHeight + 0.9f, -0.75f};
-        shop.AddGlow(Cylinder(0.55f, 0.16f, ShopColor(index), 8).Turn(0, 0, 90).Move(hook),
-                     random.Pick(std::array{Neon::Pink, Neon::Teal, Neon::Amber}), Seen::Near);
-        shop.Add(Strut(hook, {hook.x, hook.y, 0}, 0.1f, Palette::Charcoal), Seen::Near);
+        // A disc on an arm, beside the shop's right edge.
+        const Neon light = random.Pick(std::array{Neon::Pink, Neon::Teal, Neon::Amber});
+        shop.At({width * 0.46f, 0, 0})
+            .AddOverhang(
+                {{fmt::format("sign {} {}", index, static_cast<int>(light)),
+                  [&](const Site& sign) {
+                      const Vec3 hook{0, kGroundFloorHeight + 0.9f, -0.75f};
+                      sign.AddGlow(Cylinder(0.55f, 0.16f, ShopColor(index), 8).Turn(0, 0, 90).Move(hook), light,
+                                   Seen::Near);
+                      // On the same surface, unlit, so that the sign is drawn in one go.
+                      sign.AddGlow(Strut(hook, {hook.x, hook.y, 0}, 0.1f, Palette::Charcoal), Neon::Off, Seen::Near);
+                  }}},
+                1, kSmallShadow);
     }
 }
 
@@ -118,20 +132,27 @@ void AddFrontage(const Site& wall, float length, SignKind kind, Color wallColor)
 }
 
 void AddAwning(const Site& wall, float width, Color color) {
+    // One wide: stretched to the shop's width, and dyed.
     constexpr float kTop = 2.98f, kEdge = 2.5f, kHem = 2.28f, kReach = -1.3f;
-    const auto cloth = [&](float left, float right, Color dye) {
-        Shape strip;
-        strip.Quad({left, kEdge, kReach}, {left, kTop, 0}, {right, kTop, 0}, {right, kEdge, kReach}, dye);
-        return strip.Quad({left, kHem, kReach}, {left, kEdge, kReach}, {right, kEdge, kReach}, {right, kHem, kReach},
+    const auto strip = [&](float left, float right, Color dye) {
+        Shape cloth;
+        cloth.Quad({left, kEdge, kReach}, {left, kTop, 0}, {right, kTop, 0}, {right, kEdge, kReach}, dye);
+        return cloth.Quad({left, kHem, kReach}, {left, kEdge, kReach}, {right, kEdge, kReach}, {right, kHem, kReach},
                           dye);
     };
     constexpr int kStripes = 7;
-    for (int i = 0; i < kStripes; ++i) {
-        const float left = width * (static_cast<float>(i) / kStripes - 0.5f);
-        wall.Add(cloth(left, left + width / kStripes, i % 2 ? Palette::White : color), Seen::Near);
-    }
-    wall.Add(cloth(-width / 2, width / 2, color.Shaded(0.8f)).TurnInsideOut(), Seen::Near);
-    wall.Add(cloth(-width / 2, width / 2, Lerp(color, Palette::White, 0.25f)), Seen::Middle);
+    // The dyed stripes are pure white under their tint.
+    const auto stripes = [&](int parity) {
+        return [&, parity](const Site& cloths) {
+            const Color cloth = parity ? Palette::White : Colors::White;
+            for (int i = parity; i < kStripes; i += 2) {
+                const float left = static_cast<float>(i) / kStripes - 0.5f;
+                cloths.Add(strip(left, left + 1.0f / kStripes, cloth), Seen::Nearby);
+            }
+            if (parity == 0) cloths.Add(strip(-0.5f, 0.5f, cloth.Shaded(0.8f)).TurnInsideOut(), Seen::Nearby);
+        };
+    };
+    wall.AddOverhang({{"awning white", stripes(1)}, {"awning dyed", stripes(0), color}}, width);
 }
 
 void AddNameBoard(const Site& wall, std::string_view text, float height, Color board, Neon light) {
@@ -147,16 +168,22 @@ void AddNameBoard(const Site& wall, std::string_view text, float height, Color b
 void AddBalconies(const Site& wall, float length, float bottom, int floors, Color color) {
     const int bays = BaysIn(length);
     const float bay = length / bays, half = bay * 0.36f;
-    Shape balcony = BoxBetween({-half, 0.55f, -0.8f}, {half, 0.72f, 0}, Palette::Cream);
-    const Outline rail{{-half, 0}, {-half, -0.78f}, {half, -0.78f}, {half, 0}};
-    balcony.Add(Sides(rail, 0.72f, 1.4f, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided());
-    balcony.Add(TaperedBox({half * 1.6f, 0.3f}, {half * 1.3f, 0}, 0.35f, Palette::Leaf).Move({0, 1.4f, -0.7f}));
+    // One wide, stretched to the bay.
+    const auto balcony = [&](const Site& looks) {
+        looks.Add(BoxBetween({-0.5f, 0.55f, -0.8f}, {0.5f, 0.72f, 0}, Palette::Cream), Seen::Near);
+        const Outline rail{{-0.5f, 0}, {-0.5f, -0.78f}, {0.5f, -0.78f}, {0.5f, 0}};
+        looks.Add(
+            Sides(rail, 0.72f, 1.4f, color).Cut([](const ShapeVertex& v) { return v.Position.z == 0; }).TwoSided(),
+            Seen::Near);
+        looks.Add(TaperedBox({0.8f, 0.3f}, {0.65f, 0}, 0.35f, Palette::Leaf).Move({0, 1.4f, -0.7f}), Seen::Near);
+    };
+    const std::string kind = fmt::format("balcony {} {} {}", color.r, color.g, color.b);
     for (int floor = 0; floor < std::min(floors, 2); ++floor) {
         // Symmetric about the middle where the bays allow it, staggered where they do not.
         const int first = bays % 2 == 1 ? 1 : floor % 2;
         for (int i = first; i < bays; i += 2) {
-            wall.Add(Shape(balcony).Move({(i + 0.5f) * bay - length / 2, bottom + floor * kFloorHeight, 0}),
-                     Seen::Near);
+            wall.At({(i + 0.5f) * bay - length / 2, bottom + floor * kFloorHeight, 0})
+                .AddOverhang({{kind, balcony}}, 2 * half);
         }
     }
 }
