@@ -1,5 +1,9 @@
+#include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/mechs.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -7,7 +11,36 @@ namespace {
 
 using namespace Game;
 
-class GettingUp : public HeroScene {};
+class GettingUp : public HeroScene {
+protected:
+    /// Knocks him down where he stands, pushed along `push`, and says how far any of his parts reaches behind the
+    /// surface until he stands again, but for a foot planted on it.
+    float DeepestWhileGettingUp(Vec3 push, Vec3 surface, Vec3 normal) {
+        const Ref<Object> ragdoll = hero.ReplaceOnRagdoll(true, false);
+        ragdoll->FindDeep("rig:Spine1")->Get<Rigidbody>()->AddForce(push, ForceMode::VelocityChange);
+        const Object* shins[] = {ragdoll->FindDeep("rig:LeftLeg").Get(), ragdoll->FindDeep("rig:RightLeg").Get()};
+        float deepest = -kInfinity;
+        for (int frame = 0; !hero.Host().IsActive(); ++frame) {
+            if (frame >= 900) {
+                ADD_FAILURE() << "he never got up";
+                break;
+            }
+            for (const Ref<CapsuleCollider>& part : ragdoll->GetAllInChildren<CapsuleCollider>()) {
+                if (!part->Host().Get<Rigidbody>()) continue;
+                const CapsuleCollider::Span span = part->WorldSpan();
+                const Vec3 joint = part->Host().Position();
+                for (const Vec3 end : {span.Start, span.End}) {
+                    const Vec3 other = end == span.Start ? span.End : span.Start;
+                    if (std::ranges::count(shins, &part->Host()) && Distance(end, joint) > Distance(other, joint))
+                        continue;
+                    deepest = std::max(deepest, span.Radius - Dot(end - surface, normal));
+                }
+            }
+            game.RunFrames();
+        }
+        return deepest;
+    }
+};
 
 TEST_F(GettingUp, HeGetsUpByAWallWithoutPuttingHisBodyInIt) {
     constexpr float kWallAt = 1.2f, kThickness = 0.4f;
@@ -49,30 +82,28 @@ TEST_F(GettingUp, HeGetsUpOnTheGroundOrARoofWithoutPuttingHisLimbsInIt) {
         for (const auto& [name, push] : {std::pair{"chest", 9.0f}, {"back", -9.0f}}) {
             SCOPED_TRACE(fmt::format("{} on a slope of {} degrees{}", name, slope, bike ? ", by a bike" : ""));
             StandAt(surface + kUp * 0.1f);
-            const Ref<Object> ragdoll = hero.ReplaceOnRagdoll(true, false);
-            ragdoll->FindDeep("rig:Spine1")->Get<Rigidbody>()->AddForce(kForward * push, ForceMode::VelocityChange);
-            const Object* shins[] = {ragdoll->FindDeep("rig:LeftLeg").Get(), ragdoll->FindDeep("rig:RightLeg").Get()};
-            // How far any of his parts reaches behind the surface, but for a foot planted on it.
-            float deepest = -kInfinity;
-            for (int frame = 0; !hero.Host().IsActive(); ++frame) {
-                ASSERT_LT(frame, 900);
-                for (const Ref<CapsuleCollider>& part : ragdoll->GetAllInChildren<CapsuleCollider>()) {
-                    if (!part->Host().Get<Rigidbody>()) continue;
-                    const CapsuleCollider::Span span = part->WorldSpan();
-                    const Vec3 joint = part->Host().Position();
-                    for (const Vec3 end : {span.Start, span.End}) {
-                        const Vec3 other = end == span.Start ? span.End : span.Start;
-                        if (std::ranges::count(shins, &part->Host()) && Distance(end, joint) > Distance(other, joint))
-                            continue;
-                        deepest = std::max(deepest, span.Radius - Dot(end - surface, normal));
-                    }
-                }
-                game.RunFrames();
-            }
-            EXPECT_LT(deepest, 0.03f);
+            EXPECT_LT(DeepestWhileGettingUp(kForward * push, surface, normal), 0.03f);
             game.Wait(1s);
         }
         if (fallen) fallen->SetActive(false);
+    }
+}
+
+TEST_F(GettingUp, HeGetsUpBesideAParkedVehicleWithoutPuttingHisLimbsInThePavement) {
+    // Thrown against the side of a car, and of a walking mech, that stand beside him and do not move.
+    for (const Template kind :
+         {Content::CarTemplate(Content::CarKind::Taxi), Content::MechTemplate(Content::MechKind::Bigfoot)}) {
+        SCOPED_TRACE(kind.Name());
+        const Ref<DrivableVehicle> parked =
+            PoolManager::Instance()->GetFromPool<DrivableVehicle>(kind, street + kRight * 3.0f + kUp * 0.1f);
+        game.Wait(1s);
+        for (const auto& [name, push] : {std::pair{"chest", 6.0f}, {"back", -6.0f}}) {
+            SCOPED_TRACE(name);
+            StandAt(street + kRight * (push > 0 ? 0.0f : 1.0f) + kUp * 0.1f, push > 0 ? 90.0f : 270.0f);
+            EXPECT_LT(DeepestWhileGettingUp(kRight * std::abs(push), street, kUp), 0.03f);
+            game.Wait(1s);
+        }
+        parked->DestroyVehicle();
     }
 }
 

@@ -187,6 +187,26 @@ void RagdollWakeUper::KeepOutOfSolids() {
         return hits.front();
     };
     const Object* shins[] = {&Bone(LeftLeg), &Bone(RightLeg)};
+    const auto limbs = [&] {
+        std::vector<CapsuleCollider::Span> spans;
+        for (const Ref<CapsuleCollider>& part : rootTransform->GetAllInChildren<CapsuleCollider>()) {
+            if (!part->IsTrigger() && part->IsEnabled() && part->Host().Get<Rigidbody>())
+                spans.push_back(part->WorldSpan());
+        }
+        return spans;
+    };
+    // A move out of the pavement that would take a part of him into what moves, as a car parked beside him or a bike
+    // lying over him, is not made; that car is no reason to leave his hands in the pavement either.
+    const auto intoWhatMoves = [&](Vec3 move) {
+        for (const CapsuleCollider::Span& span : limbs()) {
+            for (const Vec3 end : {span.Start, span.End}) {
+                for (const RaycastHit& hit : Physics::RaycastAll(end, move, span.Radius + Length(move), RayLayerMask)) {
+                    if (hit.Body && !hit.Collider->IsTrigger() && !hit.Owner->IsWithin(*rootTransform)) return true;
+                }
+            }
+        }
+        return false;
+    };
     for (int pass = 0; pass < kPasses; ++pass) {
         const Vec3 hips = Bone(Hips).Position();
         Vec3 deepest;
@@ -209,7 +229,7 @@ void RagdollWakeUper::KeepOutOfSolids() {
                 }
             }
         }
-        if (Length(deepest) < kSlack) return;
+        if (Length(deepest) < kSlack || intoWhatMoves(deepest)) return;
         rootTransform->Move(deepest);
         keptOut += deepest;
     }
