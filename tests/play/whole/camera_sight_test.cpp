@@ -493,8 +493,14 @@ protected:
             const Template kind = kinds[turn % kinds.size()];
             const Ref<DrivableVehicle> ride = PoolManager::Instance()->GetFromPool<DrivableVehicle>(
                 kind, FreeSpotNear(hero().Position() + hero().Forward() * 3.5f, 2));
-            // It appears out of nowhere, which no player sees; but never where it leaves a man no room beside it.
+            // It appears out of nowhere, which no player sees; but never in or by something solid, where it leaves a
+            // man no room beside it: not round a lamp post that the sphere about its middle missed, which would throw
+            // it aside as it wakes. It may roll or settle against something meanwhile.
             watch.Cut();
+            if (Crowded(*ride)) {
+                ride->DestroyVehicle();
+                continue;
+            }
             Play(1500ms);
             if (Crowded(*ride)) {
                 ride->DestroyVehicle();
