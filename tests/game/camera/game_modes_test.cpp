@@ -47,6 +47,29 @@ TEST_F(GameModes, EachCollisionAlgorithmStopsShortOfAWallButNotOfATriggerTheHero
     }
 }
 
+TEST_F(GameModes, ABallThatASweepLeftAgainstAWallMovesAlongItsFaceAndAwayButNotIntoIt) {
+    Stage<EmptyCameraMode, EmptyConfig>();
+    const CameraCollision& collision = *CameraCollision::Instance();
+    constexpr float kRadius = 0.2f, kSlack = 0.02f;
+    // The side of a van parked a little askew, and one square to the street.
+    for (const float askew : {0.0f, 3.0f}) {
+        SCOPED_TRACE(askew);
+        Object& side = Object::Create("Side");
+        side.Add<BoxCollider>(Vec3{2, 2.4f, 5});
+        side.SetPose({1.2f, 1.2f, 0}, Euler({0, askew, 0}));
+        RunFrames(1);
+        const Vec3 along = side.Forward(), out = -side.Right();
+        const Vec3 resting = collision.SweepAgainstWalls(out * 3.0f + kUp * 1.5f, kUp * 1.5f, kRadius);
+        for (const Vec3 way : {kUp, along, -along, out}) {
+            const Vec3 goal = resting + way;
+            EXPECT_LT(Distance(collision.SweepAgainstWalls(resting, goal, kRadius), goal), kSlack)
+                << fmt::format("({:.2f}, {:.2f}, {:.2f})", way.x, way.y, way.z);
+        }
+        EXPECT_LT(Distance(collision.SweepAgainstWalls(resting, resting - out, kRadius), resting), kSlack);
+        side.Destroy();
+    }
+}
+
 TEST_F(GameModes, WithNoModeCurrentTheRigStillCutsAndTheWallsKeepTheirClasses) {
     Stage<EmptyCameraMode, EmptyConfig>();
     Object& post = Object::Create("Post");

@@ -109,10 +109,11 @@ bool CameraCollision::Blocks(const Collider& collider) const {
     return GetCollisionClass(collider) == CollisionClass::Collision;
 }
 
-/// A ball would pass through a wall that it touches from the start.
+/// A ball would pass through a wall that it touches from the start, and one that only grazes it, as where an earlier
+/// sweep left it, stops a move along the wall as though it went into it.
 Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius, const Object* followed) const {
     constexpr float kGap = 0.01f;
-    const auto touches = Physics::OverlapSphere(point, radius);
+    const auto touches = Physics::OverlapSphere(point, radius + kGap);
     if (std::ranges::none_of(touches, [&](const Ref<Collider>& collider) {
             return !IsPartOf(*collider, followed) && Blocks(*collider);
         }))
