@@ -557,6 +557,93 @@ protected:
         }
     }
 
+    /// Parks one along a house's wall in a busy street, the width of a door from it or less, either side to it: he
+    /// walks to its door, into the gap if that is where the door is, drives along the wall and into it, turns the view
+    /// about, and gets out, between it and the wall where there is room.
+    void AlongAWall(std::span<const Template> kinds) {
+        constexpr LayerMask kStanding = LayerMask::All().Without(LayerMask{Layer::Terrain, Layer::IgnoreRaycast});
+        constexpr float kAboveStreet = 0.2f;
+        for (int turn = 0; TimeLeft(); ++turn) {
+            GoSomewhere(kCrowdedRoads);
+            std::optional<RaycastHit> wall;
+            const float start = dice.Range(0.0f, 360.0f);
+            for (int side = 0; side < 4 && !wall; ++side) {
+                std::vector<RaycastHit> hits =
+                    Physics::RaycastAll(home + kUp * 1.5f, Yaw(start + 90.0f * side) * kForward, 14, kStanding);
+                Physics::SortNearestFirst(hits);
+                const auto first =
+                    std::ranges::find_if(hits, [](const RaycastHit& hit) { return !hit.Collider->IsTrigger(); });
+                if (first != hits.end() && first->Collider->Host().Name() == "Walls" &&
+                    std::abs(first->Normal.y) < 0.1f)
+                    wall = *first;
+            }
+            if (!wall) continue;
+            const Vec3 out = Normalized(Horizontal(wall->Normal));
+            const Vec3 along = Cross(kUp, out) * (dice.Chance(0.5f) ? 1.0f : -1.0f);
+            const Template kind = kinds[turn % kinds.size()];
+            const Vec3 foot = WithY(wall->Point, home.y);
+            const Ref<DrivableVehicle> ride =
+                PoolManager::Instance()->GetFromPool<DrivableVehicle>(kind, foot + out * 6.0f, LookRotation(along));
+            Bounds box;
+            for (const Ref<Collider>& part : ride->Host().GetAllInChildren<Collider>()) {
+                if (!part->IsTrigger() && part->IsEnabled()) box.Include(part->WorldBounds());
+            }
+            const float gap = dice.Range(0.3f, 1.2f);
+            const float nearSide = Dot(box.Center() - foot, out) - std::abs(Dot(box.Extents(), out));
+            ride->Host().Move(-out * (nearSide - gap));
+            watch.Cut();
+            const auto inSomething = [&] {
+                for (const Ref<Collider>& part : ride->Host().GetAllInChildren<Collider>()) {
+                    if (part->IsTrigger() || !part->IsEnabled()) continue;
+                    Bounds b = part->WorldBounds();
+                    b.Min.y += kAboveStreet;
+                    for (const Ref<Collider>& other :
+                         Physics::OverlapBox(b.Center(), b.Size() / 2.0f, kNoRotation, kStanding)) {
+                        if (!other->IsTrigger() && !other->Host().IsWithin(ride->Host()) &&
+                            !other->Host().IsWithin(hero().Host()))
+                            return true;
+                    }
+                }
+                return false;
+            };
+            if (inSomething()) {
+                ride->DestroyVehicle();
+                continue;
+            }
+            game.PlaceHero(FreeSpotNear(ride->Position() + out * 4.5f, 0.6f), dice.Range(0.0f, 360.0f));
+            watch.Cut();
+            Play(1500ms);
+            if (!PlayUntil([&] { return game.Shows("GetInButton") && Vehicle() == ride; }, 5s)) {
+                ride->DestroyVehicle();
+                continue;
+            }
+            game.KeyDown(Key::E);
+            Play(100ms);
+            game.KeyUp(Key::E);
+            PlayUntil(Aboard, 8s);
+            Play(2s);
+            if (turn < 4) game.Screenshot(fmt::format("wall-{}-in", turn));
+            // Along the wall, into it and off it again, looking about.
+            Steer(10, {{Key::W, 0.7f}, {Key::S, 0.15f}, {Key::A, 0.3f}, {Key::D, 0.3f}}, [&] {
+                if (dice.Chance(0.3f)) look = dice.InsideUnitCircle() * dice.Range(6.0f, 20.0f);
+            });
+            LetGo();
+            game.KeyDown(Key::S);
+            PlayUntil([&] { return Vehicle()->Speed() < 2; }, 8s);
+            game.KeyUp(Key::S);
+            Play(1s);
+            PlayUntil([&] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 6s);
+            game.KeyDown(Key::E);
+            Play(100ms);
+            game.KeyUp(Key::E);
+            PlayUntil([] { return !Aboard(); }, 6s);
+            Play(400ms);
+            if (turn < 4) game.Screenshot(fmt::format("wall-{}-out", turn));
+            Roam(false, 3);
+            if (ride && !Aboard()) ride->DestroyVehicle();
+        }
+    }
+
     GameDriver game = GameDriver::InCity({.Seed = static_cast<std::uint64_t>(GetParam()) + 1});
     Random dice{static_cast<std::uint64_t>(GetParam()) + 7 + DiceOffset()};
     SightWatch watch{NameOf(GetParam())};
@@ -610,6 +697,26 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(Ways, CameraSight,
                          testing::Values(Way::OnFoot, Way::Sprint, Way::Rope, Way::Flight, Way::Glide, Way::Cars,
                                          Way::TwoWheelers, Way::Tank, Way::Mechs, Way::Helicopter, Way::Death),
+                         [](const testing::TestParamInfo<Way>& info) { return NameOf(info.param); });
+
+class CameraSightByWalls : public CameraSight {};
+
+TEST_P(CameraSightByWalls, ParkedAlongAWallHeBoardsDrivesIntoItAndGetsOut) {
+    using namespace Content;
+    std::vector<Template> kinds;
+    switch (GetParam()) {
+        case Way::Cars:
+            for (const CarStyle& style : CarStyles()) kinds.push_back(CarTemplate(style.Kind));
+            break;
+        case Way::Tank: kinds.push_back(TankTemplate()); break;
+        default: kinds = {MechTemplate(MechKind::Bigfoot), MechTemplate(MechKind::Spider)}; break;
+    }
+    AlongAWall(kinds);
+    LetGo();
+    watch.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CameraSightByWalls, testing::Values(Way::Cars, Way::Tank, Way::Mechs),
                          [](const testing::TestParamInfo<Way>& info) { return NameOf(info.param); });
 
 }  // namespace
