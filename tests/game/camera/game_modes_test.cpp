@@ -70,6 +70,17 @@ TEST_F(GameModes, ABallThatASweepLeftAgainstAWallMovesAlongItsFaceAndAwayButNotI
     }
 }
 
+TEST_F(GameModes, ABallSqueezedIntoAGapNarrowerThanItselfIsNeverPushedOutOfOneSideIntoTheOther) {
+    Stage<EmptyCameraMode, EmptyConfig>();
+    const CameraCollision& collision = *CameraCollision::Instance();
+    constexpr float kRadius = 0.2f;
+    // A fallen bike and a parked taxi a hand's width apart.
+    for (const float x : {-1.0f, 1.1f}) Object::Create("Side").Add<BoxCollider>(Vec3{2, 3, 4}, Vec3{x, 1.5f, 0});
+    RunFrames(1);
+    const Vec3 swept = collision.SweepAgainstWalls({0.05f, 1, 0}, {0.05f, 2, 0}, kRadius);
+    EXPECT_TRUE(Physics::OverlapSphere(swept, 0.01f).empty()) << fmt::format("at ({:.2f}, {:.2f})", swept.x, swept.y);
+}
+
 TEST_F(GameModes, WithNoModeCurrentTheRigStillCutsAndTheWallsKeepTheirClasses) {
     Stage<EmptyCameraMode, EmptyConfig>();
     Object& post = Object::Create("Post");

@@ -113,18 +113,20 @@ bool CameraCollision::Blocks(const Collider& collider) const {
 /// sweep left it, stops a move along the wall as though it went into it.
 Vec3 CameraCollision::BackOffWalls(Vec3 point, float radius, const Object* followed) const {
     constexpr float kGap = 0.01f;
-    const auto touches = Physics::OverlapSphere(point, radius + kGap);
-    if (std::ranges::none_of(touches, [&](const Ref<Collider>& collider) {
-            return !IsPartOf(*collider, followed) && Blocks(*collider);
-        }))
-        return point;
+    const auto blocking = [&](const Ref<Collider>& collider) {
+        return !IsPartOf(*collider, followed) && Blocks(*collider);
+    };
+    if (std::ranges::none_of(Physics::OverlapSphere(point, radius + kGap), blocking)) return point;
+    const Vec3 start = point;
     for (const Vec3& side : {kLeft, kRight, kForward, kBack, kUp, kDown}) {
         for (const RaycastHit& hit : Physics::RaycastAll(point, side, 2 * radius)) {
             if (IsPartOf(*hit.Collider, followed) || !Blocks(*hit.Collider)) continue;
             point += hit.Normal * std::max(radius + kGap - Dot(point - hit.Point, hit.Normal), 0.0f);
         }
     }
-    return point;
+    // Squeezed between two, as between a fallen bike and a parked taxi, it is never pushed out of one into the other,
+    // where no cast would meet the one that it starts in.
+    return std::ranges::any_of(Physics::OverlapSphere(point, kGap), blocking) ? start : point;
 }
 
 CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {
