@@ -35,6 +35,7 @@ using namespace Game;
 constexpr int kRifle = 112;        // "Breakwater", for the main slot
 constexpr int kRifleRounds = 202;  // its ammunition
 constexpr int kHeroLanding = 508;  // a power for level 2
+constexpr int kSuperKick = 503;    // a power that he has from the start
 constexpr int kGullCape = 614;     // for level 4 and VIP 1
 constexpr int kMainSlot = 3, kUniversalSlot = 5;
 
@@ -210,14 +211,22 @@ TEST_F(Shopping, TodaysSalesStayAfterARestartAndAnItemAboveHisLevelIsBlocked) {
 }
 
 /// A rifle on sale today: its entry in the list, the buy panel and the purse all tell the same price.
+// A sale keeps its discount all day, but the badge offers it only on what he can still buy: not on the rifle once
+// he has it, nor on a power that he has had from the start.
 TEST(ShopSales, TheListShowsTheSalePriceAndBuyingTakesExactlyThat) {
     GameDriver game = GameDriver::InCity({}, [] {
         BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())), "SalesUpdateTime");
-        BaseProfile::StoreValue(OrderedMap<int, int>{{kRifle, 30}}, "CurrentSales");
+        BaseProfile::StoreValue(OrderedMap<int, int>{{kRifle, 30}, {kSuperKick, 30}}, "CurrentSales");
     });
+    ASSERT_TRUE(ShopManager::Instance()->BoughtAlredy(kSuperKick));
     PlayerInfoManager::SetLevel(6);
     PlayerInfoManager::SetMoney(20000);
     OpenShopByKey(game);
+    game.Click(CategoryPath(kSuperKick));
+    game.RunFrames();
+    EXPECT_TRUE(game.Shows(EntryPath(kSuperKick)));
+    EXPECT_FALSE(game.Shows(EntryPath(kSuperKick) + "/Sale")) << "a power owned from the start offers a sale";
+    game.Screenshot("shop-owned-power-no-sale");
     game.Click(CategoryPath(kRifle));
     game.RunFrames();
     const std::string entry = EntryPath(kRifle);
@@ -231,6 +240,7 @@ TEST(ShopSales, TheListShowsTheSalePriceAndBuyingTakesExactlyThat) {
     game.Click("BuyPanel/Buy");
     game.RunFrames();
     EXPECT_EQ(PlayerInfoManager::Money(), 20000 - 2800);
+    EXPECT_FALSE(game.Shows(entry + "/Sale")) << "a bought rifle still offers its sale";
 }
 
 /// The small advert banners take the top corners; the back button, the categories and the purse stay below them.

@@ -25,7 +25,10 @@ void ShopItem::OnClick() { ShopManager::Instance()->SelectItem(*this); }
 
 void ShopItem::ShowPrice() {
     const int sale = GameItem ? static_cast<int>(SalesManager::GetSale(GameItem->ID)) : 0;
-    if (SaleImage) SaleImage->SetActive(sale > 0);
+    // The day's discount stays with a bought item, but a badge offers it only while he can still buy one.
+    const Ref<ShopManager> shop = ShopManager::InstanceIfAny();
+    const bool spent = GameItem && shop && shop->BoughtAlredy(*GameItem) && !shop->ItemAvailableForBuy(*GameItem);
+    if (SaleImage) SaleImage->SetActive(sale > 0 && !spent);
     if (SaleText && sale > 0) SaleText->Value = fmt::format("-{}%", sale);
     if (PriceText && GameItem) {
         const int price = ShopManager::ShownPrice(*GameItem);

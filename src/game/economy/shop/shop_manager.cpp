@@ -95,10 +95,12 @@ void ShopManager::Init() {
     if (Links.InfoPanelManager) Links.InfoPanelManager->Init();
     loaded = false;
     LoadBI();
+    // Before the day's sales are drawn, which pass over what he owns: a power that he is given at the first start
+    // must not go on sale a moment before he gets it.
+    if (isFirstStart) GiveStartingAbilities();
     if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
     if (const Ref<DailyBonusesManager> bonuses = DailyBonusesManager::InstanceIfAny()) bonuses->Init();
     SortShopStuff();
-    if (isFirstStart) GiveStartingAbilities();
 }
 
 /// The room comes into its own scene beside the city, a slice a frame.
@@ -251,6 +253,10 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
         Equip(&item, true);
     item.OnBuy();
     SavePlayerInfo();
+    // Its entry in the list no longer offers the day's sale once he owns all that he may.
+    Ref<ShopItem> entry;
+    Ref<ShopCategory> category;
+    if (GetShopItem(item.ID, entry, category) && entry) entry->ShowPrice();
     UpdateInfo();
 }
 
