@@ -55,6 +55,8 @@ constexpr float kSideGap = 24;     ///< From the ring's side to the pill's, for 
 constexpr float kScreenEdge = 12;  ///< The least room between the pill and the screen's side.
 constexpr float kClearance = 4;    ///< The least room between the pill and a neighbour.
 constexpr float kMostSlide = 600;  ///< How far past its neighbours a pill beside a control may go.
+/// How far sideways a pill above or below a control may go past what it would cover: past the shop's list.
+constexpr float kMostSlideAcross = 800;
 constexpr int kSettleFrames = 2;
 
 /// The head-up display's buttons that stand in its top corner, among the purse, the stars and the weapon: a pill
@@ -62,9 +64,13 @@ constexpr int kSettleFrames = 2;
 constexpr std::string_view kCornerControls[] = {"ShopButton", "WeaponsButton"};
 
 /// What stays in sight under the overlay and must not disappear under a pill: the corner's buttons and panels, and
-/// the look pad's guide.
-constexpr const char* kNeighbours[] = {"Game/ShopButton",  "WeaponsButton", "Game/Purse",  "Game/Wanted",
-                                       "Game/PauseButton", "Game/MiniMap",  "Game/Status", "Walking/LookPad/Guide"};
+/// the look pad's guide; in the shop, its bar, its list, the words of its dialogs and what a weapon's panel says.
+constexpr const char* kNeighbours[] = {"Game/ShopButton",       "WeaponsButton",         "Game/Purse",
+                                       "Game/Wanted",           "Game/PauseButton",      "Game/MiniMap",
+                                       "Game/Status",           "Walking/LookPad/Guide", "ShopScreen/Categories",
+                                       "ShopScreen/Purse",      "ShopScreen/Lists",      "WeaponSlots/Header",
+                                       "WeaponSlots/Hint",      "PowerSlots/Header",     "PowerSlots/Hint",
+                                       "WeaponInfo/DamageType", "WeaponInfo/Piercing",   "WeaponInfo/Ammo/AmmoType"};
 
 /// Keeps the pill on the screen and off its neighbours: beside a control in the top corner, else above its
 /// control, or below one at the top edge; where that side is taken, the next one that is free.
@@ -90,12 +96,18 @@ private:
             // moves on past that neighbour, else it tries the next side, and with none free the first one stays.
             const Rect shown = pill.Frame().ScreenRect();
             if (const std::optional<Rect> covered = Covered(shown)) {
+                // Beside the control it moves away from it; above or below, towards the screen's middle.
                 const Side side = sides[tried];
+                const bool across = side == Side::Above || side == Side::Below;
+                const bool leftwards = across ? Inwards(around) == Side::Left : side == Side::Left;
                 const float past =
-                    side == Side::Left ? shown.x + shown.width - covered->x : covered->x + covered->width - shown.x;
-                if ((side == Side::Left || side == Side::Right) &&
-                    slide + past < kMostSlide * Ui::Canvas::ScaleFactor() && IsOnScreen(shown)) {
-                    slide += past + 2 * kClearance * Ui::Canvas::ScaleFactor();
+                    leftwards ? shown.x + shown.width - covered->x : covered->x + covered->width - shown.x;
+                // Where the pill was pushed back onto the screen, it starts from there; pushed back from the far
+                // side, it has run out of room on this one.
+                const float pushed = across ? (leftwards ? -1.0f : 1.0f) * pushedOn : 0.0f;
+                const float most = (across ? kMostSlideAcross : kMostSlide) * Ui::Canvas::ScaleFactor();
+                if (pushed >= 0 && slide + pushed + past < most && IsOnScreen(shown)) {
+                    slide += pushed + past + 2 * kClearance * Ui::Canvas::ScaleFactor();
                     shownOn.reset();
                 } else {
                     ++tried;
@@ -111,8 +123,11 @@ private:
         const Side side = sides[std::min<std::size_t>(tried, sides.size()) % sides.size()];
         if (tried >= std::ssize(sides) && shownOn) return;
         if (std::exchange(shownOn, side) != side) {
-            Place(pill, side, slide / Ui::Canvas::ScaleFactor());
+            const float across = Inwards(around) == Side::Left ? -slide : slide;
+            Place(pill, side,
+                  (side == Side::Above || side == Side::Below ? across : slide) / Ui::Canvas::ScaleFactor());
             settled = 0;
+            pushedOn = 0;
         }
         if (side == Side::Left || side == Side::Right) return;
         // Nor may it run off the side for a control in a corner.
@@ -123,7 +138,13 @@ private:
         if (std::abs(shift) >= 1) {
             Ui::Rectangle& frame = pill.Frame();
             frame.SetAnchoredPosition(frame.AnchoredPosition() + Vec2{shift / Ui::Canvas::ScaleFactor(), 0});
+            pushedOn += shift;
         }
+    }
+
+    /// Towards the middle of the screen from the control.
+    static Side Inwards(const Rect& around) {
+        return around.x + around.width / 2 > static_cast<float>(Screen::Size().x) / 2 ? Side::Left : Side::Right;
     }
 
     /// In the order in which they are tried.
@@ -156,11 +177,12 @@ private:
         return std::nullopt;
     }
 
-    /// `slide` moves one beside the control further away from it, in interface units.
+    /// `slide` moves one beside the control further away from it, and one above or below it to the right, in
+    /// interface units.
     static void Place(const Widget& pill, Side side, float slide) {
         switch (side) {
-            case Side::Above: pill.At(Anchor::Top, {0, -kPillGap}); break;
-            case Side::Below: pill.At(Anchor::Bottom, {0, -kPillGap}); break;
+            case Side::Above: pill.At(Anchor::Top, {slide, -kPillGap}); break;
+            case Side::Below: pill.At(Anchor::Bottom, {slide, -kPillGap}); break;
             // Its near edge a short gap from the ring's.
             case Side::Left: Beside(pill, Anchor::Left, Anchor::Right, -kSideGap - slide); break;
             case Side::Right: Beside(pill, Anchor::Right, Anchor::Left, kSideGap + slide); break;
@@ -175,8 +197,9 @@ private:
     Rect placedAround{};
     std::vector<Side> sides{Side::Above};
     int tried = 0;
-    float slide = 0;  ///< Pixels past the neighbours beside the control.
-    int settled = 0;  ///< Frames since it was last placed: the layout and the shift onto the screen take two.
+    float slide = 0;     ///< Pixels past the neighbours beside the control, or across above or below it.
+    float pushedOn = 0;  ///< Pixels to the right by which the pill was last pushed back onto the screen.
+    int settled = 0;     ///< Frames since it was last placed: the layout and the shift onto the screen take two.
     std::optional<Side> shownOn;
 };
 

@@ -35,13 +35,15 @@ constexpr auto kShopLayer = "Tutorial Shop Layer/Active Controls/";
 
 tutorialScript& Script() { return *Scenes::FindAll<tutorialScript>().front(); }
 
-/// Its hint covers none of what stays in sight under the overlay.
+/// Its hint covers none of what stays in sight under the overlay: in the shop, its bar, its list and the words of the
+/// slot dialog.
 void ExpectHintClearOfItsNeighbours(const Object& control) {
     const Ref<Object> pill = control.FindDeep("Pill");
     if (!pill || !pill->IsActive()) return;
     const Rect shown = pill->Get<Ui::Rectangle>()->ScreenRect();
-    for (const char* path :
-         {"Game/ShopButton", "WeaponsButton", "Game/Purse", "Game/Wanted", "Walking/LookPad/Guide"}) {
+    for (const char* path : {"Game/ShopButton", "WeaponsButton", "Game/Purse", "Game/Wanted", "Walking/LookPad/Guide",
+                             "ShopScreen/Categories", "ShopScreen/Lists", "ShopScreen/Purse", "WeaponSlots/Header",
+                             "WeaponSlots/Hint", "WeaponInfo/Piercing"}) {
         const Ref<Object> other = Scenes::FindObject(path);
         if (!other || !other->IsActive() || other->IsWithin(control)) continue;
         EXPECT_FALSE(shown.Overlaps(other->Get<Ui::Rectangle>()->ScreenRect())) << control.Name() << " over " << path;
@@ -57,7 +59,8 @@ void TouchLifted(GameDriver& game, const std::string& layer, Ref<Object> tutoria
     // Touching it there shows that it stands above the overlay and still works.
     const std::string path = layer + control->Name();
     game.WaitUntil([&] { return game.Shows(path); }, 2s);
-    game.RunFrames(3);
+    // The hint takes a few frames to find a side where it covers nothing.
+    game.RunFrames(12);
     if (!shot.empty()) game.Screenshot(shot);
     ExpectHintClearOfItsNeighbours(*control);
     game.Touch(path);
@@ -150,6 +153,7 @@ void ReachTheShootingLesson(GameDriver& game) {
     TouchLifted(game, kGameLayer, &tutorialScript::shopBtn, "tutorial-shop-button");
     EXPECT_EQ(script.shopBtn->Parent()->Name(), "Game");
     game.WaitUntil([&] { return game.Shows(std::string(kShopLayer) + weapons->Name()); }, 2s);
+    game.RunFrames(12);
     EXPECT_TRUE(game.Shows("Tutorial Shop Layer/Overlay"));
     EXPECT_TRUE(row->Find(weapons->Name() + " Place"));
     game.Screenshot("tutorial-shop-weapons");
