@@ -3,14 +3,17 @@
 
 #include <fstream>
 
+#include "engine/device/calendar.h"
 #include "engine/online/store.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/text.h"
 #include "game/core/benchmark/performance_detecting.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/quality/quality_manager.h"
+#include "game/economy/bonuses/daily_bonuses_manager.h"
 #include "game/services/online/check_internet_connection.h"
 #include "game/services/online/tallyhubcall.h"
 #include "game/services/promo/cross_promotion.h"
@@ -108,6 +111,65 @@ TEST(Promotions, TheMenuShowsOurGamesAndAPressOpensOnePage) {
     game.Click("MoreApps/Card/Cards/Card1");
     ASSERT_EQ(Online::OpenedAddresses().size(), 2u);
     EXPECT_EQ(Online::OpenedAddresses()[1], "https://velantrix.invalid/ferry-derby");
+}
+
+// A card shows no blank square where its picture is still being read, or where a cached list names icons that never
+// arrived: neither at a start nor on coming back to the menu from the city.
+TEST(Promotions, ACardShowsNoBlankSquareForAPictureThatIsNotThere) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "harborlight-iconless-promotions";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Json::Array apps;
+    for (const char* id : {"a.first", "a.second"}) {
+        apps.push_back(Json(Json::Members{{"AppTitle", Json("T")}, {"IconUrl", Json("ftp://none")}, {"Id", Json(id)}}));
+    }
+    const std::string cached =
+        Json(Json::Members{{"Version", Json(0)}, {"AppsList-Android", Json(std::move(apps))}}).ToText();
+    for (const PromoFiles* files : {&kSelfCrossPromoFiles, &kNativeAdsFiles}) {
+        std::ofstream(folder / files->SettingsFile) << cached;
+    }
+    LaunchOptions options = MeasuredDevice();
+    options.DataFolder = folder;
+    options.Start = [] {
+        if (!PerformanceDetecting::IsDetected()) QualityManager::ChangeQuality(QualityLvls::High, false);
+        PerformanceDetecting::MarkDetected();
+        BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())),
+                                DailyBonusesManager::bonusReceivingTimeKey);
+        Content::StartGame();
+    };
+    {
+        GameDriver game(options);
+        const auto drawn = [&](const char* card) {
+            return game.Shows(card) && Scenes::FindObject(card)->Get<Ui::Image>()->IsEnabled();
+        };
+        // Until both show, and a second longer.
+        const auto everyFrameUntilShown = [&] {
+            int shownFor = 0;
+            for (int frame = 0; frame < 3000 && shownFor < 60; ++frame) {
+                for (const char* card : {"SelfCrossPromo/Body/PromoImage", "NativeAds/Body/PromoImage"}) {
+                    if (drawn(card)) {
+                        EXPECT_TRUE(Scenes::FindObject(card)->Get<Ui::Image>()->Sprite) << card << " is blank";
+                    }
+                }
+                const bool shown =
+                    game.Shows("Home") && drawn("SelfCrossPromo/Body/PromoImage") && drawn("NativeAds/Body/PromoImage");
+                shownFor = shown ? shownFor + 1 : 0;
+                game.RunFrames(1);
+            }
+        };
+        everyFrameUntilShown();
+        EXPECT_TRUE(drawn("SelfCrossPromo/Body/PromoImage")) << "the shipped list's pictures came in the end";
+        game.Click("OpenWorld");
+        game.WaitToShow("Canvas/Game", 60s);
+        game.Press(Key::Escape);
+        game.WaitToShow("Pause");
+        game.Click("MainMenu");
+        game.Click("Yes");
+        everyFrameUntilShown();
+        game.Screenshot("menu-promotions-again");
+        EXPECT_TRUE(drawn("NativeAds/Body/PromoImage"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Promotions, AHeavyCachedListAndAHugeSavedIconStillReachTheMenuAndTheCity) {

@@ -363,6 +363,10 @@ RoutineOf<bool> PromoHandler::downloadImage(int index) {
     co_return icon->Saved;
 }
 
+void PromoCardHandler::Prepare() {
+    if (PromoImage) PromoImage->SetEnabled(false);
+}
+
 void PromoCardHandler::Display() {
     const std::vector<AppItem>& items = _currentDesc->Items;
     if (items.empty()) {
@@ -376,8 +380,10 @@ void PromoCardHandler::Display() {
     const bool isThisGame = id == Device::ApplicationId();
     Show(CloseObject(), !isThisGame);
     if (PromoImage) {
-        PromoImage->SetEnabled(!isThisGame);
-        if (!isThisGame) PromoImage->Sprite = Sprite(randomNumberofApps);
+        // An icon that never arrived leaves no blank square in its place.
+        Ui::Sprite icon = isThisGame ? Ui::Sprite{} : Sprite(randomNumberofApps);
+        PromoImage->SetEnabled(static_cast<bool>(icon));
+        if (icon) PromoImage->Sprite = std::move(icon);
     }
     // Each pass replaces the earlier action, or one press would open every game shown so far.
     for (const Ref<Ui::Button>& button : {PlayBtn, SecondButton()}) {

@@ -151,6 +151,8 @@ protected:
     virtual Ref<Ui::Button> SecondButton() const { return {}; }
 
 private:
+    /// The picture waits, hidden, for its icon to be read or fetched.
+    void Prepare() override;
     void Display() override;
 };
 
