@@ -17,6 +17,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/missions/screens/direction_arrow.h"
 #include "game/missions/tutorial/tutorial_script.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/services/triggers/ads_triggers.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/ui_mark_manager.h"
@@ -191,6 +192,8 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     for (const Ref<Object>& officer : {script.police1, script.police2, script.police3, script.police4})
         Defeat(game, officer);
     EXPECT_EQ(script.Step(), 14);
+    // Targets of a lesson: no stars, and no police come for him.
+    EXPECT_EQ(FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police), 0);
     game.Wait(1s);
     ExpectMarked(game, *script.carSpawner);
     game.Screenshot("tutorial-go-to-car");
@@ -240,8 +243,8 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_TRUE(game.Shows("CompleteTutorial"));
     EXPECT_FALSE(GlobalContants->loadTutorial);
     game.Screenshot("tutorial-complete");
-    // The card takes the keys from him: the city stands still behind it, or the officers whom the lesson set on him
-    // would beat him down where he cannot answer, and the death screen rise under the card.
+    // The card takes the keys from him: the city stands still behind it, or whatever came by could knock him down
+    // where he cannot answer, and the death screen rise under the card.
     EXPECT_EQ(Time::Scale(), 0);
     const Vec3 standing = game.Hero().Position();
     game.Wait(3s);
@@ -375,6 +378,16 @@ TEST(Tutorial, EachThrowTakesTheOfficerThatHeAimsAt) {
     }
     game.Screenshot("tutorial-throws-done");
     EXPECT_EQ(script.Step(), 14);
+    // The shot and the three throws booked no crime: no police answer them in the middle of the lesson, to stand in
+    // for the officer that a step waits on or to knock him down.
+    EXPECT_EQ(FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police), 0);
+    game.Wait(10s);
+    for (const Ref<HitEntity>& someone : Scenes::FindAll<HitEntity>()) {
+        if (someone->Faction == Faction::Police && someone->Host().IsActive()) {
+            EXPECT_TRUE(someone->Host().IsWithin(*Scenes::FindObject("Tutorial"))) << someone->Host().Path() << " came";
+        }
+    }
+    EXPECT_FALSE(game.Hero().IsDead());
 }
 
 }  // namespace

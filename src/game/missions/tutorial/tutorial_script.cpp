@@ -18,6 +18,7 @@
 #include "game/economy/shop/shop_element.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/population/factions/factions_manager.h"
 
 namespace Game {
 namespace {
@@ -56,6 +57,9 @@ int tutorialScript::OwnedPistolSlot() {
 }
 
 void tutorialScript::OnStart() {
+    // The lesson's officers are targets: shooting and throwing at them books no crime, or the police that answer
+    // would come for him in the middle of the lesson, and stand in for the officer that a step waits on.
+    if (const Ref<FactionsManager> factions = FactionsManager::InstanceIfAny()) factions->BooksCrimes = false;
     // Topped up, not given: the money is the one that he plays the city with, and the lesson may be started again
     // and again from the menu.
     if (const int missing = MoneyForShopping - PlayerInfoManager::Money(); missing > 0)
@@ -67,6 +71,10 @@ void tutorialScript::OnStart() {
     // marked as every later goal is.
     Lift(joystick, false, "joystick", HintKind::Words);
     SendTo(checkPoint);
+}
+
+void tutorialScript::OnDestroy() {
+    if (const Ref<FactionsManager> factions = FactionsManager::InstanceIfAny()) factions->BooksCrimes = true;
 }
 
 void tutorialScript::SendTo(const Ref<Object>& place) {

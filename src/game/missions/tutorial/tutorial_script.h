@@ -70,6 +70,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
     /// He began to push the axis `way` (+1 or -1) this frame, at the wheel, with `control` lifted for it; with a

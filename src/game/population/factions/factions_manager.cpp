@@ -83,12 +83,13 @@ void FactionsManager::ChangePoliceAndFriends(float delta) {
 }
 
 void FactionsManager::CommitedACrime() {
+    if (!BooksCrimes) return;
     if (GetPlayerRelations(Faction::Police) != Relations::Hostile) ChangePoliceAndFriends(kCrimePenalty);
     lastCrimeTime = Time::Now();
 }
 
 void FactionsManager::PlayerAttackHuman(HitEntity& victim) {
-    if (std::ranges::count(victimsList, Ref(&victim)) > 0) return;
+    if (!BooksCrimes || std::ranges::count(victimsList, Ref(&victim)) > 0) return;
     if (GetNPCRelations(victim.Faction, Faction::Police) != Relations::Friendly) return;
     victimsList.push_back(victim);
     CommitedACrime();

@@ -20,6 +20,8 @@ public:
 
     Ref<RelationManager> m_RelationManager;
     Ref<GameEvent> m_RelationChangeEvent;  ///< Optional.
+    /// Off while a lesson sets him on officers as targets: nothing that he does then is booked, so no police come.
+    bool BooksCrimes = true;
 
     Relations GetRelations(Faction entityFaction, Faction targetFaction) const;
     Relations GetPlayerRelations(Faction faction) const;
