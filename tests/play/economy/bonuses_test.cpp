@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/calendar.h"
+#include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/economy/items/item_kinds.h"
 #include "game/economy/items/items_manager.h"
@@ -20,7 +22,11 @@ GameItem& Item(int id) { return *ItemsManager::Instance()->GetItem(id); }
 int Selected() { return ShopManager::Instance()->currentItem->GameItem->ID; }
 
 TEST(ShopBonuses, AVipLevelForGemsOpensTheCapeThatAsksForItAndCoinsPacksAndExperienceActAtOnce) {
-    GameDriver game = GameDriver::InCity();
+    // Nothing on sale today: the prices below are the list's.
+    GameDriver game = GameDriver::InCity({}, [] {
+        BaseProfile::StoreValue(Calendar::ToFileTime(Calendar::LocalMidnight(Calendar::Today())), "SalesUpdateTime");
+        BaseProfile::StoreValue(OrderedMap<int, int>{}, "CurrentSales");
+    });
     game.WaitUntil([] { return static_cast<bool>(PreviewManager::Instance()); }, 5s);
     game.Wait(500ms);
     PlayerInfoManager::SetLevel(4);
