@@ -277,6 +277,34 @@ TEST_F(CameraFeel, ALampPostInTheWayFadesAloneAndDoesNotPullTheCameraIn) {
     game.WaitUntil([&] { return looks.SharedMaterial() == streetPaint; }, 2s);
 }
 
+/// A post beside the lens, off the line to him, would fill a band of the picture from top to bottom: it fades, and one
+/// at the lens vanishes, as a tree beside it does; one further off is left as it stands.
+TEST_F(CameraFeel, ALampPostOrATreeBesideTheLensFadesAndOneAtItVanishes) {
+    // Ahead and to the right, where it stands in the picture though off the line to him.
+    const Vec3 aside = Normalized(Horizontal(camera.Host().Right() + camera.Forward()));
+    for (const char* name : {"Street Lamp", "Tree"}) {
+        const Ref<Object> thing = Scenes::FindObject("City")->FindDeep(name);
+        thing->SetParent({});
+        thing->SetActive(true);
+        const auto opacity = [&] {
+            float most = 0;
+            for (const Ref<MeshRenderer>& part : thing->GetAllInChildren<MeshRenderer>())
+                most = std::max(most, part->SharedMaterial()->GetColor().a);
+            return most;
+        };
+        // Its post's nearest side, metres beside the lens, and the most that it may still show.
+        for (const auto [away, shown] : {std::pair{0.6f, 0.05f}, {2.4f, 0.52f}, {6.0f, 1.0f}}) {
+            SCOPED_TRACE(fmt::format("{} {} m beside the lens", name, away));
+            thing->SetPosition(WithY(camera.Position() + aside * (away + 0.15f), street.y));
+            game.Wait(700ms);
+            if (away < 3) game.Screenshot(fmt::format("camera-beside-the-lens-{}-{}", name, away));
+            EXPECT_LE(opacity(), shown);
+        }
+        thing->Destroy();
+        game.RunFrames();
+    }
+}
+
 TEST_F(CameraFeel, AParasolWhoseClothAloneIsInTheWayFadesWholeAndLeavesTheCameraOut) {
     const Ref<Object> parasol = Scenes::FindObject("City")->FindDeep("Parasol");
     parasol->SetParent({});
@@ -289,8 +317,13 @@ TEST_F(CameraFeel, AParasolWhoseClothAloneIsInTheWayFadesWholeAndLeavesTheCamera
     parasol->SetPosition(WithY(across + Normalized(Horizontal(camera.Host().Right())), street.y));
     EXPECT_LT(LongestStep(1s), 0.01f);
     game.Screenshot("camera-parasol");
-    for (const Ref<MeshRenderer>& part : parasol->GetAllInChildren<MeshRenderer>())
-        EXPECT_NEAR(part->SharedMaterial()->GetColor().a, 0.5f, 0.01f) << part->Host().Path();
+    // Its cloth hangs just under the lens: it may vanish rather than only fade, but pole and cloth alike.
+    const auto parts = parasol->GetAllInChildren<MeshRenderer>();
+    for (const Ref<MeshRenderer>& part : parts) {
+        EXPECT_LE(part->SharedMaterial()->GetColor().a, 0.51f) << part->Host().Path();
+        EXPECT_NEAR(part->SharedMaterial()->GetColor().a, parts.front()->SharedMaterial()->GetColor().a, 0.01f)
+            << part->Host().Path();
+    }
 }
 
 TEST_F(CameraFeel, TheViewNeverJumpsWhenHeIsKnockedDownAndGetsUp) {

@@ -205,6 +205,17 @@ void CameraCollision::OnFrame() {
     const CameraManager& rig = *CameraManager::Instance();
     if (!Enabled || !rig.CameraTarget || !rig.SorelCamera) return;
     FadeUnsolidThings(rig.SorelCamera->Position(), rig.CameraTarget->Position() + kUp * GetHeadOffset());
+    FadeThingsBesideTheLens(rig.SorelCamera->Position());
+}
+
+void CameraCollision::FadeThingsBesideTheLens(Vec3 eye) const {
+    constexpr float kBesideTheLens = 3;  ///< Metres: a post or a crown this near fills a good share of the picture.
+    constexpr float kAtIt = 1;           ///< Metres: one this near would fill half of it.
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(eye, kBesideTheLens)) {
+        if (GetCollisionClass(*collider) != CollisionClass::IgnoreTransparent) continue;
+        const bool atTheLens = Distance(collider->WorldBounds().ClosestPoint(eye), eye) < kAtIt;
+        TransparencyManager::Instance()->UpdateObject(collider->Host(), atTheLens ? std::optional(0.0f) : std::nullopt);
+    }
 }
 
 void CameraCollision::FadeUnsolidThings(Vec3 eye, Vec3 head) const {

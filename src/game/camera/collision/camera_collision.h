@@ -96,6 +96,10 @@ private:
     /// Of the things that only look solid: those that cross the line from the camera to the head fade, and those at
     /// the lens vanish rather than fill the view.
     void FadeUnsolidThings(Vec3 eye, Vec3 head) const;
+    /// Of the solid things that the camera looks through, as a lamp post, a tree's crown or a passer-by: those beside
+    /// the lens fade, wherever the line to the hero runs, and those at it vanish, since either would hide a good share
+    /// of the picture.
+    void FadeThingsBesideTheLens(Vec3 eye) const;
 };
 
 }  // namespace Game
