@@ -21,7 +21,7 @@ void TransparencyManager::UpdateObject(const Object& obj, std::optional<float> a
     const float target = std::min(alpha.value_or(TransparencyMax), TransparencyMax);
     const auto marker = obj.Get<TransparentCollision>();
     if (!marker || !marker->FadesAlone) {
-        if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, false, target);
+        if (const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>()) Fade(*renderer, 0, false, target);
         return;
     }
     // A body or a prop of several parts fades whole, also when the camera ran into a see-through part of it.
@@ -31,11 +31,15 @@ void TransparencyManager::UpdateObject(const Object& obj, std::optional<float> a
         if (!outer || !outer->FadesAlone) break;
         whole = &*parent;
     }
-    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) Fade(*renderer, true, target);
+    // Every part of a model that wears several paints, as a van's body with its trim and its inside: one left solid
+    // would still hide what stands beyond.
+    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) {
+        for (std::size_t slot = 0; slot < renderer->Materials.size(); ++slot) Fade(*renderer, slot, true, target);
+    }
 }
 
-void TransparencyManager::Fade(MeshRenderer& renderer, bool alone, float alpha) {
-    const MaterialPtr material = renderer.SharedMaterial();
+void TransparencyManager::Fade(MeshRenderer& renderer, std::size_t slot, bool alone, float alpha) {
+    const MaterialPtr material = slot < renderer.Materials.size() ? renderer.Materials[slot] : nullptr;
     if (!material) return;
     if (const auto fading = objects.find(*material); fading != objects.end()) {
         TransObject& fade = fading->second;
@@ -48,14 +52,15 @@ void TransparencyManager::Fade(MeshRenderer& renderer, bool alone, float alpha) 
     fade.target = alpha;
     if (alone) {
         fade.loner = renderer;
-        fade.shared = std::exchange(renderer.Materials.front(), std::make_shared<Material>(*material));
+        fade.slot = slot;
+        fade.shared = std::exchange(renderer.Materials[slot], std::make_shared<Material>(*material));
     }
-    objects.emplace(*renderer.SharedMaterial(), fade);
+    objects.emplace(*renderer.Materials[slot], fade);
 }
 
 void TransparencyManager::Restore(Material& material, const TransObject& fade) {
     SetAlpha(material, fade.originalAlpha);
-    if (fade.loner) fade.loner->Materials.front() = fade.shared;
+    if (fade.loner && fade.slot < fade.loner->Materials.size()) fade.loner->Materials[fade.slot] = fade.shared;
 }
 
 void TransparencyManager::OnFrame() {

@@ -35,11 +35,12 @@ private:
         float target = 0.5f;           ///< The alpha that it fades to.
         std::optional<float> pending;  ///< The lowest asked for since the last frame.
         Ref<Renderer> loner;           ///< It wears a copy of `shared` until the fade is over.
+        std::size_t slot = 0;          ///< Which of its materials that is.
         std::shared_ptr<Material> shared;
     };
 
     /// `alone`: on a copy of its material, so that nothing else that wears it fades.
-    void Fade(MeshRenderer& renderer, bool alone, float alpha);
+    void Fade(MeshRenderer& renderer, std::size_t slot, bool alone, float alpha);
     static void Restore(Material& material, const TransObject& fade);
     void OnFrame() override;
     /// Materials outlive the scene.
