@@ -196,4 +196,21 @@ void VehicleStatus::RemoveCameraIgnoreCollision() {
     for (const Ref<Component>& marker : std::exchange(ignoreCollisionsInstance, {})) marker->DestroyComponent();
 }
 
+void VehicleStatus::SetCameraSeeThrough(bool seeThrough) {
+    for (const Ref<Component>& marker : std::exchange(seeThroughMarkers, {})) {
+        if (marker) marker->DestroyComponent();
+    }
+    if (!seeThrough) return;
+    // The whole vehicle fades, on copies of its paints, whichever of its parts the camera meets.
+    Object& root = rootDrivableVehicle ? rootDrivableVehicle->Host() : Host();
+    std::vector<Object*> parts{&root};
+    for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) parts.push_back(&collider->Host());
+    for (Object* part : parts) {
+        if (part->Get<TransparentCollision>()) continue;
+        TransparentCollision& marker = part->Add<TransparentCollision>();
+        marker.FadesAlone = true;
+        seeThroughMarkers.emplace_back(marker);
+    }
+}
+
 }  // namespace Game

@@ -38,6 +38,9 @@ public:
 
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
+    /// While the hero walks round it to its door, the camera looks at him through it instead of being pulled in to
+    /// his back: it fades where it stands in the way.
+    void SetCameraSeeThrough(bool seeThrough);
 
 protected:
     void OnDie(DamageType damageType) override { OnDieAction(false); }
@@ -66,6 +69,7 @@ private:
     Ref<Object> currentSmoke;
     bool burned = false;
     std::vector<Ref<Component>> ignoreCollisionsInstance;
+    std::vector<Ref<Component>> seeThroughMarkers;
 };
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "game/camera/collision/camera_collision.h"
 #include "game/character/player/player.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -103,6 +105,48 @@ TEST_F(Boarding, WildMouseMovesWhileHeGetsInAndOutNeverPutTheCameraInsideTheVan)
         [&] { return !boarding.inVehicle && !hero.Host().IsWithin(van.Host()) && game.Shows("Walking/Jump"); });
     EXPECT_EQ(hand.inside, 0) << "of " << hand.frames << " frames";
     EXPECT_FALSE(boarding.inVehicle);
+}
+
+/// Walking round a van to its door on the far side, he is seen through the van, which fades whole, rather than the
+/// camera being pulled in to his back where the van comes between them; once he is in, it is solid again.
+TEST_F(Boarding, WalkingRoundAVanToItsDoorHeIsSeenThroughItAndNotFromAtHisBack) {
+    const Template model = Content::CarTemplate(Content::CarKind::Van);
+    DrivableVehicle& van = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(-3, 0.1f, 1));
+    game.WaitUntil([&] { return game.Shows("GetInButton"); }, 6s);
+    // Its glass is see-through of its own.
+    const auto paints = [&] {
+        std::vector<float> alphas;
+        for (const Ref<MeshRenderer>& part :
+             van.Host().Find("Parked Model")->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            for (const MaterialPtr& paint : part->Materials) alphas.push_back(paint->GetColor().a);
+        }
+        return alphas;
+    };
+    const std::vector<float> before = paints();
+    game.Press(Key::E);
+    float nearest = kInfinity, faintest = 1;
+    bool crossed = false;
+    for (int frame = 0; frame < 360 && !boarding.inVehicle; ++frame) {
+        game.RunFrames();
+        if (!hero.MoveToCar) continue;
+        const Vec3 eye = camera.Position(), chest = hero.Position() + kUp * 1.1f;
+        const float off = Distance(eye, ClosestPointOnSegment(eye, hero.Position(), hero.Position() + kUp * 1.6f));
+        if (off < 2 && nearest >= 2) game.Screenshot("boarding-round-the-van-at-his-back");
+        nearest = std::min(nearest, off);
+        const auto hits = Physics::RaycastAll(eye, chest - eye, Distance(eye, chest));
+        if (std::ranges::none_of(hits,
+                                 [&](const RaycastHit& hit) { return hit.Collider->Host().IsWithin(van.Host()); }))
+            continue;
+        if (!std::exchange(crossed, true)) game.Wait(200ms);
+        faintest = std::min(faintest, van.Host().GetInChildren<MeshRenderer>()->SharedMaterial()->GetColor().a);
+        game.Screenshot("boarding-round-the-van");
+    }
+    EXPECT_TRUE(crossed) << "the van never stood between the camera and him";
+    EXPECT_GT(nearest, 2) << "metres from his axis while he walked to the door";
+    EXPECT_LT(faintest, 0.6f);
+    game.Wait(2s);
+    EXPECT_EQ(paints(), before);
+    EXPECT_FALSE(van.Host().GetInChildren<TransparentCollision>());
 }
 
 TEST_F(Boarding, AHeroWithoutANavigationAgentIsToldOnceAndWaitsToBePutIn) {

@@ -101,7 +101,7 @@ void ChaseCameraMode::KeepViewClear() {
     wallReach += kReleaseSpeed * Time::Delta();
     if (free < Distance(pivot, wanted) - kSlack) wallReach = std::min(wallReach, free);
     wallReach = std::min(wallReach, SeenReach(pivot, MoveTowards(pivot, wanted, wallReach)));
-    const Vec3 eye = OutOfBody(MoveTowards(pivot, wanted, wallReach));
+    const Vec3 eye = OutOfBody(OutOfSeeThroughBodies(pivot, MoveTowards(pivot, wanted, wallReach)));
     Eye().SetPosition(eye);
 
     // A man's model is hidden once the lens is within his reach of his axis; a body that lies has no such axis, and
@@ -412,6 +412,22 @@ Vec3 ChaseCameraMode::OutOfBody(Vec3 eye) const {
         if (const std::optional<Vec3> out = leave(body.Center(), false)) return *out;
     }
     return best;
+}
+
+/// The camera looks through a see-through body, as the vehicle that he walks round to its door, but never stands
+/// inside one: there it comes in along its line to the body's near side.
+Vec3 ChaseCameraMode::OutOfSeeThroughBodies(Vec3 pivot, Vec3 eye) const {
+    const auto isSeeThroughBody = [&](const Collider& part) {
+        return !part.IsTrigger() && collision->GetCollisionClass(part) == CollisionClass::IgnoreTransparent &&
+               part.Host().GetInParents<Rigidbody>();
+    };
+    for (const Ref<Collider>& part : Physics::OverlapSphere(eye, kLensClearance)) {
+        if (!isSeeThroughBody(*part)) continue;
+        for (const RaycastHit& hit : Physics::RaycastAll(pivot, eye - pivot, Distance(pivot, eye))) {
+            if (hit.Collider == part) eye = MoveTowards(pivot, eye, std::max(hit.Distance - kLensClearance, 0.0f));
+        }
+    }
+    return eye;
 }
 
 void ChaseCameraMode::HoldBehindTarget(float elevation) {

@@ -60,6 +60,7 @@ protected:
     std::optional<Vec3> ChestOf(const std::vector<Ref<Collider>>& parts) const;
     float SeenReach(Vec3 pivot, Vec3 eye) const;
     Vec3 OutOfBody(Vec3 eye) const;
+    Vec3 OutOfSeeThroughBodies(Vec3 pivot, Vec3 eye) const;
     bool InHisReach(Vec3 eye) const;
     void KeepTargetInFrame();
     float RestingElevation() const { return -config->GetFloat("DefaultYRotation") * kDegToRad; }

@@ -12,6 +12,7 @@
 #include "game/population/driver_status.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 namespace {
@@ -21,17 +22,28 @@ constexpr float BlocketMoveToCarSpeed = 7;  ///< Metres a second of a vehicle th
 constexpr float RangeToStop = 15;           ///< Metres.
 constexpr float DistanceForDoor = 0.5f;     ///< Square metres.
 
+/// The camera looks at him through the vehicle that he walks round to its door, rather than being pulled in to his
+/// back when it comes between them; once he is in, the vehicle camera's own rules take over.
+void SeeThroughWhileWalking(const Ref<Object>& door, bool seeThrough) {
+    const Ref<DrivableVehicle> vehicle = door ? door->GetInParents<DrivableVehicle>() : nullptr;
+    if (const Ref<VehicleStatus> status = vehicle ? vehicle->GetVehicleStatus() : nullptr)
+        status->SetCameraSeeThrough(seeThrough);
+}
+
 }  // namespace
 
 void Player::WalkToVehicle(Object& door) {
+    if (MoveToCar) SeeThroughWhileWalking(CarToMove, false);
     MoveToCar = true;
     CarToMove = door;
     MoveToCarTimer = 0;
     velocityFilter.Reset({});
+    SeeThroughWhileWalking(CarToMove, true);
 }
 
 void Player::StopWalkingToVehicle() {
     if (!std::exchange(MoveToCar, false)) return;
+    SeeThroughWhileWalking(CarToMove, false);
     if (agent) agent->SetEnabled(false);
     PlayerInteractionsManager::Instance()->RemoveObstacles();
 }
