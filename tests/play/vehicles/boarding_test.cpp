@@ -138,7 +138,11 @@ TEST_F(Boarding, WalkingRoundAVanToItsDoorHeIsSeenThroughItAndNotFromAtHisBack) 
                                  [&](const RaycastHit& hit) { return hit.Collider->Host().IsWithin(van.Host()); }))
             continue;
         if (!std::exchange(crossed, true)) game.Wait(200ms);
-        faintest = std::min(faintest, van.Host().GetInChildren<MeshRenderer>()->SharedMaterial()->GetColor().a);
+        // All its paints, the trim and the inside as well as the body: any left solid would still hide him.
+        float opaquest = 0;
+        for (const MaterialPtr& paint : van.Host().GetInChildren<MeshRenderer>()->Materials)
+            opaquest = std::max(opaquest, paint->GetColor().a);
+        faintest = std::min(faintest, opaquest);
         game.Screenshot("boarding-round-the-van");
     }
     EXPECT_TRUE(crossed) << "the van never stood between the camera and him";
