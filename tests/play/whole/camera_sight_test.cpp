@@ -542,19 +542,28 @@ protected:
                     30s);
                 game.KeyUp(Key::LeftShift);
             } else {
-                game.KeyDown(Key::S);
-                PlayUntil([&] { return Vehicle()->Speed() < 2; }, 8s);
-                game.KeyUp(Key::S);
+                Brake();
             }
-            Play(1s);
-            PlayUntil([&] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 6s);
-            game.KeyDown(Key::E);
-            Play(100ms);
-            game.KeyUp(Key::E);
-            PlayUntil([] { return !Aboard(); }, 6s);
+            GetOut();
             Roam(false, 3);
             if (ride && !Aboard()) ride->DestroyVehicle();
         }
+    }
+
+    void Brake() {
+        game.KeyDown(Key::S);
+        PlayUntil([&] { return Vehicle()->Speed() < 2; }, 8s);
+        game.KeyUp(Key::S);
+    }
+
+    /// Once he has come to rest, as a player waits for the button.
+    void GetOut() {
+        Play(1s);
+        PlayUntil([&] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 6s);
+        game.KeyDown(Key::E);
+        Play(100ms);
+        game.KeyUp(Key::E);
+        PlayUntil([] { return !Aboard(); }, 6s);
     }
 
     /// Parks one along a house's wall in a busy street, the width of a door from it or less, either side to it: he
@@ -628,15 +637,8 @@ protected:
                 if (dice.Chance(0.3f)) look = dice.InsideUnitCircle() * dice.Range(6.0f, 20.0f);
             });
             LetGo();
-            game.KeyDown(Key::S);
-            PlayUntil([&] { return Vehicle()->Speed() < 2; }, 8s);
-            game.KeyUp(Key::S);
-            Play(1s);
-            PlayUntil([&] { return PlayerInteractionsManager::Instance()->IsPossibleGetOut(); }, 6s);
-            game.KeyDown(Key::E);
-            Play(100ms);
-            game.KeyUp(Key::E);
-            PlayUntil([] { return !Aboard(); }, 6s);
+            Brake();
+            GetOut();
             Play(400ms);
             if (turn < 4) game.Screenshot(fmt::format("wall-{}-out", turn));
             Roam(false, 3);
