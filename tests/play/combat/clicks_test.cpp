@@ -2,7 +2,10 @@
 
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
+#include "engine/physics/physics.h"
+#include "game/camera/camera_math.h"
 #include "game/camera/config/config.h"
+#include "game/character/target_manager.h"
 #include "game/combat/ammo/ammo_containers.h"
 #include "game/combat/ammo/ammo_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -10,6 +13,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/population/factions/factions_manager.h"
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -57,8 +61,17 @@ protected:
         npc.Get<StandsStill>()->SetEnabled(true);
         npc.Get<StandsStill>()->At = npc.Position();
         man.StatusNpc->Health.Setup(1e6f, 1e6f);
-        man.StatusNpc->DamageEvent.Add(man.StatusNpc.Get(), [this](float, Ref<HitEntity>) { ++hits; });
+        // The pool may hand back a man shot before: only this placing's listener counts.
+        man.StatusNpc->DamageEvent.Add(man.StatusNpc.Get(), [this, placing = ++placings](float, Ref<HitEntity>) {
+            if (placing == placings) ++hits;
+        });
         return man;
+    }
+
+    void TakeAway(BaseNPC& man) {
+        man.Get<StandsStill>()->SetEnabled(false);
+        man.Host().SetActive(false);
+        game.Wait(300ms);
     }
 
     /// The crosshair on `point`, and a click of 80 ms.
@@ -89,6 +102,7 @@ protected:
     }
 
     int hits = 0;
+    int placings = 0;
 };
 
 /// The share of shots that the scatter puts within a box about the aim: the deviation is the square of a uniform draw
@@ -115,6 +129,26 @@ void ExpectHitsAsTheScatterSays(const RangedWeapon& gun, float distance, int fir
     const float expected = share * static_cast<float>(fired);
     EXPECT_GE(static_cast<float>(hits), expected - 2.5f * std::sqrt(expected * (1 - share))) << "of " << fired;
 }
+
+/// The share of shots that the scatter puts on a man standing `distance` away, the crosshair `off` his chest (metres
+/// to his right and up): his body is a round-ended column 0.6 m across from his feet to the top of his head.
+float ShareOnBody(float scatterDegrees, float distance, Vec2 off) {
+    constexpr float kRadius = 0.3f, kLowest = 0.25f, kHighest = 1.45f, kChest = 1.3f;  // metres; the column's axis
+    constexpr int kDraws = 4000;
+    std::mt19937 draws(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float reach = distance * std::tan(scatterDegrees * kDegToRad);
+    int inside = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const float share = unit(draws), angle = unit(draws) * 2 * kPi;
+        const Vec2 at = Vec2(0, kChest) + off + Vec2(std::cos(angle), std::sin(angle)) * share * share * reach;
+        inside += Length(at - Vec2(0, std::clamp(at.y, kLowest, kHighest))) <= kRadius;
+    }
+    return static_cast<float>(inside) / kDraws;
+}
+
+/// The hero's view as the mouse leaves it: heading and pitch in degrees.
+Vec2 ViewAngles(const Camera& camera) { return Math::ToSpherical(camera.Host().Forward()) * kRadToDeg; }
 
 TEST_F(Clicks, AQuickClickFiresOnceAndTheViewHoldsStillBetweenShots) {
     for (const int id : {kPistol, kRifle}) {
@@ -161,27 +195,137 @@ TEST(SlowClicks, AQuickClickFiresOnceAtAnyFrameRate) {
     }
 }
 
-TEST_F(Clicks, ClickedShotsHitAPasserByAsOftenAsTheScatterSays) {
-    // From the crosshair on his chest: his trunk's half width, and how far it reaches down and up.
-    constexpr float kHalfWidth = 0.17f, kBelow = 0.45f, kAbove = 0.3f, kChest = 1.25f;  // metres
-    constexpr int kShots = 24;
-    for (const int id : {kPistol, kRifle}) {
-        RangedWeapon& gun = Draw(id);
-        for (const float distance : {5.f, 15.f, 30.f}) {
-            SCOPED_TRACE(fmt::format("{} at {} m", gun.Name, distance));
-            BaseNPC& man = PutPasserBy(distance);
-            const Vec3 at = man.Position();
-            hits = 0;
-            const int fired = Volley(gun, at + kUp * kChest, kShots, fmt::format("click-{}-{}m", gun.Name, distance));
-            EXPECT_GE(fired, kShots - 2);
-            // His head and legs take some of the rest.
-            ExpectHitsAsTheScatterSays(gun, distance, fired, hits, kHalfWidth, kBelow, kAbove);
-            man.Get<StandsStill>()->SetEnabled(false);
-            man.Host().SetActive(false);
-            game.Wait(300ms);
+/// What a volley at a standing man came to.
+struct Spread {
+    int Fired = 0, Hits = 0;
+    /// Shots that someone else took: a passer-by under the crosshair, or one stepping past the muzzle.
+    int Blocked = 0;
+    /// The view at every shot once it has eased over his shoulder, which the first shot starts.
+    Vec2 Lowest{1e9f}, Highest{-1e9f};
+    /// Where the crosshair lay on him at every shot: metres to his right and up from his chest.
+    Vec2 LowestAim{1e9f}, HighestAim{-1e9f};
+    /// The hits that the scatter gives about the crosshair, wherever each shot found it, and their variance.
+    float Expected = 0, Variance = 0;
+    std::set<std::string> Sets;  ///< The view's sets from the first shot on.
+};
+
+/// The crosshair put on his chest once, then `shots` clicks of 80 ms half a second apart, or the trigger held down
+/// until as many have gone. The mouse stays still: a view that moved between shots would carry the aim off him.
+class AimedShots : public Clicks {
+protected:
+    AimedShots() {
+        hero.Health.Setup(1e7f, 1e7f);
+        // A man shot again and again would bring the police, who would end the volley.
+        FactionsManager::Instance()->BooksCrimes = false;
+    }
+
+    Spread FireAt(RangedWeapon& gun, float distance, bool held, int shots) {
+        constexpr float kChest = 1.3f;    // metres
+        constexpr float kEasesIn = 0.3f;  // seconds
+        BaseNPC& man = PutPasserBy(distance);
+        const Vec3 chest = man.Position() + kUp * kChest;
+        LookAt(chest);
+        game.Wait(1s);
+        LookAt(chest);
+        hits = 0;
+        Spread volley;
+        float firstShot = 0;
+        const auto frame = [&] {
+            // The shot goes where the crosshair lies as the frame begins.
+            const TargetManager& aiming = *TargetManager::Instance();
+            const Ray ray = camera.ScreenRay(aiming.CurrCrosshairPosition());
+            const Vec3 onHim = ray.At((chest.z - ray.Origin.z) / ray.Direction.z) - chest;
+            const auto seen = Physics::Raycast(ray.Origin, ray.Direction, 2 * distance + 10, aiming.ShootingLayerMask);
+            const bool onMan = seen && seen->Collider->Host().GetInParents<BaseNPC>() == &man;
+            const Vec2 view = ViewAngles(camera);
+            const int rounds = gun.AmmoCount(), before = hits;
+            game.RunFrames(1);
+            if (rounds == gun.AmmoCount()) return;
+            if (volley.Fired++ == 0) firstShot = Time::Now();
+            if (volley.Fired == 2)
+                game.Screenshot(fmt::format("{}-{}-{}m", held ? "held" : "clicked", gun.Name, distance));
+            if (Time::Now() - firstShot >= kEasesIn) {
+                volley.Lowest = glm::min(volley.Lowest, view);
+                volley.Highest = glm::max(volley.Highest, view);
+            }
+            const bool hit = hits > before;
+            const bool stoppedShort = Distance(gun.LastHitPosition, hero.Position()) < distance - 1;
+            if (!onMan || (!hit && stoppedShort)) return void(++volley.Blocked);
+            const Vec2 off(onHim.x, onHim.y);
+            volley.LowestAim = glm::min(volley.LowestAim, off);
+            volley.HighestAim = glm::max(volley.HighestAim, off);
+            const float share = ShareOnBody(gun.ScatterAngle, distance, off);
+            volley.Expected += share;
+            volley.Variance += share * (1 - share);
+            volley.Hits += hit;
+        };
+        while (volley.Fired - volley.Blocked < shots) {
+            WaitUntilReady(gun);
+            game.KeyDown(Key::MouseLeft);
+            if (held) {
+                for (int idle = 0; volley.Fired - volley.Blocked < shots && !gun.IsCartridgeEmpty(); ++idle) {
+                    const int fired = volley.Fired;
+                    frame();
+                    if (volley.Fired > 0) volley.Sets.insert(ViewSet());
+                    if (volley.Fired != fired) idle = 0;
+                    // The advert timer's offer of a break takes the cursor, and with it the held button: a player
+                    // lets go, and presses again to turn it down.
+                    if (idle == 60) {
+                        game.KeyUp(Key::MouseLeft);
+                        frame();
+                        game.KeyDown(Key::MouseLeft);
+                    }
+                    if (idle == 180) {
+                        ADD_FAILURE() << "the held trigger fires no more";
+                        break;
+                    }
+                }
+                game.KeyUp(Key::MouseLeft);
+                frame();
+            } else {
+                for (int i = 0; i < 30; ++i) {  // half a second at 60 frames a second
+                    if (i == 5) game.KeyUp(Key::MouseLeft);
+                    frame();
+                    if (volley.Fired > 0) volley.Sets.insert(ViewSet());
+                }
+            }
+        }
+        TakeAway(man);
+        return volley;
+    }
+
+    void ExpectAsTheScatterSays(bool held) {
+        constexpr int kShots = 40;
+        for (const int id : {kPistol, kRifle}) {
+            RangedWeapon& gun = Draw(id);
+            for (const float distance : {5.f, 15.f, 30.f}) {
+                SCOPED_TRACE(fmt::format("{} at {} m", gun.Name, distance));
+                const Spread volley = FireAt(gun, distance, held, kShots);
+                // Three deviations, and a shot for the rounding.
+                EXPECT_NEAR(volley.Hits, volley.Expected, 3 * std::sqrt(volley.Variance) + 1) << "of " << kShots;
+                EXPECT_LE(volley.Blocked, kShots / 10);
+                // The view neither swings over the shoulder and back nor drifts: only the kick moves it, and held
+                // down, each shot may find it still kicked up by the one before. The crosshair may move: the aim
+                // assist eases it onto his chest, or after a man who walks through the line.
+                EXPECT_EQ(volley.Sets, std::set<std::string>{"Aim"});
+                const float kick = held ? gun.FireKickPower : 0;
+                const Vec2 spread = volley.Highest - volley.Lowest;
+                EXPECT_LT(spread.x, 0.05f) << "degrees of heading";
+                EXPECT_LT(spread.y, kick + 0.05f) << "degrees of pitch";
+                const Vec2 aims = volley.HighestAim - volley.LowestAim;
+                RecordProperty(fmt::format("{}-{}m", gun.Name, distance),
+                               fmt::format("{} of {}, expected {:.1f}; {} blocked; view {:.3f} by {:.3f} degrees, "
+                                           "crosshair {:.3f} by {:.3f} m",
+                                           volley.Hits, kShots, volley.Expected, volley.Blocked, spread.x, spread.y,
+                                           aims.x, aims.y));
+            }
         }
     }
-}
+};
+
+TEST_F(AimedShots, ClickedHalfASecondApartTheyHitAStandingManAsOftenAsTheScatterSays) { ExpectAsTheScatterSays(false); }
+
+TEST_F(AimedShots, WithTheTriggerHeldTheyHitAStandingManAsOftenAsTheScatterSays) { ExpectAsTheScatterSays(true); }
 
 TEST_F(Clicks, ClickedShotsHitAParkedCarAsOftenAsTheScatterSays) {
     // A taxi side-on, the crosshair on the middle of its flank: half its length, and its body below and above.
