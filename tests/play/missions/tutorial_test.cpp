@@ -207,7 +207,21 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
             return static_cast<bool>(parked);
         },
         3s);
-    game.PlaceHero(parked->Position() + parked->Rotation() * Vec3{-2.5f, 0, 0}, parked->Host().EulerAngles().y + 90);
+    const Vec3 byTheDoor = parked->Position() + parked->Rotation() * Vec3{-2.5f, 0, 0};
+    const float facingIt = parked->Host().EulerAngles().y + 90;
+    game.PlaceHero(byTheDoor, facingIt);
+    game.WaitUntil([&] { return script.Step() == 15; }, 5s);
+    // He walks on past it before getting in: the way in goes with the car's reach, and he is sent back to the car
+    // with its words, its mark and the stick, not left on a dimmed square with nothing to do.
+    game.KeyDown(Key::A);
+    game.WaitUntil([&] { return script.Step() == 14; }, 5s);
+    game.KeyUp(Key::A);
+    ASSERT_TRUE(ShownPill(game, &tutorialScript::joystick));
+    EXPECT_EQ(script.joystick->FindDeep("Pill")->Find("Text")->Get<Ui::Text>()->Value, "Go near to car");
+    EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
+    ExpectMarked(game, *script.carSpawner);
+    game.Screenshot("tutorial-walked-past-the-car");
+    game.PlaceHero(byTheDoor, facingIt);
     game.WaitUntil([&] { return script.Step() == 15; }, 5s);
     TouchLifted(game, kGameLayer, &tutorialScript::getInCarBtn);
     game.WaitUntil([&] { return script.Step() == 17; }, 6s);

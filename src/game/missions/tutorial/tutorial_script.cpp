@@ -34,6 +34,13 @@ Ref<Object> OpenWeaponSlot() {
     return nullptr;
 }
 
+/// On his way into the vehicle: walking to its door or gliding onto the seat, while its button is away.
+bool GettingIn() {
+    const Ref<PlayerInteractionsManager> boarding = PlayerInteractionsManager::InstanceIfAny();
+    const Ref<Player> hero = PlayerInteractionsManager::Player();
+    return (boarding && boarding->MovePlayerToVehicle) || (hero && hero->MoveToCar);
+}
+
 }  // namespace
 
 int tutorialScript::OwnedPistolSlot() {
@@ -132,6 +139,7 @@ void tutorialScript::OnFrame() {
     // Getting in and out also works by key, without a click on the button.
     const bool aboard = PlayerInteractionsManager::HeroIsAboard();
     if (step == 15 && aboard) DriveTheCar();
+    if (step == 15 && !aboard && getInCarBtn && !getInCarBtn->IsActive() && !GettingIn()) WalkedAwayFromTheCar();
     if (step == 22 && !aboard) ShowPanel();
     // The marker may already be up when the car arrives beside him.
     if (step == 14 && getInCarBtn && getInCarBtn->IsActive()) SitInCar();
@@ -266,6 +274,10 @@ void tutorialScript::SpawnCar() {
     step = 14;
     Restore(bubbleThrow);
     if (carSpawner) carSpawner->SetActive(true);
+    GoNearTheCar();
+}
+
+void tutorialScript::GoNearTheCar() {
     if (joystick) joystick->SetActive(true);
     Lift(joystick, false, "Go near to car", HintKind::Words);
     SendTo(carSpawner);
@@ -278,6 +290,14 @@ void tutorialScript::SitInCar() {
     Restore(joystick);
     if (joystick) joystick->SetActive(false);
     Lift(getInCarBtn, false, "getInCarBtn");
+}
+
+void tutorialScript::WalkedAwayFromTheCar() {
+    // The way in went with the car's reach: without a word, a stick or a mark, a dimmed square would be all that is
+    // left to him. He is sent back to it as before, and the way in is lifted again when he is near.
+    step = 14;
+    Restore(getInCarBtn);
+    GoNearTheCar();
 }
 
 void tutorialScript::DriveTheCar() {

@@ -113,6 +113,10 @@ private:
     /// The way out shows while he drives; its hint only once the last pedal is learnt, so that it never asks him
     /// to get out while another hint asks him to drive.
     Routine RideWait(bool hinted);
+    /// Frees the stick and marks the car, with the words that send him to it.
+    void GoNearTheCar();
+    /// He left the car's reach before getting in: back to the step that sends him to it.
+    void WalkedAwayFromTheCar();
     Routine PanelLater();
     void Advance(int from);
 
