@@ -15,6 +15,7 @@
 #include "game/missions/quests/qwest_timer_manager.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/search/search_processing.h"
+#include "game/services/triggers/ads_triggers.h"
 #include "game/ui/map/mark_for_mini_map.h"
 #include "game/ui/marks/ui_highlights_manager.h"
 #include "game/ui/marks/ui_mark_manager.h"
@@ -159,6 +160,38 @@ TEST(Storyline, GetToWorkLeadsToTwoPointsAndPausesOnTheCompletionPanel) {
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(game.Shows("MissionComplete"));
     EXPECT_TRUE(IsAvailable("Buy item"));
+}
+
+// The break that the advert timer offers now and then waits while a quest speaks to him or shows what it gave him:
+// its card would stand over their words and buttons.
+TEST(Storyline, TheBreakOfferWaitsWhileAQuestSpeaksOrShowsItsReward) {
+    GameDriver game = OpenWorld();
+    AdsTimer& timer = *Scenes::Find<AdsTimer>();
+    const auto offered = [&] {
+        timer.CallAd();
+        game.RunFrames(2);
+        const bool shown = game.Shows("AdsCaller/Offer");
+        timer.adsCaller->SetActive(false);
+        return shown;
+    };
+    EXPECT_TRUE(offered()) << "in the open street it comes";
+    StartQuest(game, "Tasko");
+    ASSERT_TRUE(Dialogs().IsShowing());
+    EXPECT_FALSE(offered()) << "over the quest's first words";
+    Settle(game);
+    ReachTarget(game, "Tasko");
+    Settle(game);
+    ReachTarget(game, "Tasko");
+    game.Wait(300ms);
+    ASSERT_TRUE(game.Shows("MissionComplete"));
+    EXPECT_FALSE(offered()) << "over the end dialog and the reward";
+    Dialogs().ExitFromDialog();
+    game.RunFrames(3);
+    EXPECT_FALSE(offered()) << "over the reward";
+    game.Screenshot("story-reward-without-a-break");
+    game.Click("MissionComplete/Card/Close");
+    game.RunFrames(3);
+    EXPECT_TRUE(offered()) << "once all is answered";
 }
 
 /// The arrow hangs over his head, where a wall behind him pulls the camera in: there it vanishes rather than fill the

@@ -125,10 +125,13 @@ void AddAdvertTimer(Scene& scene, Widget canvas) {
     timer.adsCaller = AddAdvertCaller(canvas).Host();
     timer.rateUs = scene.Find("UI/RateUs Canvas/RateUs");
     timer.sprintBtn = scene.Find("UI/Canvas/Game/Controls/Character/Walking/Sprint")->Get<ButtonHandler>();
-    // Nor over a call ringing or the day's gift, whose buttons its card would cover.
+    // Nor over a call ringing or the day's gift, whose buttons its card would cover; nor over what a quest says or
+    // gives him, a crate's or a street offer's reward, the metro's map or a hint, which wait for his answer.
     for (const std::string_view path :
          {"UI/Canvas/Pause", "UI/Canvas/FullMap", "UI/Canvas/Revive", "UI/Canvas/Dead", "UI/Dialogs/Dialog",
-          "UI/RateUs Canvas/RateUs", "UI/Canvas/Game/CallerPanel", "UI/Canvas/DailyBonus"})
+          "UI/RateUs Canvas/RateUs", "UI/Canvas/Game/CallerPanel", "UI/Canvas/DailyBonus", "UI/Canvas/Dialog",
+          "UI/Canvas/MissionComplete", "UI/Canvas/QuestList", "UI/Canvas/DropReward", "UI/Canvas/PickUpOffer",
+          "UI/Canvas/Metro", "UI/Canvas/Settings", "UI/Canvas/Achievements", "Hints/TrainingPanel"})
         timer.panels.push_back(scene.Find(path));
     if (const Ref<Object> shop = canvas.Host().Parent()->Find("Shop/ShopScreen")) timer.panels.push_back(shop);
 }
