@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
@@ -221,6 +222,34 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_TRUE(game.Shows(std::string(kGameLayer) + "MoveStick"));
     ExpectMarked(game, *script.carSpawner);
     game.Screenshot("tutorial-walked-past-the-car");
+    // Whichever way he looks, the mark pinned to the border keeps off the stick that the lesson lifted. (Where the
+    // car is in sight, the mark stands on it, whatever is drawn there.)
+    const auto drawn = [](const Object& root) {
+        std::vector<Rect> parts;
+        for (const Ref<Ui::Graphic>& graphic : root.GetAllInChildren<Ui::Graphic>()) {
+            if (graphic->Host().IsActive() && graphic->Color.a > 0.05f)
+                parts.push_back(graphic->Get<Ui::Rectangle>()->ScreenRect());
+        }
+        return parts;
+    };
+    const Vec3 away = game.Hero().Position();
+    const std::vector<Rect> stick = drawn(*Scenes::FindObject(std::string(kGameLayer) + "MoveStick"));
+    const MarkContainer& goal = UIMarkManager::Instance()->m_StaticMark;
+    const Object& mark = goal.mark->Host();
+    int pinned = 0;
+    for (int heading = 0; heading < 360; heading += 30) {
+        game.PlaceHero(away, static_cast<float>(heading));
+        game.Wait(1s);
+        const Vec3 seen = Camera::Main()->WorldToViewport(script.carSpawner->Position() + goal.offset);
+        if (seen.z >= 0 && UIMarkManager::m_RectView.Contains({seen.x, seen.y})) continue;
+        ++pinned;
+        const bool under = std::ranges::any_of(drawn(mark), [&](const Rect& part) {
+            return std::ranges::any_of(stick, [&](const Rect& control) { return part.Overlaps(control); });
+        });
+        EXPECT_FALSE(under) << "looking " << heading;
+        if (under) game.Screenshot(fmt::format("tutorial-mark-under-the-stick-{}", heading));
+    }
+    EXPECT_GE(pinned, 6);
     game.PlaceHero(byTheDoor, facingIt);
     game.WaitUntil([&] { return script.Step() == 15; }, 5s);
     TouchLifted(game, kGameLayer, &tutorialScript::getInCarBtn);

@@ -66,7 +66,7 @@ UIMarkManager& AddTargetMarks(Widget game, Ref<Object> dialog) {
     manager.m_MarkView = MarkViewTemplate();
     manager.m_MarksData.m_Details.assign(std::begin(kMarkKinds), std::end(kMarkKinds));
     manager.m_DialogWindow = dialog;
-    manager.m_KeepClearOf = game;
+    manager.m_KeepClearOf = {game};
     UIMarkView& quest = AddQuestMark(marks);
     manager.m_StaticMark.mark = quest;
     return manager;

@@ -19,6 +19,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/population/factions/factions_manager.h"
+#include "game/ui/marks/ui_mark_manager.h"
 
 namespace Game {
 namespace {
@@ -73,6 +74,9 @@ void tutorialScript::OnStart() {
         PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, missing, true);
     FindControls();
     BindControls();
+    // A goal's mark pinned to the border keeps off the controls that the lesson lifts, as off those below them.
+    if (const Ref<UIMarkManager> marks = UIMarkManager::InstanceIfAny(); marks && activeControls)
+        marks->m_KeepClearOf.push_back(activeControls);
     Overlay(false);
     // No ring round the stick, which he needs no pointing at, but words that say where to walk, and the way there
     // marked as every later goal is.
@@ -82,6 +86,8 @@ void tutorialScript::OnStart() {
 
 void tutorialScript::OnDestroy() {
     if (const Ref<FactionsManager> factions = FactionsManager::InstanceIfAny()) factions->BooksCrimes = true;
+    if (const Ref<UIMarkManager> marks = UIMarkManager::InstanceIfAny())
+        std::erase(marks->m_KeepClearOf, activeControls);
 }
 
 void tutorialScript::SendTo(const Ref<Object>& place) {

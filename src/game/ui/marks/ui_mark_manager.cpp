@@ -256,9 +256,9 @@ const std::vector<Rect>& UIMarkManager::Blocked() {
     if (!blocked) {
         blocked.emplace();
         const Rect screen = m_Camera->PixelRect();
-        if (m_KeepClearOf) {
-            CollectDrawn(*m_KeepClearOf, m_MarkParent.Get(), 1, std::nullopt, screen.width * screen.height / 4,
-                         *blocked);
+        for (const Ref<Object>& root : m_KeepClearOf) {
+            if (root)
+                CollectDrawn(*root, m_MarkParent.Get(), 1, std::nullopt, screen.width * screen.height / 4, *blocked);
         }
     }
     return *blocked;
@@ -274,7 +274,7 @@ void UIMarkManager::Locate(MarkContainer& container) {
 
     const Vec3 seen = m_Camera->WorldToViewport(target + container.offset);
     const bool pinned = seen.z < 0 || !Inside(seen, m_RectView);
-    if (pinned && m_KeepClearOf) {
+    if (pinned && !m_KeepClearOf.empty()) {
         std::vector<Rect> footprint;
         const Vec2 now(view.Position());
         CollectDrawn(view, nullptr, 1, std::nullopt, pixels.width * pixels.height, footprint);

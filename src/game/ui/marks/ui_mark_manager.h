@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/ui/sprite.h"
 #include "game/core/singleton.h"
@@ -67,9 +68,10 @@ public:
     MarkListBase m_MarksData;
     Ref<Object> m_MarkParent;
     Template m_MarkView;  ///< Of the dynamic marks.
-    /// A mark pinned to the border keeps off whatever is drawn below this (the controls and panels of the screen,
-    /// but for the marks themselves), as long as it still points the target's way. None when unset.
-    Ref<Object> m_KeepClearOf;
+    /// A mark pinned to the border keeps off whatever is drawn below these (the controls and panels of the screen,
+    /// but for the marks themselves, and the layer that a lesson lifts controls into), as long as it still points the
+    /// target's way. None when empty.
+    std::vector<Ref<Object>> m_KeepClearOf;
 
     Ref<Object> TargetStaticMark() const { return m_StaticMark.target; }
     void SetTargetStaticMark(Ref<Object> target) { m_StaticMark.target = target; }
