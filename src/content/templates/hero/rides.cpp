@@ -129,7 +129,9 @@ void AddRides(Object& hero, Object& model) {
 void AddRideLooks(Object& root, HumanoidBehaiviour kind) { AddLooks(root, kind); }
 
 void BuildLyingRide(Object& root, HumanoidBehaiviour kind) {
-    constexpr float kReach = 1.2f;
+    // Metres around it, at the ground: he is offered it a step or two away, as he would be a vehicle, and not only
+    // once he stands on it.
+    constexpr float kReach = 2.5f;
     AddLooks(root, kind);
     root.SetLayer(Layer::IgnoreRaycast);
     root.Add<SphereCollider>(kReach).SetTrigger(true);

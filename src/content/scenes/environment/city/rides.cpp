@@ -12,12 +12,13 @@ namespace {
 
 using namespace ControlNames;
 
-/// Beside the start, since a ride that is far from the player vanishes.
+/// Beside the start, since a ride that is far from the player vanishes; far enough apart that the one offered is the
+/// one that he walks up to.
 constexpr std::pair<HumanoidBehaiviour, Vec3> kLying[] = {
     {HumanoidBehaiviour::SkateBoard, {-4, 0, 3}},
-    {HumanoidBehaiviour::HoverBoard, {-7, 0, 4}},
-    {HumanoidBehaiviour::Gyro, {-4, 0, -2}},
-    {HumanoidBehaiviour::SmallBicycle, {-8, 0, 0}},
+    {HumanoidBehaiviour::HoverBoard, {-10, 0, 5}},
+    {HumanoidBehaiviour::Gyro, {-4, 0, -4}},
+    {HumanoidBehaiviour::SmallBicycle, {-10, 0, -2}},
 };
 
 Widget AddRideButton(Object& panel, std::string name, Ui::Icon icon) {
