@@ -24,7 +24,10 @@ constexpr float kDim = 0.55f;         ///< How dark the overlay makes the rest o
 
 /// Where things stand, from the spot where he wakes up (right, up, ahead).
 constexpr Vec3 kCheckPoint{0, 0, 14};
-constexpr Vec3 kCar{6, 0.3f, 24};
+/// Beside the fight, turned towards the square's open side, so that the lesson's drive, its swerves and a reverse
+/// meet no lamp, bench, table or the sculpture; degrees from the way he faces at the start.
+constexpr Vec3 kCar{14, 0.3f, 28};
+constexpr float kCarHeading = 120;
 constexpr Vec3 kPolice[] = {{-3, 0, 26}, {3, 0, 28}, {-5, 0, 31}, {5, 0, 33}};
 
 constexpr std::pair<const char*, const char*> kHints[] = {
@@ -318,7 +321,7 @@ void AddTutorial(Scene& scene) {
         officer.SetActive(false);
         *police[i] = officer;
     }
-    Object& spawner = root.AddChild("Car Spawner", start.Offset(kCar), start.Rotation());
+    Object& spawner = root.AddChild("Car Spawner", start.Offset(kCar), start.Rotation() * Yaw(kCarHeading));
     ObjectRespawner& car = spawner.Add<ObjectRespawner>();
     car.ObjectPrefab = CarTemplate(CarKind::Hatchback);
     spawner.SetActive(false);

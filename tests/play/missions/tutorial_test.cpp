@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
@@ -300,6 +302,29 @@ TEST(Tutorial, ItLeadsThroughTheShopAFightAndADriveAndEndsOnAPanelThatLeadsToThe
     EXPECT_EQ(Time::Scale(), 1);
     game.WaitUntil([&] { return !Scenes::FindObject("Tutorial") && !PlayerManager::InstanceIfAny(); }, 10s);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The lesson's car stands where a newcomer can hold the pedal for a few seconds, swerve either way and back up without
+// meeting a lamp, a bench, a table or the square's sculpture.
+TEST(Tutorial, TheLessonsCarHasAClearWayAheadAndBehind) {
+    constexpr float kAhead = 30, kBehind = 10;  ///< Metres.
+    GameDriver game = InTutorial();
+    const Object& spot = *Script().carSpawner;
+    const auto firstSolid = [](Vec3 from, Vec3 way, float length) -> Ref<Object> {
+        std::vector<RaycastHit> hits = Physics::SphereCastAll(from, 0.6f, way, length);
+        Physics::SortNearestFirst(hits);
+        for (const RaycastHit& hit : hits) {
+            if (!hit.Collider->IsTrigger() && hit.Collider->Host().GetLayer() != Layer::Character) return hit.Owner;
+        }
+        return {};
+    };
+    for (const float across : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        const Vec3 from = spot.PointToWorld({across, 0.5f, 0});
+        for (const auto& [way, length] : {std::pair{spot.Forward(), kAhead}, {-spot.Forward(), kBehind}}) {
+            const Ref<Object> blocking = firstSolid(from, way, length);
+            EXPECT_FALSE(blocking) << blocking->Name() << " stands in the way, " << across << " m to the side";
+        }
+    }
 }
 
 // A hero who owns the pistol already (one lies on the square, and the lesson may be played again) finds no buy button
