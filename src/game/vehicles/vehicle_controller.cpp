@@ -1,6 +1,8 @@
 #include "game/vehicles/vehicle_controller.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/input/controls.h"
@@ -10,6 +12,7 @@
 #include "game/vehicles/attach.h"
 #include "game/vehicles/cars/car_specific.h"
 #include "game/vehicles/vehicle_sound.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 
 namespace Game {
@@ -48,9 +51,25 @@ void VehicleController::DeInit(Callback callbackAfterDeInit) {
 
 void VehicleController::SetCameraFollowTarget(Game::DrivableVehicle& vehicle) {
     CameraManager& rig = *CameraManager::Instance();
+    const Vec3 from = rig.SorelCamera->Position();
     rig.SetCameraTarget(vehicle.Host());
     rig.SetMode(CameraModeType);
     rig.GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);
+    // Boarded from its front or its far side, the glide from the view on foot to the one behind it would sweep
+    // along its roof, the picture full of its body and the hero lost behind it: the driving view starts at once.
+    if (GlideBrushesBody(vehicle, from)) rig.SkipTransition();
+}
+
+bool VehicleController::GlideBrushesBody(const Game::DrivableVehicle& vehicle, Vec3 from) {
+    constexpr float kClearance = 1;  ///< Metres between the lens and the body.
+    constexpr float kBehind = 6;     ///< Metres behind its tail, about where the driving view stands.
+    const Object& body = vehicle.Host();
+    const float halfLength = vehicle.VehicleSpecificPrefab ? vehicle.VehicleSpecificPrefab->MaxLength / 2 : 0;
+    const Vec3 behind = body.Position() - body.Forward() * (halfLength + kBehind);
+    const Vec3 to{behind.x, from.y, behind.z};
+    return std::ranges::any_of(
+        Physics::SphereCastAll(from, kClearance, to - from, Distance(from, to)),
+        [&](const RaycastHit& hit) { return !hit.Collider->IsTrigger() && hit.Collider->Host().IsWithin(body); });
 }
 
 void VehicleController::OnPhysicsStep() {

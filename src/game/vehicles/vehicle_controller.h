@@ -38,6 +38,8 @@ public:
     virtual bool EnabledToExit() const { return true; }
     virtual void DropFrom() {}
     virtual void SetCameraFollowTarget(Game::DrivableVehicle& vehicle);
+    /// Whether the camera, gliding straight from `from` to its place behind the vehicle, would pass close to its body.
+    static bool GlideBrushesBody(const Game::DrivableVehicle& vehicle, Vec3 from);
 
 protected:
     void OnPhysicsStep() override;

@@ -1,8 +1,10 @@
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
+#include "content/templates/vehicles/heavy_vehicles.h"
 #include "content/templates/vehicles/two_wheelers.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/camera/collision/camera_collision.h"
@@ -14,6 +16,7 @@
 #include "game/population/npc/base_npc.h"
 #include "game/population/npc/base_status_npc.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 #include "support/adverts.h"
 #include "support/hero_scene.h"
@@ -151,6 +154,53 @@ TEST_F(Boarding, WalkingRoundAVanToItsDoorHeIsSeenThroughItAndNotFromAtHisBack) 
     game.Wait(2s);
     EXPECT_EQ(paints(), before);
     EXPECT_FALSE(van.Host().GetInChildren<TransparentCollision>());
+}
+
+/// Metres from the lens to the nearest of its solid parts.
+float Clearance(const Object& vehicle, Vec3 lens) {
+    float nearest = kInfinity;
+    for (const Ref<Collider>& part : vehicle.GetAllInChildren<Collider>()) {
+        if (!part->IsTrigger()) nearest = std::min(nearest, Distance(lens, part->ClosestPointOnBounds(lens)));
+    }
+    return nearest;
+}
+
+// Boarded from in front or from its far side, the driving view does not sweep along the roof to its place behind:
+// the camera keeps clear of the body, and stands behind it within half a second of his sitting down.
+TEST_F(Boarding, FromTheFrontOrTheFarSideTheDrivingViewStartsBehindWithoutSweepingAlongTheRoof) {
+    constexpr float kClear = 1;  ///< Metres.
+    const std::pair<const char*, Template> models[] = {
+        {"van", Content::CarTemplate(Content::CarKind::Van)},
+        {"tank", Content::TankTemplate()},
+    };
+    for (const auto& [name, model] : models) {
+        for (const auto& [side, offset, heading] :
+             {std::tuple{"front", Vec3{0, 0, 5}, 180.0f}, std::tuple{"far side", Vec3{4, 0, 0}, 270.0f}}) {
+            SCOPED_TRACE(fmt::format("{} from its {}", name, side));
+            DrivableVehicle& vehicle =
+                *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(0, 0.1f, 0));
+            StandAt(street + offset, heading);
+            GetIn();
+            ASSERT_TRUE(boarding.inVehicle && boarding.LastDrivableVehicle == &vehicle);
+            float closest = kInfinity;
+            for (int frame = 0; frame < 30; ++frame) {
+                closest = std::min(closest, Clearance(vehicle.Host(), camera.Position()));
+                if (frame == 15)
+                    game.Screenshot(fmt::format("boarding-{}-from-{}", name,
+                                                side[0] == 'f' && side[1] == 'r' ? "front" : "far-side"));
+                game.RunFrames();
+            }
+            EXPECT_GE(closest, kClear) << "metres between the lens and the body";
+            EXPECT_LT(vehicle.Host().PointToLocal(camera.Position()).z, -vehicle.VehicleSpecificPrefab->MaxLength / 2)
+                << "not yet behind it";
+            game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+            game.Press(Key::E);
+            game.WaitUntil([&] { return !boarding.inVehicle; }, 8s);
+            game.Wait(1500ms);
+            vehicle.Host().Destroy();
+            game.RunFrames(2);
+        }
+    }
 }
 
 TEST_F(Boarding, AHeroWithoutANavigationAgentIsToldOnceAndWaitsToBePutIn) {
