@@ -313,5 +313,35 @@ TEST_F(PhysicsBodies, WhatWalksBesideAThinDeckWithItsMiddleBetweenTheFacesKeepsO
     }
 }
 
+TEST_F(PhysicsBodies, WhatIsPressedIntoTheSideOfADeckWithItsCoreEndingBetweenTheFacesKeepsOutOfIt) {
+    constexpr float kEdge = -4.5f, kBottom = -0.21f, kTop = 0.14f, kPressed = 0.004f;
+    // A stride takes a walker a few millimetres into the deck's side. The line through his middle ends just over the
+    // deck's bottom, or, for a smaller one, just under its top: that face's edge is all he touches of it.
+    const struct {
+        float Radius, Height, Sand;
+    } cases[] = {{0.35f, 1.9f, -0.55f}, {0.35f, 1.9f, -0.52f}, {0.2f, 0.6f, -0.29f}};
+    for (const auto& [radius, height, sand] : cases) {
+        SCOPED_TRACE(fmt::format("{} m tall on sand at {} m", height, sand));
+        Restart();
+        Object::Create("Deck").Add<MeshCollider>(BoxMesh({-50, kBottom, kEdge}, {50, kTop, -kEdge}));
+        Object::Create("Sand").Add<MeshCollider>(
+            CollisionMesh{{{-40, sand, -40}, {-40, sand, 40}, {40, sand, 40}, {40, sand, -40}}, {0, 1, 2, 0, 2, 3}});
+        Rigidbody& walker = AddBody<CapsuleCollider>({0, sand + height / 2, kEdge - radius + kPressed}, radius, height);
+        walker.Get<Collider>()->Material.Friction = 0;
+        walker.SetFrozenRotation(FrozenAxes::All());
+        // His legs carry him level, as they carry the hero.
+        walker.SetUsesGravity(false);
+        float nearest = -kInfinity, lowest = kInfinity;
+        for (int step = 0; step < 60; ++step) {
+            walker.SetVelocity({5, 0, 3});
+            RunSteps();
+            nearest = std::max(nearest, walker.Position().z);
+            lowest = std::min(lowest, walker.Position().y - height / 2);
+        }
+        EXPECT_LT(nearest, kEdge - radius + 0.02f) << "he went into the deck's side";
+        EXPECT_GT(lowest, sand - 0.02f) << "he was pressed into the sand";
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -105,13 +105,17 @@ bool IsBuried(const Patch& patch, const Patch& surface) {
 /// A mesh's triangles face the open side. What has sunk into one from there, its middle already behind it, goes back
 /// out the front: the shortest way out, on through, would leave it under the surface, which then holds it down. What
 /// moves towards the front came from behind, as a man rising into a canopy's roof from under it does, and is held back
-/// there rather than pulled up through the roof.
+/// there rather than pulled up through the roof. What stands beside it, its core clear of the triangle and nowhere over
+/// it, has sunk into nothing: a man on the sand by a deck, the line through his middle ending just over the deck's
+/// bottom, only touches that bottom's edge with his roundness, and goes out past it rather than up through the deck.
 Gap OutOfTheFront(const Solid& mover, Vec3 motion, const Solid& obstacle, const Gap& gap) {
     if (obstacle.Type() != Solid::Kind::Triangle || gap.Distance >= 0) return gap;
     const Triangle& corners = obstacle.Corners();
     const Vec3 front = Normalized(Cross(corners[1], corners[2]));
     if (Dot(gap.Normal, front) > -kPastTheEdge || Dot(mover.Position() - obstacle.Position(), front) >= 0) return gap;
     if (Dot(motion, front) > 0) return gap;
+    const bool coreIsClear = gap.Distance + mover.Radius() > 0;
+    if (coreIsClear && ClipToFace(mover.FacetTowards(front).Corners, obstacle.FacetTowards(front)).empty()) return gap;
     const Vec3 deepest = mover.Position() + mover.CoreSupport(-front) - front * mover.Radius();
     const float height = Dot(deepest - obstacle.Position(), front);
     return {height, front, deepest - front * height};
