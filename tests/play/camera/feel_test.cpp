@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/vehicles/cars.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/effects/turning_effects.h"
 #include "game/camera/modes/chase_camera_mode.h"
 #include "game/combat/weapons/weapon_controller.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/session/gameplay_utils.h"
 #include "game/economy/items/items_manager.h"
 #include "game/economy/items/weapon_items.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "support/hero_scene.h"
 
 namespace Testing {
@@ -361,6 +365,35 @@ TEST_F(CameraFeel, AHeroKnockedDownUnderALowRoofIsWatchedFromUnderIt) {
     game.Screenshot("camera-under-a-roof");
     EXPECT_LT(camera.Position().y, kUnderside);
     EXPECT_FALSE(Physics::Linecast(camera.Position(), hips->Position(), Layer::SimpleStaticObject));
+}
+
+TEST_F(CameraFeel, ACarDrivingOverHimWhereHeLiesNeverHasTheCameraInsideIt) {
+    // Along the view, from beyond him and from behind the camera: it runs over him and drags him, and the camera is
+    // squeezed under its floor with him or pressed against its roof, where a ball that starts touching the car would
+    // slip into it.
+    for (const auto& [fromBeyond, aside, speed] : {std::tuple{true, 0.0f, 6.0f}, {false, 0.6f, 12.0f}}) {
+        hero.ReplaceOnRagdoll(true, false);
+        game.Wait(1500ms);
+        const Vec3 hips = hero.GetRagdollHips()->Position();
+        const Vec3 back = Normalized(Horizontal(camera.Position() - hips)), side = Cross(kUp, back);
+        const Vec3 way = fromBeyond ? -back : back;
+        const Vec3 start = hips - way * (fromBeyond ? 14.0f : 12.0f) + side * aside;
+        DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            Content::CarTemplate(Content::CarKind::Pickup), WithY(start, street.y + 0.1f), LookRotation(way));
+        int inside = 0;
+        for (int frame = 0; frame < RoundToInt(26 / speed * 60); ++frame) {
+            car.MainRigidbody()->SetVelocity(way * speed);
+            game.RunFrames();
+            if (frame % 40 == 20) game.Screenshot(fmt::format("camera-car-over-him-{}-{}", fromBeyond, frame));
+            const bool in = std::ranges::any_of(
+                Physics::OverlapSphere(camera.Position(), 0.05f),
+                [&](const Ref<Collider>& part) { return !part->IsTrigger() && part->Host().IsWithin(car.Host()); });
+            if (in && inside++ == 0) game.Screenshot(fmt::format("camera-under-a-car-{}", fromBeyond));
+        }
+        EXPECT_EQ(inside, 0) << (fromBeyond ? "coming from beyond him" : "coming from behind the camera");
+        car.DestroyVehicle();
+        game.Wait(4s);
+    }
 }
 
 TEST_F(CameraFeel, LookingUpFromBehindALowWallTheCameraSeesHimWellClearOfItsTop) {

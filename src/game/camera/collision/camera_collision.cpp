@@ -69,7 +69,11 @@ Vec3 CameraCollision::SweepAgainstWalls(Vec3 from, Vec3 to, float radius, const 
     from = BackOffWalls(from, radius, followed);
     constexpr float kTouching = 0.001f;
     float free = kInfinity;
-    for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, to - from, Distance(from, to))) {
+    // What moves, as a car that runs over him where he lies, may come onto the ball between two frames, where no
+    // earlier sweep kept it out; squeezed against the street, the ball cannot back off, and a cast would pass through
+    // what it starts in: a smaller ball, one that the moving things leave room for, is swept instead.
+    const float ball = RoomAt(from, radius, followed);
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, ball, to - from, Distance(from, to))) {
         // A surface that the ball touches at the start holds it only if the ball moves into it.
         const bool leaves = hit.Distance < kTouching && Dot(hit.Normal, to - from) >= 0;
         if (!leaves && !IsPartOf(*hit.Collider, followed) && Blocks(*hit.Collider)) free = std::min(free, hit.Distance);
@@ -107,6 +111,22 @@ bool CameraCollision::Grazes(Vec3 from, Vec3 to, float clearance, const Object* 
 
 bool CameraCollision::Blocks(const Collider& collider) const {
     return GetCollisionClass(collider) == CollisionClass::Collision;
+}
+
+float CameraCollision::RoomAt(Vec3 point, float radius, const Object* followed) const {
+    constexpr int kHalvings = 6;
+    const auto fits = [&](float ball) {
+        return std::ranges::none_of(Physics::OverlapSphere(point, ball), [&](const Ref<Collider>& collider) {
+            return collider->Body() && !IsPartOf(*collider, followed) && Blocks(*collider);
+        });
+    };
+    if (fits(radius)) return radius;
+    float fitting = 0, overlapping = radius;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (fitting + overlapping) / 2;
+        (fits(middle) ? fitting : overlapping) = middle;
+    }
+    return fitting;
 }
 
 /// A ball would pass through a wall that it touches from the start, and one that only grazes it, as where an earlier

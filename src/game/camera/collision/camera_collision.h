@@ -84,6 +84,8 @@ private:
     Config& Settings() const;
 
     Vec3 BackOffWalls(Vec3 point, float radius, const Object* followed) const;
+    /// The largest ball up to `radius` about the point that overlaps nothing moving that blocks the camera.
+    float RoomAt(Vec3 point, float radius, const Object* followed) const;
     bool Blocks(const Collider& collider) const;
     float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget, const Object* followed) const;
     // The three algorithms give the free distance behind the pivot; infinite when nothing is in the way.
