@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/locomotion/rope.h"
 #include "game/character/sensors/water_sensor.h"
+#include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/population/npc/base_npc.h"
@@ -73,6 +74,19 @@ TEST_F(Moving, AJumpAtALedgeClimbsItUnlessItIsTooHigh) {
         }
         ledge.Destroy();
     }
+}
+
+TEST_F(Moving, TakenElsewhereInTheMiddleOfAVaultHeStaysWhereHeIsPut) {
+    AddBlock({0, 0.4f, 3}, {4, 0.8f, 4});
+    game.Press(Key::Space);
+    ASSERT_EQ(body.CurAnimState(), AnimState::Obstacle);
+    game.RunFrames(8);
+    const Vec3 away = street + Vec3(0, 0, 60);
+    ASSERT_TRUE(PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(away));
+    game.Wait(2s);
+    EXPECT_LT(Distance(Horizontal(hero.Position()), Horizontal(away)), 1);
+    EXPECT_NEAR(hero.Position().y, street.y, 0.2f);
+    EXPECT_EQ(body.CurAnimState(), AnimState::Move);
 }
 
 TEST_F(Moving, ALongFallGlidesHurtsAndKnocksHimDownUntilHeGetsUp) {

@@ -15,9 +15,13 @@ bool AnimationController::CanClimb() const {
            onGround;
 }
 
+namespace {
+/// Metres up, and ahead of him, within which he vaults what stands in his way.
+constexpr float MaxmaxHeightObstacle = 3;
+constexpr float kReach = 3;
+}  // namespace
+
 void AnimationController::CheckForObstacles() {
-    constexpr float MaxmaxHeightObstacle = 3;
-    constexpr float kReach = 3;
     constexpr float kTurnTime = 0.3f;
     if (!CanClimb()) return;
     LogDebug("Here it is to Climb");
@@ -49,6 +53,10 @@ void AnimationController::ClimbEnd() {
 void AnimationController::LiftOntoObstacle() {
     constexpr float kClearance = 0.1f;
     if (!startClimbEvent) return;
+    // Taken elsewhere meanwhile, as by a teleport, he is no longer at the ledge: drawn back to it, he would sweep
+    // through whatever stands between and be left inside a house when the clip ends.
+    const Vec3 lift = obstacle.WallPoint - Position();
+    if (Length(Horizontal(lift)) > kReach + 1 || std::abs(lift.y) > MaxmaxHeightObstacle + 1) return ClimbEnd();
     // By the nominal frame, or on a slow machine the clip would end with him still inside the ledge.
     const float smoothTime = Time::kNominalFrame * climbVelocity;
     Host().SetPosition(
