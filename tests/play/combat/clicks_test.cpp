@@ -3,6 +3,7 @@
 #include "content/templates/people/npcs.h"
 #include "content/templates/vehicles/cars.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/time.h"
 #include "game/camera/camera_math.h"
 #include "game/camera/config/config.h"
 #include "game/character/target_manager.h"
@@ -349,6 +350,42 @@ TEST_F(Clicks, ClickedShotsHitAParkedCarAsOftenAsTheScatterSays) {
             status.DamageEvent.Clear();
             car.Host().SetActive(false);
             game.Wait(300ms);
+        }
+    }
+}
+
+/// Seconds of game time from pressing the button, in a click of 80 ms, to the round leaving the gun.
+float TimeToTheRound(GameDriver& game, const RangedWeapon& gun, float frameSeconds) {
+    const int loaded = gun.AmmoInCartridgeCount();
+    const int clickFrames = static_cast<int>(std::ceil(0.08f / frameSeconds));
+    game.KeyDown(Key::MouseLeft);
+    int frames = 0;
+    for (; frames < 60 && gun.AmmoInCartridgeCount() == loaded; ++frames) {
+        if (frames == clickFrames) game.KeyUp(Key::MouseLeft);
+        game.RunFrames();
+    }
+    if (frames <= clickFrames) game.KeyUp(Key::MouseLeft);
+    return static_cast<float>(frames) * frameSeconds;
+}
+
+// The first click of a visit, 80 ms after he arrives with a gun just taken up, fires as soon as a later click does,
+// which finds the gun still raised: taking a gun up is instant, and raising it must not hold the round back.
+TEST(SlowClicks, TheFirstClickOfAVisitFiresAsSoonAsALaterOne) {
+    for (const float fps : {60.f, 10.f}) {
+        for (const int id : {kPistol, kRifle}) {
+            SCOPED_TRACE(fmt::format("item {} at {} frames a second", id, fps));
+            GameDriver game = GameDriver::InCity({.FrameSeconds = 1 / fps});
+            WeaponController& weapons = *game.Hero().Get<WeaponController>();
+            weapons.EquipWeapon(dynamic_cast<GameItemWeapon&>(*ItemsManager::Instance()->GetItem(id)), kSlot, false);
+            weapons.ChooseSlot(kSlot);
+            game.Wait(80ms);
+            const RangedWeapon& gun = *weapons.CurrentRangedWeapon();
+            const float first = TimeToTheRound(game, gun, 1 / fps);
+            game.Wait(1s);
+            const float later = TimeToTheRound(game, gun, 1 / fps);
+            // A frame may pass without a physics step to read the button in.
+            EXPECT_LE(first, later + Time::kPhysicsStep + 1e-4f)
+                << "the later click's round left after " << later << " s";
         }
     }
 }

@@ -92,6 +92,9 @@ void AddGun(LayerBuilder& arms, const GunHandling& gun) {
     arms.State(recharge, gun.Recharge).In(gun.Name);
 
     arms.From(aim).To(shoot).When(Is("RangedWeaponShoot")).Fade(0.06f);
+    // A click with the gun still lowered fires at once, as it does with the gun already up: the arms go straight
+    // into the shot, which raises the gun on its way, instead of spending frames on the aim first.
+    armed(shoot).When(Is("RangedWeaponShoot")).Fade(0.06f);
     arms.From(shoot).To(aim).When(Not("RangedWeaponShoot")).Fade(0.3f);
     armed(recharge).When(Is("RangedWeaponRecharge"));
     arms.From(recharge).To(aim).When(Not("RangedWeaponRecharge"));
