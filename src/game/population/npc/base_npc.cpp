@@ -30,6 +30,12 @@ std::string_view TypeName(BaseNPC::NPCControllerType type) {
 
 void BaseNPC::OnCreate() {
     if (!WaterSensor) WaterSensor = GetInChildren<CharacterWaterSensor>(Inactive::Include);
+    // Made while the city loads, not in the frame in which a shot or a blow first alarms him: the controller that he
+    // turns to then would otherwise build its pool in the middle of play, and that shot would leave late.
+    const Ref<PoolManager> pools = PoolManager::InstanceIfAny();
+    for (const NPCControllerLink& link : Controllers) {
+        if (pools && link.Controller) pools->InitPoolingPrefab(link.Controller);
+    }
 }
 
 void BaseNPC::Init() {
