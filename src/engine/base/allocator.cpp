@@ -40,4 +40,13 @@ void GiveBackFreedPages() {
 #endif
 }
 
+AllocatorUsage AllocatorNow() {
+#ifdef __GLIBC__
+    const struct mallinfo2 now = mallinfo2();
+    return {.InPools = now.arena, .InUse = now.uordblks, .Mapped = now.hblkhd};
+#else
+    return {};
+#endif
+}
+
 }  // namespace Engine

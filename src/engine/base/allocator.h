@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Engine {
+
+/// What the process's allocator holds now, in bytes.
+struct AllocatorUsage {
+    std::size_t InPools = 0;  ///< Taken from the system for its pools.
+    std::size_t InUse = 0;    ///< Of that, in blocks that are not free.
+    std::size_t Mapped = 0;   ///< In large blocks of their own.
+};
 
 /// Sets how the process's allocator keeps memory. Call it before any thread of the graphics driver starts, which is
 /// before a GL context is made; later calls do nothing.
@@ -16,5 +25,7 @@ void SettleAllocator();
 /// freed once the GL has its copy, leave holes among what lasts: three quarters of an hour of running and flying about
 /// kept 35 MB of them resident. It takes a few milliseconds at most, so every few seconds costs nothing that shows.
 void GiveBackFreedPages();
+
+AllocatorUsage AllocatorNow();
 
 }  // namespace Engine

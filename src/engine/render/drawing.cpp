@@ -2,7 +2,11 @@
 
 #include <stb_image_write.h>
 
+#include "engine/base/allocator.h"
+#include "engine/base/log.h"
+#include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_painter.h"
 #include "engine/render/gl/headless_context.h"
@@ -12,6 +16,22 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = 4;
+
+double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+/// For finding where memory goes: the allocator's pools and the copies that the GL was given.
+void LogMemory(const HeldCopies& held) {
+    const AllocatorUsage allocator = AllocatorNow();
+    Log::Info(
+        "Memory: allocator {:.1f} MB in pools ({:.1f} in use), {:.1f} MB in large blocks; GL copies: {} programs, "
+        "{} meshes {:.1f} MB, {} textures {:.1f} MB, targets {:.1f} MB",
+        Megabytes(allocator.InPools), Megabytes(allocator.InUse), Megabytes(allocator.Mapped), held.Programs,
+        held.Meshes, Megabytes(held.MeshBytes), held.Textures, Megabytes(held.TextureBytes),
+        Megabytes(held.TargetBytes));
+    for (const HeldCopies::Entry& texture : held.LargestTextures) {
+        Log::Info("Memory:   texture {} {:.1f} MB", texture.Name, Megabytes(texture.Bytes));
+    }
+}
 
 class DrawingSystem : public System {
 public:
@@ -23,7 +43,10 @@ public:
     }
     void Draw() override {
         if (HasWindow) Painter().PaintWindow();
+        if (Device::IsDebug() && Keys::WentDown(Key::F9)) LogMemory(Held());
     }
+
+    HeldCopies Held() const { return painter ? painter->Held() : HeldCopies{}; }
 
     bool HasWindow = false;
 
@@ -62,6 +85,8 @@ Picture Drawing::Capture(Camera& camera) {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
     return picture;
 }
+
+HeldCopies Drawing::Held() { return Use<DrawingSystem>().Held(); }
 
 Picture Drawing::Capture(int magnification) {
     const Int2 size = Screen::Size() * std::max(magnification, 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/texture.h"
@@ -26,6 +28,21 @@ struct FrameStatistics {
     int DrawCalls = 0;
 };
 
+/// What the GL holds copies of, as the engine made them. The driver's own working memory is not counted.
+struct HeldCopies {
+    struct Entry {
+        std::string Name;
+        std::size_t Bytes = 0;
+    };
+    int Programs = 0;
+    int Meshes = 0;
+    std::size_t MeshBytes = 0;
+    int Textures = 0;
+    std::size_t TextureBytes = 0;        ///< With their mipmaps.
+    std::size_t TargetBytes = 0;         ///< Frames drawn into, with their samples and depths, and the shadow map.
+    std::vector<Entry> LargestTextures;  ///< A few, largest first.
+};
+
 /// Nothing is drawn, and no GL context is needed, until one of these is called.
 namespace Drawing {
 
@@ -39,6 +56,8 @@ FrameStatistics DrawOffScreen();
 Picture Capture(int magnification = 1);
 /// Draws what that one camera sees into its target texture, and reads the pixels back. Throws without a target.
 Picture Capture(Camera& camera);
+/// Empty until something has been drawn.
+HeldCopies Held();
 
 }  // namespace Drawing
 }  // namespace Engine

@@ -285,6 +285,29 @@ TEST_F(DrawingTest, ACopyThatCanBeMadeAgainIsLetGoWhileUnseenAndMadeAgainWhenSee
     EXPECT_EQ(madeSeen, 1);
 }
 
+TEST_F(DrawingTest, AtALowFrameRateAnUnseenCopyIsLetGoAfterHalfAMinuteAsAtTheFullRate) {
+    int made = 0;
+    MeshRenderer& card = Card({0, 0, 10}, 1, Paint(Colors::Red));
+    card.Shape = std::make_shared<Mesh>(Bounds{Vec3(-1), Vec3(1)}, [&made] {
+        ++made;
+        return Square(1)->Data();
+    });
+    Drawing::DrawOffScreen();
+    EXPECT_EQ(Drawing::Held().Meshes, 1);
+
+    // Ten frames a second, behind the camera: far fewer frames than the full rate would draw in that time.
+    constexpr float kSlowFrame = 0.1f;
+    card.Host().SetPosition({0, 0, -10});
+    for (float unseen = 0; unseen <= Gl::Resources::kUnseenSeconds + 1; unseen += kSlowFrame) {
+        app->Tick(kSlowFrame);
+        Drawing::DrawOffScreen();
+    }
+    EXPECT_EQ(Drawing::Held().Meshes, 0);
+    card.Host().SetPosition({0, 0, 10});
+    EXPECT_THAT(SeenAt({0, 0, 10}), Looks(Colors::Red));
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(DrawingTest, EffectsFaceTheCamera) {
     const auto at = [](float x) -> Object& { return Scenes::Current().Add("Effect", {x, 0, 10}, Yaw(90)); };
     at(-6).Add<ParticleSystem>(ParticleSystem::Style{.Burst = 1, .Size = 1}, Paint(Colors::Red));

@@ -14,6 +14,7 @@ public:
     CameraPass(Resources& resources, FrameStatistics& statistics) : resources(resources), statistics(statistics) {}
 
     void Draw(const Camera& camera, GLuint framebuffer, Int2 size);
+    std::size_t ShadowMapBytes() const { return shadowMap.Bytes(); }
 
 private:
     struct Instance {

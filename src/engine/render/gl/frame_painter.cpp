@@ -44,6 +44,16 @@ FrameStatistics FramePainter::PaintIntoTarget(Camera& camera) {
     return statistics;
 }
 
+HeldCopies FramePainter::Held() const {
+    HeldCopies held;
+    resources.Count(held);
+    for (const std::optional<Target>* target : {&offScreen, &multisampled, &resolved}) {
+        if (*target) held.TargetBytes += (*target)->Bytes;
+    }
+    held.TargetBytes += cameraPass.ShadowMapBytes();
+    return held;
+}
+
 FrameStatistics FramePainter::Paint(GLuint screen, Int2 size) {
     statistics = {};
     resources.DropUnused();

@@ -14,6 +14,7 @@ public:
     FrameStatistics PaintOffScreen(Int2 size);
     /// Draws only that camera into its target texture, and leaves the target bound, for reading.
     FrameStatistics PaintIntoTarget(Camera& camera);
+    HeldCopies Held() const;
 
 private:
     FrameStatistics Paint(GLuint screen, Int2 size);

@@ -1,7 +1,17 @@
 #include "engine/render/gl/resources.h"
 
+#include "engine/scene/time.h"
+
 namespace Engine::Gl {
 namespace {
+
+constexpr std::size_t kBytesPerPixel = 4;
+
+/// A chain of mipmaps adds a third to the picture.
+std::size_t PictureBytes(Int2 size, bool hasMipmaps) {
+    const std::size_t bytes = kBytesPerPixel * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    return hasMipmaps ? bytes * 4 / 3 : bytes;
+}
 
 void UploadPixels(Int2 size, const std::uint8_t* pixels, bool repeats, bool hasMipmaps) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -22,13 +32,19 @@ void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, Int2 size, i
 }  // namespace
 
 Target::Target(Int2 size, int samples, GLuint texture, Depths depths) : Size(size), Samples(samples) {
+    const std::size_t plane = PictureBytes(size, false) * static_cast<std::size_t>(std::max(samples, 1));
     glBindFramebuffer(GL_FRAMEBUFFER, Frame);
-    if (depths == Depths::Kept) AttachStorage(GL_DEPTH_ATTACHMENT, Depth, GL_DEPTH_COMPONENT24, size, samples);
+    if (depths == Depths::Kept) {
+        AttachStorage(GL_DEPTH_ATTACHMENT, Depth, GL_DEPTH_COMPONENT24, size, samples);
+        Bytes += plane;
+    }
     if (samples > 0) {
         AttachStorage(GL_COLOR_ATTACHMENT0, SampledColor, GL_RGBA8, size, samples);
+        Bytes += plane;
         return;
     }
     if (texture == 0) {
+        Bytes += plane;
         glActiveTexture(GL_TEXTURE0 + kMainUnit);
         glBindTexture(GL_TEXTURE_2D, texture = OwnTexture);
         UploadPixels(size, nullptr, false, false);
@@ -56,6 +72,11 @@ void ShadowMap::Begin(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
 }
 
+std::size_t ShadowMap::Bytes() const {
+    constexpr std::size_t kBytesPerDepth = 2;
+    return kBytesPerDepth * static_cast<std::size_t>(currentSize) * static_cast<std::size_t>(currentSize);
+}
+
 Program& Resources::ProgramFor(const ShaderSource& source, unsigned features) {
     return programs.try_emplace({source.Name, features}, source, features).first->second;
 }
@@ -63,6 +84,7 @@ Program& Resources::ProgramFor(const ShaderSource& source, unsigned features) {
 void Resources::Bind(Mesh& mesh) {
     MeshCopy& copy = meshes[mesh];
     copy.LastDrawn = frame;
+    copy.LastDrawnAt = Time::RealNow();
     glBindVertexArray(copy.Layout);
     if (std::exchange(copy.Version, mesh.Version()) == mesh.Version()) return;
 
@@ -80,6 +102,8 @@ void Resources::Bind(Mesh& mesh) {
         glVertexAttribPointer(kBoneIndices, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(VertexSkin), nullptr);
         FloatAttribute(kBoneWeights, 4, sizeof(VertexSkin), offsetof(VertexSkin, Weights));
     }
+    copy.Bytes = std::span(data.Vertices).size_bytes() + std::span(data.Skin).size_bytes() +
+                 std::span(data.Indices).size_bytes();
     // The GL has its own copy now.
     mesh.ForgetData();
 }
@@ -94,6 +118,7 @@ void Resources::Bind(TextureUnit unit, Texture* texture) {
     const Texture::Bytes& pixels = texture->Pixels();
     const bool isWhole = std::ssize(pixels) == std::ptrdiff_t{4} * texture->Size().x * texture->Size().y;
     UploadPixels(texture->Size(), isWhole ? pixels.data() : nullptr, texture->Repeats, isWhole && texture->HasMipmaps);
+    copy.Bytes = PictureBytes(texture->Size(), isWhole && texture->HasMipmaps);
     texture->ForgetPixels();
 }
 
@@ -108,9 +133,32 @@ void Resources::DropUnused() {
     ++frame;
     const auto isOrphan = [](const auto& entry) { return !entry.first; };
     std::erase_if(meshes, [&](const auto& entry) {
-        return isOrphan(entry) || (frame - entry.second.LastDrawn > kUnseenFrames && entry.first->CanRemake());
+        const bool isLongUnseen = frame - entry.second.LastDrawn > kUnseenFrames ||
+                                  Time::RealNow() - entry.second.LastDrawnAt > kUnseenSeconds;
+        return isOrphan(entry) || (isLongUnseen && entry.first->CanRemake());
     });
     std::erase_if(textures, isOrphan);
+}
+
+void Resources::Count(HeldCopies& held) const {
+    constexpr std::size_t kLargestListed = 8;
+    held.Programs += static_cast<int>(programs.size());
+    for (const auto& [mesh, copy] : meshes) {
+        ++held.Meshes;
+        held.MeshBytes += copy.Bytes;
+    }
+    for (const auto& [texture, copy] : textures) {
+        ++held.Textures;
+        // A target's picture is counted with the targets.
+        if (copy.AsTarget) {
+            held.TargetBytes += copy.AsTarget->Bytes + copy.Bytes;
+            continue;
+        }
+        held.TextureBytes += copy.Bytes;
+        if (texture) held.LargestTextures.push_back({texture->Name(), copy.Bytes});
+    }
+    std::ranges::sort(held.LargestTextures, std::greater{}, &HeldCopies::Entry::Bytes);
+    if (held.LargestTextures.size() > kLargestListed) held.LargestTextures.resize(kLargestListed);
 }
 
 }  // namespace Engine::Gl

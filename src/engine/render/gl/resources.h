@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/render/drawing.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -19,6 +20,8 @@ struct Target {
 
     Int2 Size;
     int Samples;
+    /// Of what it owns: its samples and depths, and its own texture.
+    std::size_t Bytes = 0;
     Framebuffer Frame;
     TextureName OwnTexture;
     Renderbuffer SampledColor;
@@ -32,6 +35,7 @@ class ShadowMap {
 public:
     /// Makes it the place to draw, and what shaders will read at `kShadowUnit`.
     void Begin(int size);
+    std::size_t Bytes() const;
 
 private:
     TextureName depths;
@@ -44,7 +48,9 @@ private:
 /// what a long journey has seen of the city (each tile at each level of detail) is not all kept.
 class Resources {
 public:
-    /// Half a minute at the full rate: long enough that looking round, or coming back soon, finds the copy still there.
+    /// Half a minute: long enough that looking round, or coming back soon, finds the copy still there. At a low
+    /// frame rate the frames would take minutes, and keep what a journey saw all that while, so the seconds count too.
+    static constexpr float kUnseenSeconds = 30;
     static constexpr int kUnseenFrames = 30 * 60;
 
     Program& ProgramFor(const ShaderSource& source, unsigned features = 0);
@@ -55,18 +61,23 @@ public:
     Target& TargetFor(Texture& texture);
     /// Once a frame.
     void DropUnused();
+    /// Adds what it holds.
+    void Count(HeldCopies& held) const;
 
 private:
     struct MeshCopy {
         VertexArray Layout;
         Buffer Vertices, Skin, Indices;
         int Version = -1;
-        int LastDrawn = 0;  ///< The frame.
+        int LastDrawn = 0;      ///< The frame.
+        float LastDrawnAt = 0;  ///< Real seconds.
+        std::size_t Bytes = 0;
     };
     struct TextureCopy {
         TextureName Name;
         std::optional<Target> AsTarget;
         int Version = -1;
+        std::size_t Bytes = 0;
     };
 
     std::map<std::pair<std::string_view, unsigned>, Program> programs;
