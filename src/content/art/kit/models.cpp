@@ -6,7 +6,16 @@
 namespace Content {
 
 MeshData ToMeshData(std::span<const Shape> parts) {
+    // A model's triangles are kept for the run, so they take no more room than they fill.
     MeshData data;
+    std::size_t vertices = 0, indices = 0;
+    for (const Shape& part : parts) {
+        vertices += part.Vertices.size();
+        indices += part.Indices.size();
+    }
+    data.Vertices.reserve(vertices);
+    data.Indices.reserve(indices);
+    data.PartStarts.reserve(parts.size());
     for (const Shape& part : parts) {
         if (&part != parts.data()) data.PartStarts.push_back(static_cast<std::uint32_t>(data.Indices.size()));
         const auto first = static_cast<std::uint32_t>(data.Vertices.size());
@@ -20,6 +29,7 @@ MeshPtr ToMesh(const Shape& shape) { return std::make_shared<Mesh>(ToMeshData({&
 
 MeshPtr ToSkinnedMesh(std::span<const Shape> parts) {
     MeshData data = ToMeshData(parts);
+    data.Skin.reserve(data.Vertices.size());
     for (const Shape& part : parts) {
         for (const ShapeVertex& vertex : part.Vertices) data.Skin.push_back({vertex.Skin.Bones, vertex.Skin.Weights});
     }
