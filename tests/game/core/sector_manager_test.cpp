@@ -1,7 +1,9 @@
 #include "game/core/world/sector_manager.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
 #include "game/core/world/stash_manager.h"
 #include "support/scene_test.h"
@@ -102,6 +104,48 @@ TEST_F(Grid, SwitchesStashedObjectsWithTheirSectors) {
     EXPECT_TRUE(near.IsActive() && !far.IsActive() && !outside.IsActive());
     JumpTo(far.Position());
     EXPECT_TRUE(!near.IsActive() && far.IsActive() && !outside.IsActive());
+}
+
+TEST_F(Grid, BringsAPropBackOnlyOnceNothingThatMovesStandsInItsPlace) {
+    Object& city = Object::Create("City");
+    Object& lamp = city.AddChild("Lamp", {-400, 0, 0}, Yaw(45));
+    lamp.SetLayer(Layer::SmallDynamic);
+    lamp.Add<BoxCollider>(Vec3{0.3f, 4, 0.3f}, kUp * 2.0f);
+    lamp.Add<PseudoDynamicObject>();
+    StashManager& stash = Spawn<StashManager>();
+    stash.RootCity = city;
+    stash.UpdateObjects();
+    // A car carried off with the viewer, standing over the lamp's foot; a bench beside it stands for good.
+    Object& car = Build(
+        [](Object& root) {
+            root.SetLayer(Layer::BigDynamic);
+            root.Add<Rigidbody>(1200.0f).SetKinematic(true);
+            root.Add<BoxCollider>(Vec3{2, 1.5f, 4.5f}, kUp * 0.75f);
+        },
+        {-400.5f, 0, 0});
+    Object& bench = city.AddChild("Bench", {-400, 0, 0.3f});
+    bench.SetLayer(Layer::SmallDynamic);
+    bench.Add<BoxCollider>(Vec3{1.8f, 0.8f, 0.6f}, kUp * 0.4f);
+    bench.Add<PseudoDynamicObject>();
+    RunFrames();
+    ASSERT_FALSE(lamp.IsActive());
+
+    JumpTo({-395, 0, 5});
+    EXPECT_FALSE(lamp.IsActive());
+    EXPECT_TRUE(bench.IsActive());
+    car.SetPosition({-410, 0, 0});
+    RunSeconds(1.1f);
+    EXPECT_TRUE(lamp.IsActive());
+
+    // Switched off while it waits, it stays off.
+    car.SetPosition({-400, 0, 0});
+    JumpTo({90, 0, 50});
+    JumpTo({-395, 0, 5});
+    EXPECT_FALSE(lamp.IsActive());
+    JumpTo({90, 0, 50});
+    car.SetPosition({-410, 0, 0});
+    RunSeconds(2.1f);
+    EXPECT_FALSE(lamp.IsActive());
 }
 
 struct Larder : ControlableObjectRespawner {

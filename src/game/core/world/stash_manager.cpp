@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/combat/areas/effect_area.h"
 #include "game/core/props/pseudo_dynamic_object.h"
 #include "game/core/world/object_respawner.h"
@@ -13,7 +15,60 @@ namespace Game {
 void StashManager::ToggleSectorsObjects(const SectorManager::Sectors& sectors, bool active) {
     for (const int sector : sectors) {
         for (const Ref<Object>& object : objectsMap[sector]) {
-            if (object) object->SetActive(active);
+            if (!object) continue;
+            if (active) {
+                Unstash(object);
+            } else {
+                std::erase(waiting, object);
+                object->SetActive(false);
+            }
+        }
+    }
+}
+
+void StashManager::Unstash(const Ref<Object>& object) {
+    if (!SpotIsTaken(*object)) {
+        std::erase(waiting, object);
+        object->SetActive(true);
+        return;
+    }
+    if (std::ranges::count(waiting, object) == 0) waiting.push_back(object);
+    if (!waitingRound.IsRunning()) waitingRound = StartRoutine(UnstashWhenClear());
+}
+
+bool StashManager::SpotIsTaken(const Object& object) {
+    constexpr LayerMask kMovers{Layer::Character, Layer::Ragdoll, Layer::HeroRagdoll, Layer::SmallDynamic,
+                                Layer::BigDynamic};
+    const auto moves = [&](const Ref<Collider>& collider) {
+        if (collider->IsTrigger() || collider->Host().IsWithin(object)) return false;
+        // Another prop standing in its place does not move: only one that has been knocked over does.
+        const Ref<PseudoDynamicObject> prop = collider->GetInParents<PseudoDynamicObject>();
+        return !prop || prop->AlreadyDynamic();
+    };
+    // Part by part: a parasol's canopy reaches over the chairs beside its pole, and a box round both would take in a
+    // car parked by its table. A box turns with its object, as a bench standing askew.
+    for (const Ref<Collider>& part : object.GetAllInChildren<Collider>(Inactive::Include)) {
+        if (part->IsTrigger()) continue;
+        const Object& holder = part->Host();
+        const auto* box = dynamic_cast<const BoxCollider*>(&*part);
+        const auto standing = box ? Physics::OverlapBox(holder.PointToWorld(box->Center()),
+                                                        box->Size() * holder.Scale() / 2.0f, holder.Rotation(), kMovers)
+                                  : Physics::OverlapBox(part->WorldBounds().Center(), part->WorldBounds().Extents(),
+                                                        kNoRotation, kMovers);
+        if (std::ranges::any_of(standing, moves)) return true;
+    }
+    return false;
+}
+
+Routine StashManager::UnstashWhenClear() {
+    while (!waiting.empty()) {
+        co_await Seconds{kRetry};
+        for (const Ref<Object>& object : std::vector(waiting)) {
+            if (object) {
+                Unstash(object);
+            } else {
+                std::erase(waiting, object);
+            }
         }
     }
 }
@@ -44,7 +99,11 @@ void StashManager::OnStart() {
         if (!object) continue;
         const int sector = grid.GetSector(object->Position());
         objectsMap[sector].push_back(object);
-        object->SetActive(sector != SectorManager::kOutside && std::ranges::count(active, sector));
+        if (sector != SectorManager::kOutside && std::ranges::count(active, sector)) {
+            Unstash(object);
+        } else {
+            object->SetActive(false);
+        }
     }
     grid.AddOnActivateListener(this, &StashManager::SectorsToUnstash);
     grid.AddOnDeactivateListener(this, &StashManager::SectorsToStash);

@@ -6,7 +6,9 @@
 
 namespace Game {
 
-/// Keeps the city's props and spawn points switched on only while their sector is active.
+/// Keeps the city's props and spawn points switched on only while their sector is active. A prop whose sector comes
+/// back while someone or something that moves stands where it would (a car, a man, a body) waits till the spot is
+/// clear: a lamp post that came back inside a car would shove it aside.
 class StashManager : public Component, public Singleton<StashManager, Lookup::Search> {
 public:
     Ref<Object> RootCity;                      ///< Where `UpdateObjects` looks for props.
@@ -20,10 +22,18 @@ public:
     void UpdateObjects();
 
 private:
+    static constexpr float kRetry = 1;  ///< Seconds between looks at the spots of the props that wait.
+
     void OnCreate() override { RegisterInstance(); }
     void OnStart() override;
 
+    void Unstash(const Ref<Object>& object);
+    static bool SpotIsTaken(const Object& object);
+    Routine UnstashWhenClear();
+
     std::map<int, std::vector<Ref<Object>>> objectsMap;
+    std::vector<Ref<Object>> waiting;  ///< Their sector is active, but something stands in their way.
+    RoutineHandle waitingRound;
 };
 
 /// A handle on the authoring tool of the stash beside it.
