@@ -83,6 +83,7 @@ void CameraManager::CutToTarget() {
         eye.SetPosition(CameraTarget->Position() - CameraTarget->Forward() * settings->GetFloat("Distance"));
     if (currMode) currMode->Init();
     eye.SetPose(CameraTarget->Position(), CameraTarget->Rotation());
+    cutPending = true;
     disturbance = kNoRotation;
     effectsOffset = kZero;
 }
@@ -122,7 +123,9 @@ void CameraManager::OnPhysicsStep() {
 }
 
 void CameraManager::OnAfterAnimation() {
-    if (!currMode || Time::Delta() == 0) return;
+    // A game that stands still keeps its picture; but one cut to the target meanwhile would stay inside him.
+    const bool cut = std::exchange(cutPending, false);
+    if (!currMode || (Time::Delta() == 0 && !cut)) return;
     // Modes read their heading back from the camera, and must not take a shake or a glide's lag for the player's will,
     // nor a turn of the picture alone: the screen's points then look where the aim does.
     Object& eye = SorelCamera->Host();

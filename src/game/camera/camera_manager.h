@@ -36,7 +36,8 @@ public:
     void SetDefaultConfiguration(Modes::Type cameraMode, std::string configuration);
     void SetCameraTarget(Ref<Object> target);
 
-    /// For a target that was put somewhere else: goes behind it at once, instead of flying there through the city.
+    /// For a target that was put somewhere else: goes behind it at once, instead of flying there through the city; also
+    /// while the game stands still, whose frames otherwise keep the picture as it was.
     void CutToTarget();
     /// Ends a running glide: the current mode's own view shows from this frame on.
     void SkipTransition();
@@ -77,7 +78,8 @@ private:
     bool FastTranslation = false;
     /// What glide and effects have turned the camera by since its mode placed it.
     Quat disturbance;
-    Vec3 effectsOffset;  ///< What effects and walls have moved it by.
+    Vec3 effectsOffset;       ///< What effects and walls have moved it by.
+    bool cutPending = false;  ///< The camera stands on the target's own pose, for its mode to place it behind.
 };
 
 }  // namespace Game

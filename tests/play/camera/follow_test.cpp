@@ -139,6 +139,27 @@ TEST(CameraCut, AJumpToAnotherPlaceShowsHimFromTheFirstFrame) {
     EXPECT_LT(farthest, 8);
 }
 
+/// As when he wakes at the hospital under a card that holds the game still: the still picture is of him from behind,
+/// not from inside his body or under the street at his feet.
+TEST(CameraCut, AJumpWhileTheGameStandsStillShowsHimFromBehind) {
+    GameDriver game = GameDriver::InCity();
+    Player& hero = game.Hero();
+    const Camera& camera = *CameraManager::Instance()->SorelCamera;
+    const Vec3 street{0, 0, -150};
+    game.PlaceHero(street, 0);
+    game.Wait(1s);
+    Time::SetScale(0);
+    hero.Host().SetPose(street + kForward * 150.0f, kNoRotation);
+    CameraManager::Instance()->CutToTarget();
+    game.RunFrames(3);
+    const Vec3 eye = camera.Position(), feet = hero.Position();
+    Time::SetScale(1);
+    const float off = Distance(eye, ClosestPointOnSegment(eye, feet, feet + kUp * 1.6f));
+    EXPECT_GT(off, 1.5f);
+    EXPECT_LT(off, 8);
+    EXPECT_LT(Dot(eye - feet, hero.Host().Forward()), 0);
+}
+
 /// A steep hip roof on a block, its eaves out past the walls by `eaves` all round and no underside: rays pass up
 /// through it from below, as through any roof seen from inside.
 CollisionMesh HipRoof(Vec3 base, Vec3 size, float eaves, float pitch) {
