@@ -359,28 +359,29 @@ protected:
         LetGo();
         // Nobody is taken away in the middle of the metro's stairs.
         PlayUntil([] { return !MetroManager::Instance()->InMetro; }, 40s);
-        game.PlaceHero(FreeSpotNear(PlaceNamed(dice.Pick(places)).Position, 1) + lift, dice.Range(0.0f, 360.0f));
+        game.PlaceHero(FreeSpotNear(PlaceNamed(dice.Pick(places)).Position, 1, &hero().Host()) + lift,
+                       dice.Range(0.0f, 360.0f));
         watch.Cut();
         home = hero().Position();
     }
     /// Where nothing stands within `radius` but the street: a player walks up to a parked car, he never appears in
-    /// one, nor does a vehicle appear in another.
-    Vec3 FreeSpotNear(Vec3 place, float radius) {
+    /// one, nor does a vehicle appear in another or over him. `placed` is the one that goes there, which may stand
+    /// there already.
+    Vec3 FreeSpotNear(Vec3 place, float radius, const Object* placed = nullptr) {
         constexpr LayerMask kStanding = LayerMask::All().Without(LayerMask{Layer::Terrain, Layer::IgnoreRaycast});
-        const Object& him = hero().Host();
         for (int tries = 0; tries < 40; ++tries) {
             const Vec3 spot = place + FromXZ(dice.InsideUnitCircle() * static_cast<float>(tries) * 0.3f);
             const auto near = Physics::OverlapSphere(spot + kUp * (radius + 0.2f), radius, kStanding);
             if (std::ranges::none_of(near, [&](const Ref<Collider>& collider) {
-                    return !collider->IsTrigger() && !collider->Host().IsWithin(him);
+                    return !collider->IsTrigger() && !(placed && collider->Host().IsWithin(*placed));
                 }))
                 return spot;
         }
         return place;
     }
-    /// Something solid stands within a man's room of any of its solid parts, above the street: a vehicle is parked
-    /// where he can walk up to its door, not with its tail under a shelter's roof or its door at a wall, which the
-    /// sphere of `FreeSpotNear` about its middle misses for one as long as a helicopter.
+    /// Something solid stands within a man's room of any of its solid parts, above the street, or he stands under one
+    /// of them: a vehicle is parked where he can walk up to its door, not with its tail under a shelter's roof or its
+    /// door at a wall, which the sphere of `FreeSpotNear` about its middle misses for one as long as a helicopter.
     bool Crowded(const DrivableVehicle& ride) {
         constexpr LayerMask kStanding = LayerMask::All().Without(LayerMask{Layer::Terrain, Layer::IgnoreRaycast});
         constexpr float kAboveStreet = 0.2f, kRoom = 1;
@@ -393,6 +394,11 @@ protected:
                  Physics::OverlapBox(box.Center(), box.Size() / 2.0f, kNoRotation, kStanding)) {
                 if (!other->IsTrigger() && !other->Host().IsWithin(ride.Host()) && !other->Host().IsWithin(him))
                     return true;
+            }
+            // He walks up to it from where he stands beside it, but it never stands over him.
+            const Bounds body = part->WorldBounds();
+            for (const Ref<Collider>& other : Physics::OverlapBox(body.Center(), body.Size() / 2.0f)) {
+                if (!other->IsTrigger() && other->Host().IsWithin(him)) return true;
             }
         }
         return false;
@@ -619,7 +625,7 @@ protected:
                 ride->DestroyVehicle();
                 continue;
             }
-            game.PlaceHero(FreeSpotNear(ride->Position() + out * 4.5f, 0.6f), dice.Range(0.0f, 360.0f));
+            game.PlaceHero(FreeSpotNear(ride->Position() + out * 4.5f, 0.6f, &hero().Host()), dice.Range(0.0f, 360.0f));
             watch.Cut();
             Play(1500ms);
             if (!PlayUntil([&] { return game.Shows("GetInButton") && Vehicle() == ride; }, 5s)) {
@@ -699,6 +705,32 @@ TEST_P(CameraSight, TheCameraStandsInTheOpenAndSeesTheHeroEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(Ways, CameraSight,
                          testing::Values(Way::OnFoot, Way::Sprint, Way::Rope, Way::Flight, Way::Glide, Way::Cars,
                                          Way::TwoWheelers, Way::Tank, Way::Mechs, Way::Helicopter, Way::Death),
+                         [](const testing::TestParamInfo<Way>& info) { return NameOf(info.param); });
+
+class CameraSightSpots : public CameraSight {};
+
+TEST_P(CameraSightSpots, NeverSetsAVehicleDownOverHim) {
+    using namespace Content;
+    constexpr float kCar = 2;  ///< Metres round the middle of the spot that a car is given.
+    game.PlaceHero(FreeSpotNear(PlaceNamed("Plaza Parking").Position, 4, &hero().Host()), 0);
+    game.RunFrames(3);
+    const Vec3 at = hero().Position();
+    for (int turn = 0; turn < 10; ++turn)
+        EXPECT_GT(Distance(Horizontal(FreeSpotNear(at, kCar)), Horizontal(at)), kCar) << "turn " << turn;
+    // Nor does the check of a vehicle already set down pass one that stands on him, where it would pass it beside him.
+    const Template car = CarTemplate(CarStyles()[0].Kind);
+    Ref<DrivableVehicle> ride;
+    for (int tries = 0; tries < 10 && !ride; ++tries) {
+        ride = PoolManager::Instance()->GetFromPool<DrivableVehicle>(car, FreeSpotNear(at + kForward * 6.0f, kCar));
+        if (Crowded(*ride)) std::exchange(ride, nullptr)->DestroyVehicle();
+    }
+    ASSERT_TRUE(ride);
+    hero().Host().SetPosition(ride->Position());
+    EXPECT_TRUE(Crowded(*ride));
+    ride->DestroyVehicle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CameraSightSpots, testing::Values(Way::Cars),
                          [](const testing::TestParamInfo<Way>& info) { return NameOf(info.param); });
 
 class CameraSightByWalls : public CameraSight {};
