@@ -357,8 +357,10 @@ protected:
     /// To another of the busy places, now and then.
     void GoSomewhere(std::span<const char* const> places, Vec3 lift = kZero) {
         LetGo();
-        // Nobody is taken away in the middle of the metro's stairs.
+        // Nobody is taken away in the middle of the metro's stairs, nor in his seat: a card that held the game still
+        // may have kept him in it.
         PlayUntil([] { return !MetroManager::Instance()->InMetro; }, 40s);
+        for (int tries = 0; tries < 4 && Aboard(); ++tries) GetOut();
         game.PlaceHero(FreeSpotNear(PlaceNamed(dice.Pick(places)).Position, 1, &hero().Host()) + lift,
                        dice.Range(0.0f, 360.0f));
         watch.Cut();
