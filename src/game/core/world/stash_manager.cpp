@@ -13,17 +13,28 @@
 namespace Game {
 
 void StashManager::ToggleSectorsObjects(const SectorManager::Sectors& sectors, bool active) {
+    const Ref<SectorManager> grid = SectorManager::InstanceIfAny();
     for (const int sector : sectors) {
+        // Most sectors that wake have nobody in them: their props need no look at their spots.
+        const bool anyoneThere = active && (!grid || sector == SectorManager::kOutside || AnyoneIn(*grid, sector));
         for (const Ref<Object>& object : objectsMap[sector]) {
             if (!object) continue;
-            if (active) {
+            if (anyoneThere) {
                 Unstash(object);
             } else {
                 std::erase(waiting, object);
-                object->SetActive(false);
+                object->SetActive(active);
             }
         }
     }
+}
+
+bool StashManager::AnyoneIn(const SectorManager& grid, int sector) {
+    constexpr float kReach = 10;    ///< Metres that a prop's parts reach beyond the sector it stands in.
+    constexpr float kHeight = 500;  ///< Metres up and down.
+    const float half = grid.SectorSize / 2 + kReach;
+    return std::ranges::any_of(
+        Physics::OverlapBox(grid.GetSectorCenter(sector), {half, kHeight, half}, kNoRotation, kMovers), Moves);
 }
 
 void StashManager::Unstash(const Ref<Object>& object) {
@@ -36,14 +47,16 @@ void StashManager::Unstash(const Ref<Object>& object) {
     if (!waitingRound.IsRunning()) waitingRound = StartRoutine(UnstashWhenClear());
 }
 
+bool StashManager::Moves(const Ref<Collider>& collider) {
+    if (collider->IsTrigger()) return false;
+    // Another prop standing in its place does not move: only one that has been knocked over does.
+    const Ref<PseudoDynamicObject> prop = collider->GetInParents<PseudoDynamicObject>();
+    return !prop || prop->AlreadyDynamic();
+}
+
 bool StashManager::SpotIsTaken(const Object& object) {
-    constexpr LayerMask kMovers{Layer::Character, Layer::Ragdoll, Layer::HeroRagdoll, Layer::SmallDynamic,
-                                Layer::BigDynamic};
     const auto moves = [&](const Ref<Collider>& collider) {
-        if (collider->IsTrigger() || collider->Host().IsWithin(object)) return false;
-        // Another prop standing in its place does not move: only one that has been knocked over does.
-        const Ref<PseudoDynamicObject> prop = collider->GetInParents<PseudoDynamicObject>();
-        return !prop || prop->AlreadyDynamic();
+        return !collider->Host().IsWithin(object) && Moves(collider);
     };
     // Part by part: a parasol's canopy reaches over the chairs beside its pole, and a box round both would take in a
     // car parked by its table. A box turns with its object, as a bench standing askew.

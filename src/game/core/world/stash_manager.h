@@ -23,11 +23,15 @@ public:
 
 private:
     static constexpr float kRetry = 1;  ///< Seconds between looks at the spots of the props that wait.
+    static constexpr LayerMask kMovers{Layer::Character, Layer::Ragdoll, Layer::HeroRagdoll, Layer::SmallDynamic,
+                                       Layer::BigDynamic};
 
     void OnCreate() override { RegisterInstance(); }
     void OnStart() override;
 
     void Unstash(const Ref<Object>& object);
+    static bool Moves(const Ref<Collider>& collider);
+    static bool AnyoneIn(const SectorManager& grid, int sector);
     static bool SpotIsTaken(const Object& object);
     Routine UnstashWhenClear();
 
