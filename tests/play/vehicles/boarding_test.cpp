@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/city/layout/places.h"
 #include "content/templates/vehicles/cars.h"
 #include "content/templates/vehicles/heavy_vehicles.h"
@@ -201,6 +203,72 @@ TEST_F(Boarding, FromTheFrontOrTheFarSideTheDrivingViewStartsBehindWithoutSweepi
             game.RunFrames(2);
         }
     }
+}
+
+/// Climbing out, he still sits in the vehicle and his head lies inside it, but where its body or its door stands
+/// between the camera and his chest it fades whole, as it does while he walks round it to the door.
+class GettingOut : public Boarding {
+protected:
+    void ExpectHeIsSeenThrough(const Template& model, const std::string& name) {
+        DrivableVehicle& vehicle =
+            *PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, street + Vec3(-3, 0.1f, 1));
+        // Its glass is see-through of its own.
+        const auto paints = [&] {
+            std::vector<float> alphas;
+            for (const Ref<MeshRenderer>& part : vehicle.Host().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+                for (const MaterialPtr& paint : part->Materials) alphas.push_back(paint ? paint->GetColor().a : 1);
+            }
+            return alphas;
+        };
+        GetIn();
+        game.Wait(1500ms);
+        game.Hold(Key::W, 1s);
+        game.Hold(Key::S, 1500ms);
+        game.Wait(1s);
+        const std::vector<float> before = paints();
+        game.WaitUntil([&] { return game.Shows("GetOutButton"); }, 6s);
+        game.Press(Key::E);
+        int hidden = 0, solid = 0, run = 0;
+        for (int frame = 0; frame < 120 && hero.Host().IsWithin(vehicle.Host()); ++frame) {
+            game.RunFrames();
+            if (frame % 6 == 0) game.Screenshot(name + "-" + std::to_string(frame / 6));
+            const Vec3 eye = camera.Position(), chest = hero.GetHips()->Position() + kUp * 0.35f;
+            // What it draws, as its open door, each part in its own frame.
+            const bool hides = std::ranges::any_of(
+                vehicle.Host().GetAllInChildren<MeshRenderer>(), [&](const Ref<MeshRenderer>& part) {
+                    if (!part->IsEnabled() || !part->Shape || part->Host().IsWithin(hero.Host())) return false;
+                    const Mat4 toLocal = glm::inverse(part->Host().LocalToWorld());
+                    const Vec3 from = toLocal * Vec4(eye, 1), to = toLocal * Vec4(chest, 1);
+                    const std::optional<float> crossing = part->Shape->Extent().Raycast(Ray(from, to - from));
+                    return crossing && *crossing < Distance(from, to);
+                });
+            if (!hides) {
+                run = 0;
+                continue;
+            }
+            ++hidden;
+            // It takes a few frames to fade.
+            if (++run <= 6) continue;
+            const std::vector<float> now = paints();
+            bool faded = false;
+            for (std::size_t k = 0; k < std::min(now.size(), before.size()); ++k) faded |= now[k] < before[k] - 0.1f;
+            if (!faded) ++solid;
+        }
+        EXPECT_GT(hidden, 10) << "the vehicle never stood between the camera and him";
+        EXPECT_EQ(solid, 0) << "frames in which the vehicle he climbs out of hid him unfaded, of " << hidden;
+        ExpectHeIsOnFoot();
+        game.Wait(2s);
+        const auto kinds = [](const std::vector<float>& alphas) { return std::set(alphas.begin(), alphas.end()); };
+        EXPECT_EQ(kinds(paints()), kinds(before)) << "it is left faded";
+    }
+};
+
+TEST_F(GettingOut, OfAVanHeIsSeenThroughIt) {
+    ExpectHeIsSeenThrough(Content::CarTemplate(Content::CarKind::Van), "boarding-out-of-the-van");
+}
+
+TEST_F(GettingOut, OfATaxiHeIsSeenThroughIt) {
+    ExpectHeIsSeenThrough(Content::CarTemplate(Content::CarKind::Taxi), "boarding-out-of-the-taxi");
 }
 
 TEST_F(Boarding, AHeroWithoutANavigationAgentIsToldOnceAndWaitsToBePutIn) {

@@ -1,12 +1,16 @@
 #include "game/camera/collision/camera_collision.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/per_run.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/collision/transparency_manager.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 
 namespace Game {
 namespace {
@@ -226,6 +230,35 @@ void CameraCollision::OnFrame() {
     if (!Enabled || !rig.CameraTarget || !rig.SorelCamera) return;
     FadeUnsolidThings(rig.SorelCamera->Position(), rig.CameraTarget->Position() + kUp * GetHeadOffset());
     FadeThingsBesideTheLens(rig.SorelCamera->Position());
+    FadeWhatHoldsHim(rig.SorelCamera->Position(), *rig.CameraTarget);
+}
+
+void CameraCollision::FadeWhatHoldsHim(Vec3 eye, const Object& followed) const {
+    constexpr float kChestOverHips = 0.35f;  ///< Metres.
+    // Only the hero is seated so; what he holds, as a gun shown at the shop, is his own.
+    const Ref<PlayerManager> players = PlayerManager::InstanceIfAny();
+    const Ref<Player> hero = players ? players->Player : nullptr;
+    if (!hero || !followed.IsWithin(hero->Host())) return;
+    const Object* holder = nullptr;
+    for (Ref<Object> up = hero->Host().Parent(); up; up = up->Parent()) {
+        if (up->Get<Rigidbody>()) holder = &*up;
+    }
+    if (!holder) return;
+    // His clips carry him from the seat to the door and past it: his hips show where he is, not his feet.
+    const Ref<Object> hipBone = hero->GetHips();
+    const Vec3 hips = hipBone ? hipBone->Position() : followed.Position() + kUp;
+    const std::array lines{hips, hips + kUp * kChestOverHips, followed.Position() + kUp * GetHeadOffset()};
+    // What it draws, as an open door, not only its colliders: that is what hides him.
+    for (const Ref<MeshRenderer>& part : holder->GetAllInChildren<MeshRenderer>()) {
+        if (!part->IsEnabled() || !part->Shape || part->Host().IsWithin(hero->Host())) continue;
+        const Mat4 toLocal = glm::inverse(part->Host().LocalToWorld());
+        const Vec3 from = toLocal * Vec4(eye, 1);
+        for (const Vec3 his : lines) {
+            const Vec3 to = toLocal * Vec4(his, 1);
+            const std::optional<float> crossing = part->Shape->Extent().Raycast(Ray(from, to - from));
+            if (crossing && *crossing < Distance(from, to)) return TransparencyManager::Instance()->FadeWhole(*holder);
+        }
+    }
 }
 
 void CameraCollision::FadeThingsBesideTheLens(Vec3 eye) const {

@@ -102,6 +102,11 @@ private:
     /// the lens fade, wherever the line to the hero runs, and those at it vanish, since either would hide a good share
     /// of the picture.
     void FadeThingsBesideTheLens(Vec3 eye) const;
+    /// The vehicle that still holds the hero as he climbs in or out, the camera following him, fades whole where what
+    /// it draws, as its open door, stands between the lens and his hips, his chest or his head. The camera's other
+    /// fades never take it: it is solid, it is his while he sits in it, and his head, where their rays start, lies
+    /// inside it.
+    void FadeWhatHoldsHim(Vec3 eye, const Object& followed) const;
 };
 
 }  // namespace Game

@@ -31,9 +31,14 @@ void TransparencyManager::UpdateObject(const Object& obj, std::optional<float> a
         if (!outer || !outer->FadesAlone) break;
         whole = &*parent;
     }
+    FadeWhole(*whole, alpha);
+}
+
+void TransparencyManager::FadeWhole(const Object& whole, std::optional<float> alpha) {
+    const float target = std::min(alpha.value_or(TransparencyMax), TransparencyMax);
     // Every part of a model that wears several paints, as a van's body with its trim and its inside: one left solid
     // would still hide what stands beyond.
-    for (const Ref<MeshRenderer>& renderer : whole->GetAllInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& renderer : whole.GetAllInChildren<MeshRenderer>()) {
         for (std::size_t slot = 0; slot < renderer->Materials.size(); ++slot) Fade(*renderer, slot, true, target);
     }
 }

@@ -26,6 +26,9 @@ public:
 
     /// The object is in the way in this step. `alpha` below `TransparencyMax` fades it further.
     void UpdateObject(const Object& obj, std::optional<float> alpha = std::nullopt);
+    /// The object and everything below it are in the way in this step, in every paint they wear, and fade on copies of
+    /// their materials: nothing else that wears them fades with them.
+    void FadeWhole(const Object& whole, std::optional<float> alpha = std::nullopt);
 
 private:
     struct TransObject {
