@@ -49,5 +49,22 @@ TEST_F(FlightWalls, SprintFlightIntoTheBlocksNeverStepsThroughAWall) {
     }
 }
 
+TEST_F(FlightWalls, TakingOffUnderADeckOverTheSeaRisesNoHigherThanItsPlanks) {
+    // A deck like the pier's, at street level over open water, with a metre of room under it above the waves.
+    constexpr float kUnderside = -0.21f, kTop = 0.14f;
+    const Vec3 sea{-438, 0, -28};
+    AddBlock(WithY(sea - street, (kUnderside + kTop) / 2), {6, kTop - kUnderside, 6});
+    StandAt(WithY(sea, -2.8f));
+    game.Hold(Key::F, 1s);
+    ASSERT_TRUE(body.IsSuperFlying());
+    const Collider& capsule = *hero.Host().GetInChildren<CapsuleCollider>();
+    for (int frame = 0; frame < 180; ++frame) {
+        game.RunFrames();
+        ASSERT_LT(capsule.WorldBounds().Max.y, kUnderside + 0.02f) << "frame " << frame;
+    }
+    // He has come up as far as there is room for him.
+    EXPECT_GT(capsule.WorldBounds().Max.y, kUnderside - 0.2f);
+}
+
 }  // namespace
 }  // namespace Testing

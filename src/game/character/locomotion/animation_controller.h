@@ -306,6 +306,8 @@ private:
     void AutoResetButtonsState();
     void SuperFlyMovement(Vec3 lookDelta);
     Vec3 WantedFlightAngles(Vec3 lookDelta) const;
+    /// How much of a rise his crown has room for overhead.
+    float HeadRoom(float rise) const;
     bool IsSteering() const;
     void SetGliding(bool setGliding);
     bool EnoughHeightForGlide() const;

@@ -83,8 +83,9 @@ void AnimationController::SuperFlyMovement(Vec3 lookDelta) {
         if (pushesForward) course.y = std::max(course.y, 0.0f);
     }
     if (SurfaceSensor->InWater()) {
-        Host().SetPosition(Lerp(Position(), WithY(Position(), SurfaceSensor->CurrWaterSurfaceHeight()),
-                                kSurfacingRate * Time::Delta()));
+        const float rise =
+            (SurfaceSensor->CurrWaterSurfaceHeight() - Position().y) * std::min(kSurfacingRate * Time::Delta(), 1.0f);
+        Host().SetPosition(Position() + kUp * HeadRoom(rise));
     }
     if (flyNearWalls && pushesForward && Dot(course, collisionNormal) < 0) {
         course = Normalized(ProjectOnPlane(course, collisionNormal));
@@ -103,6 +104,18 @@ void AnimationController::SuperFlyMovement(Vec3 lookDelta) {
             rbody->SetVelocity(course * forwardAmount * speed +
                                cameraTransform->Right() * strafeAmount * SuperFlyStrafeSpeed);
     }
+}
+
+float AnimationController::HeadRoom(float rise) const {
+    // Hovering he is kinematic and yields to nothing: under a pier or a deck over the water he rises to its planks
+    // and no further, where he would otherwise come up through them and stand in them.
+    constexpr float kSkin = 0.05f;
+    if (rise <= 0 || !capsule) return rise;
+    const float radius = capsule->Radius() * 0.9f;
+    const Vec3 crown = WithY(Position(), capsule->WorldBounds().Max.y - radius);
+    const std::optional<RaycastHit> above =
+        Physics::SphereCast(crown, radius, kUp, rise + kSkin, advancedSettings.GroundLayerMask);
+    return above ? std::clamp(above->Distance - kSkin, 0.0f, rise) : rise;
 }
 
 Vec3 AnimationController::WantedFlightAngles(Vec3 lookDelta) const {
