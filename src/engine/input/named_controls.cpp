@@ -64,12 +64,24 @@ void NamedControls::BeginFrame(bool isTyping) {
     ReadMouse();
     for (auto& [name, control] : controls) {
         const bool wasHeld = control.IsHeld();
+        if (HoldsOn(control, control.Next, isTyping)) {
+            control.Next.IsHeld = true;
+            control.Next.KeyValue = control.Now.KeyValue;
+        }
+        if (!control.Now.IsHeld && control.Next.IsHeld) control.DownStep = Time::StepCount();
         control.Now = std::exchange(control.Next, {});
         if (control.Holder.Id() != 0 && !control.Holder) control.IsPressed = false;
         // A key that was already down when the table changed is no new press: E must not leave the car it entered.
         if (!wasHeld && control.Now.WentDown) control.DownFrame = Time::FrameCount();
         if (wasHeld && !control.IsHeld()) control.UpFrame = Time::FrameCount();
     }
+}
+
+/// A click quicker than a frame is held for one frame only, and that frame may run no physics step; nor may the next,
+/// in which a step acts on what the frame before read. The press lasts until both have had one, while the clock runs.
+bool NamedControls::HoldsOn(const Control& control, const Bound& next, bool isTyping) {
+    if (!control.Now.IsHeld || next.IsHeld || isTyping || Time::Delta() == 0) return false;
+    return Time::StepCount() == control.DownStep || !Time::StepIsDue();
 }
 
 void NamedControls::ReadKeys() {

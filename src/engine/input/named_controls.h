@@ -45,6 +45,7 @@ private:
         Bound Now, Next;
         std::int64_t DownFrame = -1;
         std::int64_t UpFrame = -1;
+        std::int64_t DownStep = -1;  ///< The physics steps run when the keys last went down.
     };
 
     const Control& Find(std::string_view name) const;
@@ -52,6 +53,7 @@ private:
     void SetPressed(Control& control, bool pressed);
     void ReadKeys();
     void ReadMouse();
+    static bool HoldsOn(const Control& control, const Bound& next, bool isTyping);
     std::int64_t FrameOfChange() const;
 
     std::map<std::string, Control, std::less<>> controls;

@@ -27,6 +27,8 @@ void SetScale(float scale);
 std::int64_t FrameCount();
 std::int64_t StepCount();
 bool InPhysicsStep();
+/// Whether this frame still has a physics step to run.
+bool StepIsDue();
 /// How far this frame lies past the last physics step, from 0 to 1 of a step.
 float StepFraction();
 

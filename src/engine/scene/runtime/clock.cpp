@@ -49,6 +49,7 @@ float Scale() { return theClock.Scale; }
 std::int64_t FrameCount() { return theClock.Frames; }
 std::int64_t StepCount() { return theClock.Steps; }
 bool InPhysicsStep() { return theClock.InStep; }
+bool StepIsDue() { return theClock.Scale != 0 && theClock.HasReached(theClock.StepTime + kPhysicsStep); }
 float StepFraction() { return Clamp01(static_cast<float>(theClock.FrameTime - theClock.StepTime) / kPhysicsStep); }
 
 void SetScale(float scale) {
