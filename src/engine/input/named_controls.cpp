@@ -67,8 +67,17 @@ void NamedControls::BeginFrame(bool isTyping) {
         if (HoldsOn(control, control.Next, isTyping)) {
             control.Next.IsHeld = true;
             control.Next.KeyValue = control.Now.KeyValue;
+            control.IsHeldOn = true;
+        } else if (std::exchange(control.IsHeldOn, false) && control.Next.WentDown) {
+            // A new press while the last one was held on counts as one of its own.
+            control.DownFrame = Time::FrameCount();
+            control.DownStep = Time::StepCount();
+            control.AfterDownStep = -1;
         }
-        if (!control.Now.IsHeld && control.Next.IsHeld) control.DownStep = Time::StepCount();
+        if (!control.Now.IsHeld && control.Next.IsHeld) {
+            control.DownStep = Time::StepCount();
+            control.AfterDownStep = -1;
+        }
         control.Now = std::exchange(control.Next, {});
         if (control.Holder.Id() != 0 && !control.Holder) control.IsPressed = false;
         // A key that was already down when the table changed is no new press: E must not leave the car it entered.
@@ -81,7 +90,14 @@ void NamedControls::BeginFrame(bool isTyping) {
 /// in which a step acts on what the frame before read. The press lasts until both have had one, while the clock runs.
 bool NamedControls::HoldsOn(const Control& control, const Bound& next, bool isTyping) {
     if (!control.Now.IsHeld || next.IsHeld || isTyping || Time::Delta() == 0) return false;
-    return Time::StepCount() == control.DownStep || !Time::StepIsDue();
+    return Time::StepCount() == control.DownStep || (Time::StepCount() == control.AfterDownStep && !Time::StepIsDue());
+}
+
+void NamedControls::EndFrame() {
+    isInFrame = false;
+    for (auto& [name, control] : controls) {
+        if (control.DownStep >= 0 && control.AfterDownStep < 0) control.AfterDownStep = Time::StepCount();
+    }
 }
 
 void NamedControls::ReadKeys() {

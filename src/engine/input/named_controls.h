@@ -26,7 +26,7 @@ public:
 
     /// Once keys and mouse show this frame's state.
     void BeginFrame(bool isTyping);
-    void EndFrame() { isInFrame = false; }
+    void EndFrame();
 
 private:
     /// What the bindings give one name in one frame.
@@ -41,11 +41,13 @@ private:
 
         std::vector<Ref<VirtualAxis>> Axes;  ///< In order of registration.
         bool IsPressed = false;
+        bool IsHeldOn = false;  ///< Past its release, for the physics steps.
         Ref<const Tracked> Holder;
         Bound Now, Next;
         std::int64_t DownFrame = -1;
         std::int64_t UpFrame = -1;
-        std::int64_t DownStep = -1;  ///< The physics steps run when the keys last went down.
+        std::int64_t DownStep = -1;       ///< The physics steps run when the keys last went down,
+        std::int64_t AfterDownStep = -1;  ///< and at the end of that frame.
     };
 
     const Control& Find(std::string_view name) const;

@@ -36,12 +36,12 @@ TEST_F(InputTest, PressesWithinOneFrameAreEachSeenWhereTheyWereMade) {
         Down(Key::MouseLeft);
         Up(Key::MouseLeft);
     }
-    for (const float x : {10.0f, 500.0f}) {
-        EXPECT_EQ(Watch("Fire", 1), "D");
-        EXPECT_TRUE(Keys::WentDown(Key::MouseLeft));
-        EXPECT_EQ(Watch("Fire", 1), "U");
-        EXPECT_EQ(Mouse::Position().x, x);
+    // Each press lasts until a physics step has acted on it, and a frame of 1/60 s may run none.
+    std::vector<float> pressedAt;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (Watch("Fire", 1) == "D") pressedAt.push_back(Mouse::Position().x);
     }
+    EXPECT_EQ(pressedAt, (std::vector{10.0f, 500.0f}));
     EXPECT_EQ(Watch("Fire"), "..");
 }
 
