@@ -9,6 +9,7 @@
 #include "game/population/npc/specific_npc_links.h"
 #include "game/population/ragdoll/ragdoll_status.h"
 #include "game/population/ragdoll/ragdoll_wake_uper.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 
 namespace Game {
@@ -126,6 +127,9 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) 
         if (entity.As<BaseStatusNPC>()) {
             pools->ReturnToPool(entity->Host());
         } else if (entity.As<VehicleStatus>() && entity->Host().Parent()) {
+            // The one he died in stays where it is.
+            const Ref<DrivableVehicle> body = entity->Host().Parent()->Get<DrivableVehicle>();
+            if (body && body->CarriesHero()) continue;
             pools->ReturnToPool(*entity->Host().Parent());
         }
     }

@@ -72,6 +72,13 @@ void DrivableVehicle::Init() {
     ChangeBodyColor(BodyRenderers);
     if (!WaterSensor) WaterSensor = GetInChildren<Game::WaterSensor>();
     if (WaterSensor) WaterSensor->Init();
+    PoolManager::Instance()->AddBeforeReturnEvent(this, {this, &DrivableVehicle::LetHeroOff});
+}
+
+/// Whatever takes it away leaves him where he is, never inside it in its pool.
+void DrivableVehicle::LetHeroOff(Object&) {
+    const Ref<Player> hero = PlayerInteractionsManager::Player();
+    if (hero && hero->Host().IsWithin(Host())) hero->Host().SetParent(nullptr);
 }
 
 void DrivableVehicle::DeInit() {
@@ -301,12 +308,19 @@ Routine DrivableVehicle::CheckWater() {
 
 void DrivableVehicle::VerySlowUpdate() {
     // The sectors follow the hero, and may lag behind him for a moment.
-    if (controller) return;
+    if (CarriesHero()) return;
     const Ref<SectorManager> sectors = SectorManager::InstanceIfAny();
     if (sectors && !sectors->IsInActiveSector(Position())) DestroyVehicle();
 }
 
+bool DrivableVehicle::CarriesHero() const {
+    if (controller) return true;
+    const Ref<Player> hero = PlayerInteractionsManager::Player();
+    return hero && hero->Host().IsWithin(Host());
+}
+
 void DrivableVehicle::DestroyVehicle() {
+    if (CarriesHero()) return;
     if (GetInChildren<TrafficDriver>()) {
         if (const Ref<TrafficManager> traffic = TrafficManager::InstanceIfAny())
             return traffic->TrafficVehicleOutOfRange(*this);

@@ -131,7 +131,10 @@ public:
     /// Makes walkers go around it.
     virtual bool AddObstacle();
     virtual void RemoveObstacle();
+    /// Back to its pool, unless it carries the hero.
     void DestroyVehicle();
+    /// He drives it, or sits in it while he climbs in or out: it is never taken away then, nor carries him off.
+    bool CarriesHero() const;
 
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -148,6 +151,7 @@ private:
     void ChangeSubstrate(bool isParked);
     void OnControllerReturning(Object& returning);
     void OnDummyDriverReturning(Object& returning);
+    void LetHeroOff(Object& returned);
     void FinishGettingOut();
     void HurryOldController();
     void Effects(const Collision& collision);
@@ -157,6 +161,7 @@ private:
     Routine CheckWater();
 
     Ref<VehicleSource> vehicleSource;
+
     Ref<VehicleController> oldController;  ///< Still closing the door after `GetOut`.
     Ref<NavObstacle> obstacle;
     int bodyMaterialIndex = 0;

@@ -6,6 +6,7 @@
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/population/traffic/traffic_manager.h"
 #include "game/vehicles/helicopter/drivable_helicopter.h"
 #include "game/vehicles/helicopter/helicopter_controller.h"
 #include "game/vehicles/helicopter/helicopter_gun_controller.h"
@@ -240,6 +241,31 @@ TEST_F(Flying, KnockedDownWhileHeClimbsOutHeFallsIntoTheStreetAndGetsUpAfterTheH
     helicopter.DestroyVehicle();
     game.WaitUntil([&] { return hero.Host().IsActive() && !hero.CurrentRagdoll(); }, 15s);
     EXPECT_FALSE(hero.Host().IsWithin(helicopter.Host()));
+}
+
+TEST_F(Flying, WhileHeClimbsOutItIsNotTakenAwayWithHim) {
+    DrivableHelicopter& helicopter = ParkedOnTheHospital();
+    GetIn();
+    game.Wait(5500ms);
+    game.WaitUntil([&] { return boarding.IsPossibleGetOut(); }, 6s);
+    game.Press(Key::E);
+    game.WaitUntil([] { return !PlayerInteractionsManager::HeroIsAboard(); }, 6s);
+    // Still in the cabin, climbing down: whatever would clear it away now leaves it standing, and him in it.
+    ASSERT_TRUE(hero.Host().IsWithin(helicopter.Host()));
+    const Vec3 cabin = helicopter.Position();
+    helicopter.DestroyVehicle();
+    TrafficManager::Instance()->TrafficVehicleOutOfRange(helicopter);
+    EXPECT_TRUE(PoolManager::Instance()->PrefabOf(helicopter));
+    EXPECT_TRUE(helicopter.Host().IsActive());
+    // And what takes it back regardless leaves him standing where he was.
+    const Vec3 standing = hero.Position();
+    PoolManager::Instance()->ReturnToPool(helicopter);
+    EXPECT_FALSE(PoolManager::Instance()->PrefabOf(helicopter));
+    EXPECT_FALSE(hero.Host().IsWithin(helicopter.Host()));
+    EXPECT_TRUE(hero.Host().IsActive());
+    EXPECT_LT(Distance(hero.Position(), standing), 0.01f);
+    game.Wait(3s);
+    EXPECT_LT(Distance(hero.Position(), cabin), 6);
 }
 
 TEST_F(Flying, WaterEndsTheFlightForGood) {

@@ -390,6 +390,7 @@ void TrafficManager::TakePedestrianSlot(Ref<BaseNPC> npc) {
 }
 
 void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
+    if (vehicle.CarriesHero()) return;
     PoolManager::Instance()->ReturnToPool(vehicle);
 }
 
@@ -401,7 +402,7 @@ void TrafficManager::CalmDownCops() {
     // Returning a vehicle takes it out of the list that is walked, so walk a copy.
     const std::vector<Ref<DrivableVehicle>> vehicles = spawnedVehicle;
     for (const Ref<DrivableVehicle>& vehicle : vehicles) {
-        if (!vehicle) continue;
+        if (!vehicle || vehicle->CarriesHero()) continue;
         const auto kind = vehicleKinds.find(vehicle->Host());
         if (kind != vehicleKinds.end() && kind->second != SpawnKind::Civilian)
             PoolManager::Instance()->ReturnToPool(*vehicle);
