@@ -161,7 +161,6 @@ private:
     Routine CheckWater();
 
     Ref<VehicleSource> vehicleSource;
-
     Ref<VehicleController> oldController;  ///< Still closing the door after `GetOut`.
     Ref<NavObstacle> obstacle;
     int bodyMaterialIndex = 0;

@@ -170,6 +170,9 @@ void VehicleStatus::DeInitOnExplosion() {
     rootDrivableVehicle->DeInit();
     RemoveSmoke();
     if (carriesPlayer) ThrowPlayerOut();
+    // Climbing out, he is left where he stands, and the wreck takes its place all the same.
+    const Ref<Player> hero = PlayerManager::Instance()->Player;
+    if (hero && hero->Host().IsWithin(rootDrivableVehicle->Host())) hero->Host().SetParent(nullptr);
     rootDrivableVehicle->DestroyVehicle();
 }
 
