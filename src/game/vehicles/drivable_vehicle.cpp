@@ -8,6 +8,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_manager.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/character/vehicles/player_interactions_manager.h"
 #include "game/core/session/debug_log.h"
@@ -45,6 +46,12 @@ bool IsDriverCovered(const Object& driver, LayerMask blockers) {
     return Physics::Raycast(top, -driver.Up(), kCheckedShare * capsule->Height(), blockers).has_value();
 }
 
+/// The hero, where a scene has one; vehicles also stand in scenes without him.
+Ref<Player> TheHero() {
+    const Ref<PlayerManager> heroes = PlayerManager::InstanceIfAny();
+    return heroes ? heroes->Player : Ref<Player>{};
+}
+
 }  // namespace
 
 Ref<DrivableVehicle> VehicleSource::RootVehicle() {
@@ -77,7 +84,7 @@ void DrivableVehicle::Init() {
 
 /// Whatever takes it away leaves him where he is, never inside it in its pool.
 void DrivableVehicle::LetHeroOff(Object&) {
-    const Ref<Player> hero = PlayerInteractionsManager::Player();
+    const Ref<Player> hero = TheHero();
     if (hero && hero->Host().IsWithin(Host())) hero->Host().SetParent(nullptr);
 }
 
@@ -315,7 +322,7 @@ void DrivableVehicle::VerySlowUpdate() {
 
 bool DrivableVehicle::CarriesHero() const {
     if (controller) return true;
-    const Ref<Player> hero = PlayerInteractionsManager::Player();
+    const Ref<Player> hero = TheHero();
     return hero && hero->Host().IsWithin(Host());
 }
 
