@@ -367,6 +367,27 @@ TEST_F(CameraFeel, AHeroKnockedDownUnderALowRoofIsWatchedFromUnderIt) {
     EXPECT_FALSE(Physics::Linecast(camera.Position(), hips->Position(), Layer::SimpleStaticObject));
 }
 
+TEST_F(CameraFeel, ABodyCaughtOnARoofsEdgeIsWatchedFromAboveTheRoof) {
+    // Held as he falls past a roof's edge: the middle of his box is under the roof and his chest over it, and the
+    // camera behind him would stay under the roof, where it cannot see him.
+    const Ref<Object> body = hero.ReplaceOnRagdoll(true, false);
+    for (const Ref<Rigidbody>& limb : body->GetAllInChildren<Rigidbody>()) limb->SetKinematic(true);
+    const Ref<Object> hips = hero.GetRagdollHips();
+    ASSERT_TRUE(hips);
+    Bounds box;
+    for (const Ref<Collider>& part : hips->GetAllInChildren<Collider>()) {
+        if (!part->IsTrigger()) box.Include(part->WorldBounds());
+    }
+    const Vec3 chest{box.Center().x, Lerp(box.Min.y, box.Max.y, 0.63f), box.Center().z};
+    const float roof = (box.Center().y + chest.y) / 2;
+    const Vec3 back = Normalized(Horizontal(camera.Position() - hips->Position()));
+    AddBlock(WithY(box.Center() - street + back * 2.45f, roof - street.y), {5, 0.1f, 5});
+    game.Wait(300ms);
+    game.Screenshot("camera-body-on-a-roofs-edge");
+    EXPECT_GT(camera.Position().y, roof);
+    EXPECT_FALSE(Physics::Linecast(camera.Position(), chest, Layer::SimpleStaticObject));
+}
+
 TEST_F(CameraFeel, ACarDrivingOverHimWhereHeLiesNeverHasTheCameraInsideIt) {
     // Along the view, from beyond him and from behind the camera: it runs over him and drags him, and the camera is
     // squeezed under its floor with him or pressed against its roof, where a ball that starts touching the car would

@@ -89,7 +89,10 @@ void ChaseCameraMode::KeepViewClear() {
     // From the middle of his body: a ragdoll has no head at the usual height, and that place may lie in an overhang
     // or beyond a wall that he lies against, as may a point above his hips.
     const Bounds body = BodyBounds();
-    const Vec3 middle = body.IsEmpty() ? Target->Position() + kUp * kKneeHeight : body.Center();
+    Vec3 middle = body.IsEmpty() ? Target->Position() + kUp * kKneeHeight : body.Center();
+    // A body that tumbles over a roof's edge has the middle of its box under the edge and his chest on top of it: the
+    // pivot rises from his chest then, or it would stand where he cannot be seen from.
+    if (const std::optional<Vec3> chest = Chest(); chest && collision->Hides(middle, *chest, followed)) middle = *chest;
     const Vec3 head = collision->SweepAgainstWalls(middle, GetTargetHeadPos(), kPivotClearance, followed);
     // Raised high over a vehicle, the pivot may stand beyond a sign or an eave that hides it: it rises only as far as
     // it still sees the one it follows.
